@@ -70,7 +70,48 @@ void ModelloReport::ordina(int cella, bool discendente) {
     impostaRighe(std::move(nuove));
 }
 
+namespace {
+
+// The column heads of a report list, as the table's own, their size measured again only when
+// what it is measured from changes: a list that takes other rows has the same heads, and each
+// F5 would otherwise measure every heading anew.
+class TestateElenco : public QHeaderView {
+public:
+    explicit TestateElenco(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        // As a table makes its own heads.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+    QSize sizeHint() const override {
+        QStringList chiave;
+        if (const QAbstractItemModel* m = model())
+            for (int i = 0; i < count(); ++i)
+                chiave << (isSectionHidden(i) ? QStringLiteral("\x01") : m->headerData(i, orientation()).toString());
+        const bool uguale = misura_.isValid() && chiave == chiave_ && font() == font_ && style() == stile_ &&
+                            isSortIndicatorShown() == indicatore_;
+        if (!uguale) {
+            misura_ = QHeaderView::sizeHint();
+            chiave_ = chiave;
+            font_ = font();
+            stile_ = style();
+            indicatore_ = isSortIndicatorShown();
+        }
+        return misura_;
+    }
+
+private:
+    mutable QSize misura_;
+    mutable QStringList chiave_;
+    mutable QFont font_;
+    mutable const QStyle* stile_ = nullptr;
+    mutable bool indicatore_ = false;
+};
+
+} // namespace
+
 void ModelloReport::preparaVista(QTableView& vista) const {
+    vista.setHorizontalHeader(new TestateElenco(&vista));
     vista.setModel(const_cast<ModelloReport*>(this));
     // A register shows a hundred thousand rows: each screenful drawn as the style draws it, faster.
     forms::disegnoCelle(vista);

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -218,13 +219,25 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p, std::vecto
     struct Giorno {
         QDate data;
         QString breve, chiave;
+        // The stored text it was read from: the next document's day stored alike is this one,
+        // not read again.
+        char letto[16];
+        qsizetype lunghezza = -1;
     } registrazione, documento;
-    auto giorno = [](Giorno& g, const QDate& d, bool chiave) {
+    auto giorno = [&rs](Giorno& g, int colonna, bool chiave) {
+        const QByteArrayView b = rs.storedType(colonna) == SQLITE_TEXT ? rs.bytes(colonna) : QByteArrayView();
+        const bool conservabile = !b.isNull() && b.size() <= qsizetype(sizeof g.letto);
+        if (conservabile && g.lunghezza >= 0 && !g.breve.isNull() && b == QByteArrayView(g.letto, g.lunghezza))
+            return;
+        const QDate d = rs.date(colonna);
         if (g.breve.isNull() || d != g.data) {
             g.data = d;
             g.breve = vb::lastingText(dataBreve(d));
             g.chiave = chiave ? vb::lastingText(dataChiave(d)) : QString();
         }
+        g.lunghezza = conservabile ? b.size() : -1;
+        if (conservabile)
+            std::copy(b.begin(), b.end(), g.letto);
     };
     struct Parte {
         QString codice, testo; // the code as stored, and as the list shows it with the name
@@ -290,7 +303,7 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p, std::vecto
         }
         const Parte& parte = trovata != parti.end() ? trovata->second : nuova;
         const QString& codice = parte.codice;
-        giorno(registrazione, rs.date(cDATA), true);
+        giorno(registrazione, cDATA, true);
         const QString* prefisso = (tipo == QLatin1String("VF") || tipo == QLatin1String("AM"))   ? &kFattura
                                   : (tipo == QLatin1String("NC") || tipo == QLatin1String("BF")) ? &kNota
                                                                                                   : nullptr;
@@ -305,7 +318,7 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p, std::vecto
             riga.tag = operazione;
             if (scritti == 0) {
                 sezionale = durevole(rs.text(cSEZIONALE, sezionale), sezionale);
-                giorno(documento, rs.date(cDATAFAT), false);
+                giorno(documento, cDATAFAT, false);
                 QString numero;
                 if (prefisso) {
                     numero.reserve(prefisso->size() + fat.size());

@@ -28,11 +28,6 @@ DisegnoCelle::DisegnoCelle(QObject* parent) : QStyledItemDelegate(parent) {}
 
 DisegnoCelle::~DisegnoCelle() = default;
 
-void DisegnoCelle::dimentica() {
-    if (disposti_)
-        disposti_->testi.clear();
-}
-
 void DisegnoCelle::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem o = option;
     initStyleOption(&o, index);
@@ -107,10 +102,10 @@ void DisegnoCelle::paint(QPainter* p, const QStyleOptionViewItem& option, const 
 }
 
 void disegnoCelle(QAbstractItemView& vista) {
-    auto* disegno = new DisegnoCelle(&vista);
-    vista.setItemDelegate(disegno);
-    if (QAbstractItemModel* m = vista.model())
-        QObject::connect(m, &QAbstractItemModel::modelReset, disegno, &DisegnoCelle::dimentica);
+    // A list that takes other rows keeps what it laid out: a text in the same font, width and
+    // alignment draws the same whatever row it is in, and the next F5 of a register shows
+    // mostly the days, parties and rates of the one before.
+    vista.setItemDelegate(new DisegnoCelle(&vista));
 }
 
 } // namespace velmo::forms

@@ -19,18 +19,16 @@ public:
     explicit DisegnoCelle(QObject* parent = nullptr);
     ~DisegnoCelle() override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    // Forgets the texts laid out so far (the list has other lines).
-    void dimentica();
 
 private:
-    // The texts laid out since the list took its lines, by text: a card's lines repeat their
-    // dates, kinds and parties, and a text laid out again in the same place draws the same.
+    // The texts laid out, by text (let go past a few thousand, or when the font changes): a
+    // card's lines repeat their dates, kinds and parties, and a text laid out again in the same
+    // place draws the same.
     struct Disposti;
     mutable std::unique_ptr<Disposti> disposti_;
 };
 
-// The view's cells drawn so, the texts laid out forgotten whenever its model takes other rows:
-// after the view has its model.
+// The view's cells drawn so.
 void disegnoCelle(QAbstractItemView& vista);
 
 } // namespace velmo::forms

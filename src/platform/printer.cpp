@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <mutex>
 #include <unordered_map>
@@ -94,6 +95,11 @@ thread_local std::deque<Voce> metricheFatte;
 // between its own type and the smaller ones of its texts.
 constexpr size_t kRecenti = 4;
 thread_local std::array<Voce*, kRecenti> recenti{};
+// And each font made by its size, a slot a quarter point (bold apart): a text fitted to its
+// column goes down its sizes a step at a time, more of them than the latest ones hold.
+constexpr size_t kPerCorpo = 512;
+thread_local std::array<Voce*, kPerCorpo> perCorpo{};
+size_t postoCorpo(const Font& f) { return (size_t(std::lround(std::abs(f.size) * 4)) * 2 + (f.bold ? 1 : 0)) % kPerCorpo; }
 thread_local bool congedoChiesto = false;
 
 // The size and style tell fonts apart before the name is compared; a name shared by both copies
@@ -116,6 +122,7 @@ Voce& voceDaCercare(const Font& f) {
         qAddPostRoutine([] {
             metricheFatte.clear();
             recenti.fill(nullptr);
+            perCorpo.fill(nullptr);
             congedoChiesto = false;
         });
     }
@@ -125,10 +132,14 @@ Voce& voceDaCercare(const Font& f) {
             std::move_backward(recenti.begin(), recenti.begin() + long(i), recenti.begin() + long(i) + 1);
             return *(recenti[0] = v);
         }
-    auto recente = [](Voce* v) -> Voce& {
+    Voce*& posto = perCorpo[postoCorpo(f)];
+    auto recente = [&posto](Voce* v) -> Voce& {
         std::move_backward(recenti.begin(), recenti.end() - 1, recenti.end());
+        posto = v;
         return *(recenti[0] = v);
     };
+    if (posto && stesso(posto->font, f))
+        return recente(posto);
     std::deque<Voce>& voci = metricheFatte;
     for (Voce& v : voci)
         if (stesso(v.font, f))
@@ -136,6 +147,7 @@ Voce& voceDaCercare(const Font& f) {
     if (voci.size() >= 64) {
         std::replace(recenti.begin(), recenti.end(), &voci.front(), static_cast<Voce*>(nullptr));
         std::stable_partition(recenti.begin(), recenti.end(), [](Voce* v) { return v != nullptr; });
+        std::replace(perCorpo.begin(), perCorpo.end(), &voci.front(), static_cast<Voce*>(nullptr));
         voci.pop_front();
     }
     const QFont q = qfont(f);
@@ -225,7 +237,8 @@ double textPitchFixed(const Font& font, QStringView text) {
     if (daForma)
         return 0;
     Voce& v = voce(font);
-    return v.passo > 0 && aPasso(v, text) && aPasso(v, u"x") ? v.passo : 0;
+    // Every printable ASCII character taking the advance, an "x" does too.
+    return v.passo > 0 && aPasso(v, text) && (v.ascii == 1 || aPasso(v, u"x")) ? v.passo : 0;
 }
 
 QFont toQFont(const Font& f) { return qfont(f); }

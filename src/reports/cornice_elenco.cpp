@@ -185,7 +185,11 @@ void stampaRighe(const CorniceElenco& c, size_t quante, const Riga& riga, const 
                                  .corpo = pic.font.size, .corpoMinimo = pic.font.size});
                 pic.font.size = corpo;
             } else {
-                testi.push_back({.testo = totale ? intero : testoColonna(k, r), .x = k.xTesto, .fisso = destra || totale,
+                // A figure is laid out from its digits already taken out of their blanks.
+                testi.push_back({.testo = totale  ? intero
+                                          : destra ? util::FORMATTAcolonna(intero, k.larghezza, true)
+                                                   : testoColonna(k, r),
+                                 .x = k.xTesto, .fisso = destra || totale,
                                  .corpoMinimo = k.corpoMinimo});
             }
         }

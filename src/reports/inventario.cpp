@@ -146,22 +146,35 @@ SelezioneSql selezione(FiltriInventario& f, const OpzioniInventario* o) {
     const CondizioniArticoli c = condizioniArticoli(f);
     SelezioneSql out;
     out.valori = c.valori;
-    // A column the options do not read stays in the archive: each column a row gives is taken
-    // out of its record, a hundred thousand times over.
+    // A column the options do not read is not in the records at all: each column a record holds,
+    // Null or not, is carried through the sort and taken out of it, a hundred thousand times over.
     const int v = o && o->valorizzazione > 0 ? o->valorizzazione : 0;
-    auto colonna = [](const char* nome, bool letta) { return letta ? s(", vlm_art.") + s(nome) : s(", NULL"); };
-    const QString tipo = colonna("TART", !o || o->dettaglio);
-    QString colonne = s("vlm_art.CODICECASA, vlm_art.DESCRIZ, vlm_art.UM") + colonna("CODIVA", !o || v == 1) +
-                      colonna("PREZZOA", !o || v <= 1);
+    QString colonne;
+    int n = 0;
+    auto colonna = [&](ColonnaInventario k, const QString& testo, bool letta) {
+        out.colonne[size_t(k)] = letta ? n++ : -1;
+        if (letta)
+            colonne += (colonne.isEmpty() ? QString() : s(", ")) + testo;
+    };
+    auto campo = [](const char* nome) { return s("vlm_art.") + s(nome); };
+    colonna(kCodice, campo("CODICE"), true);
+    colonna(kTipo, campo("TART"), !o || o->dettaglio);
+    colonna(kEscluso, campo("ESCLUDI"), true);
+    colonna(kGiacenza, campo("GIACENZA"), true);
+    // With no condition on the stores the used stock is 0, and is read as such.
+    colonna(kUsato, s("SUM(IFNULL(vlm_01s.GIACENZAU, 0))"), c.soloConDeposito);
+    colonna(kCodiceCasa, campo("CODICECASA"), true);
+    colonna(kDescrizione, campo("DESCRIZ"), true);
+    colonna(kUm, campo("UM"), true);
+    colonna(kCodiceIva, campo("CODIVA"), !o || v == 1);
+    colonna(kPrezzoAcquisto, campo("PREZZOA"), !o || v <= 1);
     static const char* const listini[] = {"PREZZO", "PREZZO2", "PREZZO3", "PREZZO4", "PREZZO5"};
     for (int k = 0; k < 5; ++k)
-        colonne += colonna(listini[k], !o || v == k + 2);
+        colonna(ColonnaInventario(kListino1 + k), campo(listini[k]), !o || v == k + 2);
     if (c.soloConDeposito) {
         // One record per article: the stores' rows only choose it and add up its used stock.
-        out.sql = s("SELECT vlm_art.CODICE") + tipo + s(", vlm_art.ESCLUDI, vlm_art.GIACENZA, "
-                                                      "SUM(IFNULL(vlm_01s.GIACENZAU, 0)), ") +
-                  colonne + s(" FROM vlm_01s INNER JOIN vlm_art ON vlm_01s.CODICE = vlm_art.CODICE") + c.where +
-                  s(" GROUP BY vlm_art.CODICE") + c.ordine;
+        out.sql = s("SELECT ") + colonne + s(" FROM vlm_01s INNER JOIN vlm_art ON vlm_01s.CODICE = vlm_art.CODICE") +
+                  c.where + s(" GROUP BY vlm_art.CODICE") + c.ordine;
         return out;
     }
     // No condition on the stores: the used stock is listed only under one, and each article is
@@ -170,8 +183,7 @@ SelezioneSql selezione(FiltriInventario& f, const OpzioniInventario* o) {
     QString ordine = c.ordine;
     if (!ordine.endsWith(QLatin1String("vlm_art.CODICE")))
         ordine += s(", vlm_art.CODICE");
-    out.sql = s("SELECT vlm_art.CODICE") + tipo + s(", vlm_art.ESCLUDI, vlm_art.GIACENZA, 0, ") + colonne +
-              s(" FROM vlm_art") + c.where + ordine;
+    out.sql = s("SELECT ") + colonne + s(" FROM vlm_art") + c.where + ordine;
     return out;
 }
 
@@ -196,6 +208,21 @@ const std::vector<ColonnaElenco>& colonneInventario() {
 
 namespace {
 
+// A record of the selection read by its columns' names: one the query left out reads as Null.
+struct Letta {
+    const articles::Passo& passo;
+    const std::array<int, kColonneInventario>& colonne;
+
+    int posto(int k) const { return colonne[size_t(k)]; }
+    QString testo(int k) const { return posto(k) < 0 ? QString() : passo.testo(posto(k)); }
+    qint64 intero(int k) const { return posto(k) < 0 ? 0 : passo.intero(posto(k)); }
+    Currency importo(int k) const { return posto(k) < 0 ? Currency() : passo.importo(posto(k)); }
+    Currency importo(int k, articles::ImportiVisti& visti) const {
+        return posto(k) < 0 ? Currency() : passo.importo(posto(k), visti);
+    }
+    QByteArrayView grezzo(int k) const { return posto(k) < 0 ? QByteArrayView() : passo.grezzo(posto(k)); }
+};
+
 // The inventory's lines as computed: an article's line as its values, its texts kept as the
 // archive stores them and written when the list asks for the line; the variant and total lines
 // as written.
@@ -215,7 +242,7 @@ public:
     std::vector<LineaLista> scritte;
     std::string testi;
 
-    void testiDi(Voce& v, const articles::Passo& p, std::initializer_list<int> colonne) {
+    void testiDi(Voce& v, const Letta& p, std::initializer_list<int> colonne) {
         v.inizio = quint32(testi.size());
         int k = 0;
         for (int c : colonne) {
@@ -280,28 +307,29 @@ std::shared_ptr<const RigheDifferite> CALCOLAinventarioDifferito(db::Database& d
     // 1 last purchase price, 2 average, 3.. sale lists: the column of the selection for 1 and 3..
     const int v = o.valorizzazione < 0 ? 0 : o.valorizzazione;
     const bool medio = v == 1;
-    const int colonnaPrezzo = v == 0 || v == 1 ? 9 : 10 + (v - 2);
+    const int colonnaPrezzo = v == 0 || v == 1 ? kPrezzoAcquisto : kListino1 + (v - 2);
     Currency totQta, totValore;
-    articles::Passo sel(db, selezione.sql, selezione.valori);
+    articles::Passo passo(db, selezione.sql, selezione.valori);
+    const Letta sel{passo, selezione.colonne};
     articles::ImportiVisti visti;
     if (letti)
         *letti = 0;
     // The code as a text only for what searches by it: adoptions, the average price, variants.
     const bool perCodice = o.nonAdottati || o.adottati || medio || o.dettaglio;
-    while (sel.riga()) {
+    while (passo.riga()) {
         if (letti)
             ++*letti;
-        const QString codice = perCodice ? sel.testo(0) : QString();
+        const QString codice = perCodice ? sel.testo(kCodice) : QString();
         if (o.nonAdottati || o.adottati) {
             const bool adottato =
                 db.scalar(s("SELECT 1 FROM vlm_rad WHERE codicelib = ? LIMIT 1"), {codice}).isValid();
             if ((o.nonAdottati && adottato) || (o.adottati && !adottato))
                 continue;
         }
-        if (sel.intero(2) != 0 && !o.esclusi)
+        if (sel.intero(kEscluso) != 0 && !o.esclusi)
             continue;
-        const Currency giacenza = sel.importo(3, visti);
-        const Currency usato = sel.importo(4, visti);
+        const Currency giacenza = sel.importo(kGiacenza, visti);
+        const Currency usato = sel.importo(kUsato, visti);
         if (o.giacenza.isEmpty() && giacenza <= Currency())
             continue;
         if (o.giacenza == QLatin1String("GP") && giacenza < Currency::fromInt(1))
@@ -314,21 +342,21 @@ std::shared_ptr<const RigheDifferite> CALCOLAinventarioDifferito(db::Database& d
             continue;
 
         RigheInventario::Voce r;
-        out->testiDi(r, sel, {0, 5, 6, 7});
+        out->testiDi(r, sel, {kCodice, kCodiceCasa, kDescrizione, kUm});
         // Used stock only, by either of its two filters: the used copies are what is valued.
         Currency qta = o.usato || o.giacenza == QLatin1String("GU") ? usato : giacenza;
         // The quantity as read, also on an article listed by its variants.
         r.quantita = qta;
         Currency prezzo;
         if (medio) {
-            prezzo = CALCOLAprezzomedio(codice, sel.testo(8), {});
+            prezzo = CALCOLAprezzomedio(codice, sel.testo(kCodiceIva), {});
             if (prezzo.isZero())
-                prezzo = sel.importo(9, visti);
+                prezzo = sel.importo(kPrezzoAcquisto, visti);
         } else {
             prezzo = sel.importo(colonnaPrezzo, visti);
         }
         const bool varianti = o.dettaglio && [&] {
-            const QString tart = sel.testo(1).toUpper();
+            const QString tart = sel.testo(kTipo).toUpper();
             return tart == QLatin1String("A") || tart == QLatin1String("E");
         }();
         if (varianti) {
@@ -342,7 +370,7 @@ std::shared_ptr<const RigheDifferite> CALCOLAinventarioDifferito(db::Database& d
         out->voci.push_back(r);
         if (!varianti)
             continue;
-        const QString um = sel.testo(7), codiva = sel.testo(8);
+        const QString um = sel.testo(kUm), codiva = sel.testo(kCodiceIva);
         // Each variant once, its stock over the stores chosen.
         QVariantList chiavi{codice};
         if (!o.deposito.isEmpty())

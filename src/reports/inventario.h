@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <array>
 #include <vector>
 
 namespace velmo::reports {
@@ -28,9 +29,17 @@ struct FiltriInventario {
          invisibili = false;
 };
 
+// The columns of an article's record, in this order when all of them are read.
+enum ColonnaInventario : int {
+    kCodice, kTipo, kEscluso, kGiacenza, kUsato, kCodiceCasa, kDescrizione, kUm, kCodiceIva, kPrezzoAcquisto,
+    kListino1, kColonneInventario = kListino1 + 5
+};
+
 struct SelezioneSql {
     QString sql;
     QVariantList valori;
+    // Where each column stands in the records, -1 for one the query leaves out (read as Null).
+    std::array<int, kColonneInventario> colonne{};
 };
 
 // The conditions of the filters over vlm_art and its store rows vlm_01s (" WHERE (...)", never
