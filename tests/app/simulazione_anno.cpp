@@ -1248,9 +1248,12 @@ QString Giocatore::controlla(const QString& dove, const posting::verifica::Porta
     if (imp_.riferimentiPartite) {
         // Every party row of a numbered document names it, or no collection can settle it.
         db::Recordset rs = db_.openRecordset(
-            s("SELECT T.TIPO, T.OPERAZIONE, T.FAT FROM vlm_01t T JOIN vlm_01m M ON M.OPERMOMA = T.OPERAZIONE AND "
+            // The day's headers first, each one's party lines by its own number: on a year's
+            // archive the planner would rather walk every party line of the archive.
+            s("SELECT T.TIPO, T.OPERAZIONE, T.FAT FROM vlm_01t T %1 vlm_01m M ON M.OPERMOMA = T.OPERAZIONE AND "
               "M.TIPOMOMA = T.TIPO AND M.CONTO = T.CLIFOR AND M.TCLIFOR IN ('C', 'F') WHERE T.TIPO IN ('VF', 'NC', 'AM', "
-              "'BF') AND COALESCE(T.FAT, '') <> '' AND COALESCE(M.DOCUMENTO, '') = '' AND COALESCE(M.IMPORTODOC, 0) <> 0") +
+              "'BF') AND COALESCE(T.FAT, '') <> '' AND COALESCE(M.DOCUMENTO, '') = '' AND COALESCE(M.IMPORTODOC, 0) <> 0")
+                    .arg(portata ? s("CROSS JOIN") : s("JOIN")) +
                 (portata ? s(" AND ") + posting::verifica::inElenco(s("T.OPERAZIONE")) : QString()) +
                 s(" ORDER BY T.OPERAZIONE LIMIT 5"),
             portata ? QVariantList{posting::verifica::valoriJson(portata->operazioni)} : QVariantList{});
