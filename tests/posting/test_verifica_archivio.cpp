@@ -494,8 +494,13 @@ TEST_F(VerificaArchivio, TheCheckOfTheDayReadsByIndex) {
     RaccoltaIstruzioni r(db());
     r.accendi();
     const auto v = posting::verifica::verificaArchivio(db(), base, tutto);
+    // With what the days before read: the first reading of each article and account, then a day.
+    posting::verifica::Memoria memoria;
+    const auto primo = posting::verifica::verificaArchivio(db(), base, tutto, memoria);
+    const auto dopo = posting::verifica::verificaArchivio(db(), base, tutto, memoria);
     r.spegni();
     EXPECT_TRUE(v.empty()) << posting::verifica::elenco(v).toStdString();
+    EXPECT_TRUE(primo.empty() && dopo.empty()) << posting::verifica::elenco(primo).toStdString();
     for (auto statistiche : {&senzaStatistiche, &statisticheArchivioGrande}) {
         statistiche(db());
         const QStringList scansioni = scansioniTabelleGrandi(db(), r.istruzioni());
