@@ -123,7 +123,8 @@ std::vector<Violazione> verificaCopieFatturate(db::Database& db, const Portata* 
             noteScelte(portata, S("T"), "vlm_01tb"),
         valoriNote(portata));
     // A copy repeats its source row's article, quantity, price, date and time: the invoice's
-    // copies like the row are no more than its documents' rows like it that are still theirs.
+    // copies like the row are no more than its documents' rows like it that are still theirs
+    // (or marked as taken by the invoice itself, as the check of invoiced operations marks them).
     const QString uguale = S("CODICE = ? AND QUA = ? AND PREZZO = ? AND DATAOP IS ? AND ORA IS ?");
     for (; !p.EOF_(); p.MoveNext()) {
         const qint64 fattura = p[S("FATTURA")].toLong();
@@ -137,7 +138,7 @@ std::vector<Violazione> verificaCopieFatturate(db::Database& db, const Portata* 
         for (const auto& t : {std::pair{"vlm_01tb", "vlm_01cb"}, std::pair{"vlm_01t", "vlm_01c"}})
             proprie += db.scalar(S("SELECT COUNT(*) FROM %1 T JOIN %2 R ON R.OPERAZIONE = T.OPERAZIONE AND R.TIPO = T.TIPO "
                                    "WHERE T.OPEFATDIF = ? AND T.OPERAZIONE <> ? AND UPPER(T.TIPO) = 'VF' AND NOT "
-                                   "(UPPER(IFNULL(R.TEST_ACQU, '')) = 'S' AND IFNULL(R.OPE_ACQU, 0) NOT IN (0, R.OPERAZIONE)) "
+                                   "(UPPER(IFNULL(R.TEST_ACQU, '')) = 'S' AND IFNULL(R.OPE_ACQU, 0) NOT IN (0, R.OPERAZIONE, T.OPEFATDIF)) "
                                    "AND R.")
                                      .arg(QLatin1String(t.first), QLatin1String(t.second)) +
                                      uguale.split(S(" AND ")).join(S(" AND R.")),

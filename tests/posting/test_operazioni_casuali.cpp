@@ -27,6 +27,7 @@
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_vendita.h"
 #include "posting/verifica_archivio.h"
+#include "posting/verifica_ddt.h"
 #include "purchases/cambio_fornitore.h"
 #include "purchases/contabilita_acquisto.h"
 #include "purchases/operazione_acquisto.h"
@@ -1885,6 +1886,21 @@ std::vector<Mossa> leggeSequenza(const QString& testo) {
     return mosse;
 }
 
+// A note's row taken whole by an invoice, that invoice invoiced as a voucher into a second one
+// (the check of invoiced operations marks the voucher's row as the second's), then the note's
+// other rows taken whole by the second invoice.
+const char* const kBollaDopoIlBuono =
+    "NuovoDocumento(149,155,22,867,705,860) NumeraDocumento(424,475,514,2,38,937) "
+         "NuovoDocumento(227,931,414,964,715,521) NuovoDocumento(764,156,651,593,680,29) "
+         "RigaVendita(412,786,68,69,466,553) FatturazioneDifferita(331,959,999,954,625,519) "
+         "RigaVendita(796,605,501,704,872,459) NumeraDocumento(118,594,704,835,55,745) "
+         "RigaVendita(661,43,170,479,781,798) NuovoDocumento(520,562,103,730,197,398) "
+         "NuovoDocumento(615,258,881,341,523,330) CambioCliente(594,880,96,213,317,125) "
+         "AcquisizioneDdt(307,319,48,639,546,680) NuovoDocumento(957,142,347,865,986,863) "
+         "NuovoDocumento(195,250,584,635,206,291) FatturazioneBuoni(292,595,138,104,251,579) "
+         "NuovoDocumento(756,933,774,960,363,584) DdtFatturatoAperto(322,508,60,293,102,177) "
+         "OccupatoDopoElenco(989,635,766,904,494,969)";
+
 // Sequences the long run once reduced a fault to, kept as they stand.
 TEST_F(OperazioniCasuali, SequenzeTrovate) {
     const struct {
@@ -2110,6 +2126,9 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "StornoPrenot(827,504,711,811,137,340) StornoVendita(756,37,186,265,311,713) "
          "VenditaBanco(554,385,339,271,554,259)",
          true},
+        {"una riga di una bolla presa da una fattura fatturata come buono in una seconda, la verifica delle operazioni "
+         "fatturate, poi la bolla presa intera dalla seconda: la copia del buono resta la sola",
+         kBollaDopoIlBuono},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
@@ -2119,6 +2138,27 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
         EXPECT_LT(caduta, 0) << c.cosa << ": l'archivio non quadra dopo l'operazione " << caduta + 1 << ":\n"
                              << rapporto.toStdString();
     }
+}
+
+// Where the voucher's copy is the note row's only one in the invoice, one more copy of it is
+// the row invoiced twice, and the check names it.
+TEST_F(OperazioniCasuali, UnaSecondaCopiaDellaRigaPresaResta) {
+    QString rapporto;
+    ASSERT_LT(esegui(leggeSequenza(QLatin1String(kBollaDopoIlBuono)), false, &rapporto), 0) << rapporto.toStdString();
+    // The invoice that took the note whole, and the note row another document took before it.
+    db::Recordset r = db().openRecordset(QStringLiteral(
+        "SELECT T.OPEFATDIF, R.NUMRIG, R.CODICE, R.QUA, R.PREZZO, R.DATAOP, R.ORA FROM vlm_01tb T JOIN vlm_01cb R ON "
+        "R.OPERAZIONE = T.OPERAZIONE AND R.TIPO = T.TIPO WHERE T.TIPO = 'VF' AND T.OPEFATDIF NOT IN (0, T.OPERAZIONE) AND "
+        "R.TEST_ACQU = 'S' AND R.OPE_ACQU NOT IN (0, R.OPERAZIONE, T.OPEFATDIF)"));
+    ASSERT_FALSE(r.EOF_());
+    const qint64 fattura = r[QStringLiteral("OPEFATDIF")].toLong();
+    db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, QUA, PREZZO, DATAOP, ORA, OPEFATDIF) "
+                                "VALUES (?, 'VF', 99, ?, ?, ?, ?, ?, ?)"),
+                 {fattura, r[QStringLiteral("CODICE")].value(), r[QStringLiteral("QUA")].value(),
+                  r[QStringLiteral("PREZZO")].value(), r[QStringLiteral("DATAOP")].value(), r[QStringLiteral("ORA")].value(),
+                  fattura});
+    const QString trovato = posting::verifica::elenco(posting::verifica::verificaCopieFatturate(db()));
+    EXPECT_TRUE(trovato.contains(QStringLiteral("fatturata di nuovo: righe 0, archivio 1"))) << trovato.toStdString();
 }
 
 // A printed sequence run again step by step (skipped without VELMO_CASUALI_SEQUENZA;
