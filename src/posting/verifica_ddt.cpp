@@ -123,9 +123,13 @@ std::vector<Violazione> verificaCopieFatturate(db::Database& db, const Portata* 
             noteScelte(portata, S("T"), "vlm_01tb"),
         valoriNote(portata));
     // A copy repeats its source row's article, quantity, price, date and time: the invoice's
-    // copies like the row are no more than its documents' rows like it that are still theirs
-    // (or marked as taken by the invoice itself, as the check of invoiced operations marks them).
+    // copies like the row are no more than the rows like it that are the invoice's: its
+    // documents' rows still theirs, and the rows marked as taken by the invoice itself (the check
+    // of invoiced operations marks them so; a booking given new goods keeps them so after its
+    // header leaves the invoice), found through the invoice's own copy records.
     const QString uguale = S("CODICE = ? AND QUA = ? AND PREZZO = ? AND DATAOP IS ? AND ORA IS ?");
+    const QString ugualeR = S("R.") + uguale.split(S(" AND ")).join(S(" AND R."));
+    const bool registro = db.tableExists(S("vlm_acquisiti"));
     for (; !p.EOF_(); p.MoveNext()) {
         const qint64 fattura = p[S("FATTURA")].toLong();
         const QVariantList firma{p[S("CODICE")].value(), p[S("QUA")].value(), p[S("PREZZO")].value(), p[S("DATAOP")].value(),
@@ -135,15 +139,26 @@ std::vector<Violazione> verificaCopieFatturate(db::Database& db, const Portata* 
                                        QVariantList{fattura} + firma)
                                  .toLongLong();
         qint64 proprie = 0;
-        for (const auto& t : {std::pair{"vlm_01tb", "vlm_01cb"}, std::pair{"vlm_01t", "vlm_01c"}})
+        for (const auto& t : {std::pair{"vlm_01tb", "vlm_01cb"}, std::pair{"vlm_01t", "vlm_01c"}}) {
             proprie += db.scalar(S("SELECT COUNT(*) FROM %1 T JOIN %2 R ON R.OPERAZIONE = T.OPERAZIONE AND R.TIPO = T.TIPO "
                                    "WHERE T.OPEFATDIF = ? AND T.OPERAZIONE <> ? AND UPPER(T.TIPO) = 'VF' AND NOT "
                                    "(UPPER(IFNULL(R.TEST_ACQU, '')) = 'S' AND IFNULL(R.OPE_ACQU, 0) NOT IN (0, R.OPERAZIONE, T.OPEFATDIF)) "
-                                   "AND R.")
+                                   "AND ")
                                      .arg(QLatin1String(t.first), QLatin1String(t.second)) +
-                                     uguale.split(S(" AND ")).join(S(" AND R.")),
+                                     ugualeR,
                                  QVariantList{fattura, fattura} + firma)
                            .toLongLong();
+            if (registro)
+                proprie += db.scalar(S("SELECT COUNT(*) FROM vlm_acquisiti A JOIN %2 R ON R.OPERAZIONE = A.OPESORG AND "
+                                       "R.TIPO = A.TIPO AND R.NUMRIG = A.RIGASORG JOIN %1 T ON T.OPERAZIONE = R.OPERAZIONE AND "
+                                       "T.TIPO = R.TIPO WHERE A.OPERAZIONE = ? AND A.TIPO = 'VF' AND UPPER(TRIM(A.COSA)) = 'COPIA' "
+                                       "AND UPPER(TRIM(A.ARKIVIO)) = '%3' AND R.OPERAZIONE <> ? AND "
+                                       "UPPER(IFNULL(R.TEST_ACQU, '')) = 'S' AND R.OPE_ACQU = ? AND IFNULL(T.OPEFATDIF, 0) <> ? AND ")
+                                         .arg(QLatin1String(t.first), QLatin1String(t.second), QString::fromLatin1(t.first).toUpper()) +
+                                         ugualeR,
+                                     QVariantList{fattura, fattura, fattura, fattura} + firma)
+                               .toLongLong();
+        }
         if (copie > proprie)
             out.push_back({S("vlm_01c"), S("operazione ") + QString::number(fattura) + S(" VF"),
                            S("riga ") + p[S("NUMRIG")].str() + S(" della bolla ") + p[S("OPERAZIONE")].str() +

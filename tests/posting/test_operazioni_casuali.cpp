@@ -1886,6 +1886,36 @@ std::vector<Mossa> leggeSequenza(const QString& testo) {
     return mosse;
 }
 
+// A booking invoiced as a voucher into an invoice that takes a note whole after the note's row
+// of the same article was taken back; then the booking given new goods (its header leaves the
+// invoice, its invoiced row stays the invoice's).
+const char* const kPrenotazioneRiaperta =
+    "NuovoDocumento(833,131,330,835,776,602) RigaVendita(382,573,929,283,300,915) "
+    "NuovoDocumento(76,802,115,980,72,744) NuovoDocumento(884,897,415,940,6,100) "
+    "RigaVendita(90,614,375,651,28,548) NuovoDocumento(176,200,323,453,102,559) "
+    "NuovoDocumento(345,785,21,653,846,898) NuovoDocumento(51,723,560,433,414,218) "
+    "FatturazioneBuoni(392,451,252,873,206,445) StornoVendita(436,684,414,520,498,768) "
+    "CambioCliente(676,708,458,700,564,684) NuovaPrenotazione(173,415,830,934,778,748) "
+    "VenditaBanco(113,4,500,117,395,885) NuovoDocumento(93,647,871,229,615,380) "
+    "FatturazioneBuoni(314,74,546,625,418,44) Prenota(348,514,582,509,617,155)";
+
+// An invoice's row taken whole from a note, the invoice invoiced as a voucher into the invoice
+// that took the note's other row, then another copy of the voucher taken back from it (the
+// voucher's header leaves the invoice, its row still invoiced stays the invoice's). Prices
+// without VAT.
+const char* const kBuonoInParteStornato =
+    "NuovoDocumento(967,240,461,254,65,506) NuovoDocumento(679,490,772,416,848,127) "
+    "NuovoDocumento(537,7,558,438,661,524) NuovoDocumento(350,512,853,635,324,76) "
+    "NuovoDocumento(50,430,983,151,8,861) NumeraDocumento(423,60,855,299,328,558) "
+    "SalvaRifiutata(78,559,483,519,813,372) NuovoDocumento(747,616,162,696,692,506) "
+    "CambioCliente(272,203,106,626,150,231) EliminaDocumento(382,545,843,529,579,162) "
+    "RigaVendita(652,856,740,215,858,226) AcquisizioneDdt(446,54,398,484,167,256) "
+    "NuovoDocumento(117,296,894,131,141,355) NuovoDocumento(756,594,216,379,925,21) "
+    "EliminaDocumento(462,818,7,942,485,325) NuovoDocumento(423,242,322,745,385,24) "
+    "RigaVendita(289,208,535,192,377,930) OccupatoDopoElenco(942,995,533,280,433,785) "
+    "NuovoDocumento(930,243,679,313,422,219) FatturazioneBuoni(8,824,259,71,49,23) "
+    "StornoVendita(668,646,244,817,101,73)";
+
 // A note's row taken whole by an invoice, that invoice invoiced as a voucher into a second one
 // (the check of invoiced operations marks the voucher's row as the second's), then the note's
 // other rows taken whole by the second invoice.
@@ -2129,6 +2159,12 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
         {"una riga di una bolla presa da una fattura fatturata come buono in una seconda, la verifica delle operazioni "
          "fatturate, poi la bolla presa intera dalla seconda: la copia del buono resta la sola",
          kBollaDopoIlBuono},
+        {"una prenotazione fatturata come buono in una fattura che prende intera una bolla, poi nuova merce alla "
+         "prenotazione: la riga fatturata resta della fattura",
+         kPrenotazioneRiaperta},
+        {"una riga di bolla presa da una fattura fatturata come buono, poi una copia stornata: la riga ancora "
+         "fatturata resta della fattura",
+         kBuonoInParteStornato, true},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
@@ -2141,24 +2177,32 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
 }
 
 // Where the voucher's copy is the note row's only one in the invoice, one more copy of it is
-// the row invoiced twice, and the check names it.
+// the row invoiced twice, and the check names it: whether the voucher's header still names the
+// invoice or has left it.
 TEST_F(OperazioniCasuali, UnaSecondaCopiaDellaRigaPresaResta) {
-    QString rapporto;
-    ASSERT_LT(esegui(leggeSequenza(QLatin1String(kBollaDopoIlBuono)), false, &rapporto), 0) << rapporto.toStdString();
-    // The invoice that took the note whole, and the note row another document took before it.
-    db::Recordset r = db().openRecordset(QStringLiteral(
-        "SELECT T.OPEFATDIF, R.NUMRIG, R.CODICE, R.QUA, R.PREZZO, R.DATAOP, R.ORA FROM vlm_01tb T JOIN vlm_01cb R ON "
-        "R.OPERAZIONE = T.OPERAZIONE AND R.TIPO = T.TIPO WHERE T.TIPO = 'VF' AND T.OPEFATDIF NOT IN (0, T.OPERAZIONE) AND "
-        "R.TEST_ACQU = 'S' AND R.OPE_ACQU NOT IN (0, R.OPERAZIONE, T.OPEFATDIF)"));
-    ASSERT_FALSE(r.EOF_());
-    const qint64 fattura = r[QStringLiteral("OPEFATDIF")].toLong();
-    db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, QUA, PREZZO, DATAOP, ORA, OPEFATDIF) "
-                                "VALUES (?, 'VF', 99, ?, ?, ?, ?, ?, ?)"),
-                 {fattura, r[QStringLiteral("CODICE")].value(), r[QStringLiteral("QUA")].value(),
-                  r[QStringLiteral("PREZZO")].value(), r[QStringLiteral("DATAOP")].value(), r[QStringLiteral("ORA")].value(),
-                  fattura});
-    const QString trovato = posting::verifica::elenco(posting::verifica::verificaCopieFatturate(db()));
-    EXPECT_TRUE(trovato.contains(QStringLiteral("fatturata di nuovo: righe 0, archivio 1"))) << trovato.toStdString();
+    const struct {
+        const char* sequenza;
+        bool netti;
+    } casi[] = {{kBollaDopoIlBuono, false}, {kPrenotazioneRiaperta, false}, {kBuonoInParteStornato, true}};
+    for (const auto& c : casi) {
+        QString rapporto;
+        ASSERT_LT(esegui(leggeSequenza(QLatin1String(c.sequenza)), c.netti, &rapporto), 0) << rapporto.toStdString();
+        // The invoice that took the note whole, and the note row another document took before it.
+        db::Recordset r = db().openRecordset(QStringLiteral(
+            "SELECT T.OPEFATDIF, R.CODICE, R.QUA, R.PREZZO, R.DATAOP, R.ORA FROM vlm_01tb T JOIN vlm_01cb R ON "
+            "R.OPERAZIONE = T.OPERAZIONE AND R.TIPO = T.TIPO WHERE T.TIPO = 'VF' AND T.OPEFATDIF NOT IN (0, T.OPERAZIONE) "
+            "AND R.TEST_ACQU = 'S' AND R.OPE_ACQU NOT IN (0, R.OPERAZIONE, T.OPEFATDIF)"));
+        ASSERT_FALSE(r.EOF_()) << c.sequenza;
+        const qint64 fattura = r[QStringLiteral("OPEFATDIF")].toLong();
+        db().execute(
+            QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, QUA, PREZZO, DATAOP, ORA, OPEFATDIF) "
+                           "VALUES (?, 'VF', 99, ?, ?, ?, ?, ?, ?)"),
+            {fattura, r[QStringLiteral("CODICE")].value(), r[QStringLiteral("QUA")].value(), r[QStringLiteral("PREZZO")].value(),
+             r[QStringLiteral("DATAOP")].value(), r[QStringLiteral("ORA")].value(), fattura});
+        const QString trovato = posting::verifica::elenco(posting::verifica::verificaCopieFatturate(db()));
+        EXPECT_TRUE(trovato.contains(QStringLiteral("fatturata di nuovo: righe 0, archivio 1")))
+            << c.sequenza << "\n" << trovato.toStdString();
+    }
 }
 
 // A printed sequence run again step by step (skipped without VELMO_CASUALI_SEQUENZA;
