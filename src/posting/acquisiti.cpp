@@ -389,6 +389,15 @@ void restituisceSorgente(db::Database& db, const Acquisito& a) {
                                       "AND rowid <> ?5)"),
                        {a.opeSorg, a.tipo, a.operazione, a.codice, a.id});
             consegnateDellaRiga(db, a, a.qua - r[S("QUA")].cur());
+            // The booking waits again to be invoiced: the copies it kept, the other booked rows'
+            // part, name the invoice each on its own, as its other held rows do.
+            if (nota && fatturata == a.operazione)
+                db.execute(QStringLiteral("UPDATE vlm_01c SET TEST_ACQU = 'S', OPE_ACQU = ?3 WHERE OPERAZIONE = ?1 AND "
+                                          "TIPO = ?2 AND OPEFATDIF = ?3 AND IFNULL(OPE_ACQU, 0) = 0 AND "
+                                          "UPPER(CODICE) = UPPER(?4) AND NUMRIG NOT IN (SELECT RIGASORG FROM vlm_acquisiti "
+                                          "WHERE OPERAZIONE = ?3 AND TIPO = ?2 AND OPESORG = ?1 AND "
+                                          "UPPER(TRIM(ARKIVIO)) = 'VLM_01T')"),
+                           {a.opeSorg, a.tipo, a.operazione, a.codice});
         }
         return;
     }

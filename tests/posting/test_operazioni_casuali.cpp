@@ -2165,6 +2165,16 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
         {"una riga di bolla presa da una fattura fatturata come buono, poi una copia stornata: la riga ancora "
          "fatturata resta della fattura",
          kBuonoInParteStornato, true},
+        {"una prenotazione fatturata come buono, una riga consegnata in parte, poi la copia di un'altra riga dello "
+         "stesso articolo stornata: le copie consegnate restano della fattura, ciascuna a suo nome",
+         "NuovaPrenotazione(991,18,857,970,385,185) VenditaBanco(153,253,130,546,201,291) "
+         "VenditaBanco(685,952,527,54,805,716) PrenotaOrdina(579,94,705,545,351,733) "
+         "NuovoDocumento(96,967,564,474,826,57) Prenota(992,240,637,275,176,107) "
+         "NuovoAcquisto(631,500,240,235,93,634) Prenota(781,255,883,967,224,439) "
+         "Prenota(700,170,409,540,562,333) Prenota(911,460,762,180,236,240) "
+         "FatturazioneBuoni(609,360,106,771,58,139) Consegna(244,146,172,525,983,256) "
+         "CopiaDdtCambiata(278,812,833,741,540,255)",
+         true},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
