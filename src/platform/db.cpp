@@ -175,6 +175,7 @@ void Database::openFile(const QString& host, const OpenOptions& options)
         flags |= SQLITE_OPEN_READONLY;
     else
         flags |= SQLITE_OPEN_READWRITE | (options.create ? SQLITE_OPEN_CREATE : 0);
+    detail::installaCachePagine();
     sqlite3* h = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(host).constData(), &h, flags, nullptr);
     if (rc != SQLITE_OK) {

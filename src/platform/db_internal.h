@@ -50,6 +50,10 @@ enum class ValueKind { Unknown, Boolean, Integer, Currency, Real, Date, Text, Bi
 // settings (these read the schema, so they meet another connection's locks).
 void registerFunctions(sqlite3* db);
 void applySettings(sqlite3* db);
+// The page cache SQLite runs on, set once before its first connection (db_cache_pagine.cpp);
+// how many pages a rebalancing parked so far.
+void installaCachePagine();
+quint64 pagineParcheggiate();
 
 // Jet type and Text(n)/Binary(n) size of a declared column type (0 when unknown).
 int jetTypeOfDeclared(const QString& declared, int* size = nullptr);
