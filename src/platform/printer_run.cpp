@@ -600,11 +600,13 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         // A text left at its place is drawn as it was given, its blanks in front included.
         const TestoRiga& data = testi[e.ordine];
         const QStringView intero = QStringView(data.testo).sliced(e.b, e.fine - e.b);
-        if (e.x == e.p && e.corpo == e.corpoOriginale && lettere(e) == intero)
+        // A text never copied still reads its given letters.
+        const bool intatto = !e.copiato || lettere(e) == intero;
+        if (e.x == e.p && e.corpo == e.corpoOriginale && intatto)
             STAMPAtesto(data.testo, y + e.abbassa, data.x, colour, mode, printer);
         else
             STAMPAtesto(e.copiato ? e.t : lettere(e).toString(), y + e.abbassa, e.x, colour, mode, printer);
-        segnaAdattato(mode, e.tracciato, e.minimo, lettere(e) != intero ? intero.toString() : QString());
+        segnaAdattato(mode, e.tracciato, e.minimo, intatto ? QString() : intero.toString());
     }
     for (; prossimo < size_t(vuoti.size()); ++prossimo) vuoto(testi[vuoti[prossimo]]);
     ritorna();
