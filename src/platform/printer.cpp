@@ -237,6 +237,16 @@ bool textWidthFixed(const Font& font, QStringView text, double& width) {
     return true;
 }
 
+double asciiPitch(const Font& font) {
+    if (daForma)
+        return 0;
+    Voce& v = voce(font);
+    if (v.passo <= 0)
+        return 0;
+    aPasso(v, {}); // looks the face's ASCII over, once
+    return v.ascii == 1 ? v.passo : 0;
+}
+
 double textPitchFixed(const Font& font, QStringView text) {
     if (daForma)
         return 0;

@@ -340,12 +340,15 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
     print::Font& font = run().MIAimg.font;
     const double corpo = font.size;
     const bool grassetto = font.bold;
-    const long bianco = long(larghezzaTesto(font, QStringLiteral(" x")) - larghezzaTesto(font, QStringLiteral("x")));
+    const double passoRiga = print::asciiPitch(font);
+    const long bianco = passoRiga > 0 ? long(2 * passoRiga - passoRiga)
+                                      : long(larghezzaTesto(font, QStringLiteral(" x")) - larghezzaTesto(font, QStringLiteral("x")));
     struct Voce {
         // Without the blanks around it: the given text's letters from `b` to `fine`, copied
         // only when its text has to change (most rows stand as they are given).
         QString t;
         bool copiato = false;
+        bool ascii = false; // its letters printable ASCII only (and so any part of them)
         int b = 0, fine = 0;
         long p = 0; // where its letters begin at its own X
         bool fisso = false;
@@ -387,14 +390,25 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         e.b = b;
         e.fine = fine;
         e.fisso = r.fisso;
+        // Printable ASCII from its first blank to its last letter, as most texts of a print are.
+        bool ascii = true;
+        for (int k = 0; k < fine && ascii; ++k) ascii = char16_t(r.testo.at(k).unicode() - 0x20) < 0x5F;
+        e.ascii = ascii;
+        if (!ascii) {
+            e.ascii = true;
+            for (int k = b; k < fine && e.ascii; ++k) e.ascii = char16_t(r.testo.at(k).unicode() - 0x20) < 0x5F;
+        }
         e.corpo = r.corpo > 0 ? r.corpo : corpo;
         e.grassetto = grassetto || r.grassetto;
         e.abbassa = r.abbassa;
         font.size = e.corpo;
         font.bold = e.grassetto;
         // In a face of one advance the blanks in front and the letters are counted, the text
-        // looked at once: the figures larghezzaBianchi and larghezzaLettere give.
-        const double passo = print::textPitchFixed(font, QStringView(r.testo).left(fine));
+        // looked at once: the figures larghezzaBianchi and larghezzaLettere give. An ASCII text
+        // takes the face's advance, the row's own when it is in the row's type.
+        const double passo = !ascii                                        ? print::textPitchFixed(font, QStringView(r.testo).left(fine))
+                             : e.corpo == corpo && e.grassetto == grassetto ? passoRiga
+                                                                            : print::asciiPitch(font);
         if (passo > 0)
             e.p = r.x + (b > 0 ? long(double(b + 1) * passo - passo) : 0);
         else
@@ -431,9 +445,17 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         font.size = corpo;
         font.bold = grassetto;
     };
+    // A text of ASCII letters in a face of one advance is counted, its blanks at the end left out
+    // as larghezzaTesto leaves them: a fitted row measures its texts at many sizes.
     auto misura = [&](Voce& e) {
         tipo(e);
-        e.w = long(larghezzaTesto(font, e.t));
+        if (const double passo = e.ascii ? print::asciiPitch(font) : 0; passo > 0) {
+            qsizetype n = e.t.size();
+            while (n > 0 && e.t.at(n - 1) == u' ') --n;
+            e.w = long(double(n) * passo);
+        } else {
+            e.w = long(larghezzaTesto(font, e.t));
+        }
         ritorna();
     };
     // The texts between two fixed ones (or the row's ends) share the room between them.
