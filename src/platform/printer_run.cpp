@@ -346,22 +346,24 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
     struct Voce {
         // Without the blanks around it: the given text's letters from `b` to `fine`, copied
         // only when its text has to change (most rows stand as they are given).
+        // Every member is given its value where the text is taken: a row's texts are not
+        // cleared first (a register prints a million of them).
         QString t;
         bool copiato = false;
-        bool ascii = false; // its letters printable ASCII only (and so any part of them)
-        int b = 0, fine = 0;
-        long p = 0; // where its letters begin at its own X
-        bool fisso = false;
-        double corpo = 0;
-        bool grassetto = false;
-        long largo = 0; // its column's room from its letters, when the layout gives it
-        long abbassa = 0;
-        long w = 0;
-        long x = 0; // where it is drawn
-        double corpoOriginale = 0;
-        double minimo = 0;   // the smallest it may go
-        double tracciato = 0; // its layout's type, which its mark gives
-        size_t ordine = 0; // its place among the texts given
+        bool ascii; // its letters printable ASCII only (and so any part of them)
+        bool fisso;
+        bool grassetto;
+        int b, fine;
+        long p; // where its letters begin at its own X
+        long largo; // its column's room from its letters, when the layout gives it
+        long abbassa;
+        long w;
+        long x; // where it is drawn
+        double corpo;
+        double corpoOriginale;
+        double minimo;    // the smallest it may go
+        double tracciato; // its layout's type, which its mark gives
+        size_t ordine;    // its place among the texts given
     };
     // A row's few texts are kept on the stack: a register prints a hundred thousand rows.
     QVarLengthArray<Voce, 16> v;
@@ -391,13 +393,14 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         e.fine = fine;
         e.fisso = r.fisso;
         // Printable ASCII from its first blank to its last letter, as most texts of a print are.
-        bool ascii = true;
-        for (int k = 0; k < fine && ascii; ++k) ascii = char16_t(r.testo.at(k).unicode() - 0x20) < 0x5F;
-        e.ascii = ascii;
-        if (!ascii) {
-            e.ascii = true;
-            for (int k = b; k < fine && e.ascii; ++k) e.ascii = char16_t(r.testo.at(k).unicode() - 0x20) < 0x5F;
-        }
+        const char16_t* lettera = reinterpret_cast<const char16_t*>(r.testo.constData());
+        auto soloAscii = [lettera](int da, int a) {
+            bool fuori = false;
+            for (int k = da; k < a; ++k) fuori |= char16_t(lettera[k] - 0x20) >= 0x5F;
+            return !fuori;
+        };
+        const bool ascii = soloAscii(0, fine);
+        e.ascii = ascii || soloAscii(b, fine);
         e.corpo = r.corpo > 0 ? r.corpo : corpo;
         e.grassetto = grassetto || r.grassetto;
         e.abbassa = r.abbassa;
