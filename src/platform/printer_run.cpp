@@ -243,6 +243,8 @@ QStringList ADATTAcolonna(const print::Font& font, const QString& testo, double 
 }
 
 QString TAGLIAcolonna(const print::Font& font, const QString& testo, double larghezza) {
+    // Most texts fit: no list made for them.
+    if (larghezzaTesto(font, testo) <= larghezza) return testo;
     return ADATTAcolonna(font, testo, larghezza, 1).value(0);
 }
 
