@@ -99,7 +99,8 @@ thread_local std::array<Voce*, kRecenti> recenti{};
 // column goes down its sizes a step at a time, more of them than the latest ones hold.
 constexpr size_t kPerCorpo = 512;
 thread_local std::array<Voce*, kPerCorpo> perCorpo{};
-size_t postoCorpo(const Font& f) { return (size_t(std::lround(std::abs(f.size) * 4)) * 2 + (f.bold ? 1 : 0)) % kPerCorpo; }
+// Only a slot: rounded without a call, as the sizes of a print come in quarter points.
+size_t postoCorpo(const Font& f) { return (size_t(std::abs(f.size) * 4 + 0.5) * 2 + (f.bold ? 1 : 0)) % kPerCorpo; }
 thread_local bool congedoChiesto = false;
 
 // The size and style tell fonts apart before the name is compared; a name shared by both copies
@@ -159,9 +160,12 @@ Voce& voceDaCercare(const Font& f) {
     return recente(&voci.back());
 }
 
-// A row asks for the same few fonts many times over: the one asked for last costs a comparison.
+// A row asks for the same few fonts many times over: the one asked for last costs a comparison,
+// and one made before at its size the look at its slot.
 inline Voce& voce(const Font& f) {
     if (Voce* v = recenti[0]; v && stesso(v->font, f))
+        return *v;
+    if (Voce* v = perCorpo[postoCorpo(f)]; v && stesso(v->font, f))
         return *v;
     return voceDaCercare(f);
 }
@@ -231,6 +235,16 @@ bool textWidthFixed(const Font& font, QStringView text, double& width) {
         return false;
     width = text.size() * v.passo;
     return true;
+}
+
+double asciiPitch(const Font& font) {
+    if (daForma)
+        return 0;
+    Voce& v = voce(font);
+    if (v.passo <= 0)
+        return 0;
+    aPasso(v, {}); // looks the face's ASCII over, once
+    return v.ascii == 1 ? v.passo : 0;
 }
 
 double textPitchFixed(const Font& font, QStringView text) {

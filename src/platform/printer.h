@@ -241,6 +241,10 @@ bool textWidthFixed(const Font& font, QStringView text, double& width);
 // The one advance of a fixed-pitch face when every character of `text`, and an "x", takes it
 // (textWidthFixed of a text of them is their count times it); 0 otherwise.
 double textPitchFixed(const Font& font, QStringView text);
+// The one advance of a fixed-pitch face that every printable ASCII character takes: a text of
+// those characters alone is as wide as their count times it, the figure textWidthFixed gives; 0
+// when the face has no such advance (textWidthFixed then looks at the text's characters).
+double asciiPitch(const Font& font);
 // Every text shaped for its width, fixed-pitch or not: what the comparisons of the tests set.
 void shapeEveryText(bool on);
 // The one advance of a face, decided by measuring it (a probe of pairs that kern or join in

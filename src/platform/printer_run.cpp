@@ -243,6 +243,8 @@ QStringList ADATTAcolonna(const print::Font& font, const QString& testo, double 
 }
 
 QString TAGLIAcolonna(const print::Font& font, const QString& testo, double larghezza) {
+    // Most texts fit: no list made for them.
+    if (larghezzaTesto(font, testo) <= larghezza) return testo;
     return ADATTAcolonna(font, testo, larghezza, 1).value(0);
 }
 
@@ -340,25 +342,30 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
     print::Font& font = run().MIAimg.font;
     const double corpo = font.size;
     const bool grassetto = font.bold;
-    const long bianco = long(larghezzaTesto(font, QStringLiteral(" x")) - larghezzaTesto(font, QStringLiteral("x")));
+    const double passoRiga = print::asciiPitch(font);
+    const long bianco = passoRiga > 0 ? long(2 * passoRiga - passoRiga)
+                                      : long(larghezzaTesto(font, QStringLiteral(" x")) - larghezzaTesto(font, QStringLiteral("x")));
     struct Voce {
         // Without the blanks around it: the given text's letters from `b` to `fine`, copied
         // only when its text has to change (most rows stand as they are given).
+        // Every member is given its value where the text is taken: a row's texts are not
+        // cleared first (a register prints a million of them).
         QString t;
         bool copiato = false;
-        int b = 0, fine = 0;
-        long p = 0; // where its letters begin at its own X
-        bool fisso = false;
-        double corpo = 0;
-        bool grassetto = false;
-        long largo = 0; // its column's room from its letters, when the layout gives it
-        long abbassa = 0;
-        long w = 0;
-        long x = 0; // where it is drawn
-        double corpoOriginale = 0;
-        double minimo = 0;   // the smallest it may go
-        double tracciato = 0; // its layout's type, which its mark gives
-        size_t ordine = 0; // its place among the texts given
+        bool ascii; // its letters printable ASCII only (and so any part of them)
+        bool fisso;
+        bool grassetto;
+        int b, fine;
+        long p; // where its letters begin at its own X
+        long largo; // its column's room from its letters, when the layout gives it
+        long abbassa;
+        long w;
+        long x; // where it is drawn
+        double corpo;
+        double corpoOriginale;
+        double minimo;    // the smallest it may go
+        double tracciato; // its layout's type, which its mark gives
+        size_t ordine;    // its place among the texts given
     };
     // A row's few texts are kept on the stack: a register prints a hundred thousand rows.
     QVarLengthArray<Voce, 16> v;
@@ -387,14 +394,26 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         e.b = b;
         e.fine = fine;
         e.fisso = r.fisso;
+        // Printable ASCII from its first blank to its last letter, as most texts of a print are.
+        const char16_t* lettera = reinterpret_cast<const char16_t*>(r.testo.constData());
+        auto soloAscii = [lettera](int da, int a) {
+            bool fuori = false;
+            for (int k = da; k < a; ++k) fuori |= char16_t(lettera[k] - 0x20) >= 0x5F;
+            return !fuori;
+        };
+        const bool ascii = soloAscii(0, fine);
+        e.ascii = ascii || soloAscii(b, fine);
         e.corpo = r.corpo > 0 ? r.corpo : corpo;
         e.grassetto = grassetto || r.grassetto;
         e.abbassa = r.abbassa;
         font.size = e.corpo;
         font.bold = e.grassetto;
         // In a face of one advance the blanks in front and the letters are counted, the text
-        // looked at once: the figures larghezzaBianchi and larghezzaLettere give.
-        const double passo = print::textPitchFixed(font, QStringView(r.testo).left(fine));
+        // looked at once: the figures larghezzaBianchi and larghezzaLettere give. An ASCII text
+        // takes the face's advance, the row's own when it is in the row's type.
+        const double passo = !ascii                                        ? print::textPitchFixed(font, QStringView(r.testo).left(fine))
+                             : e.corpo == corpo && e.grassetto == grassetto ? passoRiga
+                                                                            : print::asciiPitch(font);
         if (passo > 0)
             e.p = r.x + (b > 0 ? long(double(b + 1) * passo - passo) : 0);
         else
@@ -431,9 +450,17 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         font.size = corpo;
         font.bold = grassetto;
     };
+    // A text of ASCII letters in a face of one advance is counted, its blanks at the end left out
+    // as larghezzaTesto leaves them: a fitted row measures its texts at many sizes.
     auto misura = [&](Voce& e) {
         tipo(e);
-        e.w = long(larghezzaTesto(font, e.t));
+        if (const double passo = e.ascii ? print::asciiPitch(font) : 0; passo > 0) {
+            qsizetype n = e.t.size();
+            while (n > 0 && e.t.at(n - 1) == u' ') --n;
+            e.w = long(double(n) * passo);
+        } else {
+            e.w = long(larghezzaTesto(font, e.t));
+        }
         ritorna();
     };
     // The texts between two fixed ones (or the row's ends) share the room between them.
@@ -600,11 +627,13 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         // A text left at its place is drawn as it was given, its blanks in front included.
         const TestoRiga& data = testi[e.ordine];
         const QStringView intero = QStringView(data.testo).sliced(e.b, e.fine - e.b);
-        if (e.x == e.p && e.corpo == e.corpoOriginale && lettere(e) == intero)
+        // A text never copied still reads its given letters.
+        const bool intatto = !e.copiato || lettere(e) == intero;
+        if (e.x == e.p && e.corpo == e.corpoOriginale && intatto)
             STAMPAtesto(data.testo, y + e.abbassa, data.x, colour, mode, printer);
         else
             STAMPAtesto(e.copiato ? e.t : lettere(e).toString(), y + e.abbassa, e.x, colour, mode, printer);
-        segnaAdattato(mode, e.tracciato, e.minimo, lettere(e) != intero ? intero.toString() : QString());
+        segnaAdattato(mode, e.tracciato, e.minimo, intatto ? QString() : intero.toString());
     }
     for (; prossimo < size_t(vuoti.size()); ++prossimo) vuoto(testi[vuoti[prossimo]]);
     ritorna();

@@ -114,12 +114,17 @@ void titolo(const CorniceElenco& c, int pagina, const QString& modo, const QStri
 } // namespace
 
 QString testoColonna(const ColonnaStampa& c, const LineaLista& r) {
-    const QString t = c.cella == -2 ? r.testo : c.cella < 0 ? r.tag : (c.cella < r.celle.size() ? r.celle[c.cella] : QString());
+    static const QString vuota;
+    // Read where it stands: a list print fits every cell of an archive's rows.
+    const QString& t = c.cella == -2 ? r.testo
+                       : c.cella < 0 ? r.tag
+                       : c.cella < r.celle.size() ? r.celle[c.cella]
+                                                  : vuota;
     switch (c.adatta) {
     case Adatta::Intero:
         return t;
     case Adatta::Taglia:
-        return t.left(c.larghezza);
+        return t.size() > c.larghezza ? t.left(c.larghezza) : t;
     case Adatta::Destra:
         return util::FORMATTAcolonna(t, c.larghezza, true);
     case Adatta::DataBreve: {

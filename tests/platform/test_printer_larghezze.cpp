@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace velmo;
@@ -59,12 +60,17 @@ TEST_F(LarghezzeTesti, AFixedPitchFaceGivesTheShapedWidthOfEveryText) {
             f.underline = stile & 4;
             // Every pair in the body's and the headings' type.
             const bool conCoppie = (size == 9.75 && stile == 0) || (size == 12.0 && stile == 1);
+            const double ascii = print::asciiPitch(f);
+            EXPECT_GT(ascii, 0) << size << " " << stile;
             for (const QString& t : conCoppie ? testi + coppie : testi) {
                 double w = 0;
                 if (print::textWidthFixed(f, t, w)) {
                     ++fisse;
                     ASSERT_EQ(w, forma(f, t)) << size << " " << stile << " '" << t.toStdString() << "'";
                 }
+                // A text of printable ASCII alone counted from the face's advance.
+                if (std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; }))
+                    ASSERT_EQ(double(t.size()) * ascii, forma(f, t)) << size << " " << stile << " '" << t.toStdString() << "'";
                 ASSERT_EQ(print::textWidth(f, t), forma(f, t)) << size << " " << stile << " '" << t.toStdString() << "'";
             }
         }
@@ -109,6 +115,7 @@ TEST_F(LarghezzeTesti, OtherFacesAndCharactersAreShaped) {
     proporzionale.name = QStringLiteral("Arial");
     double w = 0;
     EXPECT_FALSE(print::textWidthFixed(proporzionale, QStringLiteral("Totale"), w));
+    EXPECT_EQ(print::asciiPitch(proporzionale), 0);
     print::Font fissa;
     for (const QString& t : {QStringLiteral("a\u0301b"), QStringLiteral("a\tb"), QStringLiteral("a\u00ADb"),
                              QStringLiteral("prezzo \u20AC"), QStringLiteral("\u4E2D\u6587"), QStringLiteral("a\u200Bb")}) {
@@ -117,6 +124,7 @@ TEST_F(LarghezzeTesti, OtherFacesAndCharactersAreShaped) {
     }
     print::shapeEveryText(true);
     EXPECT_FALSE(print::textWidthFixed(fissa, QStringLiteral("Totale"), w));
+    EXPECT_EQ(print::asciiPitch(fissa), 0);
 }
 
 } // namespace
