@@ -79,9 +79,10 @@ lookup::RigaLista rigaChiusura(std::initializer_list<QString> celle) {
 // A date of the card as the cursor writes it ("dd/MM/yy"): kept as its day when it was stored as
 // "yyyy-MM-dd", else as its text.
 struct DataScheda {
-    QDate giorno;
+    int giorno = 0, mese = 0, anno = 0; // a valid day of a year of four digits
     QString testo;
     bool nulla = false;
+    bool valida() const { return giorno != 0; }
     void leggi(const db::Cursor& rs, int col) {
         // A stored text or blob is no Null: asked once, as the dates mostly are.
         const QByteArrayView b = rs.bytes(col);
@@ -94,18 +95,24 @@ struct DataScheda {
                 cifre = cifre && b[i] >= '0' && b[i] <= '9';
             if (cifre) {
                 const int a = (b[0] - '0') * 1000 + (b[1] - '0') * 100 + (b[2] - '0') * 10 + (b[3] - '0');
-                giorno = QDate(a, (b[5] - '0') * 10 + (b[6] - '0'), (b[8] - '0') * 10 + (b[9] - '0'));
-                if (giorno.isValid() && a >= 1000)
+                const int m = (b[5] - '0') * 10 + (b[6] - '0'), g = (b[8] - '0') * 10 + (b[9] - '0');
+                // The Gregorian calendar's days, as a date of the calendar checks them.
+                static const int kGiorni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+                const bool bisestile = a % 4 == 0 && (a % 100 != 0 || a % 400 == 0);
+                if (a >= 1000 && m >= 1 && m <= 12 && g >= 1 && g <= kGiorni[m - 1] + (m == 2 && bisestile ? 1 : 0)) {
+                    giorno = g;
+                    mese = m;
+                    anno = a;
                     return;
-                giorno = QDate();
+                }
             }
         }
         testo = rs.dateText(col, true);
     }
     QString scritta() const {
-        if (!giorno.isValid())
+        if (!valida())
             return testo;
-        const int g = giorno.day(), m = giorno.month(), a = giorno.year() % 100;
+        const int g = giorno, m = mese, a = anno % 100;
         const QChar t[8] = {QChar(u'0' + g / 10), QChar(u'0' + g % 10), QLatin1Char('/'), QChar(u'0' + m / 10),
                             QChar(u'0' + m % 10), QLatin1Char('/'), QChar(u'0' + a / 10), QChar(u'0' + a % 10)};
         return QString(t, 8);
@@ -120,7 +127,12 @@ struct TestoScheda {
     qint8 n = -1;
     void leggi(const db::Cursor& rs, int col) {
         n = -1;
-        if (rs.storedType(col) == SQLITE_TEXT) {
+        const int tipo = rs.storedType(col);
+        if (tipo == SQLITE_NULL) {
+            testo = QString(); // as the cursor reads a Null
+            return;
+        }
+        if (tipo == SQLITE_TEXT) {
             const QByteArrayView b = rs.bytes(col);
             if (b.size() <= qsizetype(sizeof breve) &&
                 std::all_of(b.begin(), b.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
