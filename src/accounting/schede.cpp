@@ -79,36 +79,72 @@ lookup::RigaLista rigaChiusura(std::initializer_list<QString> celle) {
 // A date of the card as the cursor writes it ("dd/MM/yy"): kept as its day when it was stored as
 // "yyyy-MM-dd", else as its text.
 struct DataScheda {
-    QDate giorno;
+    int giorno = 0, mese = 0, anno = 0; // a valid day of a year of four digits
     QString testo;
     bool nulla = false;
+    bool valida() const { return giorno != 0; }
     void leggi(const db::Cursor& rs, int col) {
-        nulla = rs.isNull(col);
+        // A stored text or blob is no Null: asked once, as the dates mostly are.
+        const QByteArrayView b = rs.bytes(col);
+        nulla = b.isNull() && rs.isNull(col);
         if (nulla)
             return; // written as "", as the cursor writes a Null
-        const QByteArrayView b = rs.bytes(col);
         if (b.size() == 10 && b[4] == '-' && b[7] == '-') {
             bool cifre = true;
             for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
                 cifre = cifre && b[i] >= '0' && b[i] <= '9';
             if (cifre) {
                 const int a = (b[0] - '0') * 1000 + (b[1] - '0') * 100 + (b[2] - '0') * 10 + (b[3] - '0');
-                giorno = QDate(a, (b[5] - '0') * 10 + (b[6] - '0'), (b[8] - '0') * 10 + (b[9] - '0'));
-                if (giorno.isValid() && a >= 1000)
+                const int m = (b[5] - '0') * 10 + (b[6] - '0'), g = (b[8] - '0') * 10 + (b[9] - '0');
+                // The Gregorian calendar's days, as a date of the calendar checks them.
+                static const int kGiorni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+                const bool bisestile = a % 4 == 0 && (a % 100 != 0 || a % 400 == 0);
+                if (a >= 1000 && m >= 1 && m <= 12 && g >= 1 && g <= kGiorni[m - 1] + (m == 2 && bisestile ? 1 : 0)) {
+                    giorno = g;
+                    mese = m;
+                    anno = a;
                     return;
-                giorno = QDate();
+                }
             }
         }
         testo = rs.dateText(col, true);
     }
     QString scritta() const {
-        if (!giorno.isValid())
+        if (!valida())
             return testo;
-        const int g = giorno.day(), m = giorno.month(), a = giorno.year() % 100;
+        const int g = giorno, m = mese, a = anno % 100;
         const QChar t[8] = {QChar(u'0' + g / 10), QChar(u'0' + g % 10), QLatin1Char('/'), QChar(u'0' + m / 10),
                             QChar(u'0' + m % 10), QLatin1Char('/'), QChar(u'0' + a / 10), QChar(u'0' + a % 10)};
         return QString(t, 8);
     }
+};
+
+// A text cell of the card as the cursor reads it, a short ASCII text kept as its bytes and
+// written only when its line is shown: most of a card's thousands of lines never are.
+struct TestoScheda {
+    QString testo;
+    char breve[15];
+    qint8 n = -1;
+    void leggi(const db::Cursor& rs, int col) {
+        n = -1;
+        const int tipo = rs.storedType(col);
+        if (tipo == SQLITE_NULL) {
+            testo = QString(); // as the cursor reads a Null
+            return;
+        }
+        if (tipo == SQLITE_TEXT) {
+            const QByteArrayView b = rs.bytes(col);
+            if (b.size() <= qsizetype(sizeof breve) &&
+                std::all_of(b.begin(), b.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+                std::copy(b.begin(), b.end(), breve);
+                n = qint8(b.size());
+                return;
+            }
+        }
+        testo = rs.text(col);
+    }
+    QString scritto() const { return n >= 0 ? QString::fromLatin1(breve, n) : testo; }
+    bool vuoto() const { return n >= 0 ? n == 0 : testo.isEmpty(); }
 };
 
 template <class T>
@@ -120,7 +156,8 @@ class RigheScheda : public lookup::RigheDifferite {
 public:
     struct Movimento {
         DataScheda dataIns, dataDoc, dataAss;
-        QString operazione, descrizione, documento, tipoMoma, nassegno, operMoma;
+        QString operazione, operMoma;
+        TestoScheda descrizione, documento, tipoMoma, nassegno;
         // OPERAZIONE and OPERMOMA stored as whole numbers: written when shown.
         qint64 numeroOperazione = 0, numeroMoma = 0;
         bool operazioneNumero = false, momaNumero = false;
@@ -143,8 +180,8 @@ public:
         const QString data = m.dataIns.scritta();
         r.colonne.reserve(13);
         const QString operazione = m.operazioneNumero ? QString::number(m.numeroOperazione) : m.operazione;
-        r.colonne << data << (m.fuoriCassa ? kFuoriCassa + operazione : operazione) << m.descrizione << m.documento
-                  << m.dataDoc.scritta();
+        r.colonne << data << (m.fuoriCassa ? kFuoriCassa + operazione : operazione) << m.descrizione.scritto()
+                  << m.documento.scritto() << m.dataDoc.scritta();
         if (m.sezione == 'D')
             r.colonne << testoImporto << kSpazio;
         else if (m.sezione == 'A')
@@ -153,9 +190,10 @@ public:
             r.colonne << kSpazio << kSpazio;
         r.colonne << colonnaImporto(m.saldo, 10, false);
         QString om = m.momaNumero ? QString::number(m.numeroMoma) : m.operMoma;
-        if (!m.tipoMoma.isEmpty())
-            om += kTipo + m.tipoMoma;
-        r.colonne << om << QString() << QString() << (m.dataAss.nulla ? kZero : m.dataAss.scritta()) << m.nassegno;
+        if (!m.tipoMoma.vuoto())
+            om += kTipo + m.tipoMoma.scritto();
+        r.colonne << om << QString() << QString() << (m.dataAss.nulla ? kZero : m.dataAss.scritta())
+                  << m.nassegno.scritto();
         r.tag = data;
         return r;
     }
@@ -269,25 +307,36 @@ EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& sc
     const bool cliente = sel.cliente, fornitore = sel.fornitore;
     const QString& anagrafica = sel.anagrafica;
 
-    const bool presa = haCampo(db, s("vlm_01t"), s("TESTATAOPEFATDIF"));
     // Only the fields the card reads, of the row's forty-odd (one the archive lacks is missed as
-    // before, when its line is made).
+    // before, when its line is made), and of the header only what the account's kind looks at: a
+    // customer's rows are kept by the inclusion alone, a supplier's by the header, a
+    // sub-account's rows look at no header. The sort carries every field of every row.
+    const bool conTestata = cliente || fornitore;
     QString campi;
     {
         static const char* const kLetti[] = {"TIPOMOVIMENTO", "OPERMOMA", "TIPOAUTOMATISMO", "IMPORTODOC", "DATAINS",
                                              "OPERAZIONE", "DESCRIZIONE", "DOCUMENTO", "DATADOC", "SEZIONE",
                                              "TIPOMOMA", "DATAASS", "NASSEGNO"};
         const std::vector<db::FieldInfo> presenti = db.fields(s("vlm_01m"));
-        for (const char* c : kLetti)
+        for (const char* c : kLetti) {
+            if (!conTestata && std::strcmp(c, "TIPOMOVIMENTO") == 0)
+                continue;
             for (const db::FieldInfo& f : presenti)
                 if (f.name.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) {
                     campi += s("m.") + f.name + s(", ");
                     break;
                 }
+        }
     }
-    campi += s("t.OPERAZIONE AS H_OPER, t.CLIFOR AS H_CLIFOR, t.OPEFATDIF AS H_FATDIF, t.FAT AS H_FAT, ") +
-             (presa ? s("t.TESTATAOPEFATDIF") : s("0")) + s(" AS H_PRESA, CASE WHEN ") + condizioneInclusione(db, QString()) +
-             s(" THEN 1 ELSE 0 END AS H_INCLUSO");
+    if (conTestata)
+        campi += s("t.OPERAZIONE AS H_OPER, t.CLIFOR AS H_CLIFOR, ");
+    if (fornitore) {
+        const bool presa = haCampo(db, s("vlm_01t"), s("TESTATAOPEFATDIF"));
+        campi += s("t.OPEFATDIF AS H_FATDIF, t.FAT AS H_FAT, ") + (presa ? s("t.TESTATAOPEFATDIF") : s("0")) +
+                 s(" AS H_PRESA");
+    } else {
+        campi += s("CASE WHEN ") + condizioneInclusione(db, QString()) + s(" THEN 1 ELSE 0 END AS H_INCLUSO");
+    }
     // The rows are read once, as the query steps: each field found by its position, once.
     db::Cursor rs(db.shared_from_this(),
                   s("SELECT ") + campi + s(" FROM vlm_01m m ") +
@@ -300,10 +349,12 @@ EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& sc
                 return i;
         throw JetError(jet::ItemNotFound, s("Elemento non trovato nell'insieme: '%1'.").arg(QLatin1String(nome)));
     };
-    const bool conTelefono = cliente || fornitore;
-    const int cTipoMov = posto("TIPOMOVIMENTO"), cOperMoma = posto("OPERMOMA"), cHOper = posto("H_OPER"),
-              cHClifor = posto("H_CLIFOR"), cHPresa = posto("H_PRESA"), cHFatdif = posto("H_FATDIF"), cHFat = posto("H_FAT"),
-              cHIncluso = posto("H_INCLUSO"), cAutomatismo = posto("TIPOAUTOMATISMO"), cImporto = posto("IMPORTODOC"),
+    const bool conTelefono = conTestata;
+    const int cTipoMov = conTestata ? posto("TIPOMOVIMENTO") : -1, cOperMoma = posto("OPERMOMA"),
+              cHOper = conTestata ? posto("H_OPER") : -1, cHClifor = conTestata ? posto("H_CLIFOR") : -1,
+              cHPresa = fornitore ? posto("H_PRESA") : -1, cHFatdif = fornitore ? posto("H_FATDIF") : -1,
+              cHFat = fornitore ? posto("H_FAT") : -1, cHIncluso = fornitore ? -1 : posto("H_INCLUSO"),
+              cAutomatismo = posto("TIPOAUTOMATISMO"), cImporto = posto("IMPORTODOC"),
               cDataIns = posto("DATAINS"), cOperazione = posto("OPERAZIONE"), cDescrizione = posto("DESCRIZIONE"),
               cDocumento = posto("DOCUMENTO"), cDataDoc = posto("DATADOC"), cSezione = posto("SEZIONE"),
               cTipoMoma = posto("TIPOMOMA"), cDataAss = posto("DATAASS"), cNassegno = posto("NASSEGNO");
@@ -326,7 +377,6 @@ EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& sc
     // The cells that repeat on every line share one text.
     static const QString kZero = s("0");
     auto righe = std::make_shared<RigheScheda>();
-    QString descrizione, tipoMoma;
     // A code of the row's text columns, compared without regard to case: the codes are ASCII.
     auto codice = [](QByteArrayView b, const char* atteso) {
         const qsizetype n = qsizetype(std::strlen(atteso));
@@ -345,16 +395,17 @@ EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& sc
         const bool momaIntero = rs.storedType(cOperMoma) == SQLITE_INTEGER;
         const db::FieldValue operMomaCampo = momaIntero ? db::FieldValue() : rs.field(cOperMoma);
         const qint64 operMoma = momaIntero ? rs.integer(cOperMoma) : operMomaCampo.toLong();
-        const QByteArrayView tipoMov = rs.bytes(cTipoMov);
-        if ((cliente || fornitore) && (codice(tipoMov, "C") || codice(tipoMov, "R") || codice(tipoMov, "")) &&
-            operMoma != 0 && !rs.isNull(cHOper)) {
+        const QByteArrayView tipoMov = conTestata ? rs.bytes(cTipoMov) : QByteArrayView();
+        if (conTestata && (codice(tipoMov, "C") || codice(tipoMov, "R") || codice(tipoMov, "")) && operMoma != 0 &&
+            !rs.isNull(cHOper)) {
             const db::FieldValue hClifor = rs.field(cHClifor);
             const QString clifor = hClifor.isNull() ? kZero : hClifor.str();
             if (clifor.toUpper() != f.conto.toUpper())
                 scheda.avvisi << s("Anomalia nel movimento di magazzino ") + rs.text(cHOper) +
                                      s("\r\n\r\n (Conto nell'operazione di magazzino: ") + clifor +
                                      s("\r\n (Conto nell'operazione contabile: ") + f.conto + s(")\r\n");
-            if (rs.field(cHPresa).toBool() && rs.field(cHFatdif).toLong() != rs.field(cHOper).toLong())
+            // A customer's row is kept by the inclusion alone, below.
+            if (fornitore && rs.field(cHPresa).toBool() && rs.field(cHFatdif).toLong() != rs.field(cHOper).toLong())
                 includi = false;
             if (fornitore && !aggiorna && rs.text(cHFat).isEmpty())
                 includi = false;
@@ -376,8 +427,8 @@ EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& sc
         } else {
             m.operazione = rs.text(cOperazione);
         }
-        m.descrizione = descrizione = rs.text(cDescrizione, descrizione);
-        m.documento = rs.text(cDocumento);
+        m.descrizione.leggi(rs, cDescrizione);
+        m.documento.leggi(rs, cDocumento);
         m.dataDoc.leggi(rs, cDataDoc);
         const QByteArrayView sezione = rs.bytes(cSezione);
         if (codice(sezione, "D")) {
@@ -394,9 +445,9 @@ EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& sc
         } else {
             m.operMoma = operMomaCampo.isNull() ? kZero : operMomaCampo.str();
         }
-        m.tipoMoma = tipoMoma = rs.text(cTipoMoma, tipoMoma);
+        m.tipoMoma.leggi(rs, cTipoMoma);
         m.dataAss.leggi(rs, cDataAss);
-        m.nassegno = rs.text(cNassegno);
+        m.nassegno.leggi(rs, cNassegno);
         righe->movimenti.push_back(std::move(m));
         ++scheda.movimenti;
     } while (rs.next());
