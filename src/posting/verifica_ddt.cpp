@@ -5,6 +5,7 @@
 #include "posting/tipi_movimento.h"
 #include "posting/verifica_lettura.h"
 
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -127,15 +128,19 @@ std::vector<Violazione> verificaCopieFatturate(db::Database& db, const Portata* 
     // documents' rows still theirs, and the rows marked as taken by the invoice itself (the check
     // of invoiced operations marks them so; a booking given new goods keeps them so after its
     // header leaves the invoice), found through the invoice's own copy records.
+    // Compared after the rows are found by their document ("+": an article's index would read
+    // every row of the title); the headers of operations, with no index on the invoice that took
+    // them, are reached through the article's rows.
     const QString uguale = S("CODICE = ? AND QUA = ? AND PREZZO = ? AND DATAOP IS ? AND ORA IS ?");
     const QString ugualeR = S("R.") + uguale.split(S(" AND ")).join(S(" AND R."));
+    const QString dopoR = S("+") + ugualeR.split(S(" AND ")).join(S(" AND +"));
     const bool registro = db.tableExists(S("vlm_acquisiti"));
     for (; !p.EOF_(); p.MoveNext()) {
         const qint64 fattura = p[S("FATTURA")].toLong();
         const QVariantList firma{p[S("CODICE")].value(), p[S("QUA")].value(), p[S("PREZZO")].value(), p[S("DATAOP")].value(),
                                  p[S("ORA")].value()};
-        const qint64 copie = db.scalar(S("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = ? AND UPPER(TIPO) = 'VF' AND "
-                                         "OPEFATDIF = OPERAZIONE AND ") + uguale,
+        const qint64 copie = db.scalar(S("SELECT COUNT(*) FROM vlm_01c R WHERE OPERAZIONE = ? AND UPPER(TIPO) = 'VF' AND "
+                                         "OPEFATDIF = OPERAZIONE AND ") + dopoR,
                                        QVariantList{fattura} + firma)
                                  .toLongLong();
         qint64 proprie = 0;
@@ -145,7 +150,7 @@ std::vector<Violazione> verificaCopieFatturate(db::Database& db, const Portata* 
                                    "(UPPER(IFNULL(R.TEST_ACQU, '')) = 'S' AND IFNULL(R.OPE_ACQU, 0) NOT IN (0, R.OPERAZIONE, T.OPEFATDIF)) "
                                    "AND ")
                                      .arg(QLatin1String(t.first), QLatin1String(t.second)) +
-                                     ugualeR,
+                                     (std::strcmp(t.first, "vlm_01tb") == 0 ? dopoR : ugualeR),
                                  QVariantList{fattura, fattura} + firma)
                            .toLongLong();
             if (registro)
@@ -155,7 +160,7 @@ std::vector<Violazione> verificaCopieFatturate(db::Database& db, const Portata* 
                                        "AND UPPER(TRIM(A.ARKIVIO)) = '%3' AND R.OPERAZIONE <> ? AND "
                                        "UPPER(IFNULL(R.TEST_ACQU, '')) = 'S' AND R.OPE_ACQU = ? AND IFNULL(T.OPEFATDIF, 0) <> ? AND ")
                                          .arg(QLatin1String(t.first), QLatin1String(t.second), QString::fromLatin1(t.first).toUpper()) +
-                                         ugualeR,
+                                         dopoR,
                                      QVariantList{fattura, fattura, fattura, fattura} + firma)
                                .toLongLong();
         }
