@@ -45,7 +45,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <malloc.h>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -456,11 +455,6 @@ BENCHMARK(BM_FileTelematico)->Iterations(3)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // The heap in the state glibc leaves once a large block was freed (its thresholds raised to
-    // their top), as in a program that has shown a register before: a round's program and floor
-    // reuse the pages the rounds before freed instead of asking the system for them again.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     bench::finestreFuoriSchermo();
     QApplication app(argc, argv);
     if (const QString giro = qEnvironmentVariable("VELMO_BENCH_GIRO"); !giro.isEmpty())

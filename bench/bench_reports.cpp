@@ -50,7 +50,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <malloc.h>
 #include <memory>
 
 using namespace velmo;
@@ -463,11 +462,6 @@ BENCHMARK(BM_InventarioElenco)->Iterations(bench::giri(5))->Unit(benchmark::kMil
 BENCHMARK(BM_InventarioAnteprima)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    // The heap in the state glibc leaves once a large block was freed (its thresholds raised to
-    // their top): a round's program and floor reuse the pages the rounds before freed, the same
-    // whichever benchmark ran first, as in a program that has shown a report before.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     bench::finestreFuoriSchermo();
     QApplication app(argc, argv);
     areaDocumenti();
