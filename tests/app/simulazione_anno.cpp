@@ -337,8 +337,11 @@ Tipo Giocatore::estrai() {
 }
 
 Tipo Giocatore::estraiDdt() {
-    const quint32 k = ddt_() % 40;
-    return k < 2 ? CaricoDdt : k == 2 ? FatturaNelPiede : k == 3 ? FatturaDaDdt : NumeroTipi;
+    // A little more often an invoice than a note, as a shop whose suppliers invoice what they
+    // deliver: with the two as often, the notes waiting would wander up all year (an invoice with
+    // none to take is lost, a note never is), and every invoice load reads them.
+    const quint32 k = ddt_() % 80;
+    return k < 4 ? CaricoDdt : k < 7 ? FatturaNelPiede : k < 9 ? FatturaDaDdt : NumeroTipi;
 }
 
 posting::RigaBanco Giocatore::rigaBanco(const QString& codice, const QString& cli) {
