@@ -152,8 +152,10 @@ void Database::checkOpen() const
 
 void Database::closeHandle()
 {
-    if (cache_)
+    if (cache_) {
         cache_->clear();
+        cache_->schemi.clear();
+    }
     if (db_) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -185,6 +187,9 @@ void Database::openFile(const QString& host, const OpenOptions& options)
         fail(jet::FileNotFound, QStringLiteral("Impossibile trovare il file '%1'.").arg(name_));
     }
     db_ = h;
+    // A transaction taken back, by the program or by SQLite after a failure, may take back a
+    // change of the tables.
+    sqlite3_rollback_hook(db_, [](void* c) { static_cast<Cache*>(c)->schemi.clear(); }, cache_.get());
     hostPath_ = host;
     options_ = options;
     exclusive_ = options.exclusive;
@@ -416,6 +421,7 @@ void Database::rollback()
             const QString sp = QStringLiteral("velmo_sp%1").arg(transDepth_ - 1);
             execute(QStringLiteral("ROLLBACK TO ") + sp);
             execute(QStringLiteral("RELEASE ") + sp);
+            cache_->schemi.clear();
         }
     }
     --transDepth_;
@@ -524,6 +530,7 @@ void Database::detach(const QString& alias)
         fail(jet::InvalidArgument, QStringLiteral("Nome di collegamento non valido: '%1'.").arg(alias));
     // Cached statements may read the attached file; they are prepared again when needed.
     cache_->clear();
+    cache_->schemi.clear();
     execute(QStringLiteral("DETACH DATABASE ") + quoteId(alias));
 }
 

@@ -26,6 +26,20 @@ struct Database::Cache {
     QSet<sqlite3_stmt*> inUse;
     QSet<sqlite3_stmt*> retired;
 
+    // What each schema held when last asked: its version, whether each table asked for is there
+    // and its columns. A posting asks whether a table or a field is there at every document, and
+    // reading the schema's list of tables costs more than the rows it writes. Asked again when
+    // the version moves (any workstation's change of the tables) or a transaction is taken back
+    // (which may take the version back to a number it had with other tables).
+    struct Schema {
+        qint64 versione = -1;
+        QHash<QString, bool> tabelle;
+        QHash<QString, std::vector<FieldInfo>> campi;
+    };
+    QHash<QString, Schema> schemi;
+    // The schema's version now; what was kept of it is let go when it moved.
+    qint64 versioneSchema(Database& db, const QString& schema);
+
     void clear()
     {
         for (sqlite3_stmt* s : std::as_const(statements)) {

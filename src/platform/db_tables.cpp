@@ -22,11 +22,31 @@ Name split(const QString& t)
     return {QStringLiteral("main"), t};
 }
 
+// A table's or a schema's name as SQLite's NOCASE compares it: ASCII letters folded, no others.
+QString chiaveNome(const QString& nome)
+{
+    QString k = nome;
+    for (QChar& c : k)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+    return k;
+}
+
 } // namespace
+
+qint64 Database::Cache::versioneSchema(Database& db, const QString& schema)
+{
+    const qint64 v = db.scalar(QStringLiteral("PRAGMA %1.schema_version").arg(quoteId(schema))).toLongLong();
+    Schema& s = schemi[chiaveNome(schema)];
+    if (s.versione != v)
+        s = Schema{v, {}, {}};
+    return v;
+}
 
 void Database::clearStatementCache()
 {
     cache_->clear();
+    cache_->schemi.clear();
 }
 
 bool Database::tableExists(const QString& table)
@@ -34,10 +54,18 @@ bool Database::tableExists(const QString& table)
     checkOpen();
     const Name n = split(table);
     try {
-        return scalar(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE")
-                          .arg(quoteId(n.schema)),
-                      {n.table})
-                   .toInt() > 0;
+        const qint64 versione = cache_->versioneSchema(*this, n.schema);
+        const QString chiave = chiaveNome(n.table);
+        if (const Cache::Schema& letto = cache_->schemi[chiaveNome(n.schema)]; letto.tabelle.contains(chiave))
+            return letto.tabelle.value(chiave);
+        const bool c =
+            scalar(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE")
+                       .arg(quoteId(n.schema)),
+                   {n.table})
+                .toInt() > 0;
+        if (Cache::Schema& s = cache_->schemi[chiaveNome(n.schema)]; s.versione == versione)
+            s.tabelle.insert(chiave, c);
+        return c;
     } catch (const JetError&) {
         return false; // no such attached database
     }
@@ -63,6 +91,10 @@ std::vector<FieldInfo> Database::fields(const QString& table)
 {
     checkOpen();
     const Name n = split(table);
+    const qint64 versione = cache_->versioneSchema(*this, n.schema);
+    const QString chiave = chiaveNome(n.table);
+    if (const Cache::Schema& letto = cache_->schemi[chiaveNome(n.schema)]; letto.campi.contains(chiave))
+        return letto.campi.value(chiave);
     const QVariant sql = scalar(
         QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE").arg(quoteId(n.schema)),
         {n.table});
@@ -94,6 +126,8 @@ std::vector<FieldInfo> Database::fields(const QString& table)
     for (size_t i = 0; i < out.size(); ++i)
         if (autoinc && keyCount == 1 && keys[i] > 0 && out[i].declaredType.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
             out[i].jetType = int(JetType::Counter);
+    if (Cache::Schema& s = cache_->schemi[chiaveNome(n.schema)]; s.versione == versione)
+        s.campi.insert(chiave, out);
     return out;
 }
 

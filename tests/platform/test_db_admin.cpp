@@ -298,6 +298,42 @@ TEST(DbDefinitions, TableNamesHideThePrivateTables)
     EXPECT_FALSE(db->tableExists(QStringLiteral("nessuna")));
 }
 
+// What a file holds is asked of it again whenever its tables change, at this workstation or at
+// another, and whenever a change is taken back, whole or to a savepoint: the file's version then
+// goes back to a number it has again with other tables.
+TEST(DbDefinitions, TablesAndFieldsFollowEveryChangeOfTheFile)
+{
+    vt::DbFixture fx;
+    auto db = fx.create({table(QStringLiteral("t"))}, QStringLiteral("a.mdb"));
+    auto altra = db::Database::open(fx.path("a.mdb"));
+    EXPECT_FALSE(db->tableExists(QStringLiteral("nuova")));
+    EXPECT_FALSE(db->fieldExists(QStringLiteral("t"), QStringLiteral("extra")));
+    schema::createTable(*altra, table(QStringLiteral("nuova")));
+    schema::addField(*altra, QStringLiteral("t"), schema::long_(QStringLiteral("extra")));
+    EXPECT_TRUE(db->tableExists(QStringLiteral("NUOVA")));
+    EXPECT_TRUE(db->fieldExists(QStringLiteral("t"), QStringLiteral("EXTRA")));
+    EXPECT_EQ(db->fields(QStringLiteral("t")).size(), 3u);
+
+    for (const int livelli : {1, 2}) {
+        SCOPED_TRACE(livelli);
+        const QString presa = QStringLiteral("presa%1").arg(livelli), dopo = QStringLiteral("dopo%1").arg(livelli);
+        for (int i = 0; i < livelli; ++i)
+            db->beginTrans();
+        schema::createTable(*db, table(presa));
+        EXPECT_TRUE(db->tableExists(presa));
+        EXPECT_EQ(db->fields(presa).size(), 2u);
+        db->rollback();
+        schema::createTable(*db, table(dopo));
+        EXPECT_FALSE(db->tableExists(presa));
+        EXPECT_EQ(errorOf([&] { db->fields(presa); }), jet::TableNotFound);
+        EXPECT_TRUE(db->tableExists(dopo));
+        if (livelli == 2)
+            db->commitTrans();
+        EXPECT_FALSE(altra->tableExists(presa));
+        EXPECT_TRUE(altra->tableExists(dopo));
+    }
+}
+
 // --- attach -----------------------------------------------------------------------------------
 
 class DbAttach : public ::testing::Test {
