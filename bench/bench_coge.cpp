@@ -155,6 +155,13 @@ void BM_SchedaDiecimilaRighe(benchmark::State& state) {
                                          "DATAINS, DATADOC, DESCRIZIONE, DOCUMENTO) VALUES (?, 1, 'C', 'SCHEDA', ?, ?, "
                                          "'2024-03-15', '2024-03-15', 'Vendita', ?)"),
                           {3000000 + i, i % 3 ? QStringLiteral("D") : QStringLiteral("A"), 10 + i % 97, QString::number(i)});
+        // Two rows whose stock operation names another customer: the card warns of both.
+        for (int i : {0, 5000}) {
+            a.db->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR) VALUES (?, 'VF', 'ALTRO', 'C')"),
+                          {9000000 + i});
+            a.db->execute(QStringLiteral("UPDATE vlm_01m SET OPERMOMA = ?, TIPOMOMA = 'VF' WHERE OPERAZIONE = ?"),
+                          {9000000 + i, 3000000 + i});
+        }
         t.commit();
         return true;
     }();
@@ -177,8 +184,9 @@ void BM_SchedaDiecimilaRighe(benchmark::State& state) {
         QApplication::processEvents();
         ms.push_back(bench::msDa(t0));
         state.PauseTiming();
-        // The floor, back to back with the card: the rows read and the lines a list of the
-        // window's height shows written; every line checked once against the card's.
+        // The floor, back to back with the card: the rows read with what the card's checks read,
+        // the telephones, and the lines a list of the window's height shows written; every line
+        // checked once against the card's.
         bench::floors::SchedaConto mostrata;
         const auto t1 = std::chrono::steady_clock::now();
         bench::floors::schedaConto(a.db->handle(), "SCHEDA", mostrata);
@@ -213,6 +221,9 @@ void BM_SchedaDiecimilaRighe(benchmark::State& state) {
             }
             if (celle.size() != int(righe.size()))
                 state.SkipWithError("la scheda e il pavimento non hanno le stesse righe");
+            if (f.txttelefono->text() != QString::fromStdString(mostrata.telefono) || mostrata.avvisi.size() != 2 ||
+                f.scheda.avvisi.size() != qsizetype(mostrata.avvisi.size()))
+                state.SkipWithError("la scheda e il pavimento non danno lo stesso telefono o gli stessi avvisi");
             controllata = true;
         }
         state.ResumeTiming();

@@ -24,18 +24,50 @@ void dueDecimaliSenzaZero(long long raw, char* out) {
 } // namespace
 
 void schedaConto(sqlite3* db, const char* conto, SchedaConto& out) {
+    // What the card must read besides its cells: every row of the account, whether it is
+    // included, and the link check of its operation's header (codes upper-cased as ASCII, as
+    // the card's are).
     const char* sql =
         "SELECT m.DATAINS, m.OPERAZIONE, m.DESCRIZIONE, m.DOCUMENTO, m.DATADOC, m.SEZIONE, m.IMPORTODOC, m.OPERMOMA, "
-        "m.TIPOMOMA, m.DATAASS, m.NASSEGNO, m.TIPOAUTOMATISMO FROM vlm_01m m "
+        "m.TIPOMOMA, m.DATAASS, m.NASSEGNO, m.TIPOAUTOMATISMO, "
+        "CASE WHEN t.OPERAZIONE IS NOT NULL AND CAST(IFNULL(m.OPERMOMA, 0) AS INTEGER) <> 0 AND upper(IFNULL(m.TIPOMOVIMENTO, '')) IN "
+        "('C', 'R', '') AND upper(IFNULL(t.CLIFOR, '0')) <> upper(?1) THEN t.OPERAZIONE END, "
+        "NOT (IFNULL(COALESCE(t.OPEFATDIF, tb.OPEFATDIF), 0) <> 0 AND IFNULL(COALESCE(t.OPERCO, tb.OPERCO), 0) <> 0 "
+        "AND m.OPERAZIONE = COALESCE(t.OPERCO, tb.OPERCO)) FROM vlm_01m m "
         "LEFT JOIN vlm_01t t ON t.OPERAZIONE = m.OPERMOMA AND t.TIPO = m.TIPOMOMA "
         "LEFT JOIN vlm_01tb tb ON t.OPERAZIONE IS NULL AND tb.OPERAZIONE = m.OPERMOMA AND tb.TIPO = m.TIPOMOMA "
-        "WHERE m.CONTO = ? AND m.TCLIFOR = 'C' AND IFNULL(m.IMPORTODOC, 0) <> 0 "
-        "AND NOT (IFNULL(COALESCE(t.OPEFATDIF, tb.OPEFATDIF), 0) <> 0 AND IFNULL(COALESCE(t.OPERCO, tb.OPERCO), 0) <> 0 "
-        "AND m.OPERAZIONE = COALESCE(t.OPERCO, tb.OPERCO)) ORDER BY m.DATAINS, m.OPERAZIONE";
+        "WHERE m.CONTO = ?1 AND m.TCLIFOR = 'C' AND IFNULL(m.IMPORTODOC, 0) <> 0 ORDER BY m.DATAINS, m.OPERAZIONE";
+    out = {};
+    // The party's telephones, and its invoiced stock operations checked.
+    sqlite3_stmt* a = prepara(db, "SELECT TELEFONO, TELEFONO2 FROM vlm_cl WHERE CODICE = ?");
+    sqlite3_bind_text(a, 1, conto, -1, SQLITE_STATIC);
+    if (sqlite3_step(a) == SQLITE_ROW)
+        out.telefono = std::string(testo(a, 0)) + (*testo(a, 1) ? std::string("  ") + testo(a, 1) : std::string());
+    sqlite3_finalize(a);
+    sqlite3_stmt* h = prepara(db, "SELECT OPERAZIONE FROM vlm_01t WHERE CLIFOR = ? AND TCLIFOR = 'C' AND IFNULL(FAT, '') <> ''");
+    sqlite3_bind_text(h, 1, conto, -1, SQLITE_STATIC);
+    sqlite3_stmt* r = prepara(db, "SELECT CONTO, TCLIFOR, SEZIONE FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA IN ('VF', 'NC')");
+    while (sqlite3_step(h) == SQLITE_ROW) {
+        sqlite3_bind_int64(r, 1, sqlite3_column_int64(h, 0));
+        const bool nessuna = sqlite3_step(r) != SQLITE_ROW;
+        bool vuoto = nessuna;
+        for (bool riga = !nessuna; riga && !vuoto; riga = sqlite3_step(r) == SQLITE_ROW)
+            vuoto = !*testo(r, 0) || !*testo(r, 1) || !*testo(r, 2);
+        sqlite3_reset(r);
+        if (vuoto)
+            out.avvisi.push_back(testo(h, 0));
+        if (nessuna)
+            break; // the check ends at an operation without rows
+    }
+    sqlite3_finalize(r);
+    sqlite3_finalize(h);
     sqlite3_stmt* s = prepara(db, sql);
     sqlite3_bind_text(s, 1, conto, -1, SQLITE_STATIC);
-    out = {};
     while (sqlite3_step(s) == SQLITE_ROW) {
+        if (sqlite3_column_type(s, 12) != SQLITE_NULL)
+            out.avvisi.push_back(testo(s, 12));
+        if (!sqlite3_column_int(s, 13))
+            continue;
         SchedaConto::Movimento m;
         m.fuoriCassa = std::strcmp(testo(s, 11), "CU") == 0;
         m.importo = decimillesimiReale(s, 6);

@@ -25,7 +25,8 @@ void schedaArticolo(sqlite3* db, const char* codice, std::vector<Riga>& righe, s
 // The account card of the customer `conto` on the archive of bench_coge, by registration date:
 // its movement lines (13 cells), then the period's debit and credit totals in `totali`.
 void schedaConto(sqlite3* db, const char* conto, std::vector<Riga>& righe, std::vector<std::string>& totali);
-// The same as a list shows it: the rows' values read, each line written only when shown.
+// The same as a list shows it: the rows' values read, each line written only when shown; the
+// party's telephones read and the card's checks made.
 struct SchedaConto {
     struct Movimento {
         std::string dataIns, operazione, descrizione, documento, dataDoc, operMoma, tipoMoma, dataAss, nassegno;
@@ -35,6 +36,9 @@ struct SchedaConto {
     };
     std::vector<Movimento> movimenti;
     long long dare = 0, avere = 0;
+    std::string telefono;
+    // The operations the checks warn of, one for each warning.
+    std::vector<std::string> avvisi;
     Riga riga(size_t i) const;
 };
 void schedaConto(sqlite3* db, const char* conto, SchedaConto& out);

@@ -12,6 +12,7 @@
 #include "platform/finestra_elenco.h"
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
+#include "platform/voci_indicizzate.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
@@ -33,10 +34,16 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 const int kLarghezze[] = {1100, 900, 2600, 1000, 1150, 1400, 1400, 1500};
 
-// The card's columns at their widths, the empty list's heads where the card's columns will stand.
-void larghezze(QTableView* lista) {
+// The card's eight columns at their widths, the five the print reads after them hidden. The
+// empty list has them too: its heads stand where the card's will, and a card shown keeps the
+// list's columns as they are, with nothing for the list to lay out again.
+void intestazioni(lookup::ModelloLista& modello, QTableView* lista) {
+    modello.reimposta({s("Dt Reg."), s("Oper."), s("Descrizione"), s("Docum."), s("Data "), s("Dare"), s("Avere"),
+                       s("Saldo"), QString(), QString(), QString(), QString(), QString()});
     for (int c = 0; c < 8; ++c)
         lista->setColumnWidth(c, kLarghezze[c] / util::TWIPS_PER_PIXEL + 12);
+    for (int c = 8; c < 13; ++c)
+        lista->setColumnHidden(c, true);
 }
 
 } // namespace
@@ -57,6 +64,8 @@ frmSchecon::frmSchecon(QWidget* parent)
         (*lista)->hide();
     }
     tastiSenzaFuoco();
+    // Left, the account box looks its text up among every customer's entry.
+    forms::vociIndicizzate(*COnto);
     modello = new lookup::ModelloLista(this);
     LISta->setModel(modello);
     forms::disegnoCelle(*LISta);
@@ -133,8 +142,7 @@ void frmSchecon::caricaFinestra() {
     // A new opening shows no detail or telephone of the card seen before it.
     txtdettaglio->clear();
     txttelefono->clear();
-    modello->reimposta({s("Dt Reg."), s("Oper."), s("Descrizione"), s("Docum."), s("Data "), s("Dare"), s("Avere"), s("Saldo")});
-    larghezze(LISta);
+    intestazioni(*modello, LISta);
 }
 
 void frmSchecon::Form_Activate() {
@@ -219,13 +227,9 @@ void frmSchecon::ELABORAscheda() {
     for (const QString& a : scheda.avvisi)
         MsgBox(a, dialogs::vbOKOnly);
     txttelefono->setText(scheda.telefono);
-    modello->reimposta({s("Dt Reg."), s("Oper."), s("Descrizione"), s("Docum."), s("Data "), s("Dare"), s("Avere"), s("Saldo"),
-                        QString(), QString(), QString(), QString(), QString()});
+    intestazioni(*modello, LISta);
     // The list keeps the card's rows as read and writes those it shows.
     modello->aggiungi(scheda.differite);
-    larghezze(LISta);
-    for (int c = 8; c < 13; ++c)
-        LISta->setColumnHidden(c, true);
     mostraLista();
     LISta->setFocus();
 }
@@ -234,8 +238,7 @@ void frmSchecon::AZZERAparametri() {
     keyButton(8)->setEnabled(false);
     keyButton(9)->setEnabled(false);
     PARAM->setEnabled(true);
-    modello->reimposta({s("Dt Reg."), s("Oper."), s("Descrizione"), s("Docum."), s("Data "), s("Dare"), s("Avere"), s("Saldo")});
-    larghezze(LISta);
+    intestazioni(*modello, LISta);
     // The card goes with its list: the next F5 does not wait for its rows to be freed.
     scheda = Scheda{};
     COnto->lineEdit()->selectAll();
