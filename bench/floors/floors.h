@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <deque>
 #include <vector>
 
 namespace velmo::bench::floors {
@@ -34,7 +35,9 @@ struct SchedaConto {
         bool fuoriCassa = false, operMomaNulla = false, dataAssNulla = false;
         char sezione = 0;
     };
-    std::vector<Movimento> movimenti;
+    // Grown in pieces: a vector moved whole at each doubling was faster or a third slower by
+    // the process, as the allocator let go of the pages or not.
+    std::deque<Movimento> movimenti;
     long long dare = 0, avere = 0;
     std::string telefono;
     // The operations the checks warn of, one for each warning.
