@@ -10,9 +10,6 @@ namespace velmo::forms {
 
 namespace {
 
-// Still a QStandardItemModel, so the box fills it by its own fast path. Only the search the box
-// makes by a whole text, case and all, goes through the index; every other one is the list's
-// own.
 // A text as a search without regard to case compares it: each character folded by itself.
 QString piegato(const QString& t) {
     QString out;
