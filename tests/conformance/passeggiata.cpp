@@ -93,14 +93,15 @@ const Nota* nota(const QString& finestra, Controllo c, const QString& testo, For
 const char* const kPossonoNonCambiare[] = {"Ricalcola"};
 
 // The delivery notes (issued as such: a sale turned into a voucher keeps its own kind) with goods
-// on their rows, no window holding them, without a number or a date.
+// on their rows, no window holding them, without a number or a date. A row is the note's by its
+// operation and its kind: a supplier's return may carry the same operation number.
 std::set<qint64> ddtSenzaNumero() {
     std::set<qint64> v;
     db::Recordset r = archivio().openRecordset(
         s("SELECT t.OPERAZIONE FROM vlm_01tb t WHERE (TRIM(COALESCE(t.BOLLA, '')) = '' OR t.DATABOLLA IS NULL) "
           "AND UPPER(TRIM(COALESCE(t.MENUPROV, ''))) = 'VD' AND NOT COALESCE(t.STATUS, 0) AND EXISTS "
-          "(SELECT 1 FROM vlm_01cb c WHERE c.OPERAZIONE = t.OPERAZIONE AND TRIM(COALESCE(c.CODICE, '')) <> '' "
-          "AND COALESCE(c.QUA, 0) <> 0)"));
+          "(SELECT 1 FROM vlm_01cb c WHERE c.OPERAZIONE = t.OPERAZIONE AND c.TIPO = t.TIPO AND "
+          "TRIM(COALESCE(c.CODICE, '')) <> '' AND COALESCE(c.QUA, 0) <> 0)"));
     for (; !r.EOF_(); r.MoveNext())
         v.insert(r.field(0).toLong());
     return v;
