@@ -177,11 +177,11 @@ void BM_SchedaDiecimilaRighe(benchmark::State& state) {
         f.Tipoconti->setEditText(QStringLiteral("Cliente"));
         f.COnto->setEditText(QStringLiteral("Cliente con 10000 righe --(SCHEDA)"));
         // What going back to the filters left to draw is drawn long before a user presses F5.
-        QApplication::processEvents();
+        bench::finito();
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         f.ELABORAscheda();
-        QApplication::processEvents();
+        bench::finito();
         ms.push_back(bench::msDa(t0));
         state.PauseTiming();
         // The floor, back to back with the card: the rows read with what the card's checks read,

@@ -142,7 +142,7 @@ void apri(Form& f) {
 
 // What Esc left to draw and lay out is done before the next key, as it is long before a user
 // presses F5 again: it is not the run's.
-void dopoEsc() { QCoreApplication::processEvents(); }
+void dopoEsc() { bench::finito(); }
 
 reports::frmSTAinv& finestra() {
     static bool pronto = false;

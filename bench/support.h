@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -200,6 +201,11 @@ inline double msDa(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// What the windows left to do is done: every event handled, and those it posted, as the event
+// loop does long before a user's next key. A single pass leaves what it posted (a list whose
+// scroll bar appears laid out and drawn again) to the next key's wait.
+inline void finito() { QCoreApplication::processEvents(QEventLoop::AllEvents, 1000); }
+
 // Sorts the times and returns their median.
 double mediana(std::vector<double>& ms);
 
@@ -232,7 +238,7 @@ void controPavimento(benchmark::State& state, Imposta imposta, Elabora elabora, 
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         elabora();
-        QCoreApplication::processEvents();
+        finito();
         ms.push_back(msDa(t0));
         state.PauseTiming();
         std::vector<floors::Riga> linee;
