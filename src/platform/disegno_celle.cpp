@@ -1,8 +1,11 @@
 #include "platform/disegno_celle.h"
 
+#include "platform/barra_scorrimento.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextLayout>
 
@@ -106,6 +109,9 @@ void disegnoCelle(QAbstractItemView& vista) {
     // alignment draws the same whatever row it is in, and the next F5 of a register shows
     // mostly the days, parties and rates of the one before.
     vista.setItemDelegate(new DisegnoCelle(&vista));
+    // Its bar is as tall as the list, drawn with every screenful of it.
+    if (QScrollBar* barra = vista.verticalScrollBar())
+        barraDaImmagine(*barra);
 }
 
 } // namespace velmo::forms

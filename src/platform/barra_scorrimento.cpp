@@ -1,0 +1,91 @@
+#include "platform/barra_scorrimento.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleOption>
+
+namespace velmo::forms {
+
+namespace {
+
+class StileBarra : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                            const QWidget* w) const override {
+        const auto* o = qstyleoption_cast<const QStyleOptionSlider*>(opt);
+        if (cc != CC_ScrollBar || !o || !adatto(*o, *p))
+            return QProxyStyle::drawComplexControl(cc, opt, p, w);
+        const qreal dpr = p->device()->devicePixelRatio();
+        const QString chiave = QStringLiteral("velmo-barra-%1-%2-%3-%4-%5-%6-%7-%8-%9")
+                                   .arg(o->rect.width())
+                                   .arg(o->rect.height())
+                                   .arg(uint(o->state))
+                                   .arg(uint(o->subControls))
+                                   .arg(uint(o->activeSubControls))
+                                   // The palette's key does not tell the colour group it draws with.
+                                   .arg(QStringLiteral("%1-%2").arg(o->palette.cacheKey()).arg(int(o->palette.currentColorGroup())))
+                                   .arg(dpr)
+                                   .arg(int(o->orientation) * 4 + int(o->upsideDown) * 2 + int(o->direction))
+                                   .arg(QStringLiteral("%1-%2-%3-%4-%5-%6")
+                                            .arg(o->minimum)
+                                            .arg(o->maximum)
+                                            .arg(o->sliderPosition)
+                                            .arg(o->sliderValue)
+                                            .arg(o->pageStep)
+                                            .arg(o->singleStep));
+        QPixmap immagine;
+        if (!QPixmapCache::find(chiave, &immagine)) {
+            // A state whose picture could not be kept (see-through) is drawn by the style.
+            if (!disegna(*o, w, dpr, immagine))
+                return QProxyStyle::drawComplexControl(cc, opt, p, w);
+            QPixmapCache::insert(chiave, immagine);
+        }
+        p->drawPixmap(o->rect.topLeft(), immagine);
+    }
+
+private:
+    // A bar at its own corner, on a plain painter: its picture stands where it would be drawn.
+    static bool adatto(const QStyleOptionSlider& o, const QPainter& p) {
+        return o.rect.topLeft() == QPoint(0, 0) && !o.rect.isEmpty() && p.device() &&
+               p.device()->devType() == QInternal::Widget && p.worldTransform().isIdentity() &&
+               p.opacity() == 1.0 && p.compositionMode() == QPainter::CompositionMode_SourceOver;
+    }
+
+    // The bar drawn on black and on white: the same pixels on both say that it covers all its
+    // place, and that its picture is what it draws on anything.
+    bool disegna(const QStyleOptionSlider& o, const QWidget* w, qreal dpr, QPixmap& immagine) const {
+        QPixmap fondi[2];
+        const Qt::GlobalColor colori[2] = {Qt::black, Qt::white};
+        for (int i = 0; i < 2; ++i) {
+            fondi[i] = QPixmap(o.rect.size() * dpr);
+            fondi[i].setDevicePixelRatio(dpr);
+            fondi[i].fill(colori[i]);
+            QPainter q(&fondi[i]);
+            QProxyStyle::drawComplexControl(CC_ScrollBar, &o, &q, w);
+        }
+        if (fondi[0].toImage() != fondi[1].toImage())
+            return false;
+        immagine = fondi[0];
+        return true;
+    }
+};
+
+} // namespace
+
+void barraDaImmagine(QScrollBar& barra) {
+    // One style for every such bar, gone with the application (a bar left draws as any other).
+    static QPointer<StileBarra> stile;
+    if (!stile) {
+        stile = new StileBarra;
+        stile->setParent(qApp);
+    }
+    barra.setStyle(stile);
+}
+
+} // namespace velmo::forms
