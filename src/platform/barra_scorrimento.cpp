@@ -1,13 +1,13 @@
 #include "platform/barra_scorrimento.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyleOption>
 
 namespace velmo::forms {
@@ -29,7 +29,9 @@ public:
                                    .arg(uint(o->subControls))
                                    .arg(uint(o->activeSubControls))
                                    // The palette's key does not tell the colour group it draws with.
-                                   .arg(QStringLiteral("%1-%2").arg(o->palette.cacheKey()).arg(int(o->palette.currentColorGroup())))
+                                   .arg(QStringLiteral("%1-%2")
+                                            .arg(o->palette.cacheKey())
+                                            .arg(int(o->palette.currentColorGroup())))
                                    .arg(dpr)
                                    .arg(int(o->orientation) * 4 + int(o->upsideDown) * 2 + int(o->direction))
                                    .arg(QStringLiteral("%1-%2-%3-%4-%5-%6")
@@ -41,9 +43,14 @@ public:
                                             .arg(o->singleStep));
         QPixmap immagine;
         if (!QPixmapCache::find(chiave, &immagine)) {
-            // A state whose picture could not be kept (see-through) is drawn by the style.
-            if (!disegna(*o, w, dpr, immagine))
+            // A state whose picture could not be kept (see-through) is drawn by the style, and
+            // not tried again.
+            if (trasparenti_.contains(chiave) || !disegna(*o, w, dpr, immagine)) {
+                if (trasparenti_.size() > 256)
+                    trasparenti_.clear();
+                trasparenti_.insert(chiave);
                 return QProxyStyle::drawComplexControl(cc, opt, p, w);
+            }
             QPixmapCache::insert(chiave, immagine);
         }
         p->drawPixmap(o->rect.topLeft(), immagine);
@@ -74,6 +81,8 @@ private:
         immagine = fondi[0];
         return true;
     }
+
+    mutable QSet<QString> trasparenti_;
 };
 
 } // namespace

@@ -58,6 +58,14 @@ TEST(BarraDaImmagine, ABarDrawsAsAPlainOneThroughEveryChange) {
                  p.setColor(QPalette::Button, QColor(40, 90, 200));
                  b.setPalette(p);
              }},
+            {"colori trasparenti",
+             [](QScrollBar& b) {
+                 QPalette p = b.palette();
+                 for (int r = 0; r < QPalette::NColorRoles; ++r)
+                     p.setColor(QPalette::ColorRole(r), QColor(40, 200, 90, 0));
+                 b.setPalette(p);
+             }},
+            {"trasparente in fondo", [](QScrollBar& b) { b.setValue(9990); }},
             {"diecimila righe ancora", [](QScrollBar& b) { b.setRange(0, 9990); b.setValue(17); }},
         };
         for (const auto& [nome, passo] : passi) {
