@@ -22,31 +22,21 @@ public:
         if (cc != CC_ScrollBar || !o || !adatto(*o, *p))
             return QProxyStyle::drawComplexControl(cc, opt, p, w);
         const qreal dpr = p->device()->devicePixelRatio();
-        const QString chiave = QStringLiteral("velmo-barra-%1-%2-%3-%4-%5-%6-%7-%8-%9")
-                                   .arg(o->rect.width())
-                                   .arg(o->rect.height())
-                                   .arg(uint(o->state))
-                                   .arg(uint(o->subControls))
-                                   .arg(uint(o->activeSubControls))
-                                   // The palette's key does not tell the colour group it draws with.
-                                   .arg(QStringLiteral("%1-%2")
-                                            .arg(o->palette.cacheKey())
-                                            .arg(int(o->palette.currentColorGroup())))
-                                   .arg(dpr)
-                                   .arg(int(o->orientation) * 4 + int(o->upsideDown) * 2 + int(o->direction))
-                                   .arg(QStringLiteral("%1-%2-%3-%4-%5-%6")
-                                            .arg(o->minimum)
-                                            .arg(o->maximum)
-                                            .arg(o->sliderPosition)
-                                            .arg(o->sliderValue)
-                                            .arg(o->pageStep)
-                                            .arg(o->singleStep));
+        // Everything the style reads of the bar; the palette's key does not tell the colour group
+        // it draws with.
+        const QString chiave = QString::asprintf(
+            "velmo-barra-%d-%d-%u-%u-%u-%lld-%d-%g-%d-%d-%d-%d-%d-%d-%d-%d-%d", o->rect.width(), o->rect.height(),
+            uint(o->state), uint(o->subControls), uint(o->activeSubControls), (long long)o->palette.cacheKey(),
+            int(o->palette.currentColorGroup()), dpr, int(o->orientation), int(o->upsideDown), int(o->direction),
+            o->minimum, o->maximum, o->sliderPosition, o->sliderValue, o->pageStep, o->singleStep);
+        // A state whose picture could not be kept (see-through) is drawn by the style, and not
+        // tried again.
+        if (trasparenti_.contains(chiave))
+            return QProxyStyle::drawComplexControl(cc, opt, p, w);
         QPixmap immagine;
         if (!QPixmapCache::find(chiave, &immagine)) {
-            // A state whose picture could not be kept (see-through) is drawn by the style, and
-            // not tried again.
-            if (trasparenti_.contains(chiave) || !disegna(*o, w, dpr, immagine)) {
-                if (trasparenti_.size() > 256)
+            if (!disegna(*o, w, dpr, immagine)) {
+                if (trasparenti_.size() >= 256)
                     trasparenti_.clear();
                 trasparenti_.insert(chiave);
                 return QProxyStyle::drawComplexControl(cc, opt, p, w);

@@ -106,25 +106,25 @@ TEST(BarraDaImmagine, PressedAndHoveredPartsAreTheirOwnPictures) {
     for (int valore : {0, 5000, 9990, 5000})
         for (const auto& [stato, attivi] : stati)
             for (QPalette::ColorGroup gruppo : {QPalette::Active, QPalette::Disabled}) {
-            for (Tela& t : tele) {
-                t.resize(14, 319);
-                t.o.initFrom(&t);
-                t.o.palette.setCurrentColorGroup(gruppo);
-                t.o.rect = t.rect();
-                t.o.orientation = Qt::Vertical;
-                t.o.minimum = 0;
-                t.o.maximum = 9990;
-                t.o.sliderPosition = t.o.sliderValue = valore;
-                t.o.pageStep = 12;
-                t.o.singleStep = 1;
-                t.o.state = stato;
-                t.o.subControls = QStyle::SC_All;
-                t.o.activeSubControls = attivi;
+                for (Tela& t : tele) {
+                    t.resize(14, 319);
+                    t.o.initFrom(&t);
+                    t.o.palette.setCurrentColorGroup(gruppo);
+                    t.o.rect = t.rect();
+                    t.o.orientation = Qt::Vertical;
+                    t.o.minimum = 0;
+                    t.o.maximum = 9990;
+                    t.o.sliderPosition = t.o.sliderValue = valore;
+                    t.o.pageStep = 12;
+                    t.o.singleStep = 1;
+                    t.o.state = stato;
+                    t.o.subControls = QStyle::SC_All;
+                    t.o.activeSubControls = attivi;
+                }
+                EXPECT_TRUE(tele[0].grab().toImage() == tele[1].grab().toImage())
+                    << "valore " << valore << ", stato " << uint(stato) << ", parti " << uint(attivi) << ", gruppo "
+                    << int(gruppo);
             }
-            EXPECT_TRUE(tele[0].grab().toImage() == tele[1].grab().toImage())
-                << "valore " << valore << ", stato " << uint(stato) << ", parti " << uint(attivi) << ", gruppo "
-                << int(gruppo);
-        }
 }
 
 } // namespace
