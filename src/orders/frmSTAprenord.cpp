@@ -10,6 +10,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/dimensioni.h"
+#include "platform/disegno_celle.h"
 #include "platform/finestra_elenco.h"
 #include "platform/jeterror.h"
 #include "platform/qtapp.h"
@@ -165,6 +166,8 @@ frmSTAprenord::frmSTAprenord()
     filtro_ = pannelloOrdini(*this, [this](int k) { ESEGUEtasto(k); });
     modello = new ModelloPrenord(this);
     COrpo->setModel(modello);
+    // Twenty thousand bookings: its screenfuls, its bar and its box drawn as the style draws them, faster.
+    forms::disegnoCelle(*COrpo);
     COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
     COrpo->setSelectionMode(QAbstractItemView::SingleSelection);

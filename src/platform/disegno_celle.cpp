@@ -1,6 +1,7 @@
 #include "platform/disegno_celle.h"
 
 #include "platform/barra_scorrimento.h"
+#include "platform/cornice_gruppo.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -112,6 +113,8 @@ void disegnoCelle(QAbstractItemView& vista) {
     // Its bar is as tall as the list, drawn with every screenful of it.
     if (QScrollBar* barra = vista.verticalScrollBar())
         barraDaImmagine(*barra);
+    // And so is the frame of the box it stands in.
+    corniciAttorno(vista);
 }
 
 } // namespace velmo::forms
