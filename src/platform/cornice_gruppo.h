@@ -1,6 +1,9 @@
 #pragma once
 // A group box's frame drawn in bands.
+#include <vector>
+
 class QGroupBox;
+class QRegion;
 class QWidget;
 
 namespace velmo::forms {
@@ -11,6 +14,16 @@ namespace velmo::forms {
 // the box is, as at every F5 of a card. On a busy machine the window's thread waited for those
 // workers more than for its rows.
 void corniceAFasce(QGroupBox& riquadro);
+
+// The painter hands a fill of 96 runs of pixels or more to its workers; a run is a line's stretch
+// of what may be painted, so a box whose list is opaque has two a line.
+inline constexpr int kCorseInFascia = 95;
+
+// The first line of each band, and the box's height after them: each band holds no more than
+// kCorseInFascia runs of `visibile` (device pixels, the box's first line at `cima`), unless a
+// single line has more. `righe` is the box's height in its own lines, `rapporto` the device
+// pixels to a line.
+std::vector<int> tagliFasce(const QRegion& visibile, int cima, int righe, int rapporto);
 
 // The same for every box the widget stands in, as it is shown: a list is built before it is placed.
 void corniciAttorno(QWidget& contenuto);

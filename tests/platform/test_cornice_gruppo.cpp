@@ -92,6 +92,54 @@ TEST(CorniceAFasce, ABoxDrawsAsAPlainOneThroughEveryChange) {
     }
 }
 
+// The runs of `visibile` on the device lines of a box's lines [da, a), counted line by line.
+int corse(const QRegion& visibile, int cima, int da, int a, int rapporto) {
+    int n = 0;
+    for (int y = cima + da * rapporto; y < cima + a * rapporto; ++y)
+        for (const QRect& r : visibile)
+            n += r.top() <= y && y <= r.bottom();
+    return n;
+}
+
+// The bands of a box: no band past the painter's share, none that could have taken the next
+// line, whatever the box's place, opaque children, hidden parts and pixel ratio.
+TEST(CorniceAFasce, BandsHoldTheMostRunsBelowThePaintersShare) {
+    const QRegion lista = QRegion(0, 100, 600, 400) - QRegion(10, 130, 580, 340);
+    const QRegion dueListe = QRegion(0, 100, 600, 400) - QRegion(10, 130, 280, 340) - QRegion(300, 130, 290, 340);
+    struct Caso {
+        const char* nome;
+        QRegion visibile;
+        int cima, righe, rapporto;
+    };
+    const std::vector<Caso> casi = {
+        {"tutto", QRegion(0, 0, 600, 300), 0, 300, 1},
+        {"con una lista", lista, 100, 400, 1},
+        {"con due liste", dueListe, 100, 400, 1},
+        {"scoperto solo in alto e in basso", QRegion(0, 7, 600, 20) + QRegion(0, 380, 600, 27), 7, 400, 1},
+        {"nulla da disegnare", QRegion(), 0, 250, 1},
+        {"doppi pixel", QRegion(0, 40, 1200, 800) - QRegion(20, 100, 1160, 680), 40, 400, 2},
+        {"una riga sola", QRegion(0, 0, 10, 1), 0, 1, 1},
+    };
+    for (const Caso& c : casi) {
+        const std::vector<int> t = forms::tagliFasce(c.visibile, c.cima, c.righe, c.rapporto);
+        ASSERT_GE(t.size(), 2u) << c.nome;
+        EXPECT_EQ(t.front(), 0) << c.nome;
+        EXPECT_EQ(t.back(), c.righe) << c.nome;
+        for (size_t i = 0; i + 1 < t.size(); ++i) {
+            ASSERT_LT(t[i], t[i + 1]) << c.nome;
+            EXPECT_LE(corse(c.visibile, c.cima, t[i], t[i + 1], c.rapporto), forms::kCorseInFascia)
+                << c.nome << ", fascia " << t[i];
+            if (i + 2 < t.size()) {
+                EXPECT_GT(corse(c.visibile, c.cima, t[i], t[i + 1] + 1, c.rapporto), forms::kCorseInFascia)
+                    << c.nome << ", fascia " << t[i];
+            }
+        }
+    }
+    // A box on a plain surface takes 95 lines a band, one with its list's two runs a line 47.
+    EXPECT_EQ(forms::tagliFasce(QRegion(0, 0, 600, 300), 0, 300, 1), (std::vector<int>{0, 95, 190, 285, 300}));
+    EXPECT_EQ(forms::tagliFasce(QRegion(), 0, 250, 1), (std::vector<int>{0, 250}));
+}
+
 // A long list's box is drawn in bands from when the list is shown, wherever it was built; a box
 // elsewhere in the window is left to the application's style.
 TEST(CorniceAFasce, TheBoxesAroundALongListFromItsShow) {
