@@ -1,10 +1,10 @@
 #include "platform/barra_scorrimento.h"
 
-#include <QApplication>
+#include "platform/stile_condiviso.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QSet>
@@ -78,13 +78,7 @@ private:
 } // namespace
 
 void barraDaImmagine(QScrollBar& barra) {
-    // One style for every such bar, gone with the application (a bar left draws as any other).
-    static QPointer<StileBarra> stile;
-    if (!stile) {
-        stile = new StileBarra;
-        stile->setParent(qApp);
-    }
-    barra.setStyle(stile);
+    barra.setStyle(stileCondiviso<StileBarra>());
 }
 
 } // namespace velmo::forms

@@ -1,11 +1,11 @@
 #include "platform/cornice_gruppo.h"
 
-#include <QApplication>
+#include "platform/stile_condiviso.h"
+
 #include <QEvent>
 #include <QGroupBox>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QRegion>
 #include <QStyleOption>
@@ -96,12 +96,7 @@ std::vector<int> tagliFasce(const QRegion& visibile, int cima, int righe, int ra
 }
 
 void corniceAFasce(QGroupBox& riquadro) {
-    // One style for every such box, gone with the application (a box left draws as any other).
-    static QPointer<StileCornice> stile;
-    if (!stile) {
-        stile = new StileCornice;
-        stile->setParent(qApp);
-    }
+    StileCornice* stile = stileCondiviso<StileCornice>();
     if (riquadro.style() != stile)
         riquadro.setStyle(stile);
 }
