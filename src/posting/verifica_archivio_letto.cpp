@@ -1,0 +1,320 @@
+// The shared reading of the archive check: the VAT codes (vlm_alt), the articles (vlm_art), the
+// headers and rows of the documents and delivery notes (vlm_01t/vlm_01c, vlm_01tb/vlm_01cb) and
+// what the acquisitions took of each row (vlm_acquisiti), read once; with a scope, the scope
+// extended to what it leads to through the journal (vlm_01m) and the rows, and the articles
+// whose every row is read. What the families tell of a row or a header alike is here too.
+#include "posting/verifica_archivio_letto.h"
+
+#include "platform/context.h"
+#include "posting/riga_magazzino.h"
+#include "posting/tipi_movimento.h"
+#include "posting/verifica_lettura.h"
+#include "posting/verifica_memoria.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace velmo::posting::verifica {
+
+using vb::Currency;
+
+ArchivioLetto::ArchivioLetto(db::Database& d, const Portata* p, Memoria* memoria) : db(d), scelta(p) {
+    if (p && memoria) {
+        if (!memoria->dati)
+            memoria->dati = std::make_shared<Memoria::Dati>();
+        mem = memoria->dati.get();
+    }
+    if (scelta)
+        estendiPortata();
+    leggiCodiciIva();
+    leggiArticoli();
+    scegliArticoliInteri();
+    leggiDocumenti();
+}
+
+QString ArchivioLetto::dove(const QString& colonna) const { return S(" WHERE ") + inElenco(colonna); }
+
+// The documents of the registrations named, the registrations of the documents, the articles
+// of their rows and the accounts of their lines.
+void ArchivioLetto::estendiPortata() {
+    portata = *scelta;
+    for (db::Recordset rs = db.openRecordset(S("SELECT OPERMOMA FROM vlm_01m") + dove(S("OPERAZIONE")),
+                                             {valoriJson(scelta->registrazioni)});
+         !rs.EOF_(); rs.MoveNext())
+        if (rs.field(0).toLong() != 0)
+            portata.operazioni.insert(rs.field(0).toLong());
+    for (db::Recordset rs = db.openRecordset(S("SELECT OPERAZIONE FROM vlm_01m") + dove(S("OPERMOMA")),
+                                             {valoriJson(portata.operazioni)});
+         !rs.EOF_(); rs.MoveNext())
+        portata.registrazioni.insert(rs.field(0).toLong());
+    for (const char* nomeRighe : {"vlm_01c", "vlm_01cb"})
+        for (db::Recordset rs = db.openRecordset(S("SELECT CODICE FROM %1").arg(S(nomeRighe)) +
+                                                      dove(S("OPERAZIONE")),
+                                                 {valoriJson(portata.operazioni)});
+             !rs.EOF_(); rs.MoveNext())
+            if (!rs.field(0).str().isEmpty())
+                portata.articoli.insert(rs.field(0).str());
+    for (db::Recordset rs = db.openRecordset(S("SELECT TCLIFOR, CONTO FROM vlm_01m") + dove(S("OPERAZIONE")),
+                                             {valoriJson(portata.registrazioni)});
+         !rs.EOF_(); rs.MoveNext())
+        if (!rs.field(1).str().trimmed().isEmpty())
+            portata.conti.insert({rs.field(0).str(), rs.field(1).str()});
+}
+
+void ArchivioLetto::leggiCodiciIva() {
+    db::Recordset rs = db.openRecordset(S("SELECT COD, N1 FROM vlm_alt WHERE TIP = 'CI'"));
+    for (; !rs.EOF_(); rs.MoveNext())
+        aliquote.insert(rs[S("COD")].str().trimmed().toUpper(), Currency::fromDouble(rs[S("N1")].toDouble()));
+}
+
+void ArchivioLetto::leggiArticoli() {
+    db::Recordset rs = scelta ? db.openRecordset(S("SELECT CODICE, CODIVA, TART FROM vlm_art") + dove(S("CODICE")),
+                                                 {valoriJson(portata.articoli)})
+                              : db.openRecordset(S("SELECT CODICE, CODIVA, TART FROM vlm_art"));
+    for (; !rs.EOF_(); rs.MoveNext())
+        articoli.insert(rs[S("CODICE")].str().toUpper(), {rs[S("CODIVA")].str(), rs[S("TART")].str().toUpper()});
+}
+
+void ArchivioLetto::scegliArticoliInteri() {
+    if (!mem) {
+        intere = portata.articoli;
+        return;
+    }
+    if (mem->principale != ctx().DEPOSITOprincipale) {
+        mem->articoli.clear();
+        mem->principale = ctx().DEPOSITOprincipale;
+    }
+    std::set<QString> tenute;
+    for (const QString& codice : portata.articoli) {
+        const QString art = codice.toUpper();
+        if (!tenute.count(art) && !intereM.count(art)) {
+            const QString tart = articoli.value(art).tart;
+            const auto it = mem->articoli.find(art);
+            if (it != mem->articoli.end() && it->second.tart == tart) {
+                tenute.insert(art);
+            } else {
+                mem->articoli[art] = Memoria::Dati::Scheda{tart, {}, {}, {}};
+                intereM.insert(art);
+            }
+        }
+        if (intereM.count(art))
+            intere.insert(codice);
+    }
+}
+
+void ArchivioLetto::leggiDocumenti() {
+    for (const auto& [testata, nomeRighe] : {std::pair{"vlm_01t", "vlm_01c"}, std::pair{"vlm_01tb", "vlm_01cb"}}) {
+        db::Recordset h = db.openRecordset(
+            S("SELECT %1 FROM %2")
+                .arg(colonne(db, S(testata),
+                             {"OPERAZIONE", "TIPO", "CLIFOR", "MENUPROV", "CODIVA", "FAT", "SEZIONALE", "BOLLA", "SCODE",
+                              "DATA", "DATAFAT", "DATABOLLA", "OPERCO", "OPE_AP", "SCONTO", "SPESETRA", "SPESEFAT",
+                              "SPESEESE", "TCONAI", "ARTICV", "TOTALEL", "ARTICP", "TOTALEP", "ARTICVU", "TOTALEVU",
+                              "ARTICAU", "TOTALEAU", "ARTICDU", "TOTALEDU", "ARTICPU", "TOTALEPU", "SEZIONALEBOLLA"}),
+                     S(testata)) +
+                (scelta ? dove(S("OPERAZIONE")) : QString()),
+            scelta ? QVariantList{valoriJson(portata.operazioni)} : QVariantList{});
+        // The loops read every header and row: each column is found once.
+        static const char* const kTestata[] = {"OPERAZIONE", "TIPO",     "CLIFOR",    "MENUPROV", "CODIVA",
+                                               "FAT",        "SEZIONALE", "BOLLA",    "SCODE",    "DATA",
+                                               "DATAFAT",    "DATABOLLA", "OPERCO",   "OPE_AP",   "SCONTO",
+                                               "SPESETRA",   "SPESEFAT",  "SPESEESE", "TCONAI",
+                                               "SEZIONALEBOLLA"};
+        int ph[std::size(kTestata)];
+        for (size_t k = 0; k < std::size(kTestata); ++k)
+            ph[k] = posizione(h, kTestata[k]);
+        int pt[std::size(kTotali)];
+        for (size_t k = 0; k < std::size(kTotali); ++k)
+            pt[k] = posizione(h, kTotali[k]);
+        auto th = [&](int k) { return campo(h, ph[k], kTestata[k]); };
+        for (; !h.EOF_(); h.MoveNext()) {
+            Testata t;
+            t.tabella = S(testata);
+            t.operazione = th(0).toLong();
+            t.tipo = th(1).str();
+            t.clifor = th(2).str();
+            t.menuprov = th(3).str().trimmed().toUpper();
+            t.codiva = th(4).str();
+            t.fat = th(5).str().trimmed();
+            t.sezionale = th(6).str().trimmed().toUpper();
+            t.bolla = th(7).str().trimmed();
+            t.scode = th(8).str().toUpper() == QLatin1String("S");
+            t.data = th(9).date();
+            t.datafat = th(10).date();
+            t.databolla = th(11).date();
+            t.operco = th(12).toLong();
+            t.opeAp = th(13).toLong();
+            t.sconto = th(14).cur();
+            t.spesetra = th(15).cur();
+            t.spesefat = th(16).cur();
+            t.speseese = th(17).cur();
+            t.tconai = th(18).cur();
+            // Numbered in its section as the numbering reads it: empty is section 0.
+            t.sezionaleBolla = QString::number(ph[19] >= 0 ? qint64(vb::Val(th(19).str())) : 0);
+            for (size_t k = 0; k < std::size(kTotali); ++k)
+                t.totali[S(kTotali[k])] = campo(h, pt[k], kTotali[k]).cur();
+            testate[{t.tabella, chiaveOp(t.operazione, t.tipo)}] = t;
+        }
+        const QString scelte = colonne(db, S(nomeRighe),
+                                       {"OPERAZIONE", "TIPO", "NUMRIG", "CODICE", "TQUA", "CODIVA", "MAGA", "NUMPER",
+                                        "FORNIT", "TIPOF", "TEST_ACQU", "QUA", "QUAF", "COLLI", "PREZZO", "SCO1",
+                                        "SCO2", "SCO3", "SCO4", "VARIAZ", "QUAORDINE", "OPEFATDIF", "OPE_ACQU",
+                                        "OPE_AP", "LEGATOA"});
+        // Scoped: the documents' rows, then every other row of their articles (their stock).
+        std::vector<std::pair<QString, QVariantList>> letture;
+        if (!scelta) {
+            letture.push_back({QString(), {}});
+        } else {
+            letture.push_back({dove(S("OPERAZIONE")), {valoriJson(portata.operazioni)}});
+            if (!intere.empty())
+                letture.push_back({dove(S("CODICE")), {valoriJson(intere)}});
+        }
+        for (size_t l = 0; l < letture.size(); ++l) {
+        db::Recordset c = db.openRecordset(
+            S("SELECT %1 FROM %2%3").arg(scelte, S(nomeRighe), letture[l].first) +
+                (scelta ? QString() : S(" ORDER BY OPERAZIONE, TIPO, NUMRIG")),
+            letture[l].second);
+        static const char* const kRiga[] = {"OPERAZIONE", "TIPO", "NUMRIG", "CODICE", "TQUA",     "CODIVA",
+                                            "MAGA",       "NUMPER", "FORNIT", "TIPOF", "TEST_ACQU", "QUA",
+                                            "QUAF",       "COLLI", "PREZZO", "SCO1",  "SCO2",      "SCO3",
+                                            "SCO4",       "VARIAZ", "QUAORDINE", "OPEFATDIF", "OPE_ACQU", "OPE_AP",
+                                            "LEGATOA"};
+        int pr[std::size(kRiga)];
+        for (size_t k = 0; k < std::size(kRiga); ++k)
+            pr[k] = posizione(c, kRiga[k]);
+        auto tr = [&](int k) { return campo(c, pr[k], kRiga[k]); };
+        const QString tabellaRighe = S(nomeRighe);
+        for (; !c.EOF_(); c.MoveNext()) {
+            Riga x;
+            x.tabella = tabellaRighe;
+            x.operazione = tr(0).toLong();
+            if (l > 0 && portata.operazioni.count(x.operazione))
+                continue;
+            x.tipo = tr(1).str();
+            x.numrig = tr(2).toInt();
+            x.codice = tr(3).str();
+            x.tqua = tr(4).str().toUpper();
+            x.codiva = tr(5).str();
+            x.maga = tr(6).str();
+            x.numper = tr(7).str();
+            x.fornit = tr(8).str();
+            x.tipof = tr(9).str().toUpper();
+            x.testAcqu = tr(10).str().toUpper();
+            x.qua = tr(11).cur();
+            x.quaf = tr(12).cur();
+            x.colli = tr(13).cur();
+            x.prezzo = tr(14).cur();
+            for (int k = 0; k < 4; ++k)
+                x.sco[k] = tr(15 + k).cur();
+            x.variaz = tr(19).cur();
+            if (pr[20] >= 0 && !tr(20).isNull())
+                x.quaOrdine = tr(20).cur();
+            x.opefatdif = tr(21).toLong();
+            x.opeAcqu = tr(22).toLong();
+            x.opeAp = tr(23).toLong();
+            if (pr[24] >= 0)
+                x.legatoa = tr(24).str();
+            righe.push_back(x);
+        }
+        }
+    }
+    // Scoped, the rows come by their keys: in the order a whole reading gives them.
+    if (scelta)
+        std::sort(righe.begin(), righe.end(), [](const Riga& a, const Riga& b) {
+            return std::tie(a.tabella, a.operazione, a.tipo, a.numrig) < std::tie(b.tabella, b.operazione, b.tipo, b.numrig);
+        });
+    leggiAcquisizioni();
+    for (const Riga& x : righe) {
+        const QString testata = x.tabella == QLatin1String("vlm_01c") ? S("vlm_01t") : S("vlm_01tb");
+        auto it = testate.find({testata, chiaveOp(x.operazione, x.tipo)});
+        if (it != testate.end())
+            it->second.righe.push_back(&x);
+    }
+}
+
+// The acquisitions of rows from other documents: the rows written by taking a delivery
+// note's row (their stock movement was taken back: the note stands for the goods), what was
+// taken in part off each source row, and what a consignment source's header gained.
+void ArchivioLetto::leggiAcquisizioni() {
+    if (!db.tableExists(S("vlm_acquisiti")))
+        return;
+    // Scoped: what took a row read, or took from one.
+    std::set<qint64> lette;
+    if (scelta)
+        for (const Riga& x : righe)
+            lette.insert(x.operazione);
+    db::Recordset a = db.openRecordset(
+        S("SELECT OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, INTERA, SCRITTA "
+          "FROM vlm_acquisiti") +
+            (scelta ? S(" WHERE ") + inElenchi(S("rowid"), S("vlm_acquisiti"), {"OPERAZIONE", "OPESORG"}) : QString()),
+        scelta ? QVariantList{valoriJson(lette), valoriJson(lette)} : QVariantList{});
+    // The rows by their key, made only when some row was acquired.
+    QHash<QString, Riga*> perChiave;
+    if (!a.EOF_()) {
+        perChiave.reserve(qsizetype(righe.size()));
+        for (Riga& x : righe)
+            perChiave[x.tabella + QLatin1Char('|') + chiaveOp(x.operazione, x.tipo) + QLatin1Char('|') +
+                      QString::number(x.numrig)] = &x;
+    }
+    for (; !a.EOF_(); a.MoveNext()) {
+        const QString tipo = a[S("TIPO")].str();
+        const QString cosa = a[S("COSA")].str().trimmed().toUpper();
+        const bool scritta = a[S("SCRITTA")].toBool();
+        const QString sorgente = a[S("ARKIVIO")].str().trimmed().toUpper() == QLatin1String("VLM_01T") ? S("vlm_01c")
+                                                                                                       : S("vlm_01cb");
+        const QString testataSorgente = sorgente == QLatin1String("vlm_01c") ? S("vlm_01t") : S("vlm_01tb");
+        // Written into an invoice or into another delivery note.
+        if (scritta && in(cosa, {"DDT", "DDTVEN"}))
+            for (const char* presso : {"vlm_01c|", "vlm_01cb|"}) {
+                auto it = perChiave.find(QLatin1String(presso) + chiaveOp(a[S("OPERAZIONE")].toLong(), tipo) +
+                                         QLatin1Char('|') + a[S("NUMRIG")].str());
+                if (it != perChiave.end())
+                    it.value()->presaDaDdt = true;
+            }
+        if (in(cosa, {"DDT", "DDTVEN"}) && !a[S("INTERA")].toBool()) {
+            auto it = perChiave.find(sorgente + QLatin1Char('|') + chiaveOp(a[S("OPESORG")].toLong(), tipo) +
+                                     QLatin1Char('|') + a[S("RIGASORG")].str());
+            if (it != perChiave.end())
+                it.value()->presaInParte += a[S("QUA")].cur();
+        }
+        if (in(cosa, {"DDT", "DDTVEN", "CONTO"}) && a[S("INTERA")].toBool()) {
+            auto it = perChiave.find(sorgente + QLatin1Char('|') + chiaveOp(a[S("OPESORG")].toLong(), tipo) +
+                                     QLatin1Char('|') + a[S("RIGASORG")].str());
+            if (it != perChiave.end())
+                it.value()->toltaDa = a[S("OPERAZIONE")].toLong();
+        }
+        if (cosa == QLatin1String("CONTO") && scritta)
+            totaleConsegna[{testataSorgente, chiaveOp(a[S("OPESORG")].toLong(), tipo)}] += a[S("IMPORTO")].cur();
+    }
+    acquisizioni = true;
+}
+
+namespace {
+
+// A consignment row taken whole by another load: it keeps standing for its consignment.
+bool rigaSorgenteConsegna(const Riga& x) {
+    return x.testAcqu == QLatin1String("S") && x.opeAcqu != 0 && x.opeAcqu != x.operazione;
+}
+
+} // namespace
+
+QString codiceRiga(const Riga& x) {
+    if (x.tipo == QLatin1String("AM")) {
+        if (x.tqua == QLatin1String("DC"))
+            return rigaSorgenteConsegna(x) ? S("CDAM") : S("AMDCAM");
+        if (x.tqua == QLatin1String("DO"))
+            return S("OFDCAM");
+    }
+    return RIASSEGNAtipo(x.tqua, x.tipo);
+}
+
+bool riportata(const Testata& t) {
+    if (t.opeAp == 0)
+        return false;
+    for (const Riga* x : t.righe)
+        if (!x->codice.isEmpty() && x->opeAp == 0 && !in(x->tqua, {"VP", "DU"}))
+            return false;
+    return true;
+}
+
+} // namespace velmo::posting::verifica

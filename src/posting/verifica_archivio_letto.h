@@ -1,0 +1,160 @@
+#pragma once
+// The archive as the check reads it once into memory, shared by reference by every family of
+// its rules (verifica_regole.h): the VAT codes, the articles, the headers with their rows, what
+// acquisitions took of each row; with a scope, what the scope leads to and the memory of the
+// scopes before it. Beside it the collection of findings, which compares each figure with the
+// starting point, and what the families tell of a row or a header alike.
+#include "platform/db.h"
+#include "platform/vb.h"
+#include "posting/verifica_archivio.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace velmo::posting::verifica {
+
+inline QString S(const char* t) { return QString::fromUtf8(t); }
+
+inline vb::Currency centesimi(int n) { return vb::Currency::fromRaw(100LL * n); }
+inline vb::Currency assoluto(vb::Currency c) { return c < vb::Currency() ? -c : c; }
+
+class Raccolta {
+public:
+    explicit Raccolta(const Riferimento* base) : base_(base) {}
+
+    // A figure compared with what its rows give; `tolleranza` covers the roundings a path makes
+    // on the way (a bucket to cents, a row's amount to cents).
+    void confronta(const QString& tabella, const QString& chiave, const QString& voce, vb::Currency atteso,
+                   vb::Currency trovato, vb::Currency tolleranza = {}) {
+        Violazione v{tabella, chiave, voce, atteso, trovato};
+        const vb::Currency scarto = trovato - atteso;
+        // A figure that equals its rows is right, whatever it was at the starting point.
+        if (assoluto(scarto) <= tolleranza)
+            return;
+        if (base_) {
+            const auto it = base_->scarti.find(v.identita());
+            const vb::Currency prima = it == base_->scarti.end() ? vb::Currency() : it->second;
+            if (assoluto(scarto - prima) <= tolleranza)
+                return;
+        } else if (assoluto(scarto) <= tolleranza) {
+            return;
+        }
+        trovate.push_back(v);
+    }
+
+    std::vector<Violazione> trovate;
+
+private:
+    const Riferimento* base_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Reference data.
+
+struct Articolo {
+    QString codiva, tart;
+};
+
+struct Riga {
+    QString tabella;
+    qint64 operazione = 0;
+    QString tipo;
+    int numrig = 0;
+    QString codice, tqua, codiva, maga, numper, fornit, tipof, testAcqu;
+    vb::Currency qua, quaf, colli, prezzo, sco[4], variaz;
+    std::optional<vb::Currency> quaOrdine; // what a booking put on its order line (unset: its quantity)
+    qint64 opefatdif = 0, opeAcqu = 0;
+    qint64 opeAp = 0;         // carried from last year's operation (0: this year's own row)
+    QString legatoa;          // the row it belongs to (an extra description line, a kit's component)
+    bool presaDaDdt = false;  // written by an acquisition of a delivery-note row, whose stock the note moved
+    vb::Currency presaInParte; // taken off this row in part by acquisitions (its stock stays the source's)
+    qint64 toltaDa = 0;       // taken whole by this acquisition, which took it off its header's totals
+};
+
+struct Testata {
+    QString tabella;
+    qint64 operazione = 0;
+    QString tipo, clifor, codiva, fat, sezionale, bolla, sezionaleBolla, menuprov;
+    bool scode = false;
+    QDate data, datafat, databolla;
+    qint64 operco = 0;
+    qint64 opeAp = 0;
+    vb::Currency sconto, spesetra, spesefat, speseese, tconai;
+    std::map<QString, vb::Currency> totali;
+    std::vector<const Riga*> righe;
+};
+
+inline constexpr const char* kTotali[] = {"ARTICV", "TOTALEL", "ARTICP", "TOTALEP", "ARTICVU", "TOTALEVU",
+                                          "ARTICAU", "TOTALEAU", "ARTICDU", "TOTALEDU", "ARTICPU", "TOTALEPU"};
+
+inline QString chiaveOp(qint64 op, const QString& tipo) { return QString::number(op) + QLatin1Char('|') + tipo; }
+inline QString nomeOp(qint64 op, const QString& tipo) {
+    return S("operazione ") + QString::number(op) + QLatin1Char(' ') + tipo;
+}
+
+// The archive read, once, inside the check's reading: whole, or what a scope leads to. The
+// headers hold their rows by address: it is neither copied nor moved.
+class ArchivioLetto {
+public:
+    ArchivioLetto(db::Database& db, const Portata* portata, Memoria* memoria);
+    ArchivioLetto(const ArchivioLetto&) = delete;
+    ArchivioLetto& operator=(const ArchivioLetto&) = delete;
+
+    db::Database& db;
+    // The scope asked for, and what it leads to (estendiPortata): every figure is then read
+    // for these alone.
+    const Portata* scelta;
+    Portata portata;
+    // Kept from the last check of a scope: the history of the scope's articles and accounts
+    // outside its documents and registrations.
+    Memoria::Dati* mem = nullptr;
+    // The scope's articles whose every row is read: all of them, or with the memory those it
+    // does not hold yet (or holds under another variant kind); their codes upper in intereM.
+    std::set<QString> intere, intereM;
+
+    QHash<QString, vb::Currency> aliquote;                    // VAT code (upper) -> rate
+    QHash<QString, Articolo> articoli;                        // code (upper) -> VAT code, variant kind
+    std::vector<Riga> righe;
+    std::map<std::pair<QString, QString>, Testata> testate; // (table, "op|tipo")
+    // What a consignment source's header gained: (header table, "op|tipo") -> TOTALEL added.
+    std::map<std::pair<QString, QString>, vb::Currency> totaleConsegna;
+    // Whether the archive records its acquisitions (one from before that record does not).
+    bool acquisizioni = false;
+
+    // A scoped statement's filter on `colonna` and the list it binds.
+    QString dove(const QString& colonna) const;
+    bool codiceNoto(const QString& codice) const { return aliquote.contains(codice.trimmed().toUpper()); }
+
+private:
+    void estendiPortata();
+    void leggiCodiciIva();
+    void leggiArticoli();
+    void scegliArticoliInteri();
+    void leggiDocumenti();
+    void leggiAcquisizioni();
+};
+
+// ---------------------------------------------------------------------------------------------
+// What the families tell of a row or a header alike.
+
+// The combined code a stored row stands for.
+QString codiceRiga(const Riga& x);
+// A row taken whole by another document through the acquisition dialog: its amount and VAT
+// are the taking document's, whatever invoice the marks of its note's rows name since. A
+// note invoiced whole keeps its rows, marked or not.
+inline bool presaIntera(const Riga& x) {
+    return x.testAcqu == QLatin1String("S") && x.opeAcqu != 0 && x.opeAcqu != x.operazione &&
+           x.opefatdif == x.opeAcqu && x.toltaDa != 0;
+}
+// A document carried from last year that holds none of this year's own rows: the summary
+// and the entry it got at the carry-over hold no amounts.
+bool riportata(const Testata& t);
+
+} // namespace velmo::posting::verifica

@@ -1,0 +1,331 @@
+// The archive check's VAT summaries (vlm_01i): each has its document; each rate bucket is its
+// rows' taxable amount and VAT (within a cent, or with `esatta` to the cent as the recalculation
+// rounds it), the used copies' amount theirs, every amount in whole cents (`esatta`), each VAT
+// code in one group; taxable amount and VAT are the rows' total; the expenses and their VAT are
+// the header's at their codes' rates. And the document's own entry (vlm_01m): its party line is
+// the document's total, its VAT lines the summary's VAT. Reads the headers with their rows, the
+// articles' VAT codes, the VAT codes' rates and what the acquisitions took of each row.
+#include "platform/context.h"
+#include "posting/calcolo.h"
+#include "posting/filtri_movimenti.h"
+#include "posting/iva.h"
+#include "posting/iva_data.h"
+#include "posting/sconto_piede.h"
+#include "posting/tipi.h"
+#include "posting/tipi_movimento.h"
+#include "posting/verifica_lettura.h"
+#include "posting/verifica_regole.h"
+
+#include <algorithm>
+
+namespace velmo::posting::verifica {
+
+using vb::Currency;
+
+namespace {
+
+bool rigaRiportata(const Riga& x) { return rigaAnnoPrecedente(x.opeAp, x.tqua); }
+
+struct Secchio {
+    Currency imponibile, iva;
+};
+
+// Every amount of a summary is whole cents, as the recalculation rounds its buckets and
+// expenses; a counter sale keeps each copy's VAT share as computed, and a supplier's invoice
+// takes its footer discount off its buckets to the ten-thousandth.
+void centesimiRiepilogo(Raccolta& r, const db::Recordset& iva, const Testata& t, const QString& chiave) {
+    if (t.tipo == QLatin1String("VF") && t.menuprov == QLatin1String("VB"))
+        return;
+    if (in(t.tipo, {"AM", "BF"}) && !t.sconto.isZero())
+        return;
+    auto centesimi = [&](const QString& campo) {
+        const Currency v = iva[campo].cur();
+        if (v.raw() % 100 != 0)
+            r.confronta(S("vlm_01i"), chiave, campo + S(" in centesimi"), v.round(2), v);
+    };
+    for (int k = 1; k <= 6; ++k) {
+        centesimi(QStringLiteral("TOTIMP%1").arg(k));
+        centesimi(QStringLiteral("TOTIVA%1").arg(k));
+    }
+    for (const char* g : {"TRA", "ALT", "ESE", "CONAI"}) {
+        centesimi(S("IMP") + S(g));
+        centesimi(S("IVA") + S(g));
+    }
+    centesimi(S("IMPORTOUSATO"));
+}
+
+// One VAT code, one group: the rate buckets hold each code once, and an expense whose code
+// an earlier expense group holds goes into that group (transport and other expenses of the
+// company's code are one line of the summary).
+void gruppiDistinti(Raccolta& r, const db::Recordset& iva, const QString& chiave) {
+    QStringList codici;
+    for (int k = 1; k <= 6; ++k) {
+        const QString cod = iva[QStringLiteral("CIVA%1").arg(k)].str().trimmed().toUpper();
+        if (cod.isEmpty())
+            continue;
+        if (codici.contains(cod))
+            r.confronta(S("vlm_01i"), chiave, S("CIVA%1 (codice %2 in due gruppi)").arg(k).arg(cod), Currency(),
+                        iva[QStringLiteral("TOTIMP%1").arg(k)].cur() + iva[QStringLiteral("TOTIVA%1").arg(k)].cur());
+        codici << cod;
+    }
+    QStringList spese;
+    const char* const gruppi[] = {"TRA", "ALT", "ESE", "CONAI"};
+    for (const char* g : gruppi) {
+        const QString cod = iva[S("CIVA") + S(g)].str().trimmed().toUpper();
+        const Currency importo = iva[S("IMP") + S(g)].cur() + iva[S("IVA") + S(g)].cur();
+        if (!cod.isEmpty() && spese.contains(cod) && !importo.isZero())
+            r.confronta(S("vlm_01i"), chiave, S("IMP%1 + IVA%1 (spese del codice %2 in un gruppo precedente)").arg(S(g), cod),
+                        Currency(), importo);
+        if (!cod.isEmpty() && !importo.isZero())
+            spese << cod;
+    }
+}
+
+} // namespace
+
+// VAT summaries and the entries posted from them.
+void verificaRiepiloghi(const ArchivioLetto& letto, bool esatta, Raccolta& r) {
+    const Context& c = ctx();
+    QString ivaTrasporto, ivaEsente;
+    {
+        db::Recordset d = letto.db.openRecordset(S("SELECT IVASPTRASP, IVAESENTE FROM vlm_ditt"));
+        if (!d.EOF_()) {
+            ivaTrasporto = d[S("IVASPTRASP")].str();
+            ivaEsente = d[S("IVAESENTE")].str();
+        }
+    }
+    db::Recordset iva = letto.scelta ? letto.db.openRecordset(S("SELECT * FROM vlm_01i") + letto.dove(S("OPERMAGA")),
+                                                              {valoriJson(letto.portata.operazioni)})
+                                     : letto.db.openRecordset(S("SELECT * FROM vlm_01i"));
+    for (; !iva.EOF_(); iva.MoveNext()) {
+        const qint64 op = iva[S("OPERMAGA")].toLong();
+        const QString tipo = iva[S("TIPO")].str();
+        const QString chiave = nomeOp(op, tipo);
+        const Testata* t = nullptr;
+        for (const char* tab : {"vlm_01t", "vlm_01tb"}) {
+            auto it = letto.testate.find({S(tab), chiaveOp(op, tipo)});
+            if (it != letto.testate.end() && !t)
+                t = &it->second;
+        }
+        std::map<QString, Secchio> trovati;
+        Currency totImp, totIva;
+        for (int k = 1; k <= 6; ++k) {
+            const QString cod = iva[QStringLiteral("CIVA%1").arg(k)].str().trimmed().toUpper();
+            const Currency imp = iva[QStringLiteral("TOTIMP%1").arg(k)].cur();
+            const Currency v = iva[QStringLiteral("TOTIVA%1").arg(k)].cur();
+            trovati[cod].imponibile += imp;
+            trovati[cod].iva += v;
+            totImp += imp;
+            totIva += v;
+        }
+        Currency speseImp, speseIva;
+        for (const char* b : {"TRA", "ALT", "ESE"}) {
+            speseImp += iva[S("IMP") + S(b)].cur();
+            speseIva += iva[S("IVA") + S(b)].cur();
+        }
+        if (!t) {
+            r.confronta(S("vlm_01i"), chiave, S("riepilogo senza documento"), Currency(), totImp + totIva);
+            continue;
+        }
+        if (esatta)
+            centesimiRiepilogo(r, iva, *t, chiave);
+        gruppiDistinti(r, iva, chiave);
+        if (!t->tconai.isZero() || !iva[S("IMPCONAI")].cur().isZero())
+            continue; // the levy's VAT goes into the rate buckets as well: left out
+        // A delivery note keeps its summary empty, until a supplier's gets its invoice number.
+        if (t->tabella == QLatin1String("vlm_01tb") && (!in(tipo, {"AM", "BF"}) || t->fat.isEmpty() ||
+                                                        t->fat == QLatin1String("0")))
+            continue;
+        // The rows, as the recalculation counts them.
+        std::map<QString, Secchio> attesi;
+        Currency usato;
+        bool completo = true;
+        const bool vendita = tipo == QLatin1String("VF");
+        const bool acquisto = in(tipo, {"AM", "BF"});
+        // With prices without VAT a sales document's bucket VAT is worked out from its taxable.
+        const bool netti = vendita && c.PREZZIivacompresa == QLatin1String("N") && !in(t->menuprov, {"VB", "VP"});
+        bool riportate = false;
+        for (const Riga* x : t->righe) {
+            if (x->codice.isEmpty() || x->prezzo.isZero())
+                continue;
+            if (rigaRiportata(*x)) {
+                riportate = true;
+                continue; // its VAT is in last year's summary
+            }
+            if (in(x->tqua, {"OC", "OF", "VP", "CD", "DO", "SP", "RE"}) || presaIntera(*x))
+                continue;
+            const Articolo art = letto.articoli.value(x->codice.toUpper());
+            const QString codArt = art.codiva.isEmpty() ? x->codiva : art.codiva;
+            if (x->tqua.size() > 1 && x->tqua.at(1) == QLatin1Char('U')) {
+                if (x->tqua == QLatin1String("VU") && letto.codiceNoto(codArt)) {
+                    Currency s1 = x->sco[0], s2 = x->sco[1], s3 = x->sco[2], s4 = x->sco[3];
+                    usato += calcolo::prodotto(SCORPORAprezzo(x->prezzo, s1, s2, s3, s4, {}, t->scode, codArt,
+                                                              t->codiva, tipo, false, false),
+                                               x->qua);
+                }
+                continue;
+            }
+            QString codice = t->codiva.isEmpty() ? codArt : t->codiva;
+            codice = CONTROLLAdataiva(codice, t->data);
+            if (!letto.codiceNoto(codice) || !letto.codiceNoto(codArt) ||
+                (!t->codiva.isEmpty() && !letto.codiceNoto(t->codiva))) {
+                r.confronta(x->tabella, nomeOp(x->operazione, x->tipo) + S(" riga ") + QString::number(x->numrig),
+                            S("codice iva sconosciuto (") + codice + S(")"), Currency(), x->qua);
+                completo = false;
+                continue;
+            }
+            const QString rigaCod = codice == (t->codiva.isEmpty() ? codArt : t->codiva) ? codArt : codice;
+            // A sale's row shares are split from the net it charges; a purchase's from its price.
+            Currency s1 = x->sco[0], s2 = x->sco[1], s3 = x->sco[2], s4 = x->sco[3];
+            Currency prezzo = x->prezzo, variaz = x->variaz;
+            bool scode = t->scode;
+            if (!acquisto) {
+                prezzo = SCORPORAprezzo(x->prezzo, s1, s2, s3, s4, variaz, t->scode, x->codiva, {}, S("VF"), false,
+                                        false);
+                s1 = s2 = s3 = s4 = variaz = Currency();
+                scode = false;
+            }
+            auto calcola = [&](bool vuoleIva, bool vuoleImp) {
+                Currency a1 = s1, a2 = s2, a3 = s3, a4 = s4;
+                return SCORPORAprezzo(prezzo, a1, a2, a3, a4, variaz, scode, rigaCod, t->codiva, tipo, vuoleIva,
+                                      vuoleImp);
+            };
+            Secchio& s = attesi[codice.trimmed().toUpper()];
+            s.imponibile += calcolo::prodotto(calcola(false, true), x->qua);
+            s.iva += calcolo::prodotto(calcola(true, false), x->qua);
+        }
+        if (!completo)
+            continue;
+        // A document carried from last year: its expenses and entry stand in last year's books.
+        const bool riportato = riportata(*t);
+        // The document discount as the save applies it, bucket by bucket.
+        const double sconto = t->sconto.toDouble();
+        if (sconto != 0 && t->tabella == QLatin1String("vlm_01t") && in(tipo, {"VF", "NC"}))
+            for (auto& [cod, s] : attesi) {
+                s.imponibile = (s.imponibile - Currency::fromDouble(s.imponibile.toDouble() * sconto / 100.0)).round(2);
+                s.iva = (s.iva - Currency::fromDouble(s.iva.toDouble() * sconto / 100.0)).round(2);
+            }
+        // A supplier's invoice takes its footer discount off each bucket; its rows keep their prices.
+        if (sconto != 0 && acquisto && !t->fat.isEmpty())
+            for (auto& [cod, s] : attesi) {
+                s.imponibile -= SCONTOpiede(s.imponibile, t->sconto);
+                s.iva -= SCONTOpiede(s.iva, t->sconto);
+            }
+        std::set<QString> codici;
+        for (const auto& [cod, s] : attesi)
+            codici.insert(cod);
+        for (const auto& [cod, s] : trovati)
+            codici.insert(cod);
+        // A bucket is its rows' taxable to the cent and its VAT as the recalculation rounds it:
+        // a sale's the rows' VAT to the cent, any other document's (and a sale's with prices
+        // without VAT) its taxable's at the code's rate. A counter sale keeps each copy's
+        // share as computed; a discount on the foot comes off each bucket as it stands.
+        const bool alBanco = vendita && t->menuprov == QLatin1String("VB");
+        const bool esatto = esatta && !alBanco && sconto == 0;
+        for (const QString& cod : codici) {
+            const Secchio a = attesi.count(cod) ? attesi.at(cod) : Secchio{};
+            const Secchio f = trovati.count(cod) ? trovati.at(cod) : Secchio{};
+            if (esatto) {
+                r.confronta(S("vlm_01i"), chiave, S("TOTIMP (") + cod + S(")"), a.imponibile.round(2), f.imponibile);
+                const Currency ivaAttesa = !vendita || netti ? ivaDelSecchio(f.imponibile, letto.aliquote.value(cod))
+                                                             : a.iva.round(2);
+                r.confronta(S("vlm_01i"), chiave, S("TOTIVA (") + cod + S(")"), ivaAttesa, f.iva);
+                continue;
+            }
+            r.confronta(S("vlm_01i"), chiave, S("TOTIMP (") + cod + S(")"), a.imponibile, f.imponibile, centesimi(1));
+            // A bucket's VAT is the rows' VAT, or (documents other than sales) its taxable
+            // amount at the code's rate.
+            Currency ivaAttesa = a.iva;
+            if ((!vendita || netti) && assoluto(f.iva - a.iva) > centesimi(1)) {
+                const Currency perAliquota = ivaDelSecchio(f.imponibile, letto.aliquote.value(cod));
+                if (assoluto(f.iva - perAliquota) <= centesimi(1) && assoluto(f.imponibile - a.imponibile) <= centesimi(1))
+                    ivaAttesa = perAliquota;
+            }
+            r.confronta(S("vlm_01i"), chiave, S("TOTIVA (") + cod + S(")"), ivaAttesa, f.iva, centesimi(1));
+        }
+        r.confronta(S("vlm_01i"), chiave, S("IMPORTOUSATO"), usato, iva[S("IMPORTOUSATO")].cur(), centesimi(1));
+
+        // What the rows charge, their header's total, is what the summary holds, taxable
+        // amount and VAT, with the used copies' total. Left out where the two part by rule: purchases,
+        // prices without VAT, a document VAT code or discount, rows of last year's summary.
+        // A credit note's bucket VAT is its rounded taxable at the code's rate, held above, and
+        // may stand a cent per bucket off the VAT inside its rows: there the rows' own VAT, to
+        // the cent, stands beside the stored taxable amounts.
+        const auto totaleRighe = t->totali.find(S("TOTALEL"));
+        if (!acquisto && totaleRighe != t->totali.end() && t->codiva.isEmpty() && sconto == 0 && !riportate &&
+            ctx().PREZZIivacompresa != QLatin1String("N")) {
+            Currency ivaRighe = totIva;
+            if (!vendita) {
+                ivaRighe = Currency();
+                for (const auto& [cod, a] : attesi)
+                    ivaRighe += a.iva.round(2);
+            }
+            r.confronta(S("vlm_01i"), chiave,
+                        vendita ? S("TOTIMP + TOTIVA + IMPORTOUSATO = totale delle righe")
+                                 : S("TOTIMP + iva delle righe + IMPORTOUSATO = totale delle righe"),
+                        totaleRighe->second.round(2), (totImp + ivaRighe + iva[S("IMPORTOUSATO")].cur()).round(2),
+                        centesimi(1));
+        }
+
+        // Expenses: transport, other and exempt, each at its code's rate.
+        if (t->tabella == QLatin1String("vlm_01t") && !riportato) {
+            const Currency spese = t->spesetra + t->spesefat + t->speseese;
+            r.confronta(S("vlm_01i"), chiave, S("IMPTRA + IMPALT + IMPESE (spese del documento)"), spese, speseImp,
+                        centesimi(1));
+            auto aliquota = [&](const char* campo, const QString& predefinito) {
+                const QString cod = iva[S(campo)].str().trimmed().toUpper();
+                const Currency a = letto.aliquote.value(cod);
+                return a.isZero() ? letto.aliquote.value(predefinito.trimmed().toUpper()) : a;
+            };
+            auto ivaDi = [](Currency importo, Currency aliquota) { return ivaArrotondata(importo, aliquota); };
+            const Currency speseIvaAttesa = ivaDi(t->spesetra, aliquota("CIVATRA", ivaTrasporto)) +
+                                            ivaDi(t->spesefat, aliquota("CIVAALT", ivaTrasporto)) +
+                                            ivaDi(t->speseese, aliquota("CIVAESE", ivaEsente));
+            int quante = (!t->spesetra.isZero()) + (!t->spesefat.isZero()) + (!t->speseese.isZero());
+            r.confronta(S("vlm_01i"), chiave, S("IVATRA + IVAALT + IVAESE (iva delle spese)"), speseIvaAttesa,
+                        speseIva, centesimi(std::max(1, quante)));
+        }
+
+        // The document's own entry: the party line is the document's total, the VAT lines
+        // its VAT.
+        if (t->tabella != QLatin1String("vlm_01t") || t->operco == 0 || !in(tipo, {"VF", "NC", "AM", "BF"}) ||
+            riportato)
+            continue;
+        const QString lato = in(tipo, {"VF", "BF"}) ? S("D") : S("A");
+        const QString contoIva = acquisto ? c.CONTOivaacquisti : c.CONTOivavendite;
+        db::Recordset m = letto.db.openRecordset(
+            S("SELECT TCLIFOR, CONTO, SEZIONE, IMPORTODOC FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND "
+              "OPERAZIONE = ? AND DAMAGAZZ <> 0"),
+            {op, tipo, t->operco});
+        if (m.EOF_())
+            continue;
+        Currency parte, ivaRighe;
+        bool rigaIva = false;
+        for (; !m.EOF_(); m.MoveNext()) {
+            const QString tc = m[S("TCLIFOR")].str().trimmed().toUpper();
+            const QString conto = m[S("CONTO")].str().trimmed();
+            const bool suoLato = m[S("SEZIONE")].str().trimmed().toUpper() == lato;
+            const Currency importo = m[S("IMPORTODOC")].cur();
+            if (tc == (acquisto ? QLatin1String("F") : QLatin1String("C")))
+                parte += suoLato ? importo : -importo;
+            else if (tc == QLatin1String("O") && stessoConto(conto, contoIva)) {
+                ivaRighe += suoLato ? -importo : importo;
+                rigaIva = true;
+            }
+        }
+        // At the counter and in the bookings window the customer pays the rows' total (unit
+        // prices to the cent), the revenue taking the difference from the summary's VAT.
+        const bool banco = tipo == QLatin1String("VF") && in(t->menuprov, {"VP", "VB"});
+        const Currency totale = banco ? t->totali.at(S("TOTALEL")).round(2)
+                                      : totImp + totIva + speseImp + speseIva + iva[S("IMPCONAI")].cur();
+        r.confronta(S("vlm_01m"), chiave,
+                    S("riga del ") + (acquisto ? S("fornitore") : S("cliente")) +
+                         (banco ? S(" = totale delle righe") : S(" = totale del documento")),
+                    totale, parte, centesimi(1));
+        if (rigaIva || !(totIva + speseIva).isZero())
+            r.confronta(S("vlm_01m"), chiave, S("righe iva = iva del riepilogo"), totIva + speseIva, ivaRighe,
+                        centesimi(1));
+    }
+}
+
+} // namespace velmo::posting::verifica
