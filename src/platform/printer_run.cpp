@@ -249,21 +249,25 @@ QString TAGLIAcolonna(const print::Font& font, const QString& testo, double larg
 }
 
 namespace {
-// The words as they come, each line as long as the column lets it; a "-" that separates two parts
-// is left out where the line breaks between them. Nothing when a word alone is wider than the
-// column.
-std::optional<QStringList> aCapo(const print::Font& font, const QStringList& parole, double larghezza) {
+// The pieces as they come, each joined to the one before by its blank or its " - ", each line as
+// long as the column lets it; a "-" that separates two parts is left out where the line breaks
+// between them. Nothing when a piece alone is wider than the column.
+struct Pezzo {
+    QString testo;
+    QString giunta; // what joins it to the piece before on its line
+};
+std::optional<QStringList> aCapo(const print::Font& font, const std::vector<Pezzo>& pezzi, double larghezza) {
     QStringList out;
     QString riga;
-    for (const QString& p : parole) {
-        if (p != QLatin1String("-") && larghezzaTesto(font, p) > larghezza) return std::nullopt;
-        const QString prova = riga.isEmpty() ? p : riga + QLatin1Char(' ') + p;
+    for (const Pezzo& p : pezzi) {
+        if (p.testo != QLatin1String("-") && larghezzaTesto(font, p.testo) > larghezza) return std::nullopt;
+        const QString prova = riga.isEmpty() ? p.testo : riga + p.giunta + p.testo;
         if (riga.isEmpty() || larghezzaTesto(font, prova) <= larghezza) {
             riga = prova;
             continue;
         }
         out << riga;
-        riga = p;
+        riga = p.testo;
     }
     if (!riga.isEmpty()) out << riga;
     QStringList righe;
@@ -292,27 +296,58 @@ QString lettereRighe(const QString& t) {
 // (a layout's own type under the floor stays its own, and the print check names it).
 static double leggibile(double minimo, double corpo) { return std::max(minimo, std::min(print::kCorpoLeggibile, corpo)); }
 
-RigheColonna RIGHEcolonna(const print::Font& font, const QString& testo, double larghezza, int righe, double corpoMinimo) {
+namespace {
+std::vector<Pezzo> parole(const QString& t) {
+    std::vector<Pezzo> v;
+    for (const QString& p : t.split(QLatin1Char(' '), Qt::SkipEmptyParts)) v.push_back({p, QStringLiteral(" ")});
+    return v;
+}
+// The parts joined by `tra`, each whole where it fits a line of its own, else word by word.
+std::vector<Pezzo> parti(const print::Font& font, const QStringList& parti, const QString& tra, double larghezza) {
+    std::vector<Pezzo> v;
+    for (const QString& parte : parti) {
+        const size_t primo = v.size();
+        if (larghezzaTesto(font, parte) <= larghezza)
+            v.push_back({parte, QStringLiteral(" ")});
+        else
+            for (const Pezzo& p : parole(parte)) v.push_back(p);
+        if (primo < v.size()) v[primo].giunta = tra;
+    }
+    return v;
+}
+} // namespace
+
+RigheColonna RIGHEcolonna(const print::Font& font, const QString& testo, double larghezza, int righe, double corpoMinimo,
+                          const QString& traParti) {
     print::Font f = font;
     const double minimo = leggibile(corpoMinimo > 0 ? qMin(corpoMinimo, font.size) : font.size, font.size);
-    const QStringList parole = testo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (int n = 1; n <= qMax(1, righe); ++n)
-        for (f.size = font.size; f.size >= minimo; f.size -= 0.25) {
-            if (n == 1) {
-                if (larghezzaTesto(f, testo) <= larghezza) return {{testo}, f.size};
-            } else if (const auto r = aCapo(f, parole, larghezza); r && int(r->size()) <= n) {
-                return {*r, f.size};
+    // A text of parts between its parts, a part too long for a line of its own between its words;
+    // any other text, or one whose parts so take more lines than it has, between words.
+    const QStringList tutteParti = traParti.isEmpty() ? QStringList() : testo.split(traParti, Qt::SkipEmptyParts);
+    const auto spezza = [&](bool perParti) -> std::optional<RigheColonna> {
+        for (int n = 1; n <= qMax(1, righe); ++n)
+            for (f.size = font.size; f.size >= minimo; f.size -= 0.25) {
+                if (n == 1) {
+                    if (larghezzaTesto(f, testo) <= larghezza) return RigheColonna{{testo}, f.size};
+                } else if (const auto r = aCapo(f, perParti ? parti(f, tutteParti, traParti, larghezza) : parole(testo), larghezza);
+                           r && int(r->size()) <= n) {
+                    return RigheColonna{*r, f.size};
+                }
             }
-        }
+        return std::nullopt;
+    };
+    if (tutteParti.size() > 1)
+        if (const auto r = spezza(true)) return *r;
+    if (const auto r = spezza(false)) return *r;
     f.size = minimo;
     return {ADATTAcolonna(f, testo, larghezza, righe), minimo};
 }
 
 long STAMPAtestoRighe(const QString& text, long y, long x, double larghezza, int righe, long passo, double corpoMinimo,
-                      qint32 colour, const QString& mode, const QString& printer) {
+                      qint32 colour, const QString& mode, const QString& printer, const QString& traParti) {
     print::Font& font = run().MIAimg.font;
     const double corpo = font.size;
-    const RigheColonna r = RIGHEcolonna(font, text, larghezza, righe, corpoMinimo);
+    const RigheColonna r = RIGHEcolonna(font, text, larghezza, righe, corpoMinimo, traParti);
     font.size = r.corpo;
     const bool tagliato = lettereRighe(r.righe.join(QString())) != lettereRighe(text);
     const double minimo = leggibile(corpoMinimo > 0 ? qMin(corpoMinimo, corpo) : corpo, corpo);

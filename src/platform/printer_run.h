@@ -125,18 +125,20 @@ void STAMPAtestoColonna(const QString& text, long y, long x, double larghezza, q
 // A text fitted to a column `larghezza` twips wide over at most `righe` lines, read whole where it
 // can be: on one line, smaller down to `corpoMinimo` points where it must; else broken between
 // words over the fewest lines that hold it, at the largest of those sizes that lets them (a "-"
-// that separates two parts is left out where the line breaks between them). A text that even
-// so does not fit is cut as ADATTAcolonna cuts it, at the smallest size.
+// that separates two parts is left out where the line breaks between them). A text made of parts
+// joined by `traParti` (" - ") breaks only between them, each part whole on its line, where
+// its parts let it; else between words. A text that even so does not fit is cut as ADATTAcolonna
+// cuts it, at the smallest size.
 struct RigheColonna {
     QStringList righe;
     double corpo = 0; // points
 };
 RigheColonna RIGHEcolonna(const print::Font& font, const QString& testo, double larghezza, int righe,
-                          double corpoMinimo);
+                          double corpoMinimo, const QString& traParti = {});
 // RIGHEcolonna drawn from (X, Y) downwards, `passo` twips apart, in the surface's current font,
 // which is left as it was. Returns the Y of the last line.
 long STAMPAtestoRighe(const QString& text, long y, long x, double larghezza, int righe, long passo, double corpoMinimo,
-                      qint32 colour, const QString& mode, const QString& printer);
+                      qint32 colour, const QString& mode, const QString& printer, const QString& traParti = {});
 // One text of a row at the X its layout gives it. A fixed text (an amount, lined up with the
 // ones above it) is drawn as it is, in `corpo` points when given; the others may move. Its
 // column runs `larghezza` twips from its X when given, else up to the next text; a text in a

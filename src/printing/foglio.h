@@ -70,11 +70,12 @@ protected:
     long righeDitta(const QStringList& righe, long x, long y, double larghezza, long fondo, long passo = 250);
     // The company line at the foot of the page (INTESTAZIONEditta), whole, from X 50 to the frame's
     // right rule: in the surface's type where it fits, smaller down to the legible floor, else on
-    // two lines between words.
+    // two lines between its parts, each whole on its line (a label never apart from its code).
     void piedeDitta(long y) {
         static constexpr long x = 50;
         print::STAMPAtestoRighe(ctx().INTESTAZIONEditta, y, x, pic_.Width - kMargineCornice - x, 2, 160,
-                                print::kCorpoLeggibile, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
+                                print::kCorpoLeggibile, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST,
+                                QStringLiteral(" - "));
     }
     // The room right of the document layouts' frame.
     static constexpr long kMargineCornice = 520;

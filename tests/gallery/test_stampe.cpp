@@ -382,8 +382,10 @@ protected:
         ctx().FORMATOprezzo = S("0.00");
         ctx().STAMPApiurighe = true;
         ctx().STAMPAtotalequantita = true;
-        ctx().INTESTAZIONEditta = S("Libreria Internazionale del Corso Vittorio Emanuele S.r.l. - Corso Vittorio "
-                                    "Emanuele II 1234/B - 40017 San Giovanni in Persiceto - P.Iva 01234567890");
+        // As the company's record composes it: name, street and town, then its tax numbers.
+        ctx().INTESTAZIONEditta = S("Libreria Internazionale del Corso Vittorio Emanuele S.r.l.  Corso Vittorio "
+                                    "Emanuele II 1234/B  San Giovanni in Persiceto - P.iva 01234567890 - Cod.fisc. "
+                                    "NRVLBR80A01H501Z");
     }
 
     // The layout with a few rows, then a page of rows and one more (the rows the first page
@@ -545,6 +547,45 @@ TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEverySalesLayout) {
             for (const QString& d : difettiStampa(layout, p)) ADD_FAILURE() << d.toStdString();
         }
     archivio().execute(S("UPDATE vlm_cl SET RAGSOC = ? WHERE CODICE = 'C9001'"), {kNomeLungo});
+}
+
+// The company's line at the foot, longer than the frame is wide, breaks between its parts in
+// every layout that prints it: the tax code stands on its line with its label, never "Cod.fisc."
+// ending the first line and the code alone on the second.
+TEST_F(ControlloStampe, TheCompanysFootLineBreaksBetweenItsParts) {
+    struct Caso {
+        const char* codice;
+        const char* modulo;
+        std::function<std::vector<print::Page>()> stampa;
+    };
+    const QString riepilogo = S("-?G000000010,00");
+    std::vector<Caso> casi;
+    for (const char* codice : {"FATTURA", "CL_NOTE", "PREVENT"})
+        casi.push_back({codice, "SN", [=] {
+                            righe(101, S("VF"), S("VE"), 3);
+                            return stampa(S(codice), S("SN"), S("VENFAT"), 101, S("-?O000000010,00"));
+                        }});
+    for (const char* codice : {"RICVEN", "RICDDT", "RICPREV"})
+        casi.push_back({codice, "SN", [=] {
+                            righe(101, S("VF"), S("VE"), 3);
+                            return stampa(S(codice), S("SN"), S("VENFAT"), 101, riepilogo, true);
+                        }});
+    casi.push_back({"RICPRENOT", "SN", [=] {
+                        righe(101, S("VF"), S("PR"), 3);
+                        return stampa(S("RICPRENOT"), S("SN"), S("VENPRE"), 101, riepilogo, true);
+                    }});
+    casi.push_back({"RICACQ", "SN", [] {
+                        righe(201, S("AM"), S("AM"), 3);
+                        return stampa(S("RICACQ"), S("SN"), S("CARMAG"), 201, riepilogoCarico(3));
+                    }});
+    for (const Caso& c : casi) {
+        const QString layout = S("%1 %2").arg(S(c.codice), S(c.modulo));
+        const std::vector<print::Page> p = c.stampa();
+        ASSERT_FALSE(p.empty()) << layout.toStdString();
+        bool piede = false;
+        for (const print::Page& pg : p) piede = piede || printing::campi::partiIntere(pg, ctx().INTESTAZIONEditta, S(" - "));
+        EXPECT_TRUE(piede) << layout.toStdString() << ": la riga della ditta a piede spezza una sua parte";
+    }
 }
 
 TEST_F(ControlloStampe, Ricevute) {

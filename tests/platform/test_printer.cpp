@@ -637,6 +637,39 @@ TEST(AdattaColonna, ATextReadsWholeSmallerThenOnMoreLines) {
     EXPECT_LT(r.righe.join(QString()).size(), iva.size());
 }
 
+// A line of parts joined by " - " (the company's line at a document's foot) breaks only between
+// them: no line ends on a label whose value stands alone on the next; a part too long for a line
+// of its own breaks between words, as any text does.
+TEST(AdattaColonna, ALineOfPartsBreaksOnlyBetweenThem) {
+    const Font f{QStringLiteral("Courier New"), 10};
+    const double c = textWidth(f, QStringLiteral("M"));
+    const QString sede = QStringLiteral("Libreria Norvane srl  Via Roma 1  00184 Roma");
+    const QString piva = QStringLiteral("P.iva 01234567890"), cf = QStringLiteral("Cod.fisc. NRVLBR80A01H501Z");
+    const QString riga = sede + QStringLiteral(" - ") + piva + QStringLiteral(" - ") + cf;
+    struct Caso {
+        QString testo;
+        double colonne;
+        QStringList attese;
+    };
+    const Caso casi[] = {
+        // Between words "Cod.fisc." would end the first line (75 letters of 80), its code alone below.
+        {riga, 80, {sede + QStringLiteral(" - ") + piva, cf}},
+        {riga, 50, {sede, piva + QStringLiteral(" - ") + cf}},
+        {riga, 100, {riga}},
+        // The first part longer than the line: between words.
+        {QStringLiteral("Libreria Internazionale del Corso  Corso Vittorio Emanuele II 1234  Roma - ") + piva, 70,
+         {QStringLiteral("Libreria Internazionale del Corso Corso Vittorio Emanuele II 1234 Roma"), piva}},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.colonne);
+        const RigheColonna r = RIGHEcolonna(f, k.testo, k.colonne * c, 2, 10, QStringLiteral(" - "));
+        EXPECT_EQ(r.righe, k.attese);
+        EXPECT_EQ(r.corpo, 10);
+    }
+    // Without parts named the same line breaks between words, as before.
+    EXPECT_EQ(RIGHEcolonna(f, riga, 80 * c, 2, 10).righe.value(0).right(9).toStdString(), "Cod.fisc.");
+}
+
 // Inside a print the fit reads the widths it has measured before: it must give, over fonts
 // that kern, accents, ligatures, blanks, split surrogates and columns narrower than a letter,
 // the very lines the plain measuring gives, in whatever order the texts come and however many

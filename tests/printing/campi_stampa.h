@@ -31,6 +31,17 @@ inline bool interoSuRighe(const print::Page& p, QString valore) {
         valore.remove(QLatin1Char(' ')).remove(QLatin1Char('_')).remove(QLatin1Char('-')));
 }
 
+// The same line broken only between its parts: each part (the texts `tra` joins) whole on one
+// printed line, never a label at a line's end and its value on the next.
+inline bool partiIntere(const print::Page& p, const QString& valore, const QString& tra) {
+    for (const QString& parte : valore.split(tra, Qt::SkipEmptyParts)) {
+        bool intera = false;
+        for (const cifre::Testo& t : cifre::testi(p)) intera = intera || t.testo.contains(parte.trimmed());
+        if (!intera) return false;
+    }
+    return true;
+}
+
 // A text that ends on a separator or a tax label with no text after it on its line. A label
 // ending on ":" heads a box or a paragraph, its value below it, and is left to the layout tests.
 inline QStringList separatoriSoli(const QString& layout, const std::vector<print::Page>& pagine) {
