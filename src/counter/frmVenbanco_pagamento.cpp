@@ -298,7 +298,7 @@ bool frmVenbanco::CALCOLAincassato(bool avvisa) {
     txtstorno->setText(semplice(r.txtstorno));
     txtdaincass->setText(semplice(r.txtdaincass));
     if (r.giaIncassato) {
-        LBLincassoto->setStyleSheet(s("background-color: red; color: black"));
+        LBLincassoto->setStyleSheet(s("background-color: red; color: black; padding: 0px 3px"));
         LBLincassoto->setText(s("IMPORTO GIA' INCASSATO"));
         txtvepa->setText(semplice(r.txtvepa));
     }

@@ -8,6 +8,8 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -15,6 +17,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QSpacerItem>
+#include <QTreeView>
 
 namespace velmo::dialogs {
 
@@ -23,6 +29,33 @@ namespace {
 QWidget* dialogParent() { return QApplication::activeWindow(); }
 
 QString shownTitle(const QString& title) { return title.isEmpty() ? appTitle() : title; }
+
+// The width a dialog needs for the window manager to draw its title whole ("Ve... ax" beside the
+// bar's buttons otherwise): the title in a bold type, with room for the bar's icon and buttons.
+int larghezzaTitolo(const QWidget& dialogo) {
+    QFont grassetto = dialogo.font();
+    grassetto.setBold(true);
+    return QFontMetrics(grassetto).horizontalAdvance(dialogo.windowTitle()) + 140;
+}
+
+// The file dialog's detail view shows each heading whole ("Dimensione", "Data di modifica"): Qt
+// sizes its columns for English headings, and opens narrower than its columns. Once it is shown,
+// each column as wide as its heading and the dialog as wide as the columns, within the screen.
+void intestazioniIntere(QFileDialog& dlg) {
+    QTimer::singleShot(0, &dlg, [&dlg] {
+        int manca = 0;
+        for (QTreeView* v : dlg.findChildren<QTreeView*>()) {
+            QHeaderView* h = v->header();
+            for (int c = 0; c < h->count(); ++c)
+                h->resizeSection(c, std::max(h->sectionSize(c), h->sectionSizeHint(c)));
+            if (v->isVisible())
+                manca = std::max(manca, h->length() - v->viewport()->width());
+        }
+        const QRect schermo = dlg.screen() ? dlg.screen()->availableGeometry() : QRect();
+        if (manca > 0)
+            dlg.resize(std::min(dlg.width() + manca, schermo.isValid() ? schermo.width() : dlg.width() + manca), dlg.height());
+    });
+}
 
 // The language's line breaks (CR LF, CR) as Qt's.
 QString plainLines(QString text) {
@@ -90,6 +123,7 @@ QString runFileDialog(const FileDialogRequest& req, bool save) {
         const bool hasFolder = req.fileName.contains(QLatin1Char('\\')) || req.fileName.contains(QLatin1Char(':'));
         dlg.selectFile(hasFolder ? files::hostPath(req.fileName) : req.fileName);
     }
+    intestazioniIntere(dlg);
     if (dlg.exec() != QDialog::Accepted)
         return {};
     const QString chosen = dlg.selectedFiles().value(0);
@@ -113,6 +147,11 @@ public:
         box.setDefaultButton(buttons.value(def, buttons.first()));
         if (set & QMessageBox::Cancel)
             box.setEscapeButton(QMessageBox::Cancel);
+        // The box sizes itself to its text at every show: a row of its grid as wide as the title
+        // keeps the title whole. Last, as setting the box up makes its grid anew.
+        if (auto* griglia = qobject_cast<QGridLayout*>(box.layout()))
+            griglia->addItem(new QSpacerItem(larghezzaTitolo(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                             griglia->rowCount(), 0, 1, griglia->columnCount());
         box.exec();
         return resultOf(box.standardButton(box.clickedButton()));
     }
@@ -123,9 +162,8 @@ public:
         dlg.setWindowTitle(shownTitle(title));
         dlg.setLabelText(plainLines(prompt));
         dlg.setTextValue(def);
-        // The title bar elides a title wider than the dialog ("Inseri… tabili"): the dialog
-        // holds it whole, with room for the bar's buttons.
-        dlg.resize(std::max(dlg.sizeHint().width(), QFontMetrics(dlg.font()).horizontalAdvance(dlg.windowTitle()) + 140), dlg.sizeHint().height());
+        // The title bar elides a title wider than the dialog ("Inseri… tabili").
+        dlg.resize(std::max(dlg.sizeHint().width(), larghezzaTitolo(dlg)), dlg.sizeHint().height());
         if (dlg.exec() != QDialog::Accepted)
             return std::nullopt;
         return dlg.textValue();

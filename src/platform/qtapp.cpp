@@ -14,9 +14,53 @@
 
 namespace velmo::qtapp {
 
+namespace {
+
+// The toolkit's texts its Italian catalogue lacks, by context, text and sense: the file dialog's
+// kind of a folder, the printer dialog's two-sided printing and page range.
+class TestiMancanti : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* contesto, const char* testo, const char* senso, int) const override {
+        struct Voce {
+            const char* contesto;
+            const char* testo;
+            const char* senso;
+            const char* italiano;
+        };
+        static const Voce voci[] = {
+            {"QAbstractFileIconProvider", "Folder", "All other platforms", "Cartella"},
+            {"QAbstractFileIconProvider", "Drive", nullptr, "Unità"},
+            {"QPrintSettingsOutput", "Double Sided Printing", nullptr, "Stampa fronte/retro"},
+            {"QPrintSettingsOutput", "Off", nullptr, "No"},
+            {"QPrintSettingsOutput", "Long side binding", nullptr, "Rilegatura sul lato lungo"},
+            {"QPrintSettingsOutput", "Short side binding", nullptr, "Rilegatura sul lato corto"},
+            {"QPrintSettingsOutput", "Pages", nullptr, "Pagine"},
+            {"QPrintSettingsOutput",
+             "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. "
+             "E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+             nullptr,
+             "Indicare pagine o intervalli separati da virgole; un intervallo è dato da due numeri separati da un "
+             "trattino. Per esempio 3,5-7,9 stampa le pagine 3, 5, 6, 7 e 9."},
+        };
+        if (!contesto || !testo)
+            return {};
+        for (const Voce& v : voci)
+            if (qstrcmp(v.contesto, contesto) == 0 && qstrcmp(v.testo, testo) == 0 &&
+                (!v.senso || (senso && qstrcmp(v.senso, senso) == 0)))
+                return QString::fromUtf8(v.italiano);
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
 bool setupItalian(QCoreApplication& app) {
     const QLocale italian(QLocale::Italian, QLocale::Italy);
     QLocale::setDefault(italian);
+    // Asked after Qt's own catalogue, which is loaded next.
+    QCoreApplication::installTranslator(new TestiMancanti(&app));
     auto* translator = new QTranslator(&app);
     if (!translator->load(italian, QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -8,7 +8,8 @@
 namespace velmo::qtapp {
 
 // Loads Qt's Italian translations (qtbase_it: "Sì", "No", "Annulla" on standard buttons) into
-// the application and makes the Italian locale the default for numbers and dates.
+// the application, with the few texts of the toolkit's dialogs that catalogue lacks ("Cartella"),
+// and makes the Italian locale the default for numbers and dates.
 // Returns false when the translations could not be loaded (the program still runs).
 bool setupItalian(QCoreApplication& app);
 

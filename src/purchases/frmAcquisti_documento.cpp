@@ -135,7 +135,7 @@ void frmAcquisti::IMPOSTAtastiemissione() {
     tasto(5, senzaNumero, senzaNumero ? QStringLiteral("F&5 Emette Nota credito") : QStringLiteral("F&5"));
     tasto(8, !senzaNumero, QStringLiteral("F&8 Anteprima Nota Credito"));
     tasto(9, !senzaNumero, QStringLiteral("F&9 Stampa Nota Credito"));
-    tasto(10, false, QStringLiteral("F&0"));
+    tasto(10, false, QStringLiteral("F1&0"));
 }
 
 void frmAcquisti::RICHIEDEdocumento() {

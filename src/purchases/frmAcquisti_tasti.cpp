@@ -153,7 +153,7 @@ void frmAcquisti::preparaTasti() {
         {7, {false, true, true, false, false, true, false}, {"F&7", "F&7 Stampa ricevuta", "F&7 Fornitore", "", "F&7", "F&7 Stampa ricevuta", ""}},
         {8, {false, false, true, false, false, false, false}, {"F&8", "F&8", "F&8 Argomento", "", "F&8", "F&8", ""}},
         {9, {false, false, true, false, false, true, false}, {"", "", "F&9 Ultimo articolo inserito", "", "F&9", "F&9 E-mail clienti con articoli in busta", ""}},
-        {10, {false, false, true, false, false, true, false}, {"F1&0", "", "F1&0 Ricerca su traccia", "", "F&0", "F1&0 Seleziona modulo di stampa o stampante", ""}},
+        {10, {false, false, true, false, false, true, false}, {"F1&0", "", "F1&0 Ricerca su traccia", "", "F1&0", "F1&0 Seleziona modulo di stampa o stampante", ""}},
         {11, {true, false, true, false, false, false, false}, {"", "&F11", "&F11 Acquisizioni", "", "&F11", "&F11", ""}},
     });
     // After each action the bar follows the state it left.

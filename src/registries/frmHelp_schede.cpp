@@ -732,7 +732,7 @@ void frmHelp::righeChiusura() {
         if (archivioAzienda()
                 .scalar(s("SELECT 1 FROM vlm_01c WHERE CODICE = ? AND TQUA = 'VG' LIMIT 1"), {TXTCODICE->text()})
                 .isValid()) {
-            Lblcitta->setStyleSheet(s("background-color: #ff0000;"));
+            Lblcitta->setStyleSheet(s("background-color: #ff0000; padding: 0px 3px;"));
             Lblcitta->setText(s("* Giacenza *"));
             Lblcitta->setToolTip(s("Sono presenti movimenti di variazione giacenza"));
             Anagrafici->setEnabled(true);

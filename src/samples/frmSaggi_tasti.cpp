@@ -123,7 +123,7 @@ void frmSaggi::preparaTasti() {
         {7, {false, false, true, true, true, false}, {"F&7", "F&7", "F&7 Stampa ricevuta", "F&7 Fornitore", "F&7 Stampa ricevuta", "F&7"}},
         {8, {false, false, false, true, false, false}, {"F&8", "F&8", "", "F&8 Argomento", "F&8", "F&8"}},
         {9, {false, false, false, false, false, false}, {"F&9", "F&9", "", "F&9", "F&9", "F&9"}},
-        {10, {false, false, false, true, false, false}, {"F1&0", "F1&0", "", "F1&0 Ricerca su traccia", "F&0", "F1&0"}},
+        {10, {false, false, false, true, false, false}, {"F1&0", "F1&0", "", "F1&0 Ricerca su traccia", "F1&0", "F1&0"}},
         {11, {true, true, false, false, false, false}, {"&F11 Nuovo scarico", "&F11", "", "", "&F11", "&F11"}},
     });
     tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return barra_; }, std::move(tasti));

@@ -1,13 +1,17 @@
 // Captions and boxes as a person reads them, on a desktop with a window manager (con_gestore.sh):
 // the keys after a refused opening, on the counter's payment page and in a load's rows after a
 // row; the counter's partial after its only row is reversed; what a document's summary and foot
-// show of the archive.
+// show of the archive; the toolkit's own dialogs in Italian, a message box's title and the labels
+// and key captions of the states a person works in, whole.
+#include "galleria.h"
 #include "guardiano.h"
 #include "passi.h"
 
 #include "app/openers.h"
 #include "counter/frmVenbanco.h"
 #include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/qtapp.h"
 #include "platform/db.h"
 #include "platform/forms.h"
 #include "platform/vb.h"
@@ -15,9 +19,21 @@
 #include "purchases/frmAcquisti.h"
 #include "sales/frmVendite.h"
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTranslator>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -25,6 +41,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
 
 using namespace velmo;
 using namespace conformita;
@@ -96,7 +115,187 @@ QString riepilogo(sales::frmVendite* f) {
         .join(u'|');
 }
 
+// A text as it reads: without its access key's "&", its shortcut, the dots of a button that opens.
+QString letto(QString t) {
+    t = t.section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')).trimmed();
+    if (t.endsWith(QLatin1String("..."))) t.chop(3);
+    return t.trimmed();
+}
+
+// Hears the texts the toolkit asks for and no catalogue of the program translates: asked after
+// them all, answering nothing.
+class Ascolto : public QTranslator {
+public:
+    QString translate(const char*, const char* testo, const char*, int) const override {
+        if (testo && *testo) mancanti.insert(letto(QString::fromUtf8(testo)));
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+    mutable QSet<QString> mancanti;
+};
+
+// Every text a window shows: captions, titles, tips, list headings and items, menu entries.
+QStringList testiDi(QWidget* finestra) {
+    QStringList t{finestra->windowTitle()};
+    QList<QWidget*> tutti = finestra->findChildren<QWidget*>();
+    tutti << finestra;
+    for (QWidget* w : tutti) {
+        t << w->toolTip() << w->accessibleName();
+        if (auto* l = qobject_cast<QLabel*>(w)) t << l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) t << b->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w)) t << g->title();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) t << e->placeholderText();
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i) t << c->itemText(i);
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
+            const QAbstractItemModel* m = v->model();
+            for (int c = 0; c < m->columnCount(v->rootIndex()); ++c) t << m->headerData(c, Qt::Horizontal).toString();
+            for (int r = 0; r < std::min(m->rowCount(v->rootIndex()), 50); ++r)
+                for (int c = 0; c < m->columnCount(v->rootIndex()); ++c) t << m->index(r, c, v->rootIndex()).data().toString();
+        }
+        for (QAction* a : w->actions()) t << a->text() << a->toolTip();
+    }
+    for (QAction* a : finestra->findChildren<QAction*>()) t << a->text();
+    return t;
+}
+
+// What of `testi` no catalogue translated.
+QStringList inInglese(const Ascolto& a, const QStringList& testi) {
+    QStringList out;
+    for (const QString& t : testi)
+        if (const QString l = letto(t); !l.isEmpty() && a.mancanti.contains(l) && !out.contains(l)) out << l;
+    return out;
+}
+
 } // namespace
+
+// The toolkit's own dialogs and menus as the program shows them read Italian: the PDF's save
+// dialog and the file opened, the colour and printer dialogs, a box's and a text's right-click
+// menu, an input box, a message box. Every text the toolkit asked for and shows is translated.
+TEST(Didascalie, IDialoghiDelToolkitParlanoItaliano) {
+    ASSERT_TRUE(conGestore());
+    // Asked after the program's catalogues, loaded again over it as the start loads them.
+    Ascolto ascolto;
+    QCoreApplication::installTranslator(&ascolto);
+    qtapp::setupItalian(*qApp);
+    Guardiano g;
+    std::unique_ptr<dialogs::Provider> qt = dialogs::makeQtProvider();
+    QStringList difetti;
+    // The dialog the call opens, looked at once it is shown, then left.
+    const auto guarda = [&](const char* nome, const std::function<void()>& apri) {
+        ascolto.mancanti.clear();
+        bool visto = false;
+        g.accoda(Guardiano::guarda([&](QWidget* w) {
+            visto = true;
+            quiete();
+            for (const QString& t : inInglese(ascolto, testiDi(w))) difetti << s(nome) + s(": \"") + t + s("\"");
+            // A list's headings whole ("Dimensione", not "Dimensior").
+            for (QHeaderView* h : w->findChildren<QHeaderView*>()) {
+                if (!h->isVisibleTo(w))
+                    continue;
+                for (int c = 0; c < h->count(); ++c)
+                    if (!h->isSectionHidden(c) && h->sectionSize(c) < h->sectionSizeHint(c))
+                        difetti << s(nome) + s(": intestazione \"") + h->model()->headerData(c, h->orientation()).toString() +
+                                       s("\" tagliata");
+                if (h->orientation() == Qt::Horizontal && h->length() > h->width())
+                    difetti << s(nome) + s(": intestazioni oltre la lista (%1 pixel in %2)").arg(h->length()).arg(h->width());
+            }
+        }));
+        apri();
+        calma(g);
+        EXPECT_TRUE(visto) << nome;
+    };
+    dialogs::FileDialogRequest pdf;
+    pdf.title = s("Salva come PDF");
+    pdf.filter = s("Documento PDF (*.pdf)|*.pdf");
+    pdf.defaultExt = s("pdf");
+    pdf.fileName = s("stampa.pdf");
+    pdf.initialDir = s("C:\\");
+    guarda("salva", [&] { qt->fileSave(pdf); });
+    dialogs::FileDialogRequest apre;
+    apre.title = s("Apri archivio");
+    apre.filter = s("Database (*.mdb)|*.mdb|Tutti i file (*.*)|*.*");
+    apre.initialDir = s("C:\\");
+    guarda("apri", [&] { qt->fileOpen(apre); });
+    guarda("colore", [&] { qt->chooseColor(Qt::red); });
+    guarda("stampante", [&] { qt->choosePrinter(QString()); });
+    guarda("richiesta", [&] { qt->inputBox(s("Digitare il numero"), s("Numero carta"), QString()); });
+    guarda("messaggio", [&] { qt->msgBox(s("Vuoi continuare?"), dialogs::vbYesNoCancel, QString()); });
+    // The right-click menus of a box and of a text.
+    for (QWidget* w : std::initializer_list<QWidget*>{new QLineEdit, new QPlainTextEdit}) {
+        ascolto.mancanti.clear();
+        std::unique_ptr<QWidget> casella(w);
+        std::unique_ptr<QMenu> menu(qobject_cast<QLineEdit*>(w) ? static_cast<QLineEdit*>(w)->createStandardContextMenu()
+                                                                 : static_cast<QPlainTextEdit*>(w)->createStandardContextMenu());
+        QStringList voci;
+        for (QAction* a : menu->actions()) {
+            voci << a->text();
+            if (a->menu())
+                for (QAction* b : a->menu()->actions()) voci << b->text();
+        }
+        for (const QString& t : inInglese(ascolto, voci)) difetti << s("menu: \"") + t + s("\"");
+    }
+    QCoreApplication::removeTranslator(&ascolto);
+    EXPECT_EQ(difetti.join(u'\n').toStdString(), "");
+}
+
+// A message box with a short text under the window manager: as wide as its title needs beside
+// the bar's icon and three buttons, so that "Velmomax" reads whole, never "V... ax".
+TEST(Didascalie, IlMessaggioBreveMostraIlTitoloIntero) {
+    ASSERT_TRUE(conGestore());
+    Guardiano g;
+    int largo = 0, serve = 0;
+    QString titolo;
+    g.accoda(Guardiano::guarda([&](QWidget* w) {
+        quiete();
+        titolo = w->windowTitle();
+        QFont f = w->font();
+        f.setBold(true);
+        serve = QFontMetrics(f).horizontalAdvance(titolo) + 4 * 25;
+        largo = w->width();
+    }));
+    MsgBox(s("Fatto."), dialogs::vbOKOnly);
+    calma(g);
+    EXPECT_EQ(titolo.toStdString(), "Velmomax");
+    EXPECT_GE(largo, serve) << "il titolo \"" << titolo.toStdString() << "\" chiede " << serve << " pixel";
+}
+
+// Texts whole in the states a person reaches them: the counter's "IMPORTO GIA' INCASSATO" after
+// a sale partly collected and recalculated, the load's F10 on its other data; the census of the
+// gallery (galleria::difetti) holds them.
+TEST(Didascalie, LeDidascalieSonoInteriNegliStatiDelLavoro) {
+    ASSERT_TRUE(conGestore());
+    preparaCampione();
+    Guardiano g;
+    counter::frmVenbanco* f = venditaConUnaRiga(g);
+    ASSERT_NE(f, nullptr);
+    premi(Qt::Key_F11);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); }));
+    batte(s("1"), 60);
+    premi(Qt::Key_Return);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->txtcodart->hasFocus(); })) << fuoco().toStdString();
+    premi(Qt::Key_F11);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 2; }));
+    clic(g, f->txtrical, f->txtrical->rect().center());
+    ASSERT_EQ(f->LBLincassoto->text().toStdString(), "IMPORTO GIA' INCASSATO");
+    EXPECT_EQ(galleria::difetti(*f).join(u'\n').toStdString(), "");
+    g.siPerDefault = true;
+    chiudeTutto(g);
+    g.siPerDefault = false;
+
+    purchases::frmAcquisti* a = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), true, s("16032024"), s("P-ALTRI"));
+    ASSERT_NE(a, nullptr) << visti().toStdString();
+    QTabBar* barra = a->ANAgrafica->tabBar();
+    clic(g, barra, barra->tabRect(3).center());
+    ASSERT_TRUE(attendi([&] { return a->ANAgrafica->currentIndex() == 3; }));
+    EXPECT_EQ(a->CMD(10)->text().toStdString(), "F1&0") << tasti(a).toStdString();
+    EXPECT_EQ(galleria::difetti(*a).filter(s("CMDF")).join(u'\n').toStdString(), "");
+    g.siPerDefault = true;
+    chiudeTutto(g);
+}
 
 // An invoice held by another workstation, typed in the search and not taken over: the window is
 // empty again with the search's keys, F1 reading "F&1 Ricerca" as the close leaves it.

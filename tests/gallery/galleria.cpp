@@ -275,9 +275,13 @@ QString captionTagliata(QWidget* w) {
         if (t.trimmed().isEmpty() || Qt::mightBeRichText(t) || l->textFormat() == Qt::RichText || !l->pixmap().isNull())
             return {};
         const QString letto = l->buddy() ? mostrato(t) : t;
+        // A label on a colour of its own shows its text within it: a letter on the colour's edge
+        // reads as lost ("MPORTO GIA' INCASSATO").
+        const bool sfondo = l->styleSheet().contains(QLatin1String("background"));
         const int margine = 2 * l->margin() + std::max(0, l->indent());
+        const int dentro = sfondo ? std::min(l->contentsRect().width(), l->width() - 4) : l->contentsRect().width();
         if (!l->wordWrap())
-            return tagliata(letto, larghezzaTesto(l, letto), l->contentsRect().width() - margine);
+            return tagliata(letto, larghezzaTesto(l, letto), dentro - margine);
         // A wrapped caption: every word on its line and every line within the label.
         int parola = 0;
         for (const QString& p : letto.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
@@ -294,6 +298,14 @@ QString captionTagliata(QWidget* w) {
     if (auto* b = qobject_cast<QPushButton*>(w)) {
         if (b->text().trimmed().isEmpty())
             return {};
+        // A function key's caption begins with its key as it reads: F10 never shows "F0".
+        static const QRegularExpression tasto(QStringLiteral("^CMDF(\\d+)$"), QRegularExpression::CaseInsensitiveOption);
+        if (const auto m = tasto.match(b->objectName()); m.hasMatch()) {
+            const QString chiave = QStringLiteral("F") + m.captured(1);
+            const QString letto = mostrato(b->text()).trimmed();
+            if (!letto.startsWith(chiave) || (letto.size() > chiave.size() && letto.at(chiave.size()).isDigit()))
+                return QStringLiteral("%1 \"%2\" non legge il suo tasto %3").arg(b->objectName(), letto, chiave);
+        }
         QStyleOptionButton o;
         o.initFrom(b);
         o.text = b->text();
