@@ -252,6 +252,8 @@ public:
     void REGISTRAincasso();
     void EMETTEscontrino();
     void CHIUDEincasso();
+    void mostraRigheDaIncassare();
+    void regolaPagato();
     void ASSEGNAcliente(const QString& scopo);
     void ACCORPAvendita();
     void VISUALIZZAscontrino();

@@ -17,6 +17,7 @@
 #include "posting/importi.h"
 #include "posting/incasso_vendita.h"
 #include "posting/registrazione.h"
+#include "posting/righe_lista.h"
 #include "posting/storno_riga_vendita.h"
 #include "posting/visualizza_castelletto.h"
 #include "util/battitura_cifre.h"
@@ -130,9 +131,17 @@ void frmVenbanco::PREPARAincasso(bool forza) {
     TXTGRUSCO->setText(QString::number(TXTNUMOPE->text().toLongLong()) + QLatin1Char('-') +
                        QString::number(st.GRUPPOscontrino));
     txtpagato->setReadOnly(false);
+    regolaPagato();
     TXTNUOCLI->show();
     QApplication::processEvents();
     txtpagato->setFocus();
+}
+
+void frmVenbanco::regolaPagato() {
+    // A sale that gives money back (its reversals above its rows) takes the refund typed as a
+    // negative amount, as it proposes it; one with money to collect refuses a negative one.
+    const bool rende = st.OPERAZIONEaperta && posting::daIncassare(*ctx().DBazienda, venditaAperta()) < Currency();
+    caselle::dichiara(txtpagato, rende ? caselle::Regola::importo().conSegno() : caselle::Regola::importo());
 }
 
 void frmVenbanco::txtpagato_GotFocus() {
@@ -294,6 +303,7 @@ bool frmVenbanco::CALCOLAincassato(bool avvisa) {
     // The sale's reversal file is there from its first recalculation on, whatever it holds.
     leggiStornoCreando(ctx().PERCORSOazienda, TXTNUMOPE->text().toLongLong());
     const Incassato r = counter::CALCOLAincassato(*ctx().DBazienda, venditaAperta(), avvisa);
+    regolaPagato();
     setEnabled(true);
     txtstorno->setText(semplice(r.txtstorno));
     txtdaincass->setText(semplice(r.txtdaincass));
@@ -351,6 +361,19 @@ void frmVenbanco::REGISTRAincasso() {
     txtdaincass->setText(semplice(e->dovuto));
     EMETTEscontrino();
     CHIUDEincasso();
+    // Collected in part: the rows the rest is due for stay in view, as a click on the sale's
+    // total shows them, with their quantity.
+    if (!posting::daIncassare(*ctx().DBazienda, venditaAperta()).isZero())
+        mostraRigheDaIncassare();
+}
+
+void frmVenbanco::mostraRigheDaIncassare() {
+    TXTTOTOPE_Click();
+    Currency quantita;
+    for (int r = 0; r < COrpo->rowCount(); ++r)
+        if (const QTableWidgetItem* q = COrpo->item(r, posting::colonna::Quantita))
+            quantita += posting::numero(q->text());
+    txtTOTqua->setText(posting::formato2(quantita));
 }
 
 std::optional<EsitoIncasso> frmVenbanco::registraIncasso(Currency ricevuto) {

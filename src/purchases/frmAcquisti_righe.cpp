@@ -189,16 +189,24 @@ void frmAcquisti::CARICAarticolo() {
     st.LUNGHEZZAvariante = op.TIPOarticolo == QLatin1String("L") ? 20 : varianti ? 5 : 0;
     if (varianti) {
         txtpre->clear();
-        lblvariante->show();
+        // The variant's line by its kind, labels with their boxes, whatever the row before showed.
+        const bool lotto = op.TIPOarticolo == QLatin1String("L");
+        lbl_txtgen1->setText(op.TIPOarticolo == QLatin1String("A")   ? s("Taglia e Colore")
+                             : op.TIPOarticolo == QLatin1String("E") ? s("Numero di Uscita")
+                             : lotto                                 ? s("Lotto di produzione")
+                                                                     : s("Variante : 1 e 2"));
+        lbl_txtgen1->show();
         txtgen1->show();
         txtgen1->setReadOnly(false);
-        if (op.TIPOarticolo != QLatin1String("L")) {
-            txtgen2->show();
+        for (QWidget* w : {static_cast<QWidget*>(lblvariante), static_cast<QWidget*>(txtgen2)})
+            w->setVisible(!lotto);
+        for (QWidget* w : {static_cast<QWidget*>(lbl_txtdatapro), static_cast<QWidget*>(txtdatapro),
+                           static_cast<QWidget*>(lbl_txtdatasca), static_cast<QWidget*>(txtdatasca),
+                           static_cast<QWidget*>(lbl_TXTdesvar), static_cast<QWidget*>(TXTdesvar)})
+            w->setVisible(lotto);
+        if (!lotto) {
             txtgen2->setReadOnly(false);
         } else {
-            for (QWidget* w : {static_cast<QWidget*>(txtdatapro), static_cast<QWidget*>(txtdatasca),
-                               static_cast<QWidget*>(TXTdesvar)})
-                w->show();
             // A new lot is typed with its dates and description; a lot found disables them.
             txtdatapro->setEnabled(true);
             txtdatasca->setEnabled(true);

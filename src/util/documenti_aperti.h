@@ -15,8 +15,8 @@ inline int FORMvenditeaperte() { return contatoreVendite().openCount(); }
 inline int FORMsaggiaperte() { return contatoreSaggi().openCount(); }
 
 // The operation search box of a document window (counter sales, sales and bookings, sales
-// documents): Enter that opens nothing says why, the box being empty, no number, or a number of
-// no operation of the window.
+// documents): Enter that opens nothing says why, the box being empty, no number, a counter sale
+// set aside (where it is called up), or a number of no operation of the window.
 void AVVISOricercaoperazione(const QString& digitato);
 
 } // namespace velmo::util

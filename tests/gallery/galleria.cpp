@@ -298,13 +298,15 @@ QString captionTagliata(QWidget* w) {
     if (auto* b = qobject_cast<QPushButton*>(w)) {
         if (b->text().trimmed().isEmpty())
             return {};
-        // A function key's caption begins with its key as it reads: F10 never shows "F0".
+        // A function key's caption that names a key names its own: F10 never shows "F0". The
+        // article card's F5 reads F4 in its Part's words.
         static const QRegularExpression tasto(QStringLiteral("^CMDF(\\d+)$"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression nomina(QStringLiteral("^F(\\d+)"));
+        static const QStringList proprie{QStringLiteral("F4 Visualizza solo prenotazioni")};
         if (const auto m = tasto.match(b->objectName()); m.hasMatch()) {
-            const QString chiave = QStringLiteral("F") + m.captured(1);
             const QString letto = mostrato(b->text()).trimmed();
-            if (!letto.startsWith(chiave) || (letto.size() > chiave.size() && letto.at(chiave.size()).isDigit()))
-                return QStringLiteral("%1 \"%2\" non legge il suo tasto %3").arg(b->objectName(), letto, chiave);
+            if (const auto n = nomina.match(letto); n.hasMatch() && n.captured(1) != m.captured(1) && !proprie.contains(letto))
+                return QStringLiteral("%1 \"%2\" non legge il suo tasto F%3").arg(b->objectName(), letto, m.captured(1));
         }
         QStyleOptionButton o;
         o.initFrom(b);

@@ -1,0 +1,195 @@
+// Dead ends a person met: a step that leaves the window showing nothing of the work in hand, or
+// refusing what it proposes itself, or a number it cannot open without saying where it is. Under
+// a real X server, keys through it, real message boxes, on the gallery's sample company.
+#include "guardiano.h"
+#include "passi.h"
+#include "tastiera_x.h"
+
+#include "app/openers.h"
+#include "counter/frmVenbanco.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/forms.h"
+#include "platform/vb.h"
+#include "posting/incasso_vendita.h"
+#include "purchases/frmAcquisti.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace conformita;
+using namespace conformita::passi;
+
+namespace {
+
+using vb::Currency;
+
+// A new sale of one exercise book, F11 pressed: the payment tab, the keyboard in the amount paid.
+counter::frmVenbanco* venditaAlPagamento(Guardiano& g) {
+    auto* f = dynamic_cast<counter::frmVenbanco*>(nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco"));
+    if (!f)
+        return nullptr;
+    rigaDiQuaderni(g, 60);
+    premi(Qt::Key_F11);
+    calma(g);
+    const bool pronta = attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); });
+    EXPECT_TRUE(pronta) << fuoco().toStdString() << " " << visti().toStdString();
+    return pronta ? f : nullptr;
+}
+
+Currency pagato(qint64 operazione) {
+    return Currency::fromVariant(archivio().scalar(s("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {operazione}));
+}
+
+} // namespace
+
+// A sale collected in part keeps in view the row its rest is due for, with its quantity and the
+// rest as its partial; collected whole, the rows go with the receipt, as the next customer's
+// sale begins.
+TEST(Vicoli, DopoUnIncassoParzialeLaRigaDaIncassareResta) {
+    preparaCampione();
+    const Currency prezzo = Currency::fromVariant(archivio().scalar(s("SELECT PREZZO FROM vlm_art WHERE CODICE = 'QUAD01'")));
+    ASSERT_GT(prezzo, Currency::fromInt(1));
+    struct Caso {
+        const char* nome;
+        QString importo;
+        int righe;
+        Currency parziale;
+    };
+    const Caso casi[] = {{"in parte", s("1"), 1, prezzo - Currency::fromInt(1)},
+                         {"tutto", vb::Format(prezzo, s("0.00")), 0, Currency()}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Guardiano g;
+        counter::frmVenbanco* f = venditaAlPagamento(g);
+        ASSERT_NE(f, nullptr);
+        batte(c.importo, 60);
+        premi(Qt::Key_Return);
+        calma(g);
+        ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 1 && f->txtcodart->hasFocus(); }))
+            << fuoco().toStdString() << " " << visti().toStdString();
+        EXPECT_EQ(f->COrpo->rowCount(), c.righe);
+        EXPECT_EQ(posting::numero(f->txtTOTqua->text()), Currency::fromInt(c.righe)) << f->txtTOTqua->text().toStdString();
+        EXPECT_EQ(posting::numero(f->Txttotpar->text()), c.parziale) << f->Txttotpar->text().toStdString();
+        g.siPerDefault = true;
+        chiudeTutto(g);
+    }
+}
+
+// The amount paid typed negative: a sale that gives money back (its reversals above its rows)
+// registers the refund typed, as it proposes one itself; a sale with money to collect refuses it
+// and says why.
+TEST(Vicoli, UnRimborsoDigitatoSiRegistraDoveLaVenditaRende) {
+    preparaCampione();
+    for (const bool rende : {true, false}) {
+        SCOPED_TRACE(rende ? "rende" : "incassa");
+        Guardiano g;
+        counter::frmVenbanco* f = venditaAlPagamento(g);
+        ASSERT_NE(f, nullptr);
+        const qint64 op = f->TXTNUMOPE->text().toLongLong();
+        if (rende) {
+            archivio().execute(s("UPDATE vlm_01t SET STORNO_AV = TOTALEL + 3 WHERE OPERAZIONE = ?"), {op});
+            QTest::mouseClick(f->txtrical, Qt::LeftButton);
+            calma(g);
+            ASSERT_EQ(f->txtpagato->text().toStdString(), "-3");
+        }
+        visti();
+        ASSERT_TRUE(tastiera_x::batte({{Qt::Key_Minus}, {Qt::Key_1}, {Qt::Key_Return}}));
+        calma(g);
+        const QString detto = visti();
+        if (rende) {
+            EXPECT_EQ(detto.toStdString(), "");
+            EXPECT_TRUE(attendi([&] { return pagato(op) == Currency::fromInt(-1); })) << pagato(op).toDouble();
+        } else {
+            EXPECT_TRUE(detto.contains(s("non può essere negativo"))) << detto.toStdString();
+            EXPECT_TRUE(pagato(op).isZero()) << pagato(op).toDouble();
+        }
+        g.siPerDefault = true;
+        chiudeTutto(g);
+    }
+}
+
+// A sale set aside for a customer, its number typed in the counter's search: the counter cannot
+// open it and says where it is called up.
+TEST(Vicoli, LaVenditaSospesaCercataDiceDoveSiRichiama) {
+    preparaCampione();
+    Guardiano g;
+    counter::frmVenbanco* f = venditaAlPagamento(g);
+    ASSERT_NE(f, nullptr);
+    const QVariant prima = archivio().scalar(s("SELECT MAX(OPERAZIONE) FROM vlm_01tb WHERE MENUPROV = 'VB'"));
+    g.accoda(Guardiano::sceltaCliente(s("C0001")));
+    premi(Qt::Key_F1);
+    calma(g);
+    QVariant sospesa;
+    ASSERT_TRUE(attendi([&] {
+        sospesa = archivio().scalar(s("SELECT MAX(OPERAZIONE) FROM vlm_01tb WHERE MENUPROV = 'VB' AND CLIFOR = 'C0001'"));
+        return sospesa.isValid() && !sospesa.isNull() && sospesa != prima;
+    })) << visti().toStdString();
+    calma(g);
+    QTabBar* barra = f->ANAgrafica->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(0).center());
+    calma(g);
+    inCampo(f->TXTTESTricerca);
+    visti();
+    batte(sospesa.toString());
+    premi(Qt::Key_Return);
+    calma(g);
+    const QString detto = visti();
+    EXPECT_TRUE(detto.contains(s("sospesa")) && detto.contains(s("Manutenzione buoni di consegna")) &&
+                detto.contains(sospesa.toString()))
+        << detto.toStdString();
+    EXPECT_FALSE(detto.contains(s("non trovata"))) << detto.toStdString();
+    g.siPerDefault = true;
+    chiudeTutto(g);
+}
+
+// Two rows of a lot article in a load: at each, the lot's line shows its boxes with their labels,
+// the lot named as its kind is, and nothing of a size-and-colour variant.
+TEST(Vicoli, LaRigaDelLottoMostraLeSueEtichetteAOgniRiga) {
+    preparaCampione();
+    archivio().execute(s("DELETE FROM vlm_art WHERE CODICE = 'LOTTO1'"));
+    archivio().execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, TART, PREZZO, CODIVA) VALUES ('LOTTO1', 'Vaccino', 'L', 5, '22')"));
+    Guardiano g;
+    purchases::frmAcquisti* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), true, s("16032024"), s("P-LOTTI"));
+    ASSERT_NE(f, nullptr) << visti().toStdString();
+    const auto riga = [&] {
+        QStringList v;
+        for (const char* n : {"lbl_txtgen1", "txtgen1", "lblvariante", "txtgen2", "lbl_TXTdesvar", "TXTdesvar", "lbl_txtdatapro",
+                              "txtdatapro", "lbl_txtdatasca", "txtdatasca"}) {
+            QWidget* w = f->findChild<QWidget*>(s(n));
+            v << s(n) + (w && w->isVisible() ? s("+") : s("-"));
+        }
+        return v.join(u' ') + s(" ") + f->lbl_txtgen1->text();
+    };
+    const QString attesa = s("lbl_txtgen1+ txtgen1+ lblvariante- txtgen2- lbl_TXTdesvar+ TXTdesvar+ lbl_txtdatapro+ "
+                             "txtdatapro+ lbl_txtdatasca+ txtdatasca+ Lotto di produzione");
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        batte(s("LOTTO1"));
+        premi(Qt::Key_Return);
+        ASSERT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva && f->txtgen1->hasFocus(); })) << fuoco().toStdString();
+        EXPECT_EQ(riga().toStdString(), attesa.toStdString());
+        batte(s("L%1").arg(i));
+        premi(Qt::Key_Return);
+        calma(g);
+        g.siPerDefault = true;
+        inCampo(f->txtqua);
+        batte(s("2"));
+        inCampo(f->txtpre);
+        batte(s("3"));
+        premi(Qt::Key_F9);
+        calma(g);
+        g.siPerDefault = false;
+        ASSERT_TRUE(attendi([&] { return g.libero() && !f->st.RIGAattiva && f->txtcodart->hasFocus(); }))
+            << fuoco().toStdString() << " " << visti().toStdString();
+    }
+    g.siPerDefault = true;
+    chiudeTutto(g);
+}
