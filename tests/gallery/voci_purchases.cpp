@@ -1,6 +1,8 @@
 // The gallery's purchase window on each of its pages (the entry dialogs are drawn as registered).
 #include "galleria.h"
 
+#include "platform/context.h"
+#include "platform/db.h"
 #include "purchases/frmAcquisti.h"
 
 #include <QApplication>
@@ -53,15 +55,14 @@ static galleria::Voci voci({
     {"frmAcquisti", "corpo-lotto",
      [](galleria::Campione&) {
          auto* f = static_cast<purchases::frmAcquisti*>(pagina(1));
-         for (QWidget* w : {static_cast<QWidget*>(f->lbl_txtgen1), static_cast<QWidget*>(f->txtgen1),
-                            static_cast<QWidget*>(f->lbl_TXTdesvar), static_cast<QWidget*>(f->TXTdesvar),
-                            static_cast<QWidget*>(f->lbl_txtdatapro), static_cast<QWidget*>(f->txtdatapro),
-                            static_cast<QWidget*>(f->lbl_txtdatasca), static_cast<QWidget*>(f->txtdatasca)})
-             w->show();
+         // The lot's line as the article brings it.
+         ctx().DBazienda->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, TART, PREZZO, GIACENZA, CODIVA) "
+                                                 "SELECT 'LOT1', 'Colla vinilica 250 g', 'L', 4.5, 7, '22' "
+                                                 "WHERE NOT EXISTS (SELECT 1 FROM vlm_art WHERE CODICE = 'LOT1')"));
          f->txtcodart->setText(QStringLiteral("LOT1"));
-         f->Txtdes->setText(QStringLiteral("Colla vinilica 250 g"));
-         f->txtgen1->setMaxLength(10);
+         f->CARICAarticolo();
          f->txtgen1->setText(QStringLiteral("L2026A"));
+         f->TXTdesvar->setMaxLength(32767); // a lot found shows its dates and description
          f->TXTdesvar->setText(QStringLiteral("Prod:10/01/26 - Scad:30/06/27 - Primo lotto"));
          f->TXTdesvar->setCursorPosition(0);
          f->txtdatapro->setEnabled(false);
