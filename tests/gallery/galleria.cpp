@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QFontMetrics>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -463,6 +464,19 @@ QStringList difetti(QWidget& finestra) {
                        .arg(minima.height())
                        .arg(posto.width())
                        .arg(posto.height()));
+    // A title wider than the bar that draws it (the window manager's, or the document area's for
+    // one of its windows) is drawn cut ("V... ax"): its type bold, beside the bar's icon and buttons.
+    {
+        QWidget* cornice = qobject_cast<QMdiSubWindow*>(finestra.parentWidget()) ? finestra.parentWidget() : &finestra;
+        QFont grassetto = cornice->font();
+        grassetto.setBold(true);
+        const int serve = QFontMetrics(grassetto).horizontalAdvance(finestra.windowTitle().trimmed()) + 140;
+        if (!finestra.windowTitle().trimmed().isEmpty() && serve > cornice->width())
+            out.insert(QStringLiteral("titolo \"%1\" tagliato (%2 pixel in %3)")
+                           .arg(finestra.windowTitle().trimmed())
+                           .arg(serve)
+                           .arg(cornice->width()));
+    }
     // A title that ends on a caption reads as one whose value is missing ("-Stampante:").
     if (const QString t = finestra.windowTitle().trimmed(); t.endsWith(QLatin1Char(':')))
         out.insert(QStringLiteral("titolo \"%1\" senza il suo valore").arg(finestra.windowTitle()));
