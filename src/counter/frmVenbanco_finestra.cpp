@@ -152,14 +152,13 @@ void frmVenbanco::creaControlli() {
     TXTCASSA = u.TXTCASSA, TXTPESOART = u.TXTPESOART, TXTultPREACQ = u.TXTultPREACQ;
 
     tabCorrente_ = 0;
-    // The page switch moves Qt's focus to the incoming page before the tab handler runs: that
-    // move is not the program's, so the fields do not react to it, and the handler starts with
-    // no field focused on the new page.
+    // The page switch (a click on a tab, or its access key, which is heard as one) moves Qt's
+    // focus to the incoming page before the tab handler runs: that move is not the program's, so
+    // the fields do not react to it, and the handler starts with no field focused on the new page.
     connect(ANAgrafica->tabBar(), &QTabBar::tabBarClicked, this, [this](int indice) {
         if (indice >= 0 && indice != ANAgrafica->currentIndex())
             iniziaCambioPagina();
     });
-    ANAgrafica->tabBar()->installEventFilter(this); // its access keys (eventFilter)
     connect(ANAgrafica, &QTabWidget::currentChanged, this, [this](int ora) {
         const int prima = tabCorrente_;
         tabCorrente_ = ora;

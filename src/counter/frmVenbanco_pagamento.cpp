@@ -604,15 +604,6 @@ void frmVenbanco::CALCOLAgrupposcontrino() {
 // --- events of the captions used as buttons -----------------------------------------------------
 
 bool frmVenbanco::eventFilter(QObject* o, QEvent* e) {
-    // A tab's access key switches the page as a click on it does: the switch is announced alike.
-    if (e->type() == QEvent::Shortcut && o == ANAgrafica->tabBar()) {
-        const QKeySequence tasto = static_cast<QShortcutEvent*>(e)->key();
-        for (int i = 0; i < ANAgrafica->count(); ++i)
-            if (i != ANAgrafica->currentIndex() && ANAgrafica->isTabEnabled(i) &&
-                QKeySequence::mnemonic(ANAgrafica->tabText(i)) == tasto)
-                iniziaCambioPagina();
-        return Form::eventFilter(o, e);
-    }
     if (e->type() == QEvent::MouseButtonDblClick) {
         if (o == txtopesos)
             txtopesos_DblClick();

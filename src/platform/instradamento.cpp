@@ -2,22 +2,19 @@
 
 #include "platform/casella_numerica.h"
 #include "platform/forms.h"
+#include "platform/tasti_accesso.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenuBar>
 #include <QPointer>
 #include <QSet>
-#include <QShortcutEvent>
 #include <QStackedWidget>
-#include <QTabBar>
 
 namespace velmo::forms::instradamento {
 
@@ -80,26 +77,19 @@ public:
             }
             return false;
         }
-        // A button pressed by its access key (Alt and the key's letter): what the window's boxes
-        // hold is read first, as for its function key.
+        // A click on a button or into a box ends a run of digits typed in a box (casella_numerica.h).
         if (e->type() == QEvent::MouseButtonPress && qobject_cast<QAbstractButton*>(obj) &&
             caselle::premuto(static_cast<QWidget*>(obj)))
             return true;
         if (e->type() == QEvent::MouseButtonPress && qobject_cast<QLineEdit*>(obj) &&
             caselle::cliccata(static_cast<QWidget*>(obj)))
             return true;
-        // An access key of the key bar that another control shares (Alt+E of "&Esc per finire"
-        // beside the menu bar's "&Eventi" or a label's letter) presses the key, as its caption
-        // says: Qt would only move the focus between them.
-        if (e->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(e)->isAmbiguous() && obj->isWidgetType())
-            if (QAbstractButton* b = soloTasto(static_cast<QWidget*>(obj), static_cast<QShortcutEvent*>(e)->key())) {
-                if (Form* form = owningForm(b); form && caselle::applicaTutte(form))
-                    b->animateClick();
-                return true;
-            }
-        if (e->type() == QEvent::Shortcut && qobject_cast<QAbstractButton*>(obj))
-            if (Form* form = owningForm(static_cast<QWidget*>(obj)); form && !caselle::applicaTutte(form))
-                return true;
+        // An access key is the window's at work before it is the menu bar's (tasti_accesso.h).
+        if (e->type() == QEvent::ShortcutOverride && obj == QApplication::focusWidget() &&
+            accesso::serve(static_cast<QKeyEvent*>(e))) {
+            e->accept();
+            return true;
+        }
         if (e->type() != QEvent::KeyPress || forwarding_ || !obj->isWidgetType())
             return false;
         auto* target = static_cast<QWidget*>(obj);
@@ -145,48 +135,6 @@ public:
     }
 
 private:
-    // The button of the window at work that an ambiguous access key `tasto` presses: its key
-    // bar's button with that letter, which its caption promises, else its one control with it
-    // when the other holders are outside it (the menu bar); null otherwise.
-    static QAbstractButton* soloTasto(QWidget* destinatario, const QKeySequence& tasto) {
-        Form* form = forms::activeForm();
-        if (!form || !form->isVisible() || form->window() != destinatario->window())
-            return nullptr;
-        if (destinatario != form && !qobject_cast<QMenuBar*>(destinatario) && owningForm(destinatario) != form)
-            return nullptr;
-        QAbstractButton* barra = nullptr;
-        int nellaBarra = 0;
-        for (int k = 0; k <= 11; ++k)
-            if (QAbstractButton* b = form->keyButton(k);
-                b && b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == tasto) {
-                barra = b;
-                ++nellaBarra;
-            }
-        if (nellaBarra == 1)
-            return barra;
-        QAbstractButton* scelto = nullptr;
-        int altri = 0;
-        for (QWidget* w : form->findChildren<QWidget*>()) {
-            if (!w->isVisible() || owningForm(w) != form)
-                continue;
-            if (auto* b = qobject_cast<QAbstractButton*>(w); b && QKeySequence::mnemonic(b->text()) == tasto) {
-                if (!b->isEnabled())
-                    continue;
-                if (scelto)
-                    ++altri;
-                else
-                    scelto = b;
-            } else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy() && QKeySequence::mnemonic(l->text()) == tasto) {
-                ++altri;
-            } else if (auto* t = qobject_cast<QTabBar*>(w)) {
-                for (int i = 0; i < t->count(); ++i)
-                    if (t->isTabVisible(i) && QKeySequence::mnemonic(t->tabText(i)) == tasto)
-                        ++altri;
-            }
-        }
-        return altri == 0 ? scelto : nullptr;
-    }
-
     // A window's code may give the keyboard to a box of the page it has just turned away from
     // (a page's handler focusing a box of the page left, a focus given after the events it let
     // through had turned the page): the person would type into a box they cannot see. The
