@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QVariant>
 
 #include <algorithm>
@@ -19,12 +20,12 @@ FunctionKeyBar::FunctionKeyBar(QWidget* parent) : QWidget(parent) {
     // The keys share the bar's width equally whatever they read (their captions are not asked,
     // their minimum widths are), so that a caption changing with the window's state moves no key.
     for (int k = 1; k <= 11; ++k) {
-        buttons_[k] = new QPushButton(keyName(k), this);
+        buttons_[k] = new QPushButton(nomeMostrato(k), this);
         buttons_[k]->setObjectName(QStringLiteral("CMDF%1").arg(k));
         buttons_[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         lay->addWidget(buttons_[k], 1);
     }
-    buttons_[0] = new QPushButton(keyName(0), this);
+    buttons_[0] = new QPushButton(nomeMostrato(0), this);
     buttons_[0]->setObjectName(QStringLiteral("CMDESC"));
     buttons_[0]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     lay->addWidget(buttons_[0], 1);
@@ -143,14 +144,25 @@ QString FunctionKeyBar::keyName(int key) {
     return key == 0 ? QStringLiteral("Esc") : QStringLiteral("F%1").arg(key);
 }
 
+QString FunctionKeyBar::nomeMostrato(int key) {
+    if (key == 0)
+        return QStringLiteral("&Esc");
+    if (key == 11)
+        return QStringLiteral("&F11");
+    if (key == 10)
+        return QStringLiteral("F1&0");
+    return QStringLiteral("F&%1").arg(key);
+}
+
 void FunctionKeyBar::setCaption(int key, const QString& caption) {
     QPushButton* b = buttons_.at(key);
     if (caption.isEmpty()) {
-        b->setText(keyName(key));
+        b->setText(nomeMostrato(key));
         b->hide();
         return;
     }
-    b->setText(keyName(key) + QLatin1Char(' ') + caption);
+    // One access key a caption: a caption that marks its own leaves the key's name plain.
+    b->setText((QKeySequence::mnemonic(caption).isEmpty() ? nomeMostrato(key) : keyName(key)) + QLatin1Char(' ') + caption);
     b->show();
 }
 

@@ -22,11 +22,13 @@ public:
     explicit FunctionKeyBar(QWidget* parent = nullptr);
     // 0 = Esc, 1..11 = F1..F11
     QPushButton* button(int key) const { return buttons_[key]; }
-    // Sets the caption shown after the key name ("F2 Nuovo"; "&" marks an access key);
-    // an empty caption hides the button.
+    // Sets the caption shown after the key's name, which carries its access key ("F&2 Nuovo")
+    // unless the caption marks one of its own; an empty caption hides the button.
     void setCaption(int key, const QString& caption);
     // "Esc", "F1" ... "F11".
     static QString keyName(int key);
+    // The name as a key shows it, its access key marked: "&Esc", "F&1" ... "F&9", "F1&0", "&F11".
+    static QString nomeMostrato(int key);
     // Puts the keys on `rows` rows (F1 first, Esc last), for windows whose captions are too
     // long for one row on the screen.
     void setRows(int rows);

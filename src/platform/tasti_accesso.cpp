@@ -155,8 +155,13 @@ void passaAlSeguente(const std::vector<Titolare>& attivi, const Ordine& ordine) 
         prossimo = (dopo + 1) % attivi.size();
     } else {
         // From a control without the letter: the first with it after that control, round the end.
+        // On a tab bar, after the tab in front.
         const int qui = ordine.value(fuoco);
-        const auto primo = std::find_if(attivi.begin(), attivi.end(), [&](const Titolare& t) { return t.posto > qui; });
+        auto* barra = qobject_cast<QTabBar*>(fuoco);
+        const int scheda = barra ? barra->currentIndex() : -1;
+        const auto primo = std::find_if(attivi.begin(), attivi.end(), [&](const Titolare& t) {
+            return t.posto > qui || (t.posto == qui && t.scheda > scheda);
+        });
         prossimo = primo == attivi.end() ? 0 : size_t(primo - attivi.begin());
     }
     const Titolare& t = attivi[prossimo];

@@ -711,10 +711,11 @@ public:
         if (voci.empty())
             return;
         const Voce v = voci[p.x[0] % voci.size()];
-        // A letter two lit captions share (the registries' "&F10" and "&F11") is no one key's: Qt
-        // gives it to neither, and the key is not judged by it. A grey key's letter ties with none:
-        // Qt gives the letter to the one lit (the invoice foot's "F&1 Inserisce pagamenti" beside a
-        // grey "F1&1"), and with every one grey the key chosen is judged as grey.
+        // A letter two lit captions share (the registries' "&F10" and "&F11") is no one key's: it
+        // moves the keyboard between them and presses neither, and the key is not judged by it. A
+        // grey key's letter ties with none: the letter is the one lit's (the invoice foot's "F&1
+        // Inserisce pagamenti" beside a grey "F1&1"), and with every one grey the key chosen is
+        // judged as grey.
         std::vector<Voce> vive;
         for (const Voce& w : voci)
             if (w.tasto == v.tasto && (w.bottone < 0 || a->keyButton(w.bottone)->isEnabled()))

@@ -494,17 +494,9 @@ TEST(AccessoDopoLaDomandaDellAnno, NoRidaLaDataEDaTastieraSiEntra) {
     ASSERT_TRUE(attendi([&] { return g.libero() && loginAperto(); })) << visti().toStdString();
     app::frmLogin* l = login();
     ASSERT_TRUE(l->proponiAzienda(QStringLiteral("001"), 2024));
-    // "Entra" from the keyboard: Alt+E takes the keyboard to it, Enter presses it. (The main
-    // window's "Eventi" shares the letter: Qt takes turns between the two, a second Alt+E reaches
-    // it.)
-    const auto entra = [&] {
-        for (int i = 0; i < 3 && !l->cmdentra->hasFocus(); ++i) {
-            premi(Qt::Key_E, Qt::AltModifier);
-            quiete();
-        }
-        if (l->cmdentra->hasFocus())
-            premi(Qt::Key_Return);
-    };
+    // "Entra" from the keyboard: Alt+E presses it, the sign-in's one control with the letter (the
+    // main window's "&Eventi" acts only where the window at work shows no E).
+    const auto entra = [&] { premi(Qt::Key_E, Qt::AltModifier); };
     inCampo(l->TXTDATA);
     l->TXTDATA->clear();
     l->TXTDATA->setCursorPosition(0);

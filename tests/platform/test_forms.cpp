@@ -983,7 +983,11 @@ TEST_F(FormsTest, KeyBarNamesAndCaptionsShowTheKey) {
     frmProva f;
     f.keyBar()->setCaption(2, QStringLiteral("&Nuovo"));
     EXPECT_EQ(f.findChild<QPushButton*>(QStringLiteral("CMDF2"))->text(), QStringLiteral("F2 &Nuovo"));
-    EXPECT_EQ(f.findChild<QPushButton*>(QStringLiteral("CMDESC"))->text(), QStringLiteral("Esc Azione"));
+    // The key's name carries its access key, as the bar's captions are designed: "F1&0", "&F11".
+    EXPECT_EQ(f.findChild<QPushButton*>(QStringLiteral("CMDESC"))->text(), QStringLiteral("&Esc Azione"));
+    EXPECT_EQ(f.keyButton(1)->text(), QStringLiteral("F&1 Azione"));
+    EXPECT_EQ(f.keyButton(10)->text(), QStringLiteral("F1&0 Azione"));
+    EXPECT_EQ(f.keyButton(11)->text(), QStringLiteral("&F11 Azione"));
     EXPECT_EQ(f.keyButton(11)->objectName(), QStringLiteral("CMDF11"));
 }
 

@@ -80,7 +80,7 @@ TEST_F(VenditeTest, EachMenuCommandOpensItsProgramInTheSearchState) {
     } casi[] = {
         {"vefa", "VENDITE_F", "Fatturazione (1)", "F&5 Ricerca N. fattura", "&F11 Nuova vendita", "VF", false},
         {"ddt", "VENDITE_B", "Emissione DDT (1)", "F&5 Ricerca N. Ddt", "&F11 Nuova vendita", "VD", true},
-        {"recli", "CL_NOTE", "Reso clienti (1)", "F5", "&F11 Nuovo reso", "RC", false},
+        {"recli", "CL_NOTE", "Reso clienti (1)", "F&5", "&F11 Nuovo reso", "RC", false},
         {"", "PREVENTIVI", "Preventivi (1)", "-", "&F11 Nuovo preventivo", "VF", true},
         {"man", "VENDITE_F", "Manutenzione Buoni (1)", "F&5 Ricerca N. fattura", "&F11 Nuova vendita", "VF", false},
     };
