@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabBar>
 
@@ -134,9 +135,11 @@ void agisce(const Titolare& t) {
         return;
     }
     if (auto* b = qobject_cast<QAbstractButton*>(t.mostra)) {
-        // What the window's boxes hold is read first, as for the button's function key.
-        if (Form* f = finestraDi(b); !f || caselle::applicaTutte(f))
-            b->animateClick();
+        // What the window's boxes hold is read first, as for the button's function key (a box
+        // refusing it says so in a message box, which the window may not outlive).
+        QPointer<QAbstractButton> premuto(b);
+        if (Form* f = finestraDi(b); (!f || caselle::applicaTutte(f)) && premuto)
+            premuto->animateClick();
         return;
     }
     t.meta->setFocus(Qt::ShortcutFocusReason);
@@ -165,9 +168,11 @@ void passaAlSeguente(const std::vector<Titolare>& attivi, const Ordine& ordine) 
         prossimo = primo == attivi.end() ? 0 : size_t(primo - attivi.begin());
     }
     const Titolare& t = attivi[prossimo];
+    QPointer<QWidget> meta(t.meta);
     if (t.scheda >= 0)
         voltaScheda(static_cast<QTabBar*>(t.meta), t.scheda);
-    t.meta->setFocus(Qt::ShortcutFocusReason);
+    if (meta)
+        meta->setFocus(Qt::ShortcutFocusReason);
 }
 
 } // namespace

@@ -8,9 +8,9 @@
 // - shown on two or more: each press takes the keyboard to the next of them after the one that
 //   has it, in the window's tab order, round the end, and presses nothing;
 // - shown only on grey controls: nothing happens;
-// and none opens the main window's menu. A key bar shown shows its keys' letters. A button's press is seen without its action running:
-// the window's buttons say nothing of their clicks while the census presses (their signals held)
-// and one pressed is seen down as it paints.
+// and none opens the main window's menu. A key bar shown shows its keys' letters. A button's press
+// is seen without its action running: the window's buttons say nothing of their clicks while the
+// census presses (their signals held) and one pressed is seen down as it paints.
 //
 // A letter the rule cannot serve is in `kNonServite` with its Part's own words. The run is cut in
 // parts (VELMO_CENSIMENTO_PARTE "k/n"), each a ctest entry.
@@ -40,7 +40,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <vector>
 
 using namespace velmo;
@@ -71,8 +70,7 @@ struct Controllo {
 };
 
 QString descrive(const Controllo& c) {
-    QString t = c.testo;
-    return (c.mostra ? c.mostra->objectName() : s("?")) + s(" \"") + t + s("\"");
+    return (c.mostra ? c.mostra->objectName() : s("?")) + s(" \"") + c.testo + s("\"");
 }
 
 // The window at work around a control: its frame in the main window's area, or its own window.
