@@ -6,6 +6,7 @@
 #include "articles/liste_articolo.h"
 #include "articles/ultima_ricerca.h"
 #include "lookup/memoria.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "registries/scuole.h"
@@ -202,6 +203,10 @@ void frmElenchi::preparaTasti() {
              })},
         });
     campi_->dichiara({.campo = TXTCODICE, .alTasto = {forms::TastoCampo::poi(forms::TastoCampo::Ogni, azzera)}});
+    // The price, the sections' total and the quantity to order are figures.
+    caselle::dichiara(txtlist1, caselle::Regola::prezzo());
+    caselle::dichiara(txttotsez, caselle::Regola::numero());
+    caselle::dichiara(txtqua, caselle::Regola::quantita());
     // A full stop typed in the list price is its decimal comma.
     campi_->dichiara({.campo = txtlist1, .alTasto = {util::battituraCifre(txtlist1, util::Virgola::Libera, util::Inizio::Inserisce)}});
     for (QWidget* w : std::initializer_list<QWidget*>{SCUOLA, txtclasse, txtQualesez, TXTCODICE, txtprio, ADOzioni, ordini})

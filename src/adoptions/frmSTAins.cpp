@@ -5,6 +5,7 @@
 #include "lookup/codici.h"
 #include "lookup/combo.h"
 #include "lookup/combo_attributi.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/dimensioni.h"
@@ -68,6 +69,7 @@ frmSTAins::frmSTAins()
         campi_->segui(w);
     campi_->coloraInFuoco();
     campi_->entraAllApertura(); // the field the window opens on is entered too
+    caselle::dichiara(txtqua, caselle::Regola::numero()); // the print's size
 }
 
 void frmSTAins::caricaFinestra() {

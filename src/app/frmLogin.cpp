@@ -7,6 +7,7 @@
 #include "app/login_credenziali.h"
 #include "company/caricautenti.h"
 #include "company/frmNuovaazi.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -123,6 +124,8 @@ frmLogin::frmLogin(QWidget* parent) : Form(QStringLiteral("frmLogin"), parent) {
     txtpass->setToolTip(QStringLiteral("Immettere password (se prevista in fase di generazione utente)"));
     TXTDATA->setToolTip(QStringLiteral("Digitare la data di lavoro"));
     // The date shown is a proposal: a date typed replaces it whole, however the box is entered.
+    // Any year may be the working one; the sign-in asks about one other than today's.
+    caselle::dichiara(TXTDATA, caselle::Regola::data().senzaAnnoDiLavoro());
     util::proponeEntrando(TXTDATA);
     cmbditte->setToolTip(QStringLiteral("Cliccare per selezionare l'azienda da utlizzare"));
     txtpassazienda->setToolTip(

@@ -6,6 +6,7 @@
 #include "articles/lista.h"
 #include "articles/ultima_ricerca.h"
 #include "lookup/ricerca.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "util/battitura_cifre.h"
@@ -99,8 +100,10 @@ FRMcompatibilita::FRMcompatibilita() : Form(QStringLiteral("FRMcompatibilita")) 
     connect(lista, &QTableWidget::cellClicked, this, [this](int r, int) { lista_Click(r); });
 
     // A full stop typed in a price is the decimal comma.
-    for (QLineEdit* e : {txtlist1, txtlist2, txtlist3, txtlist4, txtlist5})
+    for (QLineEdit* e : {txtlist1, txtlist2, txtlist3, txtlist4, txtlist5}) {
+        caselle::dichiara(e, caselle::Regola::prezzo());
         campi_->dichiara({.campo = e, .alTasto = {util::battituraCifre(e, util::Virgola::Libera, util::Inizio::Inserisce)}});
+    }
     for (QLineEdit* e : {TXTCODICE, txtlist1, txtlist2, txtlist3, txtlist4, txtlist5})
         e->installEventFilter(this);
     // The code and price boxes take the input colour; the other fields keep theirs.

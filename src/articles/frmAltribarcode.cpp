@@ -4,6 +4,7 @@
 #include "articles/codice_articolo.h"
 #include "articles/finestre.h"
 #include "articles/lista.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
@@ -73,7 +74,11 @@ frmAltribarcode::frmAltribarcode() : Form(QStringLiteral("frmAltribarcode")) {
     nuovo.tasti = [](int k) { return k == 0 || k == 11; };
     nuovo.invio = [this] { txtnewbc_KeyDown(13); };
     campi_->dichiara(nuovo);
-    // A full stop typed in the quantity and the prices is the decimal comma.
+    // The prices show four decimals. A full stop typed in the quantity and the prices is the
+    // decimal comma.
+    caselle::dichiara(txtqua, caselle::Regola::quantita());
+    for (QLineEdit* e : {TXTPRE, TXTPRE2, TXTPRE3, TXTPRE4, TXTPRE5})
+        caselle::dichiara(e, caselle::Regola::prezzo().conDecimali(4));
     for (QLineEdit* e : {txtqua, TXTPRE, TXTPRE2, TXTPRE3, TXTPRE4, TXTPRE5})
         campi_->dichiara({.campo = e, .alTasto = {util::battituraCifre(e, util::Virgola::Libera, util::Inizio::Inserisce)}});
     for (QLineEdit* e : {txtnewbc, txtqua, TXTPRE, TXTPRE2, TXTPRE3, TXTPRE4, TXTPRE5, txtlist1, txtgen1})

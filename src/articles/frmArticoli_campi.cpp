@@ -94,7 +94,7 @@ caselle::Regola regolaArticolo(const QString& nome) {
     if (n.startsWith(QLatin1String("txtric")))
         return caselle::Regola::percentuale().conSegno();
     if (n == QLatin1String("txtpeso"))
-        return caselle::Regola::quantita().conDecimali(4);
+        return caselle::Regola::peso();
     return caselle::Regola::quantita().conSegno(); // stocks and the reorder level
 }
 struct Lunghezza {

@@ -4,6 +4,7 @@
 #include "articles/lista.h"
 #include "articles/ricerca_articoli.h"
 #include "articles/tipo_articolo.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
@@ -132,6 +133,10 @@ void frmComposizioni::preparaCampi() {
     }
     // The component's figures take only what a figure is made of; the first character typed
     // replaces a pre-filled value.
+    caselle::dichiara(txtlist1, caselle::Regola::prezzo());
+    caselle::dichiara(txtprecomp, caselle::Regola::prezzo());
+    caselle::dichiara(txtqua, caselle::Regola::quantita());
+    caselle::dichiara(txtperc, caselle::Regola::percentuale());
     for (QLineEdit* e : {txtqua, txtperc, txtprecomp})
         campi_->dichiara({.campo = e,
                           .alTasto = {util::filtroCifre(e, util::Filtro::Semplice), util::battituraCifre(e)},

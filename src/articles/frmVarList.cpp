@@ -2,6 +2,7 @@
 
 #include "articles/finestre.h"
 #include "articles/variazione_listini.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -49,6 +50,8 @@ frmVarList::frmVarList() : Form(kNome) {
     }
     for (int n = 1; n <= 5; ++n) {
         QLineEdit* p = percentuale(n);
+        // A variation may be negative, and counts to the ten-thousandth as every figure of the run.
+        caselle::dichiara(p, caselle::Regola::percentuale().conSegno().conDecimali(4));
         campi_->dichiara({.campo = p,
                           .entra = [p] { QTimer::singleShot(0, p, [p] { p->setCursorPosition(0); }); },
                           .lascia = {},

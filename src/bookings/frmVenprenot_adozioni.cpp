@@ -557,6 +557,9 @@ void frmVenprenot::PRENOTAadozione(const QString& tastoRiga) {
         return;
     }
     const bool ordine = tastoRiga == QLatin1String("F5");
+    // The discount the frame shows, also when the key is pressed before its box is left: the
+    // row's own box is hidden behind the list.
+    TXTSCO1->setText(txtscoado->text());
     if (TXTSCO1->text().trimmed().isEmpty())
         TXTSCO1->setText(s("0"));
     if (ordine) {

@@ -443,6 +443,8 @@ void frmVenprenot::collegaPannelloVarianti() {
     campi_->dichiara({txtquaado, {}, {}, util::riga::regola(P::Colli)});
     campi_->dichiara({txtpreado, {}, {}, util::riga::regola(P::Prezzo)});
     campi_->dichiara({txtscoado, {}, {}, util::riga::regola(P::Sconto)});
+    campi_->dichiara({txtscovar, {}, {}, util::riga::regola(P::Sconto)});
+    campi_->dichiara({TXTPESOART, {}, {}, caselle::Regola::peso()}); // the article's weight
     auto senzaCodice = [this] {
         if (txtcodart->text().isEmpty() && txtcodart->isEnabled()) {
             txtcodart->setFocus();
@@ -580,6 +582,9 @@ void frmVenprenot::collegaCampiTestata() {
     txtnumced->setMaxLength(2);
     txtcedcon->setMaxLength(2);
     txtdescedole->setMaxLength(30);
+    // The coupons' value is the payment's, shown here: read only, out of the tab order.
+    txtvalce->setReadOnly(true);
+    txtvalce->setFocusPolicy(Qt::ClickFocus);
 
     // The school comes first: class and section belong to a school.
     auto serveScuola = [this] {

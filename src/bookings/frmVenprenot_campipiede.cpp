@@ -28,22 +28,6 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 
 const QString kPrompt = QStringLiteral("DIGITARE LA DESCRIZIONE");
 
-// A click into a figure box that already has the keyboard (Enter brought it there) while it
-// still shows the window's 0: the 0 stays a proposal, selected, so the digits typed replace it.
-class ZeroProposto : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonRelease)
-            if (auto* c = qobject_cast<QLineEdit*>(o); c && c->hasFocus() && !c->isReadOnly() && !caselle::digitata(c))
-                if (const auto v = caselle::valore(c); v && v->isZero())
-                    c->selectAll();
-        return false;
-    }
-};
-
 Currency numero(const QString& t) {
     bool ok = false;
     const Currency c = Currency::parse(t.trimmed(), &ok);
@@ -158,13 +142,10 @@ void frmVenprenot::collegaCampiPiede() {
     campi_->dichiara({TXTpIMP, {}, {}, caselle::Regola::importo().conSegno()});
     campi_->dichiara({txtPnumced, {}, {}, caselle::Regola::numero()});
     campi_->dichiara({txtPvalced, {}, {}, caselle::Regola::importo()});
-    // Each shows a figure the payment proposes (the window's 0 at least): a click into it, as Tab
-    // or Enter, selects it, so the digits typed replace it.
-    auto* zero = new ZeroProposto(this);
-    for (QLineEdit* e : {TXTpIMP, txtPnumced, txtPvalced}) {
+    // Each shows a figure the payment proposes (the window's 0 at least): entered by Tab or
+    // Enter it is selected, so the digits typed replace it (a click is the boxes' own rule).
+    for (QLineEdit* e : {TXTpIMP, txtPnumced, txtPvalced})
         util::proponeEntrando(e);
-        e->installEventFilter(zero);
-    }
     connect(LISTApag, qOverload<int>(&QComboBox::activated), this, [this] {
         TXTpIMP->clear();
         txtdesope->setText(LISTApag->currentText().trimmed());

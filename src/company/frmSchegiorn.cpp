@@ -70,6 +70,7 @@ frmSchegiorn::frmSchegiorn(QWidget* parent) : Form(kNome, parent), ui(new Ui::fr
     // and checked when saved: read as an amount, "2" would become "2,00".
     for (QLineEdit* t : {ui->txtver, ui->txtpre})
         caselle::dichiara(t, caselle::Regola::importo().conSegno());
+    caselle::dichiara(ui->txtnum, caselle::Regola::numero()); // the sheet's operation number
 }
 
 frmSchegiorn::~frmSchegiorn() { delete ui; }

@@ -378,6 +378,7 @@ void frmVenbanco::collegaCampi() {
     caselle::dichiara(TXTDATACONS, caselle::Regola::data());
     caselle::dichiara(txtdatapaG, caselle::Regola::data().delDocumento());
     caselle::dichiara(txtdatsca, caselle::Regola::data().senzaAnnoDiLavoro());
+    caselle::dichiara(TXTPESOART, caselle::Regola::peso());
     // Fields whose Enter moves on and whose function keys run the window's actions.
     for (QWidget* w : std::initializer_list<QWidget*>{Txtcodcas, txtcodint, txtbar, Txtdes, TXTDATACONS, txtdatsca,
                                                       txtdasta, CHKFUO, txttimov, txtnomecli, LIStino, txtgen3,

@@ -4,6 +4,7 @@
 #include "platform/forms.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSet>
 
 namespace velmo::caselle {
 
@@ -83,6 +85,31 @@ Stato* statoOra(const QLineEdit* c) {
             st->primaDigitata = false;
     }
     return st;
+}
+
+// Boxes without a rule of their own whose value is the window's proposal until the person types
+// into it (proposta).
+QSet<const QObject*>& proposte() {
+    static QSet<const QObject*> s;
+    return s;
+}
+
+// The box shows a value of the window's: for a box of a rule as its rule tells, for a proposal
+// while nothing was typed into it.
+bool delFinestra(const QLineEdit* c) {
+    if (const Stato* st = statoOra(c))
+        return !st->digitata;
+    return proposte().contains(c) && !c->isModified();
+}
+
+// Where the left button was last pressed into a box, while it is down.
+struct Pressione {
+    QPointer<QLineEdit> casella;
+    QPoint dove;
+};
+Pressione& pressione() {
+    static Pressione p;
+    return p;
 }
 
 // The run of digits typed so far into one box, and what the box held before it.
@@ -360,7 +387,7 @@ public:
         if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton &&
             QGuiApplication::clipboard()->supportsSelection()) {
             auto* c = qobject_cast<QLineEdit*>(o);
-            if (!c || c->isReadOnly())
+            if (!c || c->isReadOnly() || !stato(c))
                 return false;
             c->deselect();
             if (dataVuota(c))
@@ -372,24 +399,44 @@ public:
         // the date.
         if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
             auto* c = qobject_cast<QLineEdit*>(o);
-            if (Stato* st = c ? stato(c) : nullptr; st && st->regola.data_() && !c->inputMask().isEmpty()) {
+            if (!c)
+                return false;
+            pressione() = {c, static_cast<QMouseEvent*>(e)->position().toPoint()};
+            if (Stato* st = stato(c); st && st->regola.data_() && !c->inputMask().isEmpty()) {
                 st->clic = true;
                 st->dopoClic.clear();
             }
             return false;
         }
-        // A click into an empty date box: the digits typed next fill it from its start (a
-        // selection the window made on entering stays, the typing replaces it).
         if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
             auto* c = qobject_cast<QLineEdit*>(o);
-            if (c && !c->hasSelectedText() && dataVuota(c))
-                c->setCursorPosition(0);
+            if (!c)
+                return false;
+            const Pressione premuto = std::exchange(pressione(), Pressione{});
+            // A click into an empty date box: the digits typed next fill it from its start (a
+            // selection the window made on entering stays, the typing replaces it).
+            if (dataVuota(c)) {
+                if (!c->hasSelectedText())
+                    c->setCursorPosition(0);
+                return false;
+            }
+            // A click into a box that shows the window's value (its 0, a proposal) takes the whole
+            // value, wherever it falls: the figure typed next replaces it, never joins it. What the
+            // person typed keeps the caret where the click put it, to be corrected there; a drag
+            // keeps the part it went over (a press the window took for its own click is a click). A
+            // click into a window not active yet is the same click: the box has the keys once the
+            // desktop gives the window its activation.
+            const bool clic = premuto.casella != c || (static_cast<QMouseEvent*>(e)->position().toPoint() - premuto.dove)
+                                                              .manhattanLength() < QApplication::startDragDistance();
+            if (clic && delFinestra(c) && c->window()->focusWidget() == c && c->isEnabled() && !c->isReadOnly() &&
+                !c->text().isEmpty())
+                c->selectAll();
             return false;
         }
         if (e->type() == QEvent::Drop) {
             auto* c = qobject_cast<QLineEdit*>(o);
             auto* d = static_cast<QDropEvent*>(e);
-            if (!c || c->isReadOnly() || !d->mimeData() || !d->mimeData()->hasText())
+            if (!c || c->isReadOnly() || !stato(c) || !d->mimeData() || !d->mimeData()->hasText())
                 return false;
             // Dropped where it falls, as the box itself would put it.
             c->deselect();
@@ -509,6 +556,14 @@ void dichiara(QLineEdit* casella, const Regola& r) {
         s->primaDigitata = s->digitata;
     });
     QObject::connect(casella, &QObject::destroyed, [casella] { stati().remove(casella); });
+}
+
+void proposta(QLineEdit* casella) {
+    if (!casella || stato(casella) || proposte().contains(casella))
+        return;
+    proposte().insert(casella);
+    casella->installEventFilter(guardia());
+    QObject::connect(casella, &QObject::destroyed, [casella] { proposte().remove(casella); });
 }
 
 const Regola* regola(const QWidget* w) {

@@ -15,6 +15,12 @@
 // read by the box's rule (`daDigitato`). A masked date box refuses the letters its mask drops:
 // what was typed is named in the message when the box is read.
 //
+// A click into a box that shows the window's value (its 0, a proposal, whatever the window's code
+// put there) takes the whole value once the click has placed the caret, wherever the click falls:
+// the figure typed next replaces it and never joins it. In what the person typed the caret stays
+// where the click put it, to correct a digit there as on any desktop; a drag keeps the part it
+// went over, and a selection the window makes as the box is entered stays the window's.
+//
 // A scanner types the digits of a code in one run and ends it with Enter (or Tab). In a figure
 // box a run of eight digits or more with no separator is such a code, never a figure: at its
 // eighth digit the box gets back the value it held before the run and takes no more digits of
@@ -40,6 +46,10 @@ namespace velmo::caselle {
 
 // Declares the rule of a box (again: the new rule replaces the old).
 void dichiara(QLineEdit* casella, const Regola& r);
+// A box of no rule whose value is the window's proposal until the person types into it (a
+// postcode's town): a click into it while it shows the window's value takes the whole value, as
+// in a box of a rule.
+void proposta(QLineEdit* casella);
 // The rule of a box; nullptr for a box without one.
 const Regola* regola(const QWidget* w);
 // True for a box of figures (a rule of a kind other than a date).

@@ -50,6 +50,8 @@ struct Regola {
     static Regola percentuale() { return di(Genere::Percentuale); }
     static Regola numero() { return di(Genere::Numero); }
     static Regola data() { return di(Genere::Data); }
+    // An article's weight: to the ten-thousandth, whatever the company's quantities.
+    static Regola peso() { return di(Genere::Quantita).conDecimali(4); }
 
     Regola conSegno() const { Regola r = *this; r.negativo = true; return r; }
     Regola senzaZero() const { Regola r = *this; r.zero = false; return r; }

@@ -2,6 +2,7 @@
 #include "printing/frmAnteprima.h"
 #include "platform/qtapp.h"
 
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -115,6 +116,7 @@ frmAnteprima::frmAnteprima(QWidget* parent) : Form(QStringLiteral("frmAnteprima"
     MIAimg->installEventFilter(this);
     connect(SCvert, &QScrollBar::valueChanged, this, &frmAnteprima::SCvert_Scroll);
 
+    caselle::dichiara(txtcop, caselle::Regola::numero()); // the labels' copies
     txtcop->installEventFilter(this);
     campi_ = std::make_unique<forms::Campi>(*this);
     campi_->segui(txtcop);

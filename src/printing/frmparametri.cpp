@@ -1,6 +1,7 @@
 // Print parameters window.
 #include "printing/frmparametri.h"
 
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -144,6 +145,8 @@ frmparametri::frmparametri(QWidget* parent) : Form(QStringLiteral("frmparametri"
         e->installEventFilter(this);
         campi_.segui(e);
     }
+    for (const Copie& c : copie)
+        caselle::dichiara(this->*c.box, caselle::Regola::numero());
     campi_.coloraInFuoco();
     FunctionKeyBar* bar = keyBar();
     for (int k = 1; k <= 11; ++k) bar->setCaption(k, QString());

@@ -267,8 +267,8 @@ void frmAcquisti::dichiaraDocumento() {
                  .mostra = [this, colonna] { return comeMemorizzato(*RStesta, colonna); }};
     };
     // Weight and parcels empty where none is stored.
-    auto cifraSeMemorizzata = [this](QLineEdit* c, QString P::* m, const char* colonna) {
-        return C{.casella = c, .membro = m, .torna = true, .mostra = [this, colonna] {
+    auto cifraSeMemorizzata = [this](QLineEdit* c, QString P::* m, const char* colonna, Regola r) {
+        return C{.casella = c, .membro = m, .regola = r, .torna = true, .mostra = [this, colonna] {
                      return (*RStesta)[s(colonna)].isNull() ? QString() : comeMemorizzato(*RStesta, colonna);
                  }};
     };
@@ -299,8 +299,8 @@ void frmAcquisti::dichiaraDocumento() {
         .casella(conDdt(testo(txtoraINITRA, nullptr, "ORATRASPORTO")))
         .casella(conDdt(data(txtdataord, "DATAORD")))
         .casella(conDdt(testo(txtnumord, nullptr, "NUMORD")))
-        .casella(cifraSeMemorizzata(TXTPESO, &P::TXTPESO, "PESO"))
-        .casella(cifraSeMemorizzata(TXTCOLLI, &P::TXTCOLLI, "TOTCOLLI"))
+        .casella(cifraSeMemorizzata(TXTPESO, &P::TXTPESO, "PESO", Regola::peso()))
+        .casella(cifraSeMemorizzata(TXTCOLLI, &P::TXTCOLLI, "TOTCOLLI", Regola::quantita()))
         .casella(testo(TXTDESCOLLI, &P::TXTDESCOLLI, "DESCOLLI"))
         // The document's numbers (confirmed apart, the save reads them as the questions left
         // them), their dates shown with two digits of the year, a year other than the working

@@ -1,6 +1,7 @@
 #include "registries/frmAliqu.h"
 
 #include "platform/context.h"
+#include "platform/casella_numerica.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -31,6 +32,7 @@ frmAliqu::frmAliqu(QWidget* parent) : Form(QStringLiteral("frmAliqu"), parent) {
     // A full stop typed in a rate is its decimal comma.
     campi_ = std::make_unique<forms::Campi>(*this);
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        caselle::dichiara(e, caselle::Regola::percentuale());
         campi_->dichiara({.campo = e, .alTasto = {util::battituraCifre(e, util::Virgola::Libera, util::Inizio::Inserisce)},
                           .soloTasti = true});
         util::proponeEntrando(e);

@@ -4,6 +4,7 @@
 #include "lookup/controlli.h"
 #include "lookup/memoria.h"
 #include "lookup/ricerca.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -222,6 +223,8 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
                                          azione([this, box] { cap_KeyDown(box); });
                                      return false;
                                  })}});
+        if (box && c.regola)
+            caselle::dichiara(box, *c.regola);
         // A full stop typed in a number box is its decimal comma.
         if (box && numerico(c)) {
             reazioni_->dichiara({.campo = box, .alTasto = {util::battituraCifre(box, util::Virgola::Libera, util::Inizio::Inserisce)}});

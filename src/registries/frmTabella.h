@@ -4,6 +4,7 @@
 // Code and description are the same in every member; the extra fields are built from the
 // member's table of columns into the group "Altri dati ".
 #include "platform/forms.h"
+#include "platform/lettura_cifre.h"
 
 #include <QHash>
 #include <QVariant>
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -56,6 +58,7 @@ struct CampoTabella {
     bool tastiNumerici = false;     // keys checked as a number box's; getting the focus stops
                                     // Enter and F1..F11 at window level (Enter moves on itself)
     const char* formato = nullptr;  // numbers: shown in this format while the box has no focus
+    std::optional<caselle::Regola> regola = {}; // numbers: the figure rule the box is read by
 };
 
 // A member of the editor.

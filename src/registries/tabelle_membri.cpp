@@ -32,6 +32,7 @@ CampoTabella suggerito(CampoTabella c, const char* s) {
 // A rate in percent: a number, not below 0; `obbligo` refuses an empty or non-numeric box.
 CampoTabella aliquota(const char* nome, const char* etichetta, const char* colonna, const char* messaggio) {
     CampoTabella c{nome, etichetta, colonna, 6, T::Numero, messaggio, true};
+    c.regola = caselle::Regola::percentuale();
     return c;
 }
 
@@ -92,10 +93,13 @@ std::vector<CampoTabella> gruppi() {
     static const char* const etichette[] = {"Ricarico listino &1", "Ricarico listino &2", "Ricarico listino &3",
                                             "Ricarico listino &4", "Ricarico listino &5"};
     static const char* const colonne[] = {"N1", "N2", "N3", "N4", "N5"};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         r.push_back(CampoTabella{nomi[i], etichette[i], colonne[i], 5, T::Numero});
+        r.back().regola = caselle::Regola::percentuale().conSegno();
+    }
     CampoTabella ogni{"TXTogni", "Fidelity card: 1 punto ogni (€ di spesa)", "c1", 10, T::NumeroTesto, nullptr,
                       false, nullptr, nullptr, nullptr, false};
+    ogni.regola = caselle::Regola::importo();
     ogni.soloCompleta = true;
     ogni.tastiNumerici = true;
     r.push_back(ogni);
@@ -120,6 +124,7 @@ std::vector<MembroTabella> costruisci() {
                               {CampoTabella{"txtpriorita", "P&riorità", "c1", 2, T::Testo, nullptr, false, nullptr,
                                             nullptr, nullptr, false}}});
     CampoTabella fogli{"txtfogli", "&Numero fogli", "c1", 35, T::NumeroTesto, "Attenzione: numero fogli errato."};
+    fogli.regola = caselle::Regola::numero();
     CampoTabella tipoSerie{"txttipo", "&Tipo", "c2", 2};
     tipoSerie.attivaTasti = false;
     tipoSerie.suggerimento = "01 Ddt, 02 Fattura Acc., 03 Ricevuta fiscale da boll. a ricalco madre/figlia,  04 Ric. "

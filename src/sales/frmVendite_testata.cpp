@@ -86,11 +86,13 @@ void frmVendite::dichiaraDocumento() {
                   .mostra = testoMemorizzato("SCONTRINO")})
         .casella({.casella = TXTPESO,
                   .membro = &P::TXTPESO,
+                  .regola = Regola::peso(),
                   .nuovo = zero,
                   .torna = true,
                   .mostra = [this] { return numero(*RStesta, "PESO", QString()); }})
         .casella({.casella = TXTCOLLI,
                   .membro = &P::TXTCOLLI,
+                  .regola = Regola::quantita(),
                   .nuovo = zero,
                   .torna = true,
                   .mostra = [this] { return numero(*RStesta, "TOTCOLLI", QString()); }})

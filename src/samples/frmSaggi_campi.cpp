@@ -222,6 +222,7 @@ void frmSaggi::collegaCampi() {
     // The dates: read exactly or refused with a message; a lot's expiry any year.
     caselle::dichiara(TXTDATACONS, caselle::Regola::data());
     caselle::dichiara(txtdatsca, caselle::Regola::data().senzaAnnoDiLavoro());
+    caselle::dichiara(TXTPESOART, caselle::Regola::peso());
     // The article fields F10 can write back into the article.
     struct Offerta {
         QLineEdit* c;

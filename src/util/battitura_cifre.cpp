@@ -199,25 +199,12 @@ void selezionaEntrando(QLineEdit* c) {
 }
 
 namespace {
-// The box shows the window's value: for a box of a rule as its rule tells (a refusal puts the
-// value back as an edit of the box), for another one nothing typed into it.
-bool delFinestra(const QLineEdit* c) { return caselle::regola(c) ? !caselle::digitata(c) : !c->isModified(); }
-
+// Entering the box selects its value; a click into it while it shows the window's value is the
+// box's own rule (caselle::proposta).
 class Proposta : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
-        // A click into the box that kept the focus (the window coming back to it) while it still
-        // shows the window's value is entering it too: the caret the click places waits for no
-        // digit in front of the value.
-        if (e->type() == QEvent::MouseButtonPress) {
-            if (auto* c = qobject_cast<QLineEdit*>(o); c && c->hasFocus() && delFinestra(c))
-                QTimer::singleShot(0, c, [c = QPointer<QLineEdit>(c)] {
-                    if (c && c->hasFocus() && delFinestra(c))
-                        c->selectAll();
-                });
-            return false;
-        }
         if (e->type() != QEvent::FocusIn)
             return false;
         const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
@@ -236,8 +223,10 @@ Proposta* proposta() {
 } // namespace
 
 void proponeEntrando(QLineEdit* c) {
-    if (c)
-        c->installEventFilter(proposta());
+    if (!c)
+        return;
+    c->installEventFilter(proposta());
+    caselle::proposta(c);
 }
 
 } // namespace velmo::util

@@ -83,8 +83,9 @@ forms::TastoCampo battituraQuantita(QLineEdit* quantita, QWidget* prezzo, std::f
 void selezionaEntrando(QLineEdit* box);
 // The value a box shows is a proposal: however the box is entered (a click anywhere in it, Tab,
 // Enter, the window moving the keyboard there) its whole text is selected as above, so the first
-// key typed replaces it, a click into it while it has the focus and shows the window's value too.
-// Coming back from a message box or a list over the window is no entering.
+// key typed replaces it; a click into it while it shows the window's value, in a box of no rule
+// too, is the click rule of platform/casella_numerica.h. Coming back from a message box or a list
+// over the window is no entering.
 void proponeEntrando(QLineEdit* box);
 
 } // namespace velmo::util

@@ -1,6 +1,12 @@
 #include "tastiera_x.h"
 
+#include "guardiano.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QProcess>
 
 #include <xcb/xcb.h>
 
@@ -105,6 +111,77 @@ bool batte(const std::vector<Battuta>& tasti) {
         }
     xcb_flush(c);
     return true;
+}
+
+namespace {
+// The major opcode of the input extension, whose events carry the pointer's buttons to Qt.
+quint8 estensioneInput(xcb_connection_t* c) {
+    static const quint8 codice = [c] {
+        const char nome[] = "XInputExtension";
+        xcb_query_extension_reply_t* r =
+            xcb_query_extension_reply(c, xcb_query_extension(c, quint16(sizeof nome - 1), nome), nullptr);
+        const quint8 o = r && r->present ? r->major_opcode : 0;
+        free(r);
+        return o;
+    }();
+    return codice;
+}
+
+// Counts the button releases the program reads from the server, whatever its windows make of
+// them (a box made disabled by its press, a modal window opened by it), and the presses its
+// widgets were given.
+class Rilasci : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit Rilasci(quint8 input) : input_(input) {}
+    int n = 0, premuti = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        premuti += e->type() == QEvent::MouseButtonPress ? 1 : 0;
+        return false;
+    }
+    bool nativeEventFilter(const QByteArray& tipo, void* messaggio, qintptr*) override {
+        if (tipo != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(messaggio);
+        const int genere = e->response_type & 0x7f;
+        if (genere == XCB_BUTTON_RELEASE)
+            ++n;
+        // A release of the input extension (its event 5).
+        if (const auto* g = reinterpret_cast<const xcb_ge_generic_event_t*>(e);
+            genere == XCB_GE_GENERIC && input_ && g->extension == input_ && g->event_type == 5)
+            ++n;
+        return false;
+    }
+
+private:
+    quint8 input_;
+};
+} // namespace
+
+bool clic(const QPoint& p, int tasto) {
+    // The pointer is another client of the server, whose input may reach the program after a
+    // marker of its own: the click is there once the program has read its release and given its
+    // press to the window under it (a window blocked by a modal one is given none).
+    xcb_connection_t* c = connessione();
+    if (!c)
+        return false;
+    Rilasci rilasci(estensioneInput(c));
+    qApp->installNativeEventFilter(&rilasci);
+    qApp->installEventFilter(&rilasci);
+    struct Via {
+        Rilasci& r;
+        ~Via() {
+            qApp->removeNativeEventFilter(&r);
+            qApp->removeEventFilter(&r);
+        }
+    } via{rilasci};
+    QStringList a;
+    // A move to where the pointer stands already never ends its wait.
+    if (QCursor::pos() != p)
+        a << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(p.x()) << QString::number(p.y());
+    // Pressed and released at once: a click's own wait between clicks would only slow the run.
+    a << QStringLiteral("mousedown") << QString::number(tasto) << QStringLiteral("mouseup") << QString::number(tasto);
+    return QProcess::execute(QStringLiteral("xdotool"), a) == 0 &&
+           attendi([&] { return rilasci.n > 0 && (rilasci.premuti > 0 || QApplication::activeModalWidget()); });
 }
 
 } // namespace conformita::tastiera_x

@@ -3,6 +3,7 @@
 // while it is busy and reach whatever window has the keyboard when the program reads them, a
 // message box that opened meanwhile included. Qt's own test keys, by contrast, reach a widget
 // at once.
+#include <QPoint>
 #include <Qt>
 
 #include <vector>
@@ -17,5 +18,11 @@ struct Battuta {
 // The keys pressed and released one after the other, all queued at once on the X server's
 // keyboard focus; false without an X connection or where a key has no key code on the keyboard.
 bool batte(const std::vector<Battuta>& tasti);
+
+// A click of the mouse's button (1 left, 2 middle) at a point of the screen, as the pointer gives
+// it: moved there first, then pressed and released through the server's own input, so that the
+// window under it places the caret or takes the focus as for a person. It returns once the program
+// has had the release; false when it failed or never came.
+bool clic(const QPoint& schermo, int tasto = 1);
 
 } // namespace conformita::tastiera_x

@@ -7,6 +7,7 @@
 
 #include "accounting/frmInscoge.h"
 #include "app/openers.h"
+#include "bookings/frmVenprenot.h"
 #include "counter/frmVenbanco.h"
 #include "platform/context.h"
 #include "platform/db.h"
@@ -402,4 +403,52 @@ TEST(Caselle, EscPerFinireDaTastieraComeEsc) {
             EXPECT_TRUE(!f || !f->isVisible()) << "resta aperta dietro la prossima";
             chiudeTutto(g);
         }
+}
+
+// "Vendite e prenotazioni", a booking of a pupil whose class has adoptions, F8 "Suggerisce
+// vendita": the suggestion page's "Sconto %" shows the window's 0; clicked where a person clicks
+// and "10" typed it shows 10, and F5 "Prenota SI ordine" books the title at a discount of 10.
+TEST(Caselle, LoScontoDelSuggerimentoCliccatoPrenotaCioCheSiDigita) {
+    preparaCampione();
+    db::Database& a = archivio();
+    a.execute(s("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO) VALUES ('SUG', 'LICEO SUGGERIMENTI')"));
+    a.execute(s("DELETE FROM vlm_rad WHERE SCUOLA = 'SUG'"));
+    a.execute(s("INSERT INTO vlm_rad (SCUOLA, CLASSE, CODICELIB, PRIORITA) VALUES ('SUG', '1', '9788804668237', '1')"));
+    a.execute(s("UPDATE vlm_art SET CODICEFO = 'F0001' WHERE CODICE = '9788804668237'"));
+    Guardiano g;
+    chiudeTutto(g);
+    for (const double dove : {0.5, 0.05, 0.95}) {
+        SCOPED_TRACE(dove);
+        auto* f = dynamic_cast<bookings::frmVenprenot*>(nuovaOperazione(g, app::APREvenditeprenotazioni, "frmVenprenot"));
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(attendi([&] { return fuoco() == QLatin1String("Txtdescriz"); })) << fuoco().toStdString();
+        ASSERT_TRUE(tastiera_x::batte(tasti(s("ROSSI"))));
+        f->TXTSCU->setText(s("LICEO SUGGERIMENTI --(SUG)"));
+        f->txtcla->setText(s("1"));
+        tastiera_x::batte({{Qt::Key_F4}});
+        ASSERT_TRUE(attendi([&] { return g.libero() && f->txtcodart->hasFocus(); })) << fuoco().toStdString();
+        const QString numero = f->TXTNUMOPE->text();
+        visti();
+        tastiera_x::batte({{Qt::Key_F8}});
+        ASSERT_TRUE(attendi([&] { return g.libero() && f->st.LISTAadozioniaperta && f->ADOzioni->hasFocus(); }))
+            << fuoco().toStdString() << " " << visti().toStdString();
+        ASSERT_EQ(f->txtscoado->text().toStdString(), "0");
+        QLineEdit* sconto = f->txtscoado;
+        ASSERT_TRUE(tastiera_x::clic(sconto->mapToGlobal(QPoint(int(sconto->width() * dove), sconto->height() / 2))));
+        ASSERT_TRUE(attendi([&] { return sconto->hasFocus(); })) << fuoco().toStdString();
+        calma(g);
+        ASSERT_TRUE(tastiera_x::batte(tasti(s("10"))));
+        calma(g);
+        EXPECT_EQ(sconto->text().toStdString(), "10");
+        EXPECT_EQ(f->keyButton(5)->text().toStdString(), "F&5 Prenota SI ordine");
+        tastiera_x::batte({{Qt::Key_F5}});
+        calma(g);
+        EXPECT_EQ(a.scalar(s("SELECT printf('%.2f', SCO1) FROM vlm_01c WHERE OPERAZIONE = ? AND CODICE = '9788804668237'"),
+                           {numero})
+                      .toString()
+                      .toStdString(),
+                  "10.00")
+            << visti().toStdString();
+        chiudeTutto(g);
+    }
 }

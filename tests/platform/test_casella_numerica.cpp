@@ -650,21 +650,64 @@ TEST_F(RegolaCasella, TheWindowsValueWithTheTextTypedIsTheWindowsAgain) {
 }
 
 // A masked date box showing a date, clicked anywhere in it: a whole date typed then is that date,
-// not its digits laid over the date shown from where the click put the caret.
+// not its digits laid over the date shown. The window's date is taken whole by the click; in the
+// date the person typed the caret stays where the click put it.
 TEST_F(RegolaCasella, AWholeDateTypedAfterAClickIsThatDate) {
     f->consegne = true;
+    for (const bool digitata : {false, true})
     for (int x : {4, 30, 60}) {
-        SCOPED_TRACE(x);
+        SCOPED_TRACE(std::to_string(x) + (digitata ? " digitata" : " della finestra"));
         f->scritte.clear();
-        f->txtconsegna->setText(QStringLiteral("28/12/2026"));
+        if (digitata)
+            digita(f->txtconsegna, QStringLiteral("28122026"));
+        else
+            f->txtconsegna->setText(QStringLiteral("28/12/2026"));
         f->txtcodart->setFocus();
         QTest::mouseClick(f->txtconsegna, Qt::LeftButton, Qt::NoModifier, QPoint(x, f->txtconsegna->height() / 2));
         ASSERT_TRUE(f->txtconsegna->hasFocus());
-        f->txtconsegna->deselect();
+        EXPECT_EQ(f->txtconsegna->hasSelectedText(), !digitata);
         QTest::keyClicks(f->txtconsegna, QStringLiteral("15122026"));
         QTest::keyClick(f->txtconsegna, Qt::Key_F9);
         EXPECT_EQ(f->scritte, QStringList{QStringLiteral("1|12,50|28/12/2026|15/12/2026")});
         EXPECT_EQ(f->txtconsegna->text(), QStringLiteral("15/12/2026"));
+    }
+}
+
+// A click into a figure box showing the window's value takes the whole value wherever it falls,
+// in a box of no rule whose value is a proposal too: the figure typed next replaces it, never
+// joins it ("0" clicked before its digit and "10" typed is 10, not 100). In what the person
+// typed the click leaves the caret where it fell, and a digit typed there goes in there.
+TEST_F(RegolaCasella, AClickTakesTheWindowsValueWholeAndLeavesTheCaretInWhatWasTyped) {
+    auto* proposta = new QLineEdit(f);
+    f->layout()->addWidget(proposta);
+    proposta->show();
+    caselle::proposta(proposta);
+    struct Caso {
+        QLineEdit* casella;
+        bool digitata;
+        const char* mostra;
+        int x;
+        const char* dopo; // after "1" and "0" typed
+    } casi[] = {
+        {f->txtpre, false, "0", 3, "10"},        {f->txtpre, false, "0", 40, "10"},
+        {f->txtpre, false, "12,50", 60, "10"},  {f->txtsco2, false, "0", 3, "10"},
+        {proposta, false, "CASTELLO", 3, "10"}, {f->txtpre, true, "5", 3, "105"},
+        {proposta, true, "5", 3, "105"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.mostra) + " a " + std::to_string(c.x) + (c.digitata ? " digitato" : ""));
+        if (c.digitata)
+            digita(c.casella, QString::fromUtf8(c.mostra));
+        else
+            c.casella->setText(QString::fromUtf8(c.mostra));
+        f->txtcodart->setFocus();
+        // Clicked once to enter it, once more where the caret is to go.
+        for (int volta = 0; volta < 2; ++volta)
+            QTest::mouseClick(c.casella, Qt::LeftButton, Qt::NoModifier, QPoint(c.x, c.casella->height() / 2));
+        ASSERT_TRUE(c.casella->hasFocus());
+        EXPECT_EQ(c.casella->hasSelectedText(), !c.digitata);
+        QTest::keyClicks(c.casella, QStringLiteral("10"));
+        EXPECT_EQ(c.casella->text().toStdString(), c.dopo);
     }
 }
 
