@@ -9,6 +9,7 @@
 #include "platform/jeterror.h"
 #include "posting/blocchi.h"
 #include "posting/numerazione.h"
+#include "posting/incassi.h"
 #include "posting/partite_documento.h"
 #include "posting/righe_contabili.h"
 #include "posting/saldi.h"
@@ -287,14 +288,23 @@ struct Linea {
 // holds it inside the write (another workstation may have collected meanwhile); a changed entry
 // is weighed without what it stored.
 void controllaResidui(db::Database& db, const std::vector<Linea>& linee, qint64 esclusa) {
-    std::vector<posting::partite::Saldatura> saldature;
+    std::vector<posting::incassi::Incasso> incassi;
     for (const Linea& l : linee) {
         const RigaLista& r = *l.riga;
         const bool scheda = r.partita && r.partita->valida();
-        saldature.push_back({l.posizione, scheda ? r.partita->riferimento : r[COL_DOCUMENTO], l.tipo, l.conto,
-                             scheda ? r.partita->tipo : r[COL_TIPOMOMA], l.sezione, l.importo, scheda});
+        posting::incassi::Incasso i;
+        i.riga = l.posizione;
+        i.documento = scheda ? r.partita->riferimento : r[COL_DOCUMENTO];
+        i.parte = l.tipo;
+        i.conto = l.conto;
+        i.tipo = scheda ? r.partita->tipo : r[COL_TIPOMOMA];
+        i.sezione = l.sezione;
+        i.importo = l.importo;
+        i.daScheda = scheda;
+        if (!i.documento.trimmed().isEmpty())
+            incassi.push_back(i);
     }
-    posting::partite::controllaResidui(db, saldature, esclusa);
+    posting::incassi::controlla(db, incassi, esclusa);
 }
 
 struct Memorizzata {

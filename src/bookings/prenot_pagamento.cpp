@@ -6,6 +6,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/annulla_operazione.h"
+#include "posting/incassi.h"
 #include "posting/registrazione.h"
 #include "posting/scrittura_intera.h"
 #include "posting/tipi.h"
@@ -71,6 +72,21 @@ void registraIncasso(db::Database& db, qint64 operazione, posting::ArrayContabil
     db::Recordset coge = db.openRecordset(
         s("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' ORDER BY OPERAZIONE, NUMRIGA"), {operazione});
     posting::REGISTRAcontabile(r, a, salvati, coge);
+}
+
+// The payment weighed against what the booking still owes, inside the write: refused with its
+// message, nothing written, when it goes above (a deposit used, above the deposit in hand).
+void controllaPagamento(db::Database& db, qint64 operazione, const QString& cliente, Currency x, bool clienteInAvere,
+                        bool usoCauzione) {
+    posting::incassi::Incasso i;
+    i.operazione = operazione;
+    i.tipo = s("VF");
+    i.parte = s("C");
+    i.conto = cliente;
+    i.sezione = clienteInAvere ? s("A") : s("D");
+    i.importo = x;
+    i.usoCauzione = usoCauzione;
+    posting::incassi::controlla(db, {i});
 }
 
 void aggiungeTestata(db::Database& db, qint64 operazione, const char* campo, Currency x) {
@@ -197,6 +213,7 @@ EsitoPagamento REGISTRApagamento(db::Database& db, qint64 operazione, const Camp
     const char* campo = nullptr;     // header field raised by x
     const char* campoMeno = nullptr; // header field lowered by x
     Currency incassato;
+    bool usoCauzione = false;
     if (codice.isEmpty() || codice == QLatin1String("RA") || codice == QLatin1String("CO")) {
         campo = "PAGATO";
         incassato = x;
@@ -212,6 +229,7 @@ EsitoPagamento REGISTRApagamento(db::Database& db, qint64 operazione, const Camp
     } else if (codice == QLatin1String("CT") || codice == QLatin1String("CU") || codice == QLatin1String("CA")) {
         campo = "PAGATO";
         campoMeno = "ACCONPREN";
+        usoCauzione = true;
     } else if (codice == QLatin1String("BA")) {
         campo = "BUONOINT";
     } else if (codice == QLatin1String("BU") || codice == QLatin1String("BR")) {
@@ -248,6 +266,13 @@ EsitoPagamento REGISTRApagamento(db::Database& db, qint64 operazione, const Camp
     try {
         posting::scritturaIntera(db, [&] {
             db::Transaction t(db);
+            try {
+                controllaPagamento(db, operazione, c.txtCODcli, x, clienteInAvere, usoCauzione);
+            } catch (const posting::PostingRefused&) {
+                // Above what is owed: the amount stays to be typed again.
+                e.inEntrata = true;
+                throw;
+            }
             registraIncasso(db, operazione, a, c.txtdesope, c.txtass, vb::parseDate(c.txtdataass),
                             vb::parseDate(c.txtdatapag), c.Bancomat);
             if (campo)
@@ -319,6 +344,7 @@ Currency UTILIZZAcauzione(db::Database& db, qint64 operazione, const QString& co
     try {
         posting::scritturaIntera(db, [&] {
             db::Transaction tr(db);
+            controllaPagamento(db, operazione, txtCODcli, u, true, true);
             registraIncasso(db, operazione, a, s("CAUZIONE: UTILIZZO --(CU)"), QString(), QDate(), ctx().DATAlavoro,
                             false);
             aggiungeTestata(db, operazione, "ACCONPREN", Currency() - u);

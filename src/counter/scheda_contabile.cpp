@@ -145,8 +145,9 @@ std::optional<SchedaContabile> CARICAmovimenti(db::Database& db, const VenditaAp
     QString sql = S("SELECT * FROM vlm_01m WHERE (OPEMAGACOLLE = ? AND TIPOMOMA = ? AND CONTO = ?)");
     QVariantList p{v.operazione, v.TI_PO, txtCODcli};
     if (!txtNfat.isEmpty()) {
-        sql += S(" OR (DOCUMENTO = ? AND TCLIFOR = 'C' AND CONTO = ? AND COALESCE(DAMAGAZZ, 0) = 0)");
-        p << txtNfat << txtCODcli;
+        sql += S(" OR (DOCUMENTO = ? AND TCLIFOR = 'C' AND CONTO = ? AND COALESCE(DAMAGAZZ, 0) = 0 AND "
+                 "IFNULL(OPERMOMA, 0) IN (0, ?) AND IFNULL(OPEMAGACOLLE, 0) IN (0, ?))");
+        p << txtNfat << txtCODcli << v.operazione << v.operazione;
     }
     db::Recordset legate = db.openRecordset(sql + S(" ORDER BY OPERMOMA, NUMRIGA"), p);
     if (!legate.EOF_()) {

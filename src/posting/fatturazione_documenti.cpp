@@ -5,6 +5,7 @@
 #include "platform/jeterror.h"
 #include "posting/acquisiti.h"
 #include "posting/filtri_movimenti.h"
+#include "posting/partite_documento.h"
 #include "posting/riga_magazzino.h"
 #include "posting/righe_contabili.h"
 #include "posting/saldi.h"
@@ -329,6 +330,7 @@ private:
                 m.set(S("DAVISUALIZZARE"), S("N"));
             m.Update();
         }
+        partite::numeraSpostate(db_, f_.operazione, f_.tipo, ddt);
     }
 
     // The voucher's collections registered apart from its own entry pass to the invoice and

@@ -3,6 +3,7 @@
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/incassi.h"
 #include "posting/registrazione.h"
 #include "posting/usato.h"
 
@@ -217,12 +218,20 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
             db::Transaction t(db);
             // Change is given back, never collected: at most what the sale still has to collect,
             // and nothing on a sale that owes nothing.
-            dovuto = daIncassare(db, v);
+            dovuto = incassi::residuo(db, v.operazione, v.TI_PO);
             if (dovuto <= Currency() && i.ricevuto > Currency()) {
                 e.chiusa = true;
                 return;
             }
             importo = (dovuto > Currency() && i.ricevuto > dovuto) ? dovuto : i.ricevuto;
+            incassi::Incasso x;
+            x.operazione = v.operazione;
+            x.tipo = v.TI_PO;
+            x.parte = QStringLiteral("C");
+            x.conto = i.cliente;
+            x.sezione = QStringLiteral("A");
+            x.importo = importo;
+            incassi::controlla(db, {x});
             interno::ripostaVendita(db, v, operazioneContabile, copia, i.bancomat);
             db.execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?"),
                        {importo.toVariant(), v.operazione, v.TI_PO});

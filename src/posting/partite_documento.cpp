@@ -1,7 +1,6 @@
 #include "posting/partite_documento.h"
 
 #include "platform/db_cursor.h"
-#include "platform/dialogs.h"
 #include "posting/tipi.h"
 
 #include <sqlite3.h>
@@ -125,8 +124,14 @@ Currency SaldoDocumento::residuo() const {
 SaldoDocumento saldoDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto,
                               const QString& tipo, qint64 esclusa) {
     SaldoDocumento r;
+    // A line of another operation naming the number is that operation's (a delivery note's
+    // collection under the number an invoice shares): the item counts the lines of the
+    // documents it is, those linked to one, and those of no document.
     QString sql = S("SELECT UPPER(IFNULL(SEZIONE, '')) AS SEZ, IMPORTODOC, TIPOMOMA, OPERMOMA, DATADOC FROM vlm_01m "
-                    "WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND IFNULL(IMPORTODOC, 0) <> 0");
+                    "WHERE DOCUMENTO = ?1 AND TCLIFOR = ?2 AND CONTO = ?3 AND IFNULL(IMPORTODOC, 0) <> 0 AND "
+                    "(IFNULL(OPERMOMA, 0) = 0 OR IFNULL(OPEMAGACOLLE, 0) <> 0 OR OPERMOMA IN (SELECT p.OPERMOMA FROM "
+                    "vlm_01m p WHERE p.DOCUMENTO = ?1 AND p.TCLIFOR = ?2 AND p.CONTO = ?3 AND (p.DAMAGAZZ = 1 OR "
+                    "p.MOVFAT = 1) AND IFNULL(p.OPEMAGACOLLE, 0) = 0 AND IFNULL(p.IMPORTODOC, 0) <> 0))");
     QVariantList valori{documento, tclifor, conto};
     if (!tipo.trimmed().isEmpty()) {
         sql += S(" AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '')");
@@ -152,66 +157,6 @@ SaldoDocumento saldoDocumento(db::Database& db, const QString& documento, const 
         }
     }
     return r;
-}
-
-void controllaResidui(db::Database& db, const std::vector<Saldatura>& linee, qint64 esclusa) {
-    std::map<std::tuple<QString, QString, QString, QString>, Currency> presi;
-    for (const Saldatura& l : linee) {
-        const QString parte = l.tclifor.trimmed().toUpper();
-        if (l.documento.trimmed().isEmpty() || l.importo.isZero() ||
-            (parte != QLatin1String("C") && parte != QLatin1String("F")))
-            continue;
-        const QString tipo = l.tipo.trimmed().toUpper();
-        // The document's own row of each kind the number may be (an invoice and a credit note
-        // may share one): the first of its operation, as the item's own row is found.
-        QString sql = S("SELECT UPPER(TIPOMOMA) AS TIPO, UPPER(IFNULL(SEZIONE, '')) AS SEZ FROM vlm_01m WHERE DOCUMENTO = ? "
-                        "AND TCLIFOR = ? AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 "
-                        "AND UPPER(TIPOMOMA) IN (?, ?)");
-        QVariantList valori{l.documento, parte, l.conto, parte == QLatin1String("C") ? S("VF") : S("AM"),
-                            parte == QLatin1String("C") ? S("NC") : S("BF")};
-        if (!tipo.isEmpty()) {
-            sql += S(" AND UPPER(TIPOMOMA) = ?");
-            valori << tipo;
-        }
-        if (esclusa != 0) {
-            sql += S(" AND OPERAZIONE <> ?");
-            valori << esclusa;
-        }
-        db::Recordset m = db.openRecordset(sql + S(" ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA"), valori);
-        std::map<QString, QString> lati;
-        for (; !m.EOF_(); m.MoveNext())
-            lati.emplace(m[S("TIPO")].str(), m[S("SEZ")].str());
-        for (const auto& [k, lato] : lati) {
-            // On the document's own side a line adds to what it charges; one taken from the open
-            // items there gives back what the party has in credit.
-            const bool rimborso = l.sezione.trimmed().toUpper() == lato;
-            if (rimborso && !l.daScheda)
-                continue;
-            const SaldoDocumento saldo = saldoDocumento(db, l.documento, parte, l.conto, k, esclusa);
-            Currency& preso = presi[{l.documento, parte, l.conto.toUpper(), k}];
-            const Currency dovuto = lato == QLatin1String("D") ? saldo.dare - saldo.avere : saldo.avere - saldo.dare;
-            // `preso`: what the lines before it in the entry collected, less what they gave back.
-            const Currency residuo = rimborso ? preso - dovuto : dovuto - preso;
-            preso += rimborso ? -l.importo : l.importo;
-            if (l.importo <= residuo)
-                continue;
-            const QString importo = vb::Format(l.importo, S("0.00")), resto = vb::Format(residuo, S("0.00"));
-            const QString testo =
-                rimborso ? S("Attenzione: l'importo della riga %1 (%2) supera il credito del documento %3 (%4): la "
-                             "registrazione non è stata salvata.")
-                               .arg(l.riga)
-                               .arg(importo, l.documento, resto)
-                : l.riga > 0 ? S("Attenzione: l'importo della riga %1 (%2) supera il residuo del documento %3 (%4): la "
-                                 "registrazione non è stata salvata.")
-                                   .arg(l.riga)
-                                   .arg(importo, l.documento, resto)
-                             : S("Attenzione: l'importo %1 supera il residuo del documento %2 (%3): il pagamento non è "
-                                 "stato registrato.")
-                                   .arg(importo, l.documento, resto);
-            MsgBox(testo, dialogs::vbOKOnly);
-            throw PostingRefused(testo);
-        }
-    }
 }
 
 std::vector<Regolazione> regolazioni(db::Database& db, const QString& dove, const QVariantList& valori) {
@@ -479,6 +424,23 @@ void numeraRighe(db::Database& db, qint64 operazione, const QString& tipo, const
         db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ? WHERE ") + kCollegateA + S(" AND TIPOMOMA = ? AND DOCUMENTO = ?"),
                    {numero, numero.right(5), operazione, tipo, vecchio});
     riallinea(db, operazione, tipo);
+}
+
+void numeraSpostate(db::Database& db, qint64 fattura, const QString& tipo, qint64 ddt) {
+    const QString nota =
+        db.scalar(S("SELECT TRIM(IFNULL(BOLLA, '')) FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ?"), {ddt, tipo}).toString();
+    if (nota.isEmpty())
+        return;
+    db::Recordset f = db.openRecordset(S("SELECT TRIM(IFNULL(FAT, '')) AS FAT, DATAFAT FROM vlm_01t WHERE OPERAZIONE = ? AND "
+                                         "TIPO = ?"),
+                                       {fattura, tipo});
+    QString numero = f.EOF_() ? QString() : f[S("FAT")].str();
+    if (numero == QLatin1String("0"))
+        numero.clear();
+    const QVariant data = numero.isEmpty() || f[S("DATAFAT")].isNull() ? QVariant() : f[S("DATAFAT")].value();
+    db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ?, DATADOC = COALESCE(?, DATADOC) WHERE OPERMOMA = ? AND "
+                 "TIPOMOMA = ? AND EXOPERMOMA = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND TRIM(IFNULL(DOCUMENTO, '')) = ?"),
+               {numero, numero.right(5), data, fattura, tipo, ddt, nota});
 }
 
 } // namespace velmo::posting::partite

@@ -40,24 +40,6 @@ QVariant rigaDocumento(db::Database& db, const QString& documento, const QString
 SaldoDocumento saldoDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto,
                               const QString& tipo = {}, qint64 esclusa = 0);
 
-// A line that may settle a document: on the party's account, naming the document by its number
-// (and by its kind, when it has one).
-struct Saldatura {
-    int riga = 0; // its place in the entry, from 1; 0 for a payment page's collection
-    QString documento, tclifor, conto, tipo, sezione;
-    vb::Currency importo;
-    bool daScheda = false; // the item taken from the open items: on the document's own side, a refund
-};
-// What is collected or paid never goes past what a document owes: each line on the side opposite
-// the document's own row takes at most what is left of it, and a line taken from the open items
-// on the document's own side (a refund) at most what the party has in credit (collected above
-// what the document now charges), after the lines before it and without the rows of entry
-// `esclusa` (the one being changed). The first line above it is refused with a message naming
-// the residual or the credit (PostingRefused): nothing is written. A number no document on the
-// account carries is left alone. Read inside the caller's transaction, so that another
-// workstation's collection counts.
-void controllaResidui(db::Database& db, const std::vector<Saldatura>& linee, qint64 esclusa = 0);
-
 // One settlement a journal line makes: the line settles document (operazione, tipo) on the
 // party's account with its amount (AGGIORNApartite links it through OPEMAGACOLLE).
 struct Regolazione {
@@ -109,5 +91,10 @@ void applicaPagati(db::Database& db, const std::map<std::pair<qint64, QString>, 
 // The number and date of a numbered document on every line of its own entry (the entry its
 // posting wrote, collections apart), so that its open item and its collections find it.
 void numeraRighe(db::Database& db, qint64 operazione, const QString& tipo, const QString& numero, const QDate& data);
+
+// The money lines of delivery note `ddt` moved onto invoice `fattura` (of kind `tipo`): those
+// that named the note's number name the invoice's now (none while it has none: its numbering
+// names them), the document they settle. Inside the caller's transaction.
+void numeraSpostate(db::Database& db, qint64 fattura, const QString& tipo, qint64 ddt);
 
 } // namespace velmo::posting::partite

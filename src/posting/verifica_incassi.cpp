@@ -75,6 +75,7 @@ private:
     QHash<QString, std::vector<size_t>> proprie_;    // "opermoma|TIPO" -> lines, in (OPERAZIONE, NUMRIGA) order
     QHash<qint64, std::vector<size_t>> collegate_;   // OPEMAGACOLLE -> lines
     QHash<QString, std::vector<size_t>> nominate_;   // "DOCUMENTO|TCLIFOR|CONTO" (upper) -> lines with a number
+    QSet<QString> voci_;                             // "DOCUMENTO|TCLIFOR|CONTO|OPERMOMA" of the documents' own rows
 
     void aggiungi(const QString& tabella, const QString& chiave, const QString& voce, Currency atteso, Currency trovato) {
         if (atteso != trovato)
@@ -111,7 +112,18 @@ private:
                 collegate_[l.opemagacolle].push_back(i);
             if (!l.documento.isEmpty())
                 nominate_[l.documento + QLatin1Char('|') + l.tclifor + QLatin1Char('|') + l.conto.toUpper()].push_back(i);
+            if (!l.documento.isEmpty() && (l.damagazz || l.movfat) && l.opemagacolle == 0 && !l.importo.isZero())
+                voci_.insert(l.documento + QLatin1Char('|') + l.tclifor + QLatin1Char('|') + l.conto.toUpper() +
+                             QLatin1Char('|') + QString::number(l.opermoma));
         }
+    }
+
+    // A line naming a number that another operation posted (not a document under that number)
+    // is that operation's: no open item of the number counts it.
+    bool diAltri(const Linea& l) const {
+        return l.opermoma != 0 && l.opemagacolle == 0 &&
+               !voci_.contains(l.documento + QLatin1Char('|') + l.tclifor + QLatin1Char('|') + l.conto.toUpper() +
+                               QLatin1Char('|') + QString::number(l.opermoma));
     }
 
     std::set<std::pair<qint64, qint64>> lette_; // (OPERAZIONE, NUMRIGA) of the lines read, scoped
@@ -257,7 +269,9 @@ private:
             if (const auto it = nominate_.constFind(t.fat + QLatin1Char('|') + tclifor + QLatin1Char('|') + t.clifor.toUpper());
                 it != nominate_.constEnd())
                 for (size_t i : it.value())
-                    if (!linee_[i].damagazz && std::find(out.begin(), out.end(), i) == out.end())
+                    if (!linee_[i].damagazz && std::find(out.begin(), out.end(), i) == out.end() &&
+                        (linee_[i].opermoma == 0 || linee_[i].opermoma == t.operazione) &&
+                        (linee_[i].opemagacolle == 0 || linee_[i].opemagacolle == t.operazione))
                         out.push_back(i);
         std::sort(out.begin(), out.end(), [this](size_t a, size_t b) {
             return std::tie(linee_[a].opermoma, linee_[a].numriga, a) < std::tie(linee_[b].opermoma, linee_[b].numriga, b);
@@ -461,7 +475,7 @@ private:
                 it != nominate_.constEnd())
                 for (size_t i : it.value()) {
                     const Linea& l = linee_[i];
-                    if (!l.tipomoma.isEmpty() && l.tipomoma != t.tipo)
+                    if ((!l.tipomoma.isEmpty() && l.tipomoma != t.tipo) || diAltri(l))
                         continue;
                     residuo += verso(l);
                     conta(i);

@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/incassi.h"
 #include "posting/partite_documento.h"
 #include "posting/registrazione.h"
 #include "posting/sezione_movimento.h"
@@ -97,9 +98,10 @@ MovimentiAcquisto CARICAmovimenti(db::Database& db, const TabelleAcquisto& t, bo
         QString sql = s("SELECT rowid FROM vlm_01m WHERE likelihood(OPEMAGACOLLE = ?, 0.000001) AND TIPOMOMA = ? AND CONTO = ?");
         QVariantList par{operazione, t.tipo, txtCODcli};
         if (!txtNfat.isEmpty()) {
+            // Lines naming the number that another document posted or settles are that one's.
             sql += s(" UNION SELECT rowid FROM vlm_01m WHERE TCLIFOR = 'F' AND CONTO = ? AND DOCUMENTO = ? AND "
-                     "COALESCE(DAMAGAZZ, 0) = 0");
-            par << txtCODcli << txtNfat;
+                     "COALESCE(DAMAGAZZ, 0) = 0 AND IFNULL(OPERMOMA, 0) IN (0, ?) AND IFNULL(OPEMAGACOLLE, 0) IN (0, ?)");
+            par << txtCODcli << txtNfat << operazione << operazione;
         }
         db::Recordset altre = db.openRecordset(
             s("SELECT rowid, * FROM vlm_01m WHERE rowid IN (") + sql + s(") ORDER BY OPERMOMA, NUMRIGA"), par);
@@ -212,7 +214,16 @@ EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto
             r.righe.dataass[k] = vb::IsDate(p.txtdataass) ? vb::parseDate(p.txtdataass) : QDate();
             r.righe.datains[k] = vb::parseDate(p.txtdatapag);
         }
-        posting::partite::controllaResidui(db, {{0, r.documento, s("F"), p.txtCODcli, t.tipo, pag.sezione[1], importo}});
+        posting::incassi::Incasso i;
+        i.operazione = operazione;
+        i.tipo = t.tipo;
+        i.testata = testata;
+        i.documento = r.documento;
+        i.parte = s("F");
+        i.conto = p.txtCODcli;
+        i.sezione = pag.sezione[1];
+        i.importo = importo;
+        posting::incassi::controlla(db, {i});
         posting::ArrayContabili nessuna;
         db::Recordset coge = db.openRecordset(
             s("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),

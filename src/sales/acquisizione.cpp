@@ -11,6 +11,7 @@
 #include "posting/iva.h"
 #include "posting/magazzino_comune.h"
 #include "posting/movimenta_magazzino.h"
+#include "posting/partite_documento.h"
 #include "posting/riallineamento.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
@@ -187,6 +188,7 @@ void spostaMovimenti(db::Database& db, qint64 ddt, qint64 fattura, const QString
             db.execute(QStringLiteral("UPDATE vlm_01m SET DAVISUALIZZARE = 'N' WHERE rowid = ?"),
                        {rs[QStringLiteral("rowid")].toLong()});
     }
+    posting::partite::numeraSpostate(db, fattura, tipo, ddt);
 }
 
 // Appends the edited row to the target through the row front end; "" when written, else the
@@ -655,6 +657,28 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
         a.scritta = scrive;
         a.tquaSorg = tquaSorg;
         posting::acquisiti::muoveTestataSorgente(db, a, -1);
+        // A note's row taken whole at once at other figures than its own (the frame lets price
+        // and discounts change) follows them: the taking row stands for it. Given back, the row
+        // returns to its header at them. A row taken in parts before keeps its own: the parts
+        // go back to it at its figures.
+        if (intera && !cons && scrive &&
+            !db.scalar(QStringLiteral("SELECT 1 FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND RIGASORG = ? AND "
+                                      "UPPER(TRIM(ARKIVIO)) = ? LIMIT 1"),
+                       {opSorg, tipoSorg, rigaSorg, t.testata.toUpper()})
+                 .isValid()) {
+            const QVariantList figure{numero(c.txtpre).toVariant(), numero(c.TXTSCO1).toVariant(),
+                                      numero(c.TXTSCO2).toVariant(), numero(c.TXTSCO3).toVariant(),
+                                      numero(c.TXTSCO4).toVariant()};
+            if (db.execute(QStringLiteral("UPDATE %1 SET PREZZO = ?, SCO1 = ?, SCO2 = ?, SCO3 = ?, SCO4 = ? WHERE rowid = ? "
+                                          "AND NOT (IFNULL(PREZZO, 0) = ? AND IFNULL(SCO1, 0) = ? AND IFNULL(SCO2, 0) = ? "
+                                          "AND IFNULL(SCO3, 0) = ? AND IFNULL(SCO4, 0) = ?)")
+                               .arg(t.righe),
+                           figure + QVariantList{rowid} + figure) > 0) {
+                riga.Requery();
+                importo = posting::acquisiti::importoSorgente(db, testa, riga, riga[QStringLiteral("CODICE")].str(), q);
+                a.importo = importo;
+            }
+        }
         const qint64 testaId = testa[QStringLiteral("rowid")].toLong();
         // Taken whole into the invoice, the note is invoiced (deleting the invoice gives both back).
         if (!cons && vendita && tutteRighe)
@@ -676,8 +700,23 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
         }
 
         aggiornaMagazzino(db, d, c.TXTCODART, c.txtTIPOarticolo, c.TXTvariante, q, numero(c.TXTQUACOLLI), false);
-        if (vendita && tutteRighe)
+        // The note's goods all on invoices now: its collections go with them to the invoice that
+        // took the last. A note this invoice had invoiced whole (its copies on record) whose every
+        // row it holds again is its again (a row given back and taken again).
+        if (vendita && !cons && (tutteRighe || chiude))
             spostaMovimenti(db, opSorg, opDest, (*d.testata)[QStringLiteral("TIPO")].str());
+        if (vendita && !cons && chiude && !tutteRighe &&
+            db.scalar(QStringLiteral("SELECT 1 FROM vlm_acquisiti WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND OPESORG = ?3 AND "
+                                     "UPPER(TRIM(COSA)) = 'COPIA' AND UPPER(TRIM(ARKIVIO)) = ?4 LIMIT 1"),
+                      {opDest, tipoSorg, opSorg, t.testata.toUpper()})
+                .isValid() &&
+            !db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND COALESCE(CODICE, '') <> '' "
+                                      "AND COALESCE(TQUA, '') NOT IN ('CD', 'DC') AND IFNULL(OPE_ACQU, 0) <> ?3 AND "
+                                      "IFNULL(OPEFATDIF, 0) <> ?3 LIMIT 1")
+                            .arg(t.righe),
+                        {opSorg, tipoSorg, opDest})
+                 .isValid())
+            db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = ? WHERE rowid = ?").arg(t.testata), {opDest, testaId});
         // What was taken, for its exact return when the row is taken back or the document deleted.
         a.chiude = chiude;
         a.codice = c.TXTCODART;

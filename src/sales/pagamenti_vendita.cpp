@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/incassi.h"
 #include "posting/partite_documento.h"
 #include "posting/registrazione.h"
 #include "posting/sezione_movimento.h"
@@ -183,7 +184,16 @@ EsitoPagamento REGISTRApagamento(db::Database& db, const Documento& d, const Pag
                 r.righe.dataass[k] = vb::IsDate(p.txtdataass) ? vb::parseDate(p.txtdataass) : QDate();
                 r.righe.datains[k] = vb::parseDate(p.txtdatapag);
             }
-            posting::partite::controllaResidui(db, {{0, r.documento, s("C"), p.txtCODcli, d.TI_PO, inc.sezione[1], importo}});
+            posting::incassi::Incasso i;
+            i.operazione = d.operazione;
+            i.tipo = d.TI_PO;
+            i.testata = d.testata();
+            i.documento = r.documento;
+            i.parte = s("C");
+            i.conto = p.txtCODcli;
+            i.sezione = inc.sezione[1];
+            i.importo = importo;
+            posting::incassi::controlla(db, {i});
             posting::ArrayContabili nessuna;
             db::Recordset coge = righeContabili(db, d);
             posting::REGISTRAcontabile(r, inc, nessuna, coge);
@@ -230,9 +240,10 @@ Movimenti CARICAmovimenti(db::Database& db, const Documento& d, const QString& t
     QString sql = s("SELECT rowid FROM vlm_01m WHERE likelihood(OPEMAGACOLLE = ?, 0.000001) AND TIPOMOMA = ? AND CONTO = ?");
     QVariantList par{d.operazione, d.TI_PO, txtCODcli};
     if (!txtNfat.isEmpty()) {
+        // Lines naming the number that another document posted or settles are that one's.
         sql += s(" UNION SELECT rowid FROM vlm_01m WHERE TCLIFOR = 'C' AND CONTO = ? AND DOCUMENTO = ? AND "
-                 "COALESCE(DAMAGAZZ, 0) = 0");
-        par << txtCODcli << txtNfat;
+                 "COALESCE(DAMAGAZZ, 0) = 0 AND IFNULL(OPERMOMA, 0) IN (0, ?) AND IFNULL(OPEMAGACOLLE, 0) IN (0, ?)");
+        par << txtCODcli << txtNfat << d.operazione << d.operazione;
     }
     db::Recordset inc =
         db.openRecordset(s("SELECT * FROM vlm_01m WHERE rowid IN (") + sql + s(") ORDER BY OPERMOMA, NUMRIGA"), par);

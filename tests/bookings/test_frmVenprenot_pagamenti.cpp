@@ -5,7 +5,9 @@
 #include "bookings/consegne_odierne.h"
 #include "bookings/frmVenprenot.h"
 #include "lookup/codici.h"
+#include "platform/context.h"
 #include "platform/dialogs.h"
+#include "support/verifica_prova.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -48,6 +50,7 @@ protected:
 };
 
 TEST_F(PaginaPagamenti, DepositoEIncassoNelConto) {
+    const auto base = posting::verifica::riferimento(*ctx().DBazienda);
     const qint64 n = venditaEPrenotazione();
     ASSERT_GT(n, 0);
     premi(Qt::Key_Escape); // to the payments page
@@ -89,29 +92,48 @@ TEST_F(PaginaPagamenti, DepositoEIncassoNelConto) {
                   .toString(),
               QStringLiteral("10.0 15.0"));
 
-    // A second deposit takes it above what is booked: coming back to the page offers the excess
-    // as payment.
+    // A second deposit above what the booking still owes (the copy booked at 20,00, 15,00 of it
+    // deposited) is refused, naming what is left: nothing posted, the amount to type again.
     premi(Qt::Key_F1);
     w->LISTApag->setCurrentIndex(4);
     w->txtdesope->setText(w->LISTApag->currentText().trimmed());
     w->TXTpIMP->setFocus();
     scrive(QStringLiteral("7"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: l'importo 7,00 supera il residuo dell'operazione %1 (5,00)").arg(n),
+                      dialogs::vbOK);
     premi(Qt::Key_F4);
-    // The summary marks a deposit above what is booked.
-    EXPECT_EQ(w->txtPcau->text(), QStringLiteral("22,00"));
-    EXPECT_EQ(w->txtpren->text(), QStringLiteral("20,00"));
-    EXPECT_EQ(w->txtPcau->property("BackColor").toInt(), 8421631);
-    EXPECT_EQ(w->txtpren->property("BackColor").toInt(), 8421631);
-    w->ANAgrafica->setCurrentIndex(0);
+    EXPECT_EQ(focus(), w->TXTpIMP);
+    EXPECT_EQ(w->txtincmom->text(), QStringLiteral("25,00"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT PAGATO || ' ' || ACCONPREN FROM vlm_01t WHERE OPERAZIONE = ?"), {n})
+                  .toString(),
+              QStringLiteral("10.0 15.0"));
+    w->TXTpIMP->selectAll();
+    scrive(QStringLiteral("5"));
+    premi(Qt::Key_F4);
+    EXPECT_EQ(w->txtPcau->text(), QStringLiteral("20,00"));
+
+    // The booked copy taken back leaves the deposit above what is booked: the summary marks it,
+    // and coming back to the page offers the excess as payment.
+    w->ANAgrafica->setCurrentIndex(1);
+    for (int r = 0; r < w->COrpo->rowCount(); ++r)
+        if (w->COrpo->item(r, 0)->data(Qt::UserRole).toInt() == 2)
+            emit w->COrpo->cellClicked(r, 0);
+    dlg->expectMsgBox(QStringLiteral("STORNARE"), dialogs::vbYes);
+    premi(Qt::Key_F3);
+    ASSERT_EQ(valore(QStringLiteral("SELECT TOTALEP FROM vlm_01t WHERE OPERAZIONE = ?"), {n}).toDouble(), 0.0);
     dlg->expectInput(QStringLiteral("2"));
     w->ANAgrafica->setCurrentIndex(2);
     ASSERT_FALSE(dlg->calls().empty());
     EXPECT_TRUE(dlg->calls().back().text.startsWith(QStringLiteral("Cauzione versata maggiore")));
-    EXPECT_EQ(dlg->calls().back().value, QStringLiteral("2,00"));
+    EXPECT_EQ(dlg->calls().back().value, QStringLiteral("20,00"));
+    EXPECT_EQ(w->txtpren->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(w->txtPcau->property("BackColor").toInt(), 8421631);
+    EXPECT_EQ(w->txtpren->property("BackColor").toInt(), 8421631);
     EXPECT_EQ(valore(QStringLiteral("SELECT PAGATO || ' ' || ACCONPREN FROM vlm_01t WHERE OPERAZIONE = ?"), {n})
                   .toString(),
-              QStringLiteral("12.0 20.0"));
+              QStringLiteral("12.0 18.0"));
     EXPECT_TRUE(colonna(3).contains(QStringLiteral("CAUZIONE: UTILIZZO (cassa)")));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*ctx().DBazienda, &base));
 }
 
 // A click on the difference puts it in the amount to record; an amount typed there before gives
@@ -205,22 +227,23 @@ TEST_F(PaginaPagamenti, IlPrenotatoEQuantoLeRigheAddebitano) {
     premi(Qt::Key_Escape); // to the payments page
     ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
     EXPECT_EQ(w->txtpren->text(), QStringLiteral("41,01"));
+    // A deposit of the books' list prices is more than the booking owes: refused, naming what
+    // the rows charge.
     premi(Qt::Key_F1);
     w->LISTApag->setCurrentIndex(4);
     w->txtdesope->setText(w->LISTApag->currentText().trimmed());
     w->PREPARApagamento();
     w->TXTpIMP->setFocus();
     scrive(QStringLiteral("42,90"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: l'importo 42,90 supera il residuo dell'operazione %1 (41,01)").arg(n),
+                      dialogs::vbOK);
     premi(Qt::Key_F4);
-    EXPECT_EQ(w->txtPcau->text(), QStringLiteral("42,90"));
-    EXPECT_EQ(w->txtpren->property("BackColor").toInt(), 8421631);
-    w->ANAgrafica->setCurrentIndex(0);
-    dlg->expectInput(QString());
-    w->ANAgrafica->setCurrentIndex(2);
-    ASSERT_FALSE(dlg->calls().empty());
-    EXPECT_TRUE(dlg->calls().back().text.startsWith(QStringLiteral("Cauzione versata maggiore")))
-        << dlg->calls().back().text.toStdString();
-    EXPECT_EQ(dlg->calls().back().value, QStringLiteral("1,89"));
+    EXPECT_EQ(w->txtPcau->text(), QStringLiteral("0,00"));
+    w->TXTpIMP->selectAll();
+    scrive(QStringLiteral("41,01"));
+    premi(Qt::Key_F4);
+    EXPECT_EQ(w->txtPcau->text(), QStringLiteral("41,01"));
+    EXPECT_NE(w->txtpren->property("BackColor").toInt(), 8421631);
 }
 
 // Today's deliveries seen from the payments page with an article in hand, whether the view lists

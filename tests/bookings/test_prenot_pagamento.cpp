@@ -4,6 +4,7 @@
 
 #include "bookings/prenot_movimenti.h"
 #include "bookings/prenot_pagamento.h"
+#include "posting/riga_vendita.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -25,6 +26,11 @@ protected:
         OperazioniPrenotTest::SetUp();
         v = apri(QStringLiteral("Bianchi Luca"));
         op = v.operazione;
+        // Ten copies booked at 10,00: what the payments below may take.
+        posting::TotaliBanco totali;
+        int ultima = 0;
+        posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("10"), QStringLiteral("10"));
+        ASSERT_TRUE(posting::SCRIVEriga(*arc, v, r, QStringLiteral("F4"), QStringLiteral("VP"), {}, 0, ultima, totali).scritta);
     }
     CampiPagamento campi(const QString& descrizione, const char* importo) {
         CampiPagamento c;

@@ -30,8 +30,8 @@ TEST_F(MovimentiAcquistoTest, OwnLedgerLinesPaymentsAndOtherRegistrationsMakeThe
     // lines; a hidden line, a line of 0 and a line whose section is written in lower case.
     db().execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
                                 "IMPORTODOC, DOCUMENTO, DAMAGAZZ, UTENTE) VALUES "
-                                "(500, 1, 77, 'AM', 'F', 'FORN1', 'D', 5, 'F1', 0, 'MARIO'),"
-                                "(500, 2, 77, 'AM', 'F', 'FORN1', 'D', 7, 'F1', 0, 'MARIO')"));
+                                "(500, 1, 0, 'AM', 'F', 'FORN1', 'D', 5, 'F1', 0, 'MARIO'),"
+                                "(500, 2, 0, 'AM', 'F', 'FORN1', 'D', 7, 'F1', 0, 'MARIO')"));
     db().execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
                                 "IMPORTODOC, DAVISUALIZZARE) VALUES (210, 9, 10, 'AM', 'O', '0404', 'D', 4, 'N'),"
                                 "(210, 10, 10, 'AM', 'O', '0404', 'D', 0, 'S'), (210, 11, 10, 'AM', 'O', '0403', 'd', 6, 'S')"));

@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "app/openers.h"
 #include "platform/context.h"
+#include "posting/annulla_operazione.h"
 #include "sales/documento_vendita.h"
 #include "sales/frmVendite.h"
 #include "sales/pagamenti_vendita.h"
@@ -92,6 +93,13 @@ TEST_F(Eliminazione, ACollectionOfThePaymentPageLeavesWhatItPaid) {
     Documento d = Documento::perProgramma(QStringLiteral("VENDITE_F"), QStringLiteral("VF"), QStringLiteral("vlm_01t"),
                                           QStringLiteral("vlm_01c"), QStringLiteral("vlm_01i"));
     d.operazione = 7;
+    // What the invoice owes again: its collection of 122 deleted first.
+    posting::OperazioneDaEliminare o;
+    o.programma = QStringLiteral("ELIMINA-INCASSO");
+    o.operazione = 510;
+    o.tipo = QStringLiteral("VF");
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare l'incasso? "), dialogs::vbYes);
+    ASSERT_TRUE(posting::ELIMINAoperazione(db(), o, true));
     Pagamento p;
     p.TIPOpagamento = QStringLiteral("C");
     p.TXTpIMP = QStringLiteral("50,30");
@@ -108,7 +116,7 @@ TEST_F(Eliminazione, ACollectionOfThePaymentPageLeavesWhatItPaid) {
     f->ELIMINAincasso(n);
     EXPECT_EQ(righe(n), QStringList{});
     EXPECT_EQ(pagato(), "0.0");
-    EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")), vb::Currency());
+    EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")), ArchivioVendite::euro("122"));
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 

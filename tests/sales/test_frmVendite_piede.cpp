@@ -271,12 +271,25 @@ TEST_F(Piede, F1OnTheFootAsksBeforeAPaymentOnADocumentInTheCustomersFavour) {
     f.ESEGUEtastoF1();
     EXPECT_EQ(f.st.STATOpagamento, QStringLiteral("PAGAMENTO"));
     EXPECT_EQ(f.ANAgrafica->currentIndex(), 3);
+    // Above what it owes: refused, naming what is left, the amount to type again.
     f.TXTpIMP->setText(QStringLiteral("15"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: l'importo 15,00 supera il residuo dell'operazione %1 (10,00): il "
+                                     "pagamento non è stato registrato.")
+                          .arg(operazione(f)),
+                      dialogs::vbOK);
+    f.ESEGUEtastoF4();
+    EXPECT_EQ(f.ANAgrafica->currentIndex(), 3);
+    f.TXTpIMP->setText(QStringLiteral("10"));
     f.ESEGUEtastoF4();
     ASSERT_EQ(f.ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(f.txtPdiff->text(), QStringLiteral("0,00"));
+    // A copy handed back afterwards on a row of its own leaves it in the customer's favour.
+    f.scheda(1);
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "-1", "5"));
+    ASSERT_NO_FATAL_FAILURE(piede(f));
     EXPECT_EQ(f.txtPdiff->text(), QStringLiteral("-5,00"));
     EXPECT_EQ(f.lbl_txtPdiff->text(), QStringLiteral("Differenza a Ns debito"));
-    // Paid beyond the total: F1 asks, and No opens nothing.
+    // In the customer's favour: F1 asks, and No opens nothing.
     const QString domanda = QStringLiteral("Attenzione: Operazione già chiusa o comunque a credito del cliente. "
                                            "Inserire comunque un pagamento ? ");
     dlg->expectMsgBox(domanda, dialogs::vbNo);

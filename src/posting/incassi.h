@@ -1,0 +1,59 @@
+#pragma once
+// The one place every collection and payment is weighed before it is written: the counter's, a
+// booking's payment page, the payment pages of the sales documents (invoices, credit notes,
+// delivery notes) and of the purchases (loads, returns), and the journal's lines that settle or
+// name a document. Inside the caller's write transaction it reads what the document still owes
+// and refuses, with its message, what goes above it; nothing of the refused write stays.
+//
+// What a document owes:
+// - a counter sale: its rows' total to the cent less the copies it took back and what it
+//   collected (posting::daIncassare);
+// - a booking: what its delivered rows charge and its booked rows (goods and used copies) will,
+//   less what the customer gave (collections, write-offs, vouchers credited, the deposit in hand,
+//   the book voucher, the coupons, the used books taken when so counted), refunds given back;
+//   a deposit used as payment at most the deposit in hand;
+// - a delivery note: its goods not invoiced (its header's total and expenses) less what it
+//   collected; one whose goods are on an invoice collects nothing (its invoice's item does);
+// - an invoice, a credit note, a load, a return: its open item, what its own entry charges less
+//   what settled it, read from the lines of its number on the party's account that are its own
+//   or no other document's; without an entry, its own total less its own collections.
+// A line on the document's own side gives back: on a payment page it is not weighed; taken from
+// the open items in a journal entry it takes at most what the party has in credit.
+#include "platform/db.h"
+#include "platform/vb.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace velmo::posting::incassi {
+
+// One collection, payment or refund a write is about to post.
+struct Incasso {
+    // The document it settles, by its operation (a payment page, the counter, a booking); 0 when
+    // a journal line only names it by `documento`.
+    qint64 operazione = 0;
+    QString tipo;               // its kind ("VF", "NC", "AM", "BF"); on a journal line "" for either
+    QString testata;            // "vlm_01tb" for a delivery note, "vlm_01t" (or "") otherwise
+    QString documento;          // the number the party's line names
+    QString parte, conto;       // the party's kind ("C" or "F") and code
+    QString sezione;            // the side of the party's line ("D" or "A")
+    vb::Currency importo;
+    int riga = 0;               // its place in a journal entry, from 1; 0 on a payment page
+    bool daScheda = false;      // a journal line taken from the open items
+    bool usoCauzione = false;   // a booking's deposit used as payment
+};
+
+// What document (operation, kind) in `testata` still has to collect, as the cap reads it: below
+// nothing when the party is in credit. 0 when nothing is known of it.
+vb::Currency residuo(db::Database& db, qint64 operazione, const QString& tipo, const QString& testata = {});
+
+// The message refusing the first of `incassi` that goes above what its document owes (after the
+// ones before it, without the lines of entry `esclusa`, the one being changed); "" when none.
+QString rifiuto(db::Database& db, const std::vector<Incasso>& incassi, qint64 esclusa = 0);
+
+// The cap: the refusal's message shown and PostingRefused thrown, nothing written. Inside the
+// caller's transaction, so that what another workstation collected meanwhile counts.
+void controlla(db::Database& db, const std::vector<Incasso>& incassi, qint64 esclusa = 0);
+
+} // namespace velmo::posting::incassi
