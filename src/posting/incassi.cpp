@@ -131,7 +131,8 @@ Stato bolla(db::Database& db, qint64 operazione, const QString& tipo, const QStr
     Currency incassato;
     db::Recordset m = db.openRecordset(
         S("SELECT UPPER(IFNULL(SEZIONE, '')) AS SEZ, IMPORTODOC FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND "
-          "TCLIFOR = ? AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0"),
+          "TCLIFOR = ? AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND "
+          "IFNULL(DAMAGAZZ, 0) = 0 AND IFNULL(MOVFAT, 0) = 0"),
         {operazione, tipo, parte, conto});
     for (; !m.EOF_(); m.MoveNext())
         incassato += m[S("SEZ")].str() == s.lato ? -m[S("IMPORTODOC")].cur() : m[S("IMPORTODOC")].cur();
@@ -139,14 +140,26 @@ Stato bolla(db::Database& db, qint64 operazione, const QString& tipo, const QStr
     return s;
 }
 
+// The row the document's own entry wrote on the party's account.
+db::Recordset propriaRiga(db::Database& db, const Incasso& i, const QString& tipo, const QString& parte) {
+    return db.openRecordset(
+        S("SELECT TRIM(IFNULL(DOCUMENTO, '')) AS DOC, UPPER(IFNULL(SEZIONE, '')) AS SEZ FROM vlm_01m WHERE OPERMOMA = ? AND "
+          "TIPOMOMA = ? AND TCLIFOR = ? AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND "
+          "(DAMAGAZZ = 1 OR MOVFAT = 1) ORDER BY OPERAZIONE, NUMRIGA LIMIT 1"),
+        {i.operazione, tipo, parte, i.conto});
+}
+
 // A document by its operation: its kind of header says how it owes.
 std::optional<Stato> perOperazione(db::Database& db, const Incasso& i, qint64 esclusa) {
     const QString tipo = i.tipo.trimmed().toUpper();
     const QString parte = i.parte.trimmed().toUpper();
-    if (i.testata.trimmed().toLower() == QLatin1String("vlm_01tb")) {
-        if (tipo == QLatin1String("VF"))
-            return bolla(db, i.operazione, tipo, parte, i.conto);
-    } else {
+    const bool nota = i.testata.trimmed().toLower() == QLatin1String("vlm_01tb") && tipo == QLatin1String("VF");
+    if (nota) {
+        const Stato s = bolla(db, i.operazione, tipo, parte, i.conto);
+        // A voucher posted to the journal has an open item of its own, below.
+        if (!s.chiuso.isEmpty() || propriaRiga(db, i, tipo, parte).EOF_())
+            return s;
+    } else if (i.testata.trimmed().toLower() != QLatin1String("vlm_01tb")) {
         db::Recordset h = db.openRecordset(S("SELECT UPPER(TRIM(IFNULL(MENUPROV, ''))) AS MENU, IFNULL(OPEFATDIF, 0) AS "
                                              "FATTURA FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
                                            {i.operazione, tipo});
@@ -182,11 +195,7 @@ std::optional<Stato> perOperazione(db::Database& db, const Incasso& i, qint64 es
     const QString lato = latoProprio(tipo);
     // The document's own row on the party's account: its open item, by the number it names.
     const QString tabella = i.testata.trimmed().isEmpty() ? S("vlm_01t") : i.testata.trimmed().toLower();
-    db::Recordset propria = db.openRecordset(
-        S("SELECT TRIM(IFNULL(DOCUMENTO, '')) AS DOC, UPPER(IFNULL(SEZIONE, '')) AS SEZ FROM vlm_01m WHERE OPERMOMA = ? AND "
-          "TIPOMOMA = ? AND TCLIFOR = ? AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND "
-          "(DAMAGAZZ = 1 OR MOVFAT = 1) ORDER BY OPERAZIONE, NUMRIGA LIMIT 1"),
-        {i.operazione, tipo, parte, i.conto});
+    db::Recordset propria = propriaRiga(db, i, tipo, parte);
     if (!propria.EOF_()) {
         const QString numero = propria[S("DOC")].str();
         const QString suo = propria[S("SEZ")].str().isEmpty() ? lato : propria[S("SEZ")].str();

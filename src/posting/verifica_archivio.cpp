@@ -13,6 +13,7 @@
 #include "posting/verifica_lettura.h"
 #include "posting/verifica_partite.h"
 #include "posting/verifica_regole.h"
+#include "posting/verifica_residui.h"
 #include "posting/verifica_stati.h"
 #include "posting/verifica_vendite.h"
 
@@ -64,6 +65,7 @@ public:
         aggiungi(verificaVendite(db_, p));
         aggiungi(verificaPartite(db_, p));
         aggiungi(verificaIncassi(db_, esatta_, daIncassare_, p));
+        aggiungi(verificaResidui(db_, p));
         aggiungi(verificaDdtFatturati(db_, p));
         aggiungi(verificaCopieFatturate(db_, p));
         aggiungi(verificaRighePrese(db_, p));

@@ -398,6 +398,54 @@ const Guasto guastiGiunture[] = {
      "vlm_01t", "operazione 80 VF", "PAGATO (incassato sulla cassa e sul pos)", "10.40", "0"},
     {"teacher written without a name", {"INSERT INTO vlm_ins (CODICE) VALUES ('I0001')"},
      "vlm_ins", "I0001", "CO_NO (record senza nome)", "1", "0"},
+    // A deposit of 10 paid on the booking, 15 of it used as payment.
+    {"booking's deposit used above what was paid", {"UPDATE vlm_01t SET ACCONPREN = -5, PAGATO = 15 WHERE OPERAZIONE = 43"},
+     "vlm_01t", "operazione 43 VF", "ACCONPREN (cauzione utilizzata oltre quella versata)", "0", "-5"},
+    // Note 3 of ROSSI, its row of 8 copies on invoice 42, 70 collected on the note afterwards.
+    {"delivery note whose goods are invoiced collecting on its own",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT, OPEFATDIF) VALUES "
+      "(60, 'VF', 'ROSSI', 'C', '3', 'N', 0)",
+      "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA, TEST_ACQU, OPE_ACQU, "
+      "OPEFATDIF) VALUES (60, 'VF', 1, 'CAN1', 'VE', 8, 12.20, '22', '01', 'S', 42, 42)",
+      "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DOCUMENTO, "
+      "TIPORIGA) VALUES (150, 1, 60, 'VF', 'C', 'ROSSI', 'A', 70, '3', 'P'), (150, 2, 60, 'VF', 'O', '0101', 'D', 70, '3', 'P')"},
+     "vlm_01m", "vlm_01tb operazione 60 VF", "incassi della bolla fatturata (operazione 42)", "0", "70"},
+    // Note 5 of ROSSI collected 13 under its number, which invoice 42 shares; the invoice's
+    // item, settled 20 by a journal entry, was closed by the note's collection.
+    {"open item closed by another document's collection under its number",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT) VALUES (60, 'VF', 'ROSSI', 'C', '5', 'S')",
+      "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, OPEMAGACOLLE, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+      "DOCUMENTO, TIPORIGA) VALUES (130, 1, 0, 'VF', 42, 'C', 'ROSSI', 'A', 20, '5', ''), "
+      "(130, 2, 0, '', 0, 'O', '0101', 'D', 20, '', ''), (150, 1, 60, 'VF', 0, 'C', 'ROSSI', 'A', 13, '5', 'P'), "
+      "(150, 2, 60, 'VF', 0, 'O', '0101', 'D', 13, '5', 'P')",
+      "UPDATE vlm_01m SET TOTPARTITA = 20, TESTPARTITA = 'C' WHERE OPERMOMA = 42 AND TCLIFOR = 'C' AND OPERAZIONE = 121"},
+     "vlm_01m", "operazione 42 VF", "TESTPARTITA (1 chiusa, 0 aperta)", "0", "1"},
+    // A collection on invoice 42's payment page naming number 4.
+    {"payment page's collection under a number not its document's",
+     {"INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DOCUMENTO, "
+      "TIPORIGA) VALUES (131, 1, 42, 'VF', 'C', 'ROSSI', 'A', 10, '4', 'P'), (131, 2, 42, 'VF', 'O', '0101', 'D', 10, '4', 'P')"},
+     "vlm_01m", "registrazione 131 riga 1 (operazione 42 VF)", "incasso sotto il numero 4, non del suo documento", "0", "10"},
+    // Note 3 invoiced whole into 42, its row given back and taken again: every row is the
+    // invoice's again, the header names none.
+    {"delivery note invoiced whole whose every row the invoice holds again, linked to none",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT, OPEFATDIF) VALUES "
+      "(60, 'VF', 'ROSSI', 'C', '3', 'N', 0)",
+      "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA, TEST_ACQU, OPE_ACQU, "
+      "OPEFATDIF) VALUES (60, 'VF', 1, 'CAN1', 'VE', 8, 12.20, '22', '01', 'S', 42, 42), "
+      "(60, 'VF', 2, 'LIB1', 'VE', 1, 10.40, '4', '01', 'S', 42, 42)",
+      "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, INTERA, SCRITTA) VALUES "
+      "(42, 'VF', 3, 'VLM_01TB', 60, 1, 'COPIA', 8, 1, 1), (42, 'VF', 4, 'VLM_01TB', 60, 2, 'DDTVEN', 1, 1, 1)"},
+     "vlm_01tb", "operazione 60 VF", "OPEFATDIF (ogni riga nella fattura dell'operazione 42)", "42", "0"},
+    // The invoice took the note's row of 5 x 24,00 whole at 22,00 a copy.
+    {"row taken whole from a delivery note at another price",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT) VALUES (60, 'VF', 'ROSSI', 'C', '3', 'N')",
+      "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA, TEST_ACQU, OPE_ACQU, "
+      "OPEFATDIF) VALUES (60, 'VF', 1, 'CAN1', 'VE', 5, 24, '22', '01', 'S', 42, 42)",
+      "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA) VALUES "
+      "(42, 'VF', 3, 'CAN1', 'VE', 5, 22, '22', '01')",
+      "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, INTERA, SCRITTA) VALUES "
+      "(42, 'VF', 3, 'VLM_01TB', 60, 1, 'DDTVEN', 5, 1, 1)"},
+     "vlm_01c", "operazione 42 VF riga 3", "PREZZO (della riga presa intera da vlm_01cb operazione 60 riga 1)", "24", "22"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Giunture, GuastiArchivio, ::testing::ValuesIn(guastiGiunture));
