@@ -39,45 +39,22 @@ const char* const kIncassato =
     "IFNULL(M.OPEMAGACOLLE, 0) = 0 AND IFNULL(M.IMPORTODOC, 0) <> 0 AND IFNULL(M.DAMAGAZZ, 0) = 0 AND "
     "IFNULL(M.MOVFAT, 0) = 0 AND M.OPERAZIONE <> IFNULL(T.OPERCO, 0))";
 
-// A delivery note whose goods are all invoiced, an operation invoiced into another document:
-// what was collected on it went with its goods to the invoice.
+// A delivery note or an operation invoiced whole into another document: what was collected on
+// it went with its goods to the invoice, and nothing is collected on it since.
 void fatturatiConIncassi(db::Database& db, std::vector<Violazione>& out, const Portata* portata) {
-    for (db::Recordset r = db.openRecordset(
-             S("SELECT T.OPERAZIONE, UPPER(T.TIPO) AS TIPO, IFNULL(T.OPEFATDIF, 0) AS FATTURA, %1 AS INCASSATO, "
-               "(SELECT MAX(CASE WHEN IFNULL(C.OPE_ACQU, 0) = 0 AND IFNULL(C.OPEFATDIF, 0) = 0 THEN 1 ELSE 0 END) FROM "
-               "vlm_01cb C WHERE C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = T.TIPO AND IFNULL(C.CODICE, '') <> '' AND "
-               "IFNULL(C.TQUA, '') NOT IN ('CD', 'DC')) AS APERTE, (SELECT MAX(CASE WHEN IFNULL(C.OPE_ACQU, 0) NOT IN "
-               "(0, C.OPERAZIONE) THEN C.OPE_ACQU WHEN IFNULL(C.OPEFATDIF, 0) NOT IN (0, C.OPERAZIONE) THEN C.OPEFATDIF "
-               "ELSE 0 END) FROM vlm_01cb C WHERE C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = T.TIPO AND "
-               "IFNULL(C.CODICE, '') <> '' AND IFNULL(C.TQUA, '') NOT IN ('CD', 'DC')) AS PRESA FROM vlm_01tb T "
-               "WHERE UPPER(T.TIPO) = 'VF'")
-                     .arg(S(kIncassato)) +
-                 scelte(portata, S("T.OPERAZIONE")),
-             valori(portata));
-         !r.EOF_(); r.MoveNext()) {
-        const Currency incassato = r[S("INCASSATO")].cur();
-        if (incassato.isZero())
-            continue;
-        qint64 fattura = r[S("FATTURA")].toLong();
-        if (fattura == r[S("OPERAZIONE")].toLong())
-            fattura = 0;
-        if (fattura == 0 && !r[S("APERTE")].isNull() && r[S("APERTE")].toLong() == 0)
-            fattura = r[S("PRESA")].toLong();
-        if (fattura != 0)
-            out.push_back({S("vlm_01m"), S("vlm_01tb ") + nomeOp(r[S("OPERAZIONE")].str(), r[S("TIPO")].str()),
-                           S("incassi della bolla fatturata (operazione %1)").arg(fattura), Currency(), incassato});
-    }
-    for (db::Recordset r = db.openRecordset(
-             S("SELECT T.OPERAZIONE, UPPER(T.TIPO) AS TIPO, T.OPEFATDIF AS FATTURA, %1 AS INCASSATO FROM vlm_01t T WHERE "
-               "IFNULL(T.OPEFATDIF, 0) NOT IN (0, T.OPERAZIONE) AND UPPER(T.TIPO) = 'VF'")
-                     .arg(S(kIncassato)) +
-                 scelte(portata, S("T.OPERAZIONE")),
-             valori(portata));
-         !r.EOF_(); r.MoveNext())
-        if (!r[S("INCASSATO")].cur().isZero())
-            out.push_back({S("vlm_01m"), S("vlm_01t ") + nomeOp(r[S("OPERAZIONE")].str(), r[S("TIPO")].str()),
-                           S("incassi dell'operazione fatturata (operazione %1)").arg(r[S("FATTURA")].str()), Currency(),
-                           r[S("INCASSATO")].cur()});
+    for (const char* tabella : {"vlm_01tb", "vlm_01t"})
+        for (db::Recordset r = db.openRecordset(
+                 S("SELECT T.OPERAZIONE, UPPER(T.TIPO) AS TIPO, T.OPEFATDIF AS FATTURA, %1 AS INCASSATO FROM %2 T WHERE "
+                   "IFNULL(T.OPEFATDIF, 0) NOT IN (0, T.OPERAZIONE) AND UPPER(T.TIPO) = 'VF'")
+                         .arg(S(kIncassato), QLatin1String(tabella)) +
+                     scelte(portata, S("T.OPERAZIONE")),
+                 valori(portata));
+             !r.EOF_(); r.MoveNext())
+            if (!r[S("INCASSATO")].cur().isZero())
+                out.push_back({S("vlm_01m"), QLatin1String(tabella) + QLatin1Char(' ') +
+                                                 nomeOp(r[S("OPERAZIONE")].str(), r[S("TIPO")].str()),
+                               S("incassi del documento fatturato (operazione %1)").arg(r[S("FATTURA")].str()), Currency(),
+                               r[S("INCASSATO")].cur()});
 }
 
 // A payment page's collection names its own document: the number of its open item, or, without

@@ -2,9 +2,8 @@
 // The archive check of what collections settle and of the rows a delivery note's invoice holds:
 // - a booking's deposit in hand (ACCONPREN) is never below nothing: no deposit is used above
 //   what was paid;
-// - a document whose goods are on another document (a delivery note all of whose rows of goods
-//   are invoiced, an operation invoiced into another) holds no collection of its own: its
-//   collections are its invoice's;
+// - a document invoiced whole into another (a delivery note, an operation) holds no collection
+//   of its own: its collections went to its invoice, which collects since;
 // - a collection posted on a document's payment page names that document's own number (the
 //   number of its open item when it has one), never another's;
 // - a customer's delivery note an invoice copied whole, every row of goods of which that

@@ -136,6 +136,44 @@ TEST_F(PaginaPagamenti, DepositoEIncassoNelConto) {
     EXPECT_TRUE(velmo::testing::archivioCoerente(*ctx().DBazienda, &base));
 }
 
+// A booking whose every copy is delivered and paid takes no more money: a cent typed on its
+// payments page is refused with the page's words, nothing is posted and the archive adds up.
+TEST_F(PaginaPagamenti, UnaPrenotazioneConsegnataEPagataNonPrendeAltro) {
+    const auto base = posting::verifica::riferimento(*ctx().DBazienda);
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_F11);
+    scrive(QStringLiteral("Rossi Luca"));
+    premi(Qt::Key_F4);
+    scrive(QStringLiteral("9788800000011"));
+    premi(Qt::Key_Return);
+    w->txtpre->setFocus();
+    w->txtpre->selectAll();
+    scrive(QStringLiteral("57,60"));
+    premi(Qt::Key_F9);
+    const qint64 n = w->TXTNUMOPE->text().toLongLong();
+    premi(Qt::Key_Escape); // to the payments page
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(w->txtPdiff->text(), QStringLiteral("57,60"));
+    premi(Qt::Key_F1);
+    scrive(QStringLiteral("57,60"));
+    premi(Qt::Key_F4);
+    EXPECT_EQ(w->txtPdiff->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(pagato(n), counter::test::euro("57.60"));
+    auto linee = [&] { return valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ?"), {n}).toInt(); };
+    const int prima = linee();
+
+    premi(Qt::Key_F1);
+    scrive(QStringLiteral("0,01"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: operazione già chiusa."), dialogs::vbOK);
+    premi(Qt::Key_F4);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(focus(), w->TXTpIMP);
+    EXPECT_EQ(pagato(n), counter::test::euro("57.60"));
+    EXPECT_EQ(linee(), prima);
+    EXPECT_EQ(w->txtincmom->text(), QStringLiteral("57,60"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*ctx().DBazienda, &base));
+}
+
 // A click on the difference puts it in the amount to record; an amount typed there before gives
 // way with a word that names both.
 TEST_F(PaginaPagamenti, ClicSullaDifferenzaDiceQualeImportoDigitatoSostituisce) {

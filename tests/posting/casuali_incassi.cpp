@@ -178,6 +178,58 @@ void incassoOltre(db::Database& db, const std::array<quint32, 6>& x) {
         throw std::runtime_error("incasso oltre il residuo registrato");
 }
 
+void incassoDdt(db::Database& db, const std::array<quint32, 6>& x) {
+    struct Nota {
+        qint64 operazione;
+        QString cliente, numero;
+        Currency dovuto;
+        bool fatturata;
+    };
+    std::vector<Nota> note;
+    // What its goods not invoiced charge (its header's total and expenses) less what the
+    // customer's lines of its collections took; invoiced, when its header names the invoice or
+    // no row of goods is left open.
+    db::Recordset h = db.openRecordset(
+        S("/* scelta della prova */ SELECT T.OPERAZIONE, T.CLIFOR, TRIM(T.BOLLA) AS BOLLA, ROUND(IFNULL(T.TOTALEL, 0), 2) + "
+          "IFNULL(T.SPESETRA, 0) + IFNULL(T.SPESEFAT, 0) + IFNULL(T.SPESEESE, 0) - IFNULL((SELECT SUM(CASE M.SEZIONE WHEN "
+          "'A' THEN M.IMPORTODOC ELSE -M.IMPORTODOC END) FROM vlm_01m M WHERE M.OPERMOMA = T.OPERAZIONE AND "
+          "M.TIPOMOMA = T.TIPO AND M.TCLIFOR = 'C' AND IFNULL(M.DAMAGAZZ, 0) = 0), 0) AS DOVUTO, "
+          "IFNULL(T.OPEFATDIF, 0) <> 0 OR (EXISTS (SELECT 1 FROM vlm_01cb C WHERE C.OPERAZIONE = T.OPERAZIONE AND "
+          "C.TIPO = T.TIPO AND IFNULL(C.CODICE, '') <> '' AND IFNULL(C.TQUA, '') NOT IN ('CD', 'DC')) AND NOT EXISTS "
+          "(SELECT 1 FROM vlm_01cb C WHERE C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = T.TIPO AND IFNULL(C.CODICE, '') <> '' "
+          "AND IFNULL(C.TQUA, '') NOT IN ('CD', 'DC') AND IFNULL(C.OPE_ACQU, 0) = 0 AND IFNULL(C.OPEFATDIF, 0) = 0)) AS "
+          "FATTURATA FROM vlm_01tb T WHERE T.TIPO = 'VF' AND T.TCLIFOR = 'C' AND TRIM(IFNULL(T.BOLLA, '')) NOT IN ('', '0') "
+          "ORDER BY T.OPERAZIONE"));
+    for (; !h.EOF_(); h.MoveNext())
+        note.push_back({h[S("OPERAZIONE")].toLong(), h[S("CLIFOR")].str(), h[S("BOLLA")].str(), h[S("DOVUTO")].cur(),
+                        h[S("FATTURATA")].toLong() != 0});
+    if (note.empty())
+        return;
+    const Nota& n = note[x[1] % note.size()];
+    const bool oltre = n.fatturata || x[2] % 3 == 0;
+    Currency c = Currency::fromRaw(100LL * (1 + x[3] % 2000));
+    if (oltre)
+        c += n.dovuto > Currency() ? n.dovuto : Currency();
+    else if (n.dovuto <= Currency())
+        return;
+    else if (c > n.dovuto)
+        c = n.dovuto;
+    sales::Documento d = sales::Documento::perProgramma(S("VENDITE_B"), S("VF"), S("vlm_01tb"), S("vlm_01cb"), {});
+    d.operazione = n.operazione;
+    sales::Pagamento p;
+    p.TIPOpagamento = S("C");
+    p.TXTpIMP = testo(c);
+    p.txtdatapag = S("20/03/2024");
+    p.txtCODcli = n.cliente;
+    p.numeroDocumento = n.numero;
+    p.txtdesope = S("Incasso");
+    const int prima = db.scalar(S("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt();
+    const bool registrato = sales::REGISTRApagamento(db, d, p).registrato;
+    if (oltre && (registrato || db.scalar(S("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt() != prima))
+        throw std::runtime_error(n.fatturata ? "incasso registrato su una bolla fatturata"
+                                             : "incasso oltre il dovuto della bolla registrato");
+}
+
 void cambioIncasso(db::Database& db, const std::array<quint32, 6>& x) {
     // The collections and payments: journal entries linked to a document, and the payment
     // page's entries of numbered documents: those with a line on the cash or card account, the

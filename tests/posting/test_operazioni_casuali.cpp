@@ -12,6 +12,7 @@
 // leaves out more rules ("start of a rule|start of another").
 #include "platform/context.h"
 #include "bookings/prenot_consegna.h"
+#include "bookings/prenot_movimenti.h"
 #include "bookings/prenot_operazione.h"
 #include "bookings/prenot_pagamento.h"
 #include "bookings/prenot_storno.h"
@@ -156,6 +157,9 @@ enum Tipo {
     ModificaEliminata, // a booking row taken back ("Eliminato") changed with F4
     RicostruzioneMagazzino, // the stock counters rebuilt from the rows, once acquisitions are on record
     OccupatoDopoElenco, // a note taken whole after its listing, then a write refused by a busy archive
+    AccontoOltre,      // a deposit or a collection on a booking above what it still owes
+    IncassoDdt,        // a collection on a delivery note's payment page (casuali_incassi.h)
+    RipresaDdt,        // an invoice's row taken from a delivery note given back (F3) and taken again, at another price
     NumeroTipi
 };
 
@@ -173,7 +177,8 @@ const char* nomeTipo(int t) {
                                        "IncassoGiornale", "CambioIncasso", "CompletaDdt", "ModificaAcquisto",
                                        "SecondoIncasso", "SalvaRifiutata", "IncassoOltre", "DdtFatturatoAperto",
                                        "CopiaDdtCambiata", "RipresaAcquisto", "ModificaEliminata",
-                                       "RicostruzioneMagazzino", "OccupatoDopoElenco"};
+                                       "RicostruzioneMagazzino", "OccupatoDopoElenco", "AccontoOltre", "IncassoDdt",
+                                       "RipresaDdt"};
     return t >= 0 && t < NumeroTipi ? nomi[t] : "?";
 }
 
@@ -208,7 +213,8 @@ std::vector<Mossa> genera(quint32 seme, int quante) {
     // How often each kind comes: rows most, documents less, deletions rarely.
     const std::array<int, NumeroTipi> pesi = {4, 10, 3, 2, 3, 2, 1, 1, 2, 6, 1, 2, 1, 2, 3, 1, 1, 1, 1,
                                               1, 4, 2, 3, 2, 2, 2, 3, 1, 1, 1, 4, 1, 1, 1, 1,
-                                              2, 2, 1, 2, 2, 3, 2, 2, 2, 2, 1, 2, 1, 2, 1, 1, 1, 1};
+                                              2, 2, 1, 2, 2, 3, 2, 2, 2, 2, 1, 2, 1, 2, 1, 1, 1, 1,
+                                              1, 2, 1};
     std::vector<int> urna;
     for (int t = 0; t < NumeroTipi; ++t)
         if (!kEscluse.count(t))
@@ -509,6 +515,9 @@ protected:
         case ModificaEliminata: modificaEliminata(x); break;
         case RicostruzioneMagazzino: ricostruzioneMagazzino(); break;
         case OccupatoDopoElenco: occupatoDopoElenco(x); break;
+        case AccontoOltre: accontoOltre(x); break;
+        case IncassoDdt: casuali::incassoDdt(db(), x); break;
+        case RipresaDdt: ripresaDdt(x); break;
         }
         ultimiMessaggi_ = risposte().messaggi;
     }
@@ -1351,6 +1360,45 @@ protected:
         inPasso(*p);
     }
 
+    // A deposit or a collection above what the booking still owes, as its payments page shows
+    // it (the difference of its account, the booked goods and used copies less the deposit):
+    // refused, nothing written.
+    void accontoOltre(const std::array<quint32, 6>& x) {
+        Prenotazioni* p = prenotazione(x[0]);
+        if (!p)
+            return;
+        const bookings::ContoCliente conto = bookings::CARICAmovimenti(db(), p->v.operazione, QDate());
+        const QString usato = posting::formato2(Currency::fromVariant(db().scalar(
+            QStringLiteral("/* scelta della prova */ SELECT IFNULL(TOTALEPU, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+            {p->v.operazione})));
+        const bookings::TotaliPagamento pagina =
+            bookings::CALCOLAtotalipagamento(db(), p->v.operazione, usato, conto.TOTALEavere, conto.TOTALEdare);
+        const Currency dovuto = posting::numero(pagina.txtPdiff) + posting::numero(pagina.txtpren) -
+                                posting::numero(pagina.txtPcau);
+        const Currency oltre =
+            (dovuto > Currency() ? dovuto : Currency()) + Currency::fromRaw(100LL * (1 + x[2] % 2000));
+        static const char* const voci[][2] = {{"RICEVUTO ACCONTO", "RA"}, {"CAUZIONE: VERSAMENTO", "CV"},
+                                              {"INCASSO (CHIUDE OPERAZIONE)", "CO"}, {"ABBUONO AL CLIENTE", "AC"}};
+        bookings::CampiPagamento c;
+        if (x[1] % 5 == 4) {
+            c.LISTApag = QStringLiteral("Pagato in contanti");
+        } else {
+            const auto& v = voci[x[1] % 4];
+            c.LISTApag = QLatin1String(v[0]) + lookup::CODICExlista(QLatin1String(v[1]));
+        }
+        c.txtdesope = c.LISTApag;
+        c.TXTpIMP = posting::calcolo::testoImporto(oltre);
+        c.txtdatapag = QStringLiteral("15/03/2024");
+        c.txtCODcli = p->cliente;
+        c.SEZione = QStringLiteral("Dare");
+        c.txtPbuoint = QStringLiteral("0,00");
+        const int prima = db().scalar(QStringLiteral("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt();
+        if (bookings::REGISTRApagamento(db(), p->v.operazione, c).registrato ||
+            db().scalar(QStringLiteral("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt() != prima)
+            throw std::runtime_error("pagamento della prenotazione oltre il dovuto registrato");
+        inPasso(*p);
+    }
+
     void consegna(const std::array<quint32, 6>& x) {
         Prenotazioni* p = prenotazione(x[0]);
         if (!p)
@@ -1443,6 +1491,62 @@ protected:
             sales::SALVAmodificariga(db(), p.v->d, p.numrig, r, tasto, p.v->totali);
         }
         lasciaRighe(*p.v);
+    }
+
+    // An invoice's row standing whole for a delivery note's (copied by invoicing the note, or
+    // acquired) given back with F3, then the note's row taken again into the same invoice, its
+    // price edited in the frame now and then: the note follows the figures its invoice bills.
+    void ripresaDdt(const std::array<quint32, 6>& x) {
+        struct Presa {
+            DocVendita* v;
+            int numrig;
+            qint64 nota;
+            int rigaNota;
+        };
+        std::vector<Presa> prese;
+        for (DocVendita& v : vendite_) {
+            if (v.d.PRO_GRAMMAMMA != QLatin1String("VENDITE_F") || operazioneFatturata(v))
+                continue;
+            for (db::Recordset rs = db().openRecordset(
+                     QStringLiteral("/* scelta della prova */ SELECT NUMRIG, OPESORG, RIGASORG FROM vlm_acquisiti WHERE "
+                                    "OPERAZIONE = ? AND TIPO = ? AND UPPER(TRIM(COSA)) IN ('COPIA', 'DDTVEN') AND "
+                                    "INTERA <> 0 AND SCRITTA <> 0 AND UPPER(TRIM(ARKIVIO)) = 'VLM_01TB' ORDER BY NUMRIG"),
+                     {v.d.operazione, v.d.TI_PO});
+                 !rs.EOF_(); rs.MoveNext())
+                prese.push_back({&v, rs.field(0).toInt(), rs.field(1).toLong(), rs.field(2).toInt()});
+        }
+        if (prese.empty())
+            return;
+        const Presa p = prese[x[0] % prese.size()];
+        if (!sales::STORNArigacorpo(db(), p.v->d, p.numrig, p.v->totali).eseguito)
+            return;
+        lasciaRighe(*p.v);
+        using namespace sales::acquisizione;
+        db::Recordset candidati = sales::candidatiDdt(db(), p.v->cliente, QStringLiteral("VF"), p.v->d.operazione);
+        QList<Voce> voci = vociDaCandidati(db(), Modo::DdtCliente, candidati, QStringLiteral("VLM_01TB"));
+        for (Voce& voce : voci) {
+            if (voce[C_OPERAZIONE].toLongLong() != p.nota || voce[C_NUMRIGA].toInt() != p.rigaNota)
+                continue;
+            CampiRiga c;
+            caricaCampi(voce, c);
+            if (x[1] % 2)
+                c.txtpre = QString::number(1 + x[2] % 30) + QStringLiteral(",40");
+            sales::RecordsetDocumento rs(db(), p.v->d);
+            Destinazione d;
+            d.db = &db();
+            d.testata = &rs.testata;
+            d.corpo = &rs.corpo;
+            d.iva = &rs.iva;
+            d.DA_DOVE = QStringLiteral("ACQ_VEN");
+            d.ACQcosa = QStringLiteral("DDTVEN");
+            d.TIPOdocumento = QStringLiteral("VF");
+            d.ACQclifor = p.v->cliente;
+            d.A_numrig = ultimaRiga(p.v->d.righe(), p.v->d.operazione, p.v->d.TI_PO);
+            QString totale = QStringLiteral("0");
+            acquisisce(d, voce, c, TASTO_F9, false, totale);
+            break;
+        }
+        dopoLePrese(*p.v);
     }
 
     // A load's row acquired from a supplier's delivery note (acquired first when none is)

@@ -401,15 +401,15 @@ const Guasto guastiGiunture[] = {
     // A deposit of 10 paid on the booking, 15 of it used as payment.
     {"booking's deposit used above what was paid", {"UPDATE vlm_01t SET ACCONPREN = -5, PAGATO = 15 WHERE OPERAZIONE = 43"},
      "vlm_01t", "operazione 43 VF", "ACCONPREN (cauzione utilizzata oltre quella versata)", "0", "-5"},
-    // Note 3 of ROSSI, its row of 8 copies on invoice 42, 70 collected on the note afterwards.
-    {"delivery note whose goods are invoiced collecting on its own",
+    // Note 3 of ROSSI invoiced whole into invoice 42, 70 collected on the note afterwards.
+    {"delivery note invoiced whole collecting on its own",
      {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT, OPEFATDIF) VALUES "
-      "(60, 'VF', 'ROSSI', 'C', '3', 'N', 0)",
+      "(60, 'VF', 'ROSSI', 'C', '3', 'N', 42)",
       "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA, TEST_ACQU, OPE_ACQU, "
       "OPEFATDIF) VALUES (60, 'VF', 1, 'CAN1', 'VE', 8, 12.20, '22', '01', 'S', 42, 42)",
       "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DOCUMENTO, "
       "TIPORIGA) VALUES (150, 1, 60, 'VF', 'C', 'ROSSI', 'A', 70, '3', 'P'), (150, 2, 60, 'VF', 'O', '0101', 'D', 70, '3', 'P')"},
-     "vlm_01m", "vlm_01tb operazione 60 VF", "incassi della bolla fatturata (operazione 42)", "0", "70"},
+     "vlm_01m", "vlm_01tb operazione 60 VF", "incassi del documento fatturato (operazione 42)", "0", "70"},
     // Note 5 of ROSSI collected 13 under its number, which invoice 42 shares; the invoice's
     // item, settled 20 by a journal entry, was closed by the note's collection.
     {"open item closed by another document's collection under its number",
