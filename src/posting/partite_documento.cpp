@@ -426,6 +426,16 @@ void numeraRighe(db::Database& db, qint64 operazione, const QString& tipo, const
     riallinea(db, operazione, tipo);
 }
 
+void numeraIncassi(db::Database& db, qint64 operazione, const QString& tipo, const QString& vecchio,
+                   const QString& numero) {
+    if (operazione == 0 || vecchio.trimmed().isEmpty() || vecchio.trimmed() == numero.trimmed())
+        return;
+    db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ? WHERE OPERMOMA = ? AND TIPOMOMA = ? AND "
+                 "IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(DAMAGAZZ, 0) = 0 AND IFNULL(MOVFAT, 0) = 0 AND "
+                 "TRIM(IFNULL(DOCUMENTO, '')) = ?"),
+               {numero.trimmed(), numero.trimmed().right(5), operazione, tipo, vecchio.trimmed()});
+}
+
 void numeraSpostate(db::Database& db, qint64 fattura, const QString& tipo, qint64 ddt) {
     const QString nota =
         db.scalar(S("SELECT TRIM(IFNULL(BOLLA, '')) FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ?"), {ddt, tipo}).toString();

@@ -92,6 +92,11 @@ void applicaPagati(db::Database& db, const std::map<std::pair<qint64, QString>, 
 // posting wrote, collections apart), so that its open item and its collections find it.
 void numeraRighe(db::Database& db, qint64 operazione, const QString& tipo, const QString& numero, const QDate& data);
 
+// A document without an entry of its own (a delivery note) numbered again: its collections that
+// named number `vecchio` name `numero`, the document they settle. Inside the caller's transaction.
+void numeraIncassi(db::Database& db, qint64 operazione, const QString& tipo, const QString& vecchio,
+                   const QString& numero);
+
 // The money lines of delivery note `ddt` moved onto invoice `fattura` (of kind `tipo`): those
 // that named the note's number name the invoice's now (none while it has none: its numbering
 // names them), the document they settle. Inside the caller's transaction.

@@ -115,6 +115,8 @@ bool ASSEGNAnumero(db::Database& db, const TabelleAcquisto& t, qint64 operazione
                    valori);
         if (!ddt && testata == QLatin1String("vlm_01t"))
             posting::partite::numeraRighe(db, operazione, t.tipo, numero, data(dataTesto).toDate());
+        else if (ddt)
+            posting::partite::numeraIncassi(db, operazione, t.tipo, stored, numero);
         // A return's delivery note is the shop's own: its section's counter keeps the highest number.
         if (ddt && t.tipo == QLatin1String("BF")) {
             static const QStringList contatori{s("numbolla1"), s("numbolla2"), s("numbolla3"), s("numbolla4"),

@@ -58,6 +58,7 @@ int scrive(db::Database& db, db::Recordset& h, const NumeroDocumento& n, const R
             db::Transaction t(db);
             if (presoNelFrattempo())
                 return -1;
+            const QString vecchio = h[QLatin1String(g.campoNumero)].str();
             h.Edit();
             h.set(QLatin1String(g.campoNumero), numero);
             h.set(QLatin1String(g.campoSezione), QString::number(sezione));
@@ -76,6 +77,8 @@ int scrive(db::Database& db, db::Recordset& h, const NumeroDocumento& n, const R
             h.Update();
             if (!g.ddt)
                 posting::partite::numeraRighe(db, d.operazione, d.TI_PO, numero, vb::parseDate(n.data));
+            else
+                posting::partite::numeraIncassi(db, d.operazione, d.TI_PO, vecchio, numero);
             // The credit-note window sets its counter to the number given, a lower one too; a
             // counter moved since it was read for this number holds another workstation's note,
             // and taken back below it every next proposal would be a number already given.

@@ -14,7 +14,10 @@
 #include "posting/righe_lista.h"
 #include "sales/acquisizioni.h"
 #include "sales/fatturazione_differita.h"
+#include "sales/acquisizione.h"
+#include "sales/frmComodo.h"
 #include "sales/frmVendite.h"
+#include "sales/pagamenti_vendita.h"
 #include "support/temp_drives.h"
 #include "support/verifica_prova.h"
 
@@ -258,6 +261,131 @@ TEST_F(Piede, AnInvoiceNumberedAfterF8TakesTheWindowsDate) {
     EXPECT_EQ(f.txtPdatafat->text(), QStringLiteral("20/03/24"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATAFAT FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toDate(),
               QDate(2024, 3, 20));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// Delivery notes 1 and 2 invoiced together into invoice 1; on the invoice one of note 2's two
+// rows given back with F3 and taken again through F11 "Acquisizioni", F1 "Acquisisce DDT", at
+// another price in the frame. Note 2 is the invoice's again, its row at the price the invoice
+// bills; neither note's payments page takes money, whichever number the invoice shares.
+TEST_F(Piede, ANoteWhoseGoodsAreInvoicedTakesNoPaymentAfterARowGivenBackIsTakenAgain) {
+    const auto nota = [&](std::initializer_list<std::pair<const char*, const char*>> righe) {
+        frmVendite& f = apre(QStringLiteral("VENDITE_B"));
+        [&] {
+            ASSERT_NO_FATAL_FAILURE(nuovo(f));
+            for (const auto& [qua, prezzo] : righe)
+                ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", qua, prezzo));
+            ASSERT_NO_FATAL_FAILURE(piede(f));
+        }();
+        QApplication::setActiveWindow(&f);
+        QTest::keyClick(f.CMD(0), Qt::Key_F5);
+        QTest::keyClick(f.focusWidget(), Qt::Key_F4);
+        const qint64 op = operazione(f);
+        f.Unload();
+        finestra.reset();
+        return op;
+    };
+    const qint64 uno = nota({{"2", "10"}}), due = nota({{"5", "24"}, {"3", "24"}});
+    const auto testata = [this](qint64 op, const char* campi) {
+        return db().scalar(QStringLiteral("SELECT %1 FROM vlm_01tb WHERE OPERAZIONE = ?").arg(QLatin1String(campi)), {op})
+            .toString();
+    };
+    ASSERT_EQ(testata(uno, "BOLLA || TESTFATT"), QStringLiteral("1S"));
+    ASSERT_EQ(testata(due, "BOLLA || TESTFATT"), QStringLiteral("2S"));
+    ParametriFattura p;
+    p.numero = 1;
+    p.data = QDate(2024, 3, 20);
+    ASSERT_EQ(EMETTEfatture(db(), SELEZIONAddt(db(), {}), p).fatture, 1);
+    const qint64 fattura = testata(due, "OPEFATDIF").toLongLong();
+    ASSERT_NE(fattura, 0);
+    ASSERT_EQ(testata(uno, "OPEFATDIF").toLongLong(), fattura);
+
+    // The invoice: note 2's row given back, then taken again at 22,00 a copy.
+    frmVendite& f = apre();
+    f.TXTTESTricerca->setText(QString::number(fattura));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Fattura già emessa."), dialogs::vbOK);
+    f.CARICAoperazione();
+    ASSERT_TRUE(f.st.DOCUMENTOaperto);
+    f.PREPARAlistarighe();
+    f.CARICAlistarighe();
+    f.scheda(1);
+    const int copia = db().scalar(QStringLiteral("SELECT NUMRIG FROM vlm_acquisiti WHERE OPERAZIONE = ? AND OPESORG = ? "
+                                                 "AND RIGASORG = 1"),
+                                  {fattura, due})
+                          .toInt();
+    ASSERT_GT(copia, 0);
+    int lista = -1;
+    for (int r = 0; r < f.COrpo->rowCount(); ++r)
+        if (f.COrpo->item(r, posting::colonna::NumeroRiga) &&
+            f.COrpo->item(r, posting::colonna::NumeroRiga)->text().toInt() == copia)
+            lista = r;
+    ASSERT_GE(lista, 0);
+    emit f.COrpo->cellClicked(lista, 0);
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? "), dialogs::vbYes);
+    f.ESEGUEtastoF3();
+    EXPECT_EQ(testata(due, "TESTFATT || OPEFATDIF"), QStringLiteral("S0"));
+    f.APREacquisizioni();
+    dlg->onModal<frmComodo>(QStringLiteral("frmComodo"), [&](frmComodo& g) {
+        int voce = 0;
+        for (int r = 0; r < g.COrpo->rowCount(); ++r)
+            if (g.COrpo->item(r, acquisizione::C_OPERAZIONE - 1)->text().toLongLong() == due &&
+                g.COrpo->item(r, acquisizione::C_NUMRIGA - 1)->text().toInt() == 1)
+                voce = r + 1;
+        ASSERT_GT(voce, 0);
+        g.COrpo_ItemClick(voce);
+        g.txtpre->setText(QStringLiteral("22"));
+        dlg->expectMsgBox(QStringLiteral("Si vogliono acquisire tutte le righe relative al DDT"), dialogs::vbNo);
+        QTest::keyClick(g.COrpo, Qt::Key_F9);
+        QTest::keyClick(g.COrpo, Qt::Key_Escape);
+    });
+    f.ACQUISISCEddt();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(testata(due, "TESTFATT || OPEFATDIF"), QStringLiteral("N") + QString::number(fattura));
+    const auto prezzi = [this](const char* righe, qint64 op) {
+        return db().scalar(QStringLiteral("SELECT GROUP_CONCAT(CAST(QUA AS INTEGER) || ' x ' || PREZZO, ', ') FROM %1 "
+                                          "WHERE OPERAZIONE = ? AND CODICE = 'LIB'")
+                               .arg(QLatin1String(righe)),
+                           {op})
+            .toString();
+    };
+    EXPECT_EQ(prezzi("vlm_01cb", due), QStringLiteral("5 x 22.0, 3 x 24.0"));
+    EXPECT_TRUE(prezzi("vlm_01c", fattura).contains(QStringLiteral("5 x 22.0"))) << prezzi("vlm_01c", fattura).toStdString();
+    f.Unload();
+    finestra.reset();
+
+    // Each note's payments page: its goods are the invoice's.
+    const int linee = db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt();
+    for (const qint64 op : {uno, due}) {
+        SCOPED_TRACE(op == uno ? "DDT 1" : "DDT 2");
+        frmVendite& b = apre(QStringLiteral("VENDITE_B"));
+        dlg->expectMsgBox(QStringLiteral("Attenzione: DDT già fatturato."), dialogs::vbOK);
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Ddt già emesso."), dialogs::vbOK);
+        b.TXTTESTricerca->setText(QString::number(op));
+        b.CARICAoperazione();
+        b.scheda(2);
+        dlg->expectMsgBox(QStringLiteral("Attenzione : Impossibile aggiungere movimenti contabili, ddt già fatturato "
+                                         "(operazione di magazzino %1).")
+                              .arg(fattura),
+                          dialogs::vbOK);
+        b.ESEGUEtastoF1();
+        dlg->expectAllAnswered();
+        EXPECT_TRUE(b.st.STATOpagamento.isEmpty());
+        b.Unload();
+        finestra.reset();
+        // The payment itself, had the page let it through, weighs the note, not the invoice of its number.
+        Documento d = Documento::perProgramma(QStringLiteral("VENDITE_B"), QStringLiteral("VF"), QStringLiteral("vlm_01tb"),
+                                              QStringLiteral("vlm_01cb"), {});
+        d.operazione = op;
+        Pagamento pag;
+        pag.TIPOpagamento = QStringLiteral("C");
+        pag.TXTpIMP = QStringLiteral("50");
+        pag.txtdatapag = QStringLiteral("20/03/2024");
+        pag.txtCODcli = QStringLiteral("ROSSI");
+        pag.numeroDocumento = testata(op, "BOLLA");
+        dlg->expectMsgBox(QStringLiteral("ddt già fatturato (operazione di magazzino %1)").arg(fattura), dialogs::vbOK);
+        EXPECT_FALSE(REGISTRApagamento(db(), d, pag).registrato);
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(), linee);
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
