@@ -78,13 +78,8 @@ void registraIncasso(db::Database& db, qint64 operazione, posting::ArrayContabil
 // message, nothing written, when it goes above (a deposit used, above the deposit in hand).
 void controllaPagamento(db::Database& db, qint64 operazione, const QString& cliente, Currency x, bool clienteInAvere,
                         bool usoCauzione) {
-    posting::incassi::Incasso i;
-    i.operazione = operazione;
-    i.tipo = s("VF");
-    i.parte = s("C");
-    i.conto = cliente;
-    i.sezione = clienteInAvere ? s("A") : s("D");
-    i.importo = x;
+    posting::incassi::Incasso i = posting::incassi::dellaPagina(operazione, s("VF"), QString(), QString(), s("C"), cliente,
+                                                                clienteInAvere ? s("A") : s("D"), x);
     i.usoCauzione = usoCauzione;
     posting::incassi::controlla(db, {i});
 }

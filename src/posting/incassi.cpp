@@ -255,6 +255,20 @@ std::vector<std::pair<QString, Stato>> perNumero(db::Database& db, const Incasso
 
 } // namespace
 
+Incasso dellaPagina(qint64 operazione, const QString& tipo, const QString& testata, const QString& documento,
+                    const QString& parte, const QString& conto, const QString& sezione, Currency importo) {
+    Incasso i;
+    i.operazione = operazione;
+    i.tipo = tipo;
+    i.testata = testata;
+    i.documento = documento;
+    i.parte = parte;
+    i.conto = conto;
+    i.sezione = sezione;
+    i.importo = importo;
+    return i;
+}
+
 Currency residuo(db::Database& db, qint64 operazione, const QString& tipo, const QString& testata) {
     Incasso i;
     i.operazione = operazione;

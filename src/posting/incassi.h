@@ -44,6 +44,11 @@ struct Incasso {
     bool usoCauzione = false;   // a booking's deposit used as payment
 };
 
+// A payment page's collection, payment or refund: the party's line of side `sezione` on the
+// document of operation `operazione`, naming `documento`.
+Incasso dellaPagina(qint64 operazione, const QString& tipo, const QString& testata, const QString& documento,
+                    const QString& parte, const QString& conto, const QString& sezione, vb::Currency importo);
+
 // What document (operation, kind) in `testata` still has to collect, as the cap reads it: below
 // nothing when the party is in credit. 0 when nothing is known of it.
 vb::Currency residuo(db::Database& db, qint64 operazione, const QString& tipo, const QString& testata = {});

@@ -224,14 +224,8 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
                 return;
             }
             importo = (dovuto > Currency() && i.ricevuto > dovuto) ? dovuto : i.ricevuto;
-            incassi::Incasso x;
-            x.operazione = v.operazione;
-            x.tipo = v.TI_PO;
-            x.parte = QStringLiteral("C");
-            x.conto = i.cliente;
-            x.sezione = QStringLiteral("A");
-            x.importo = importo;
-            incassi::controlla(db, {x});
+            incassi::controlla(db, {incassi::dellaPagina(v.operazione, v.TI_PO, QString(), QString(), QStringLiteral("C"),
+                                                         i.cliente, QStringLiteral("A"), importo)});
             interno::ripostaVendita(db, v, operazioneContabile, copia, i.bancomat);
             db.execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?"),
                        {importo.toVariant(), v.operazione, v.TI_PO});

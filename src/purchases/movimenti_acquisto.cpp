@@ -214,16 +214,8 @@ EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto
             r.righe.dataass[k] = vb::IsDate(p.txtdataass) ? vb::parseDate(p.txtdataass) : QDate();
             r.righe.datains[k] = vb::parseDate(p.txtdatapag);
         }
-        posting::incassi::Incasso i;
-        i.operazione = operazione;
-        i.tipo = t.tipo;
-        i.testata = testata;
-        i.documento = r.documento;
-        i.parte = s("F");
-        i.conto = p.txtCODcli;
-        i.sezione = pag.sezione[1];
-        i.importo = importo;
-        posting::incassi::controlla(db, {i});
+        posting::incassi::controlla(db, {posting::incassi::dellaPagina(operazione, t.tipo, testata, r.documento, s("F"),
+                                                                      p.txtCODcli, pag.sezione[1], importo)});
         posting::ArrayContabili nessuna;
         db::Recordset coge = db.openRecordset(
             s("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),

@@ -184,16 +184,8 @@ EsitoPagamento REGISTRApagamento(db::Database& db, const Documento& d, const Pag
                 r.righe.dataass[k] = vb::IsDate(p.txtdataass) ? vb::parseDate(p.txtdataass) : QDate();
                 r.righe.datains[k] = vb::parseDate(p.txtdatapag);
             }
-            posting::incassi::Incasso i;
-            i.operazione = d.operazione;
-            i.tipo = d.TI_PO;
-            i.testata = d.testata();
-            i.documento = r.documento;
-            i.parte = s("C");
-            i.conto = p.txtCODcli;
-            i.sezione = inc.sezione[1];
-            i.importo = importo;
-            posting::incassi::controlla(db, {i});
+            posting::incassi::controlla(db, {posting::incassi::dellaPagina(d.operazione, d.TI_PO, d.testata(), r.documento,
+                                                                          s("C"), p.txtCODcli, inc.sezione[1], importo)});
             posting::ArrayContabili nessuna;
             db::Recordset coge = righeContabili(db, d);
             posting::REGISTRAcontabile(r, inc, nessuna, coge);

@@ -996,6 +996,21 @@ protected:
         return f.empty() ? nullptr : f[k % f.size()];
     }
 
+    // The invoice `v` as the acquisition of its customer's delivery-note rows takes it.
+    sales::acquisizione::Destinazione destinazioneNote(DocVendita& v, sales::RecordsetDocumento& rs) {
+        sales::acquisizione::Destinazione d;
+        d.db = &db();
+        d.testata = &rs.testata;
+        d.corpo = &rs.corpo;
+        d.iva = &rs.iva;
+        d.DA_DOVE = QStringLiteral("ACQ_VEN");
+        d.ACQcosa = QStringLiteral("DDTVEN");
+        d.TIPOdocumento = QStringLiteral("VF");
+        d.ACQclifor = v.cliente;
+        d.A_numrig = ultimaRiga(v.d.righe(), v.d.operazione, v.d.TI_PO);
+        return d;
+    }
+
     void acquisizioneDdt(const std::array<quint32, 6>& x) {
         DocVendita* v = fattura(x[0]);
         if (!v)
@@ -1015,16 +1030,7 @@ protected:
         if (x[4] % 4 == 0)
             c.txtpre = QString::number(1 + x[4] % 30) + QStringLiteral(",25");
         sales::RecordsetDocumento rs(db(), v->d);
-        Destinazione d;
-        d.db = &db();
-        d.testata = &rs.testata;
-        d.corpo = &rs.corpo;
-        d.iva = &rs.iva;
-        d.DA_DOVE = QStringLiteral("ACQ_VEN");
-        d.ACQcosa = QStringLiteral("DDTVEN");
-        d.TIPOdocumento = QStringLiteral("VF");
-        d.ACQclifor = v->cliente;
-        d.A_numrig = ultimaRiga(v->d.righe(), v->d.operazione, v->d.TI_PO);
+        Destinazione d = destinazioneNote(*v, rs);
         QString totale = QStringLiteral("0");
         if (x[5] % 5 == 4) {
             // The whole note (F9 answered Yes); now and then another invoice of the customer has
@@ -1532,16 +1538,7 @@ protected:
             if (x[1] % 2)
                 c.txtpre = QString::number(1 + x[2] % 30) + QStringLiteral(",40");
             sales::RecordsetDocumento rs(db(), p.v->d);
-            Destinazione d;
-            d.db = &db();
-            d.testata = &rs.testata;
-            d.corpo = &rs.corpo;
-            d.iva = &rs.iva;
-            d.DA_DOVE = QStringLiteral("ACQ_VEN");
-            d.ACQcosa = QStringLiteral("DDTVEN");
-            d.TIPOdocumento = QStringLiteral("VF");
-            d.ACQclifor = p.v->cliente;
-            d.A_numrig = ultimaRiga(p.v->d.righe(), p.v->d.operazione, p.v->d.TI_PO);
+            sales::acquisizione::Destinazione d = destinazioneNote(*p.v, rs);
             QString totale = QStringLiteral("0");
             acquisisce(d, voce, c, TASTO_F9, false, totale);
             break;
