@@ -176,11 +176,13 @@ std::optional<Stato> perOperazione(db::Database& db, const Incasso& i, qint64 es
         if (tipo == QLatin1String("VF") && menu == QLatin1String("VP"))
             return prenotazione(db, i.operazione, tipo, esclusa);
         // A counter sale (its menu, or none written by an older archive).
-        if (tipo == QLatin1String("VF") && (menu == QLatin1String("VB") || menu.isEmpty()) &&
-            (menu == QLatin1String("VB") ||
+        const bool banco =
+            menu == QLatin1String("VB") ||
+            (menu.isEmpty() &&
              db.scalar(S("SELECT 1 FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ? AND IFNULL(FAT, '') IN ('', '0')"),
                        {i.operazione, tipo})
-                 .isValid())) {
+                 .isValid());
+        if (tipo == QLatin1String("VF") && banco) {
             Stato s;
             s.genere = Stato::Genere::Banco;
             s.nome = S("dell'operazione ") + QString::number(i.operazione);
