@@ -319,8 +319,14 @@ QString rifiuto(db::Database& db, const std::vector<Incasso>& incassi, qint64 es
             }
             const Currency resto = rimborso ? preso - s.dovuto : s.dovuto - preso;
             preso += rimborso ? -i.importo : i.importo;
-            if (i.importo <= resto)
+            // Money handed back where the document owes the party (a sale lowered after it was
+            // paid): at most what it owes back.
+            const bool resa = i.importo < Currency() && resto < Currency();
+            if (resa ? i.importo >= resto : i.importo <= resto)
                 continue;
+            if (resa)
+                return S("Attenzione: l'importo %1 supera il residuo %2 (%3): il pagamento non è stato registrato.")
+                    .arg(importo, s.nome, cifra(resto));
             if (s.genere == Stato::Genere::Prenotazione && resto.isZero())
                 return S("Attenzione: operazione già chiusa.");
             if (s.genere == Stato::Genere::Prenotazione && resto < Currency())
