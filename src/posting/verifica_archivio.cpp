@@ -130,6 +130,7 @@ Riferimento riferimento(db::Database& db) {
     Riferimento r;
     for (const Violazione& v : Verifica(db, nullptr, true, kEsatta).esegui())
         r.scarti[v.identita()] = v.trovato - v.atteso;
+    r.riportate = documentiRiportati(db);
     return r;
 }
 

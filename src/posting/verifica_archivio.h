@@ -46,6 +46,9 @@ struct Violazione {
 // balances without rows): a later check reports only the figures whose difference changed.
 struct Riferimento {
     std::map<QString, vb::Currency> scarti; // identita() -> trovato - atteso
+    // The documents carried from last year the archive held then ("table|op|kind"): one carried
+    // since brought its bookings' orders with the supplier-order lines (verifica_ordini.cpp).
+    std::set<QString> riportate;
 };
 
 // The whole check. Without a starting point the supplier-order lines are left out.

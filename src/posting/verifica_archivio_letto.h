@@ -50,6 +50,7 @@ public:
     }
 
     std::vector<Violazione> trovate;
+    const Riferimento* base() const { return base_; }
 
 private:
     const Riferimento* base_;

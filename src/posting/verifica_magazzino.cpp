@@ -38,16 +38,15 @@ struct Contatori {
 };
 
 // What a row adds to its article's figures, each part handed to `metti(genere, sotto, campo,
-// importo)`: the quantity a booking put on its supplier's order line, and the stock it moved.
+// importo)`: the quantity a booking put on its supplier's order line (against the starting point
+// `base`, verifica_ordini.cpp), and the stock it moved.
 template <class Metti>
-void partiDellaRiga(const ArchivioLetto& letto, const Riga& x, Metti&& metti) {
+void partiDellaRiga(const ArchivioLetto& letto, const Riferimento* base, const Riga& x, Metti&& metti) {
     if (!muoveMagazzino(letto, x))
         return;
     const QString codice = codiceRiga(x);
-    // A booking keeps what it ordered (automatic orders may order nothing); rows written
-    // before that was kept ordered their quantity. Nothing is ordered without a supplier.
-    if (x.tipof == QLatin1String("F5") && in(codice, {"VPVF", "SPSS"}) && !x.fornit.trimmed().isEmpty())
-        metti(Genere::Ordine, x.fornit.toUpper(), QString(), x.quaOrdine.value_or(x.qua));
+    if (const std::optional<Currency> ordinata = ordinataDallaRiga(letto, base, x))
+        metti(Genere::Ordine, x.fornit.toUpper(), QString(), *ordinata);
     if (x.tipo == QLatin1String("VG") && x.tqua == QLatin1String("VG")) {
         // A change of stock by hand: the article's and the variant's stock (the store
         // row's own stock is left out).
@@ -136,7 +135,7 @@ Ordinati verificaMagazzino(const ArchivioLetto& letto, Raccolta& r) {
     if (!letto.mem) {
         for (const Riga& x : letto.righe) {
             const QString art = x.codice.toUpper();
-            partiDellaRiga(letto, x, [&](Genere g, const QString& sotto, const QString& campo, Currency v) {
+            partiDellaRiga(letto, r.base(), x, [&](Genere g, const QString& sotto, const QString& campo, Currency v) {
                 somma(art, g, sotto, campo, v);
             });
         }
@@ -150,7 +149,7 @@ Ordinati verificaMagazzino(const ArchivioLetto& letto, Raccolta& r) {
             if (sc == letto.mem->articoli.end())
                 continue;
             Memoria::Dati::Parti* parti = nullptr;
-            partiDellaRiga(letto, x, [&](Genere g, const QString& sotto, const QString& campo, Currency v) {
+            partiDellaRiga(letto, r.base(), x, [&](Genere g, const QString& sotto, const QString& campo, Currency v) {
                 if (!parti)
                     parti = &lette[art][x.operazione];
                 parti->push_back({sc->second.posto(g, sotto, campo), v});

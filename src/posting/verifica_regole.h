@@ -6,6 +6,7 @@
 #include "posting/verifica_archivio_letto.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -44,7 +45,12 @@ void verificaNumeri(const ArchivioLetto& letto, Raccolta& r);
 // verifica_magazzino.cpp: every stock counter (article, store, variant) is what its rows moved;
 // gives what the rows put on the supplier-order lines.
 Ordinati verificaMagazzino(const ArchivioLetto& letto, Raccolta& r);
+// verifica_ordini.cpp: what a row puts on the supplier-order line of its article and supplier
+// (nothing: no order), against the starting point `base`.
+std::optional<vb::Currency> ordinataDallaRiga(const ArchivioLetto& letto, const Riferimento* base, const Riga& x);
 // verifica_ordini.cpp: every supplier-order line is what the bookings to order put on it.
 void verificaRigheOrdine(const ArchivioLetto& letto, const Ordinati& ordinati, Raccolta& r);
+// verifica_ordini.cpp: the documents carried from last year the archive holds, for a starting point.
+std::set<QString> documentiRiportati(db::Database& db);
 
 } // namespace velmo::posting::verifica

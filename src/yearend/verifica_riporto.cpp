@@ -265,14 +265,9 @@ private:
 
 void aggiungeVerifica(std::vector<DifferenzaRiporto>& d, const QString& anno,
                       const std::vector<posting::verifica::Violazione>& v) {
-    for (const posting::verifica::Violazione& x : v) {
-        // Supplier-order lines are typed as well as booked, and the new year starts with last
-        // year's, copied whole by the generation: they are not a sum of the year's rows.
-        if (x.tabella == QLatin1String("vlm_ord"))
-            continue;
+    for (const posting::verifica::Violazione& x : v)
         d.push_back({s("controllo dell'archivio ") + anno, x.tabella + QLatin1Char(' ') + x.chiave + QLatin1Char(' ') + x.voce,
                      cifra(x.atteso), cifra(x.trovato)});
-    }
 }
 
 } // namespace

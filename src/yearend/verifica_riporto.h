@@ -9,7 +9,8 @@
 // - open business: every suspended operation, delivery voucher and note, and consignment row
 //   still open at the end of last year stands once in the new year;
 // - and, for every step, the new year does not stop adding up (the archive check finds nothing it
-//   did not find before) and last year's figures are those it had before the step.
+//   did not find before, on the supplier-order lines too: a carry-over moves none) and last
+//   year's figures are those it had before the step.
 // It only reads.
 #include "platform/db.h"
 #include "posting/verifica_archivio.h"

@@ -5,6 +5,7 @@
 #include "cambio_anno_prova.h"
 
 #include "bookings/prenot_annoprec.h"
+#include "bookings/prenot_storno.h"
 #include "ui_CorniceCambioAnno.h"
 #include "yearend/frmRIPRaltro.h"
 #include "yearend/frmRIPRdepos.h"
@@ -16,6 +17,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
 
 namespace velmo::yearend::test {
 namespace {
@@ -405,6 +408,95 @@ TEST_F(RiportoDocumenti, RigheDiUnaOperazioneDellAnnoPrecedente) {
     EXPECT_TRUE(testing::archivioCoerente(*aperto));
     // An old operation without such rows adds nothing.
     EXPECT_EQ(bookings::AGGIUNGerigheannoprec(*aperto, *prec, 301, 99), 0);
+}
+
+// Last year's bookings of L2 to order from GEN: 3 on ROSSI's voucher, 4 on VERDI's delivery note,
+// 2 on a document that stays last year's; the new year's archive holds GEN's line for L2 as the
+// year left it, 9 still to order. Carried, by the carry-over of vouchers and notes or as a
+// previous-year operation's rows, the bookings come with their orders on the line: the line
+// stays 9, and the year change's check and the archive check both find nothing; a carry-over
+// that did move the line is found by both. In the new year a carried booking taken back takes
+// its 3 off the line like any of this year's.
+TEST_F(RiportoDocumenti, LeRigheDOrdineVengonoConLePrenotazioniRiportate) {
+    for (db::Database* d : {aperto.get(), prec.get()}) {
+        d->execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, CODICEFO) VALUES ('L2', 'Libro due', '4', 'GEN')"));
+        d->execute(s("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '4', 'Iva 4', 4)"));
+    }
+    aperto->execute(s("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANTITA, QUANT) VALUES ('L2', 'GEN', 'DP', 9, 0)"));
+    aperto->execute(s("UPDATE vlm_ditt SET operazione = 100, operCO = 500"));
+    testata("vlm_01t", 30, s("ROSSI"), s("2024-05-02"), QVariant());
+    riga("vlm_01c", 30, 1, "L2", "VP", 3, 7);
+    testata("vlm_01tb", 41, s("VERDI"), s("2024-06-01"), s("D41"));
+    riga("vlm_01cb", 41, 1, "L2", "VP", 4, 7);
+    riga("vlm_01c", 7, 1, "L2", "VP", 2, 7);
+    for (const char* righe : {"vlm_01c", "vlm_01cb"})
+        prec->execute(s("UPDATE %1 SET TIPOF = 'F5', FORNIT = 'GEN', QUAORDINE = QUA, CODIVA = '4'").arg(s(righe)));
+    auto linea = [&] {
+        return t(*aperto, s("SELECT QUANTITA || '' FROM vlm_ord WHERE CODICE = 'L2' AND FORNIT = 'GEN'")).toStdString();
+    };
+    auto archivio = [&](const posting::verifica::Riferimento& base) {
+        return posting::verifica::elenco(posting::verifica::verificaArchivio(*aperto, base)).toStdString();
+    };
+
+    const struct {
+        const char* nome;
+        std::function<qint64()> riporta; // the carried operation in vlm_01t whose booking is taken back
+        std::vector<PassoRiporto> passo; // the year change's step, none for a window's carry-over
+        const char* dopoLoStorno;        // the line once the booking is taken back
+    } strade[] = {
+        {"buoni e ddt",
+         [&] {
+             EXPECT_EQ(RIPRENDEbuoniddt(*aperto, *prec, {}).operazioni, 2);
+             return n(*aperto, s("SELECT OPERAZIONE FROM vlm_01t WHERE OPE_AP = 30"));
+         },
+         {PassoRiporto::BuoniDdt},
+         "6.0"},
+        {"righe di un'operazione dell'anno precedente",
+         [&] {
+             aperto->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, DATA, OPE_AP, RIFOPEAP, TOTALEP, "
+                               "ARTICP) VALUES (300, 'VF', 'C', 'ROSSI', '2025-01-10', 7, 7, 14, 2)"));
+             db::Transaction tr(*aperto);
+             EXPECT_EQ(bookings::AGGIUNGerigheannoprec(*aperto, *prec, 300, 7), 1);
+             tr.commit();
+             return qint64(300);
+         },
+         {},
+         "7.0"},
+    };
+    for (const auto& strada : strade) {
+        SCOPED_TRACE(strada.nome);
+        const InizioRiporto inizio = inizioRiporto(*aperto, *prec);
+        const qint64 riportata = strada.riporta();
+        ASSERT_NE(riportata, 0);
+        EXPECT_EQ(linea(), "9.0");
+        EXPECT_EQ(archivio(inizio.corrente), "");
+        if (!strada.passo.empty())
+            EXPECT_TRUE(verificaRiporto(*aperto, *prec, strada.passo, &inizio).empty());
+
+        // A carry-over that put the bookings on the line again.
+        aperto->execute(s("UPDATE vlm_ord SET QUANTITA = QUANTITA + 3 WHERE CODICE = 'L2'"));
+        EXPECT_NE(archivio(inizio.corrente).find("vlm_ord L2 fornitore GEN - QUANTITA"), std::string::npos)
+            << archivio(inizio.corrente);
+        if (!strada.passo.empty()) {
+            QStringList d;
+            for (const DifferenzaRiporto& x : verificaRiporto(*aperto, *prec, strada.passo, &inizio))
+                d << x.testo();
+            EXPECT_TRUE(d.join(s("\n")).contains(s("vlm_ord L2 fornitore GEN QUANTITA"))) << d.join(s("\n")).toStdString();
+        }
+        aperto->execute(s("UPDATE vlm_ord SET QUANTITA = QUANTITA - 3 WHERE CODICE = 'L2'"));
+
+        // The new year goes on from here.
+        const posting::verifica::Riferimento base = posting::verifica::riferimento(*aperto);
+        posting::VenditaAperta v;
+        v.operazione = riportata;
+        v.PRO_GRAMMAMMA = s("VENDITE_P");
+        v.DATAapertura = ctx().DATAlavoro;
+        posting::TotaliBanco totali;
+        EXPECT_TRUE(bookings::STORNArigaPrenot(*aperto, v, 1, QString(), totali).eseguito);
+        EXPECT_EQ(linea(), strada.dopoLoStorno);
+        EXPECT_EQ(archivio(base), "");
+        aperto->execute(s("UPDATE vlm_ord SET QUANTITA = 9 WHERE CODICE = 'L2'"));
+    }
 }
 
 // The windows: the checks before a run, one window at a time on last year's archive, and a run
