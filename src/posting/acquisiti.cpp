@@ -56,9 +56,28 @@ void nuovaRigaAperta(db::Database& db, const QString& righe, const Acquisito& a,
                    {a.qua.toVariant(), rowid});
 }
 
+// Closed by the program: its acquisitions left their closing mark.
+bool chiusaDalProgramma(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {
+    return db.tableExists(S("vlm_acquisiti")) &&
+           db.scalar(S("SELECT 1 FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND CHIUDE <> 0 AND "
+                       "UPPER(TRIM(ARKIVIO)) = ? LIMIT 1"),
+                     {operazione, tipo, testata.trimmed().toUpper()})
+               .isValid();
+}
+
+// Waiting to be invoiced again ("Da fatturare"), no closing of the program's left on it.
+void attendeFattura(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {
+    db.execute(QStringLiteral("UPDATE %1 SET TESTFATT = 'S' WHERE OPERAZIONE = ? AND TIPO = ? AND "
+                              "IFNULL(TESTFATT, '') <> 'S'")
+                   .arg(testata),
+               {operazione, tipo});
+    dimenticaChiusura(db, testata, operazione, tipo);
+}
+
 // A document waiting again to be invoiced. Invoiced whole by `fattura` (0: by none), it is so no
 // more: the rows that invoice still holds on record (but by the record `escluso`, being given
-// back) name it, each on its own.
+// back) name it, each on its own. Invoiced by none, only the program's closing is undone: a
+// person's "Da NON fatturare" stays.
 void riapre(db::Database& db, bool operazioni, qint64 operazione, const QString& tipo, qint64 fattura, qint64 escluso,
             int rigaEsclusa = -1) {
     const QString testata = operazioni ? S("vlm_01t") : S("vlm_01tb");
@@ -91,11 +110,10 @@ void riapre(db::Database& db, bool operazioni, qint64 operazione, const QString&
                        {fattura, operazione, tipo, escluso, rigaEsclusa});
         db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = 0 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
                    {operazione, tipo});
+    } else if (!chiusaDalProgramma(db, testata, operazione, tipo)) {
+        return;
     }
-    db.execute(QStringLiteral("UPDATE %1 SET TESTFATT = 'S' WHERE OPERAZIONE = ? AND TIPO = ? AND "
-                              "IFNULL(TESTFATT, '') <> 'S'")
-                   .arg(testata),
-               {operazione, tipo});
+    attendeFattura(db, testata, operazione, tipo);
 }
 
 // The copies handed over from a booked row whose invoice copy is given back while another booked
@@ -218,21 +236,31 @@ void chiudeSePreseTutte(db::Database& db, const QString& testata, qint64 operazi
 
 void riapreSeChiusa(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {
     const QString t = testata.trimmed().toLower();
-    if (!db.tableExists(S("vlm_acquisiti")) || ddtFatturato(db, t, operazione, tipo))
-        return;
     // Only the program's closing is undone: a person's "Da NON fatturare" stays.
-    const QString archivio = t == QLatin1String("vlm_01tb") ? S("VLM_01TB") : S("VLM_01T");
-    if (!db.scalar(S("SELECT 1 FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND CHIUDE <> 0 AND "
-                     "UPPER(TRIM(ARKIVIO)) = ? LIMIT 1"),
-                   {operazione, tipo, archivio})
-             .isValid())
+    if (chiusaDalProgramma(db, t, operazione, tipo) && !ddtFatturato(db, t, operazione, tipo))
+        attendeFattura(db, t, operazione, tipo);
+}
+
+void dimenticaChiusura(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {
+    if (!db.tableExists(S("vlm_acquisiti")))
         return;
-    db.execute(QStringLiteral("UPDATE %1 SET TESTFATT = 'S' WHERE OPERAZIONE = ? AND TIPO = ? AND "
-                              "IFNULL(TESTFATT, '') <> 'S'")
-                   .arg(t),
-               {operazione, tipo});
-    db.execute(S("UPDATE vlm_acquisiti SET CHIUDE = 0 WHERE OPESORG = ? AND TIPO = ? AND UPPER(TRIM(ARKIVIO)) = ?"),
-               {operazione, tipo, archivio});
+    db.execute(S("UPDATE vlm_acquisiti SET CHIUDE = 0 WHERE OPESORG = ? AND TIPO = ? AND UPPER(TRIM(ARKIVIO)) = ? AND "
+                 "CHIUDE <> 0"),
+               {operazione, tipo, testata.trimmed().toUpper()});
+}
+
+bool daFatturareDellaPersona(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo,
+                             bool spuntata) {
+    if (!spuntata)
+        return false;
+    const QString t = testata.trimmed().toLower();
+    if (!ddtFatturato(db, t, operazione, tipo)) {
+        dimenticaChiusura(db, t, operazione, tipo);
+        return true;
+    }
+    chiudeSePreseTutte(db, t, operazione, tipo);
+    db.execute(QStringLiteral("UPDATE %1 SET TESTFATT = 'N' WHERE OPERAZIONE = ? AND TIPO = ?").arg(t), {operazione, tipo});
+    return false;
 }
 
 qint64 registra(db::Database& db, const Acquisito& a) {

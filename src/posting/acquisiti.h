@@ -63,6 +63,16 @@ void chiudeSePreseTutte(db::Database& db, const QString& testata, qint64 operazi
 // A row of goods written into a note the acquisitions closed so (not invoiced since): the note
 // waits to be invoiced again, offered for its new row.
 void riapreSeChiusa(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
+// The program's closing of a note is over (the note waits to be invoiced again, or a person
+// ticked it so): its acquisitions' closing marks go, so that a "Da NON fatturare" saved later
+// stays the person's and no row written next undoes it.
+void dimenticaChiusura(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
+// A note's header saved with its "Da fatturare" box as the person left it (`spuntata` ticked):
+// a note invoiced waits no longer, whatever the box says, and is closed as the acquisitions
+// close it when they took its every row (a row written next makes it wait again); one left
+// waiting holds no closing of the program's. Gives the box as the header holds it now.
+bool daFatturareDellaPersona(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo,
+                             bool spuntata);
 
 // A row of goods written into a voucher (an operation in "vlm_01t") an invoice took whole: the
 // voucher waits to be invoiced again for it, the rows the invoice copied staying that invoice's,

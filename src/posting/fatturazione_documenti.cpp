@@ -521,6 +521,11 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo, c
                {operazione, tipo});
     db.execute(S("UPDATE vlm_01cb SET OPEFATDIF = 0, TEST_ACQU = 'N', OPE_ACQU = 0 WHERE ") + fatturatiIn,
                {operazione, tipo});
+    // Waiting again, the documents it invoiced whole are closed by nobody.
+    for (qint64 n : bolle)
+        acquisiti::dimenticaChiusura(db, S("vlm_01tb"), n, tipo);
+    for (qint64 n : vendite)
+        acquisiti::dimenticaChiusura(db, S("vlm_01t"), n, tipo);
     // A row another document took whole stays that document's, whatever marks the invoice (or
     // the check of invoiced operations) left on it; its note waits for what is left to invoice.
     for (qint64 nota : db.tableExists(S("vlm_acquisiti")) ? note : QList<qint64>{}) {

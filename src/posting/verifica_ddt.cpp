@@ -29,18 +29,14 @@ QString righe(const char* tabella) {
            merce + S(" AND IFNULL(C.TQUA, '') <> 'CD' AND IFNULL(C.OPE_ACQU, 0) = 0 AND IFNULL(C.OPEFATDIF, 0) = 0) AS APERTE");
 }
 
-// What shows that the program closed a note waiting to be invoiced: rows of it another
-// document took whole, or acquisitions of its rows on record (read for the notes marked "N" only).
-QString prese(db::Database& db, const char* righe, const char* testata) {
-    QString acquisiti = S("0");
-    if (db.tableExists(S("vlm_acquisiti")))
-        acquisiti = S("(SELECT COUNT(*) FROM vlm_acquisiti A WHERE A.OPESORG = T.OPERAZIONE AND A.TIPO = T.TIPO AND "
-                      "UPPER(TRIM(IFNULL(A.ARKIVIO, ''))) = '%1' AND UPPER(TRIM(A.COSA)) IN ('DDT', 'DDTVEN'))")
-                        .arg(QString::fromLatin1(testata).toUpper());
-    return S("CASE WHEN UPPER(TRIM(IFNULL(T.TESTFATT, ''))) = 'N' THEN (SELECT COUNT(*) FROM %1 C WHERE "
-             "C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = T.TIPO AND IFNULL(C.CODICE, '') <> '' AND "
-             "UPPER(IFNULL(C.TEST_ACQU, '')) = 'S' AND IFNULL(C.OPE_ACQU, 0) NOT IN (0, C.OPERAZIONE)) + %2 ELSE 0 END AS PRESE")
-        .arg(QLatin1String(righe), acquisiti);
+// The program's closing of a note: the marks its acquisitions left when they took its last row
+// waiting (acquisiti.h). A note marked "N" without them is a person's "Da NON fatturare".
+QString chiusure(db::Database& db, const char* testata) {
+    if (!db.tableExists(S("vlm_acquisiti")))
+        return S("0 AS CHIUSE");
+    return S("(SELECT COUNT(*) FROM vlm_acquisiti A WHERE A.OPESORG = T.OPERAZIONE AND A.TIPO = T.TIPO AND "
+             "UPPER(TRIM(IFNULL(A.ARKIVIO, ''))) = '%1' AND IFNULL(A.CHIUDE, 0) <> 0) AS CHIUSE")
+        .arg(QString::fromLatin1(testata).toUpper());
 }
 
 } // namespace
@@ -73,28 +69,32 @@ std::vector<Violazione> verificaDdtFatturati(db::Database& db, const Portata* po
         db::Recordset rs = db.openRecordset(
             S("SELECT T.OPERAZIONE, UPPER(T.TIPO) AS TIPO, UPPER(TRIM(IFNULL(T.TESTFATT, ''))) AS TESTFATT, "
               "IFNULL(T.OPEFATDIF, 0) AS OPEFATDIF, TRIM(IFNULL(T.FAT, '')) AS FAT, ") +
-            righe(a.righe) + S(", ") + prese(db, a.righe, a.testata) +
+            righe(a.righe) + S(", ") + chiusure(db, a.testata) +
             S(" FROM %1 T WHERE %2").arg(QLatin1String(a.testata), QLatin1String(a.condizione)) +
                 noteScelte(portata, S("T"), a.testata),
             valoriNote(portata));
         for (; !rs.EOF_(); rs.MoveNext()) {
             const QString tipo = rs[S("TIPO")].str();
             const QString fat = rs[S("FAT")].str();
+            const QString nota = S("operazione ") + rs[S("OPERAZIONE")].str() + QLatin1Char(' ') + tipo;
+            const qint64 chiuse = rs[S("CHIUSE")].toLong();
             if (rs[S("TESTFATT")].str() == QLatin1String("N")) {
-                // Waiting no longer while a row of goods is left to invoice: given back, or written
-                // after the others were taken, it is offered to no invoice. A note some of whose
-                // rows were taken is held to its rows (the archive cannot tell a person's "Da NON
-                // fatturare" on it from the program's); one marked with nothing taken is the
-                // person's to keep so.
+                // The program's closing lasts while nothing is left to invoice: a row of goods given
+                // back, or written after the others were taken, is offered to an invoice. A person's
+                // "Da NON fatturare" stays, whatever its rows.
                 const bool fatturata = (ddt && rs[S("OPEFATDIF")].toLong() != 0) ||
                                        (in(tipo, {"AM", "BF"}) && !fat.isEmpty() && fat != QLatin1String("0"));
-                if (!fatturata && rs[S("APERTE")].toLong() > 0 && rs[S("PRESE")].toLong() > 0)
-                    out.push_back({QLatin1String(a.testata),
-                                   S("operazione ") + rs[S("OPERAZIONE")].str() + QLatin1Char(' ') + tipo,
+                if (!fatturata && rs[S("APERTE")].toLong() > 0 && chiuse > 0)
+                    out.push_back({QLatin1String(a.testata), nota,
                                    S("TESTFATT 'S' (righe ancora da fatturare: ") + rs[S("APERTE")].str() + QLatin1Char(')'),
                                    Currency::fromInt(1), Currency()});
                 continue;
             }
+            // A note waiting to be invoiced is closed by nobody: a closing mark kept would make a
+            // later "Da NON fatturare" of the person's the program's, undone by the next row.
+            if (chiuse > 0)
+                out.push_back({S("vlm_acquisiti"), nota + S(" (") + QLatin1String(a.testata) + QLatin1Char(')'),
+                               S("CHIUDE (la bolla attende la fattura)"), Currency(), Currency::fromInt(chiuse)});
             QString come;
             if (ddt && rs[S("OPEFATDIF")].toLong() != 0)
                 come = S("fatturata con l'operazione ") + rs[S("OPEFATDIF")].str();
@@ -106,8 +106,8 @@ std::vector<Violazione> verificaDdtFatturati(db::Database& db, const Portata* po
                 come = S("righe tutte acquisite");
             if (come.isEmpty())
                 continue;
-            out.push_back({QLatin1String(a.testata), S("operazione ") + rs[S("OPERAZIONE")].str() + QLatin1Char(' ') + tipo,
-                           S("TESTFATT 'N' (") + come + QLatin1Char(')'), Currency::fromInt(1), Currency()});
+            out.push_back({QLatin1String(a.testata), nota, S("TESTFATT 'N' (") + come + QLatin1Char(')'), Currency::fromInt(1),
+                           Currency()});
         }
     }
     return out;

@@ -1,7 +1,10 @@
 #pragma once
 // The archive check of the delivery notes' invoicing mark: a delivery note that was invoiced is
 // no longer to be invoiced (TESTFATT "N", "Da fatturare" off), and one the program closed
-// waits again while a row of goods is left to invoice. Invoiced: taken whole into a
+// waits again while a row of goods is left to invoice. The program's closing is the mark its
+// acquisitions left (CHIUDE, acquisiti.h), held only while the note stays closed: a note
+// waiting to be invoiced holds none, and one marked "N" without it is a person's "Da NON
+// fatturare", which stays whatever its rows. Invoiced: taken whole into a
 // document (OPEFATDIF), a supplier's completed with its own invoice number on the foot (a
 // return's with its credit note), or one whose every row of goods was taken whole into invoices
 // (a note kept among the operations too).

@@ -3,7 +3,7 @@
 #include "lookup/codici.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
-#include "posting/fatturazione_documenti.h"
+#include "posting/acquisiti.h"
 #include "posting/scrittura_intera.h"
 #include "posting/tipi.h"
 #include "posting/vendita_aperta.h"
@@ -133,11 +133,7 @@ bool salva(db::Database& db, const TabelleAcquisto& t, const QString& tabella, q
     h.Update();
     // A delivery note invoiced (completed here with the supplier's invoice number, taken into an
     // invoice) waits no longer, whatever the box says.
-    if (r.txtdafatturare && posting::ddtFatturato(db, tabella, operazione, t.tipo)) {
-        db.execute(QStringLiteral("UPDATE %1 SET TESTFATT = 'N' WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella),
-                   {operazione, t.tipo});
-        r.txtdafatturare = false;
-    }
+    r.txtdafatturare = posting::acquisiti::daFatturareDellaPersona(db, tabella, operazione, t.tipo, r.txtdafatturare);
     if (!RICALCOLAacquisto(db, t, operazione))
         return false;
     ContabilitaAcquisto nuova = c;

@@ -10,6 +10,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
+#include "posting/acquisiti.h"
 #include "posting/riga_magazzino.h"
 #include "sales/campi_regole.h"
 
@@ -122,10 +123,15 @@ void frmVendite::txtAdiff_DblClick() {
 void frmVendite::txtdafatturare_Click() {
     if (!RStesta || RStesta->eof())
         return;
-    // Stored at once: the mark needs no F4.
+    // Stored at once: the mark needs no F4. Ticked, the note waits by the person's choice, closed
+    // by nobody: unticked again, it is the person's "Da NON fatturare".
     RStesta->Edit();
     RStesta->set(QStringLiteral("testfatt"), txtdafatturare->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
     RStesta->Update();
+    if (txtdafatturare->isChecked())
+        posting::acquisiti::dimenticaChiusura(*ctx().DBazienda, documento().testata(),
+                                              (*RStesta)[QStringLiteral("OPERAZIONE")].toLong(),
+                                              (*RStesta)[QStringLiteral("TIPO")].str());
 }
 
 void frmVendite::conaiNonTenuto(const QString& digitato, const QString& salvato) {

@@ -4,7 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/coge_old_importi.h"
-#include "posting/fatturazione_documenti.h"
+#include "posting/acquisiti.h"
 #include "posting/importi.h"
 #include "posting/interfaccia.h"
 #include "posting/iva_altre_spese.h"
@@ -365,8 +365,8 @@ EsitoSalva SALVAdocumento(db::Database& db, const Documento& d, DatiPiede& p, bo
             forms::scriviColonne(h, p, d.preventivo(), posting::valoreColonna);
             h.Update();
             // A delivery note invoiced waits no longer, whatever the box says.
-            if (p.txtdafatturare && posting::ddtFatturato(db, d.testata(), d.operazione, d.TI_PO)) {
-                db.execute(s("UPDATE vlm_01tb SET TESTFATT = 'N' WHERE OPERAZIONE = ? AND TIPO = ?"), {d.operazione, d.TI_PO});
+            if (p.txtdafatturare &&
+                !posting::acquisiti::daFatturareDellaPersona(db, d.testata(), d.operazione, d.TI_PO, true)) {
                 p.txtdafatturare = false;
                 h.Requery();
             }

@@ -2276,6 +2276,10 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "FatturazioneBuoni(609,360,106,771,58,139) Consegna(244,146,172,525,983,256) "
          "CopiaDdtCambiata(278,812,833,741,540,255)",
          true},
+        {"una bolla del fornitore presa intera in un carico, poi la prima riga presa stornata dal carico: la bolla "
+         "torna da fatturare, chiusa da nessuno",
+         "NuovoAcquisto(1,0,0,0,0,0) RigaAcquisto(0,0,1,2,3,1) RigaAcquisto(0,2,1,3,4,1) NuovoAcquisto(2,0,0,0,0,0) "
+         "AcquisizioneFornitore(0,1,0,2,0,1) StornoAcquisto(1,0,0,0,0,0)"},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));

@@ -348,12 +348,24 @@ const Guasto guastiGiunture[] = {
       "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, INTERA, SCRITTA) VALUES "
       "(42, 'VF', 3, 'VLM_01TB', 60, 1, 'DDTVEN', 8, 1, 1)"},
      "vlm_01c", "operazione 42 VF riga 3", "QUA (quanto preso da vlm_01cb operazione 60 riga 1)", "8", "9"},
-    // A supplier's note whose row came back from the invoice, still marked as not to invoice.
+    // A supplier's note the acquisitions closed, whose row came back from the invoice, still
+    // marked as not to invoice.
     {"supplier's delivery note with a row given back, still not to invoice",
      {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT) VALUES (62, 'AM', 'FORN1', 'F', 'B2', 'N')",
       "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, TEST_ACQU, OPE_ACQU, OPEFATDIF) VALUES "
-      "(62, 'AM', 1, 'CAN1', 'AM', 3, 'S', 7, 7), (62, 'AM', 2, 'LIB1', 'AM', 2, 'N', 0, 0)"},
+      "(62, 'AM', 1, 'CAN1', 'AM', 3, 'S', 7, 7), (62, 'AM', 2, 'LIB1', 'AM', 2, 'N', 0, 0)",
+      "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, INTERA, SCRITTA, "
+      "CHIUDE) VALUES (7, 'AM', 0, 'VLM_01TB', 62, 1, 'DDT', 3, 1, 0, 1)"},
      "vlm_01tb", "operazione 62 AM", "TESTFATT 'S' (righe ancora da fatturare: 1)", "1", "0"},
+    // The same note waiting again, the closing mark of its other row's acquisition kept: the
+    // person's "Da NON fatturare" saved next would be taken for the program's.
+    {"supplier's delivery note waiting again, its closing mark kept",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT) VALUES (62, 'AM', 'FORN1', 'F', 'B2', 'S')",
+      "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, TEST_ACQU, OPE_ACQU, OPEFATDIF) VALUES "
+      "(62, 'AM', 1, 'CAN1', 'AM', 3, 'S', 7, 7), (62, 'AM', 2, 'LIB1', 'AM', 2, 'N', 0, 0)",
+      "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, INTERA, SCRITTA, "
+      "CHIUDE) VALUES (7, 'AM', 0, 'VLM_01TB', 62, 1, 'DDT', 3, 1, 0, 1)"},
+     "vlm_acquisiti", "operazione 62 AM (vlm_01tb)", "CHIUDE (la bolla attende la fattura)", "0", "1"},
     // The figures a document's rows give, left stale or unrounded between writes.
     {"deferred invoice written with nothing to collect", {"UPDATE vlm_01t SET DIFFERENZA = 0 WHERE OPERAZIONE = 42"},
      "vlm_01t", "operazione 42 VF", "DIFFERENZA (da incassare secondo i movimenti)", "33", "0"},
@@ -749,22 +761,28 @@ TEST_F(VerificaArchivio, ASaleReversalRecordStandsForTheCopiesTakenBack) {
 // Delivery notes that still wait to be invoiced, or were marked so: no fault. A row of goods
 // still open (none taken, or one taken in part), a note of consignment rows alone, a load of the
 // operations with its invoice whose rows were taken by another, a return waiting for its credit
-// note or marked invoiced with it.
+// note or marked invoiced with it, a note a person saved "Da NON fatturare" with a row taken and
+// one open, one the acquisitions closed taking its every row.
 TEST_F(VerificaArchivio, ANoteStillWaitingOrMarkedInvoicedIsNoFault) {
     const auto prima = posting::verifica::riferimento(db());
     for (const char* sql :
          {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, FAT, TESTFATT, OPEFATDIF) VALUES "
           "(60, 'VF', 'ROSSI', 'C', '3', '', 'N', 42), (61, 'AM', 'FORN1', 'F', 'B1', 'F-10', 'N', 0), "
           "(62, 'AM', 'FORN1', 'F', 'B2', '0', 'S', 0), (64, 'AM', 'FORN1', 'F', 'B4', '', 'S', 0), "
-          "(65, 'BF', 'FORN1', 'F', 'R1', '', 'S', 0), (66, 'BF', 'FORN1', 'F', 'R2', 'NC-4', 'N', 0)",
+          "(65, 'BF', 'FORN1', 'F', 'R1', '', 'S', 0), (66, 'BF', 'FORN1', 'F', 'R2', 'NC-4', 'N', 0), "
+          "(67, 'AM', 'FORN1', 'F', 'B7', '', 'N', 0), (68, 'AM', 'FORN1', 'F', 'B8', '', 'N', 0)",
           "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, TEST_ACQU, OPE_ACQU, OPEFATDIF) VALUES "
           "(62, 'AM', 1, 'CAN1', 'AM', 0, 'S', 7, 7), (62, 'AM', 2, 'LIB1', 'AM', 0, 'N', 0, 0), "
-          "(64, 'AM', 1, 'CAN1', 'CD', 0, 'N', 0, 0)",
+          "(64, 'AM', 1, 'CAN1', 'CD', 0, 'N', 0, 0), (67, 'AM', 1, 'CAN1', 'AM', 0, 'S', 7, 7), "
+          "(67, 'AM', 2, 'LIB1', 'AM', 0, 'N', 0, 0), (68, 'AM', 1, 'CAN1', 'AM', 0, 'S', 7, 7)",
+          "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, INTERA, SCRITTA, "
+          "CHIUDE) VALUES (7, 'AM', 0, 'VLM_01TB', 67, 1, 'DDT', 0, 1, 0, 0), (7, 'AM', 0, 'VLM_01TB', 68, 1, 'DDT', 0, 1, 0, 1)",
           "UPDATE vlm_01c SET TEST_ACQU = 'S', OPE_ACQU = 42, OPEFATDIF = 42 WHERE OPERAZIONE = 7"})
         db().execute(QString::fromUtf8(sql));
     const std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), prima);
     for (const Violazione& x : v)
-        EXPECT_FALSE(x.voce.startsWith(QLatin1String("TESTFATT"))) << x.testo().toStdString();
+        EXPECT_FALSE(x.voce.startsWith(QLatin1String("TESTFATT")) || x.voce.startsWith(QLatin1String("CHIUDE")))
+            << x.testo().toStdString();
 }
 
 // Delivery notes are numbered in their sections, as the numbering finds a number taken: one

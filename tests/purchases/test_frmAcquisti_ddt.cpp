@@ -357,6 +357,82 @@ TEST_F(DdtFatturatoTest, ARowGivenBackFromAnInvoiceIsOfferedAgainByTheNextAcquis
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
+// A note taken whole into an invoice, LIB1 given back with F3 on the invoice: the note waits
+// again. Its foot saved with "Da fatturare" unticked, it is the person's "Da NON fatturare", and
+// stays so when a row is typed into the note and when LIB2 too comes back from the invoice: it
+// opens unticked and no acquisition offers it.
+TEST_F(DdtFatturatoTest, ANoteSavedNotToInvoiceStaysSoAfterARowGivenBackAndOneTyped) {
+    ctx().ANNOcorrente = QStringLiteral("2026");
+    ctx().DATAlavoro = QDate(2026, 3, 5);
+    ddt(900, QDate(2026, 3, 4), QStringLiteral("B-900"));
+    const auto base = posting::verifica::riferimento(db());
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    const QString fattura = f->TXTTESTricerca->text();
+    acquisisceDdt(f, dialogs::vbYes);
+    ASSERT_EQ(testfatt(900), QStringLiteral("N"));
+    // F3 on a row of the invoice, the one of `codice`.
+    auto restituisce = [&](frmAcquisti* g, const char* codice) {
+        for (int r = 0; r < g->COrpo->rowCount(); ++r)
+            if (g->COrpo->item(r, 0)->text() == QLatin1String(codice)) {
+                g->COrpo_ItemClick(r);
+                break;
+            }
+        ASSERT_EQ(g->txtcodart->text(), QLatin1String(codice));
+        dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE IL CARICO ? "), dialogs::vbYes);
+        g->ESEGUEtasto(3);
+        dlg->expectAllAnswered();
+    };
+    restituisce(f, "LIB1");
+    EXPECT_EQ(testfatt(900), QStringLiteral("S"));
+    f->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+
+    frmAcquisti* n = apreDdt(900);
+    n->ANAgrafica->setCurrentIndex(2);
+    ASSERT_TRUE(n->txtdafatturare->isChecked());
+    n->txtdafatturare->click();
+    n->ESEGUEtasto(4);
+    dlg->expectAllAnswered();
+    ASSERT_EQ(testfatt(900), QStringLiteral("N"));
+    // Two copies of LIB2 at 20,00 typed into the note.
+    n->scheda(1);
+    n->txtcodart->setText(QStringLiteral("LIB2"));
+    n->CARICAarticolo();
+    n->txtqua->setText(QStringLiteral("2"));
+    n->txtpre->setText(QStringLiteral("20"));
+    n->TXTSCO1->clear();
+    n->ESEGUEtasto(9);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01cb WHERE OPERAZIONE = 900")).toInt(), 3);
+    EXPECT_EQ(testfatt(900), QStringLiteral("N"));
+    n->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    frmAcquisti* g = velmo::testing::apreFinestraAcquisti();
+    g->TXTTESTricerca->setText(fattura);
+    QTest::keyClick(g->TXTTESTricerca, Qt::Key_Return);
+    ASSERT_TRUE(g->st.OPERAZIONEaperta);
+    g->scheda(1);
+    restituisce(g, "LIB2");
+    EXPECT_EQ(testfatt(900), QStringLiteral("N"));
+    g->ESEGUEtasto(11);
+    dlg->expectMsgBox(QStringLiteral("Nessun dato da acquisire."), dialogs::vbOK);
+    g->ACQUISISCEddt();
+    dlg->expectAllAnswered();
+    g->acqfine_Click();
+    g->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    {
+        frmAcquisti* m = apreDdt(900);
+        m->ANAgrafica->setCurrentIndex(2);
+        EXPECT_FALSE(m->txtdafatturare->isChecked());
+        m->Unload();
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
 // A completed note saved again with "Da fatturare" ticked by hand stays invoiced: the box
 // cannot make it wait for an invoice it has.
 TEST_F(DdtFatturatoTest, ACompletedNoteStaysInvoicedWhateverItsBox) {
