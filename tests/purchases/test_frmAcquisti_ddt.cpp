@@ -199,6 +199,20 @@ protected:
         EXPECT_TRUE(mostrato);
         dlg->expectAllAnswered();
     }
+    // Note 900 of 4 March 2026 taken whole into a new invoice the next day, the archive's
+    // starting point taken before: the invoice's window and number.
+    frmAcquisti* notaPresaInFattura(posting::verifica::Riferimento& base, QString& fattura) {
+        ctx().ANNOcorrente = QStringLiteral("2026");
+        ctx().DATAlavoro = QDate(2026, 3, 5);
+        ddt(900, QDate(2026, 3, 4), QStringLiteral("B-900"));
+        base = posting::verifica::riferimento(db());
+        frmAcquisti* f = apreFattura();
+        if (!f)
+            return nullptr;
+        fattura = f->TXTTESTricerca->text();
+        acquisisceDdt(f, dialogs::vbYes);
+        return f;
+    }
 };
 
 // Both ways, for a note of the year invoiced in the year and for a December note invoiced at
@@ -326,14 +340,10 @@ TEST_F(DdtFatturatoTest, AnInvoiceIsTheSameOpenItemWhicheverRoadMadeIt) {
 // the next F11 > F1 lists that row (not "Nessun dato da acquisire."), which goes into the
 // invoice again.
 TEST_F(DdtFatturatoTest, ARowGivenBackFromAnInvoiceIsOfferedAgainByTheNextAcquisition) {
-    ctx().ANNOcorrente = QStringLiteral("2026");
-    ctx().DATAlavoro = QDate(2026, 3, 5);
-    ddt(900, QDate(2026, 3, 4), QStringLiteral("B-900"));
-    const auto base = posting::verifica::riferimento(db());
-    frmAcquisti* f = apreFattura();
+    posting::verifica::Riferimento base;
+    QString fattura;
+    frmAcquisti* f = notaPresaInFattura(base, fattura);
     ASSERT_NE(f, nullptr);
-    const QString fattura = f->TXTTESTricerca->text();
-    acquisisceDdt(f, dialogs::vbYes);
     EXPECT_EQ(testfatt(900), QStringLiteral("N"));
     EXPECT_EQ(righeDocumento(fattura), QStringLiteral(":Rif. DDT B-900 04/03/26:0:AM|LIB1:Libro uno:4:AM|LIB2:Libro due:2:AM"));
 
@@ -362,14 +372,10 @@ TEST_F(DdtFatturatoTest, ARowGivenBackFromAnInvoiceIsOfferedAgainByTheNextAcquis
 // stays so when a row is typed into the note and when LIB2 too comes back from the invoice: it
 // opens unticked and no acquisition offers it.
 TEST_F(DdtFatturatoTest, ANoteSavedNotToInvoiceStaysSoAfterARowGivenBackAndOneTyped) {
-    ctx().ANNOcorrente = QStringLiteral("2026");
-    ctx().DATAlavoro = QDate(2026, 3, 5);
-    ddt(900, QDate(2026, 3, 4), QStringLiteral("B-900"));
-    const auto base = posting::verifica::riferimento(db());
-    frmAcquisti* f = apreFattura();
+    posting::verifica::Riferimento base;
+    QString fattura;
+    frmAcquisti* f = notaPresaInFattura(base, fattura);
     ASSERT_NE(f, nullptr);
-    const QString fattura = f->TXTTESTricerca->text();
-    acquisisceDdt(f, dialogs::vbYes);
     ASSERT_EQ(testfatt(900), QStringLiteral("N"));
     // F3 on a row of the invoice, the one of `codice`.
     auto restituisce = [&](frmAcquisti* g, const char* codice) {
