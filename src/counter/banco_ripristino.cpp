@@ -7,6 +7,7 @@
 #include "posting/incasso_vendita.h"
 #include "posting/riallineamento.h"
 #include "posting/tipi.h"
+#include "posting/totali.h"
 #include "posting/vendita_interno.h"
 
 #include <QList>
@@ -32,6 +33,12 @@ QString RIALLINEAbanco(db::Database& db, const posting::TestataBloccabile& t) {
                                        {t.operazione, t.tipo});
     if (h.EOF_() || h[QStringLiteral("MENUPROV")].str().toUpper() != QLatin1String("VB"))
         return {};
+    // Its totals and summary from its rows first (each copy's share, no bucket its rows lack),
+    // then the entry from them. A sale the program left before its summary was added has no
+    // rows to put right.
+    if (db.scalar(QStringLiteral("SELECT 1 FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {t.operazione, t.tipo}).isValid())
+        posting::RICALCOLAopemaga::RICALCOLAdaRighe(db, QStringLiteral("vendite"), QStringLiteral("vlm_01t"), t.operazione,
+                                                    t.tipo);
     VenditaAperta v;
     v.operazione = t.operazione;
     v.TI_PO = t.tipo;

@@ -24,8 +24,8 @@ using Riallineatore = std::function<QString(db::Database&, const posting::Testat
 // the routines installed for every kind.
 void RIPRISTINAvenditeinterrotte(const std::vector<Riallineatore>& altri = {});
 
-// A counter sale ("VB" of vlm_01t): its sale entry posted again over what the archive holds, in
-// the caller's transaction. Its heading, or "" when the header is not a counter sale.
+// A counter sale ("VB" of vlm_01t): its totals and VAT summary rebuilt from its rows and its sale
+// entry posted again over them, in the caller's transaction. Its heading, or "" when the header is not a counter sale.
 QString RIALLINEAbanco(db::Database& db, const posting::TestataBloccabile& t);
 
 } // namespace velmo::counter

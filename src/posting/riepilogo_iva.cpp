@@ -8,6 +8,7 @@
 #include "posting/calcolo.h"
 #include "posting/iva.h"
 #include "posting/iva_data.h"
+#include "posting/sconto_piede.h"
 
 #include <QStringList>
 
@@ -69,11 +70,19 @@ Regola regolaRiepilogo(const QString& tipo, const QString& menuprov, Currency sc
     const QString menu = menuprov.trimmed().toUpper();
     const bool banco = menu == QLatin1String("VB");
     Regola r;
-    r.dopoOgniRiga = !banco && sconto.isZero();
+    r.quote = banco;
+    const QString k = tipo.trimmed().toUpper();
+    if (!sconto.isZero() && !banco) {
+        if (k == QLatin1String("VF") || k == QLatin1String("NC"))
+            r.tipoSconto = Regola::Sconto::documento;
+        else if (k == QLatin1String("AM") || k == QLatin1String("BF"))
+            r.tipoSconto = Regola::Sconto::piede;
+        r.sconto = sconto;
+    }
     // A sale keeps its rows' VAT, but where the window works it out from the taxable amount: a
     // sales document's with prices without VAT (the counter and the bookings window keep each
     // copy's share as with prices with VAT). Every other kind works it out from the taxable.
-    if (tipo.trimmed().toUpper() != QLatin1String("VF"))
+    if (k != QLatin1String("VF"))
         r.ivaDaImponibile = true;
     else
         r.ivaDaImponibile = ctx().PREZZIivacompresa == QLatin1String("N") && !banco && menu != QLatin1String("VP");
@@ -95,9 +104,20 @@ Regola regolaRiepilogo(db::Database& db, const Riepilogo& riepilogo) {
 }
 
 Secchio finisceSecchio(const Regola& regola, Currency imponibile, Currency iva, Currency aliquota) {
+    if (regola.quote)
+        return {imponibile, iva};
     Secchio s;
     s.imponibile = imponibile.round(2);
     s.iva = regola.ivaDaImponibile ? ivaDelSecchio(s.imponibile, aliquota) : iva.round(2);
+    return s;
+}
+
+Secchio scontaSecchio(const Regola& regola, Secchio s) {
+    for (Currency* x : {&s.imponibile, &s.iva})
+        if (regola.tipoSconto == Regola::Sconto::documento)
+            *x = scontaImporto(*x, regola.sconto.toDouble());
+        else if (regola.tipoSconto == Regola::Sconto::piede)
+            *x -= SCONTOpiede(*x, regola.sconto);
     return s;
 }
 
@@ -182,14 +202,9 @@ void SOMMAivariga(Currency& imponibileUnitario, Currency& ivaUnitaria, QString& 
             const Currency imponibileRighe = t.imponibile + t.restoImponibile + (segno > 0 ? totaleImponibile : -totaleImponibile);
             const Currency ivaRighe = t.iva + t.restoIva + (segno > 0 ? totaleIva : -totaleIva);
             const Regola regola = testata.regola ? *testata.regola : regolaRiepilogo(db, riepilogo);
-            if (regola.dopoOgniRiga) {
-                const Secchio f = finisceSecchio(regola, imponibileRighe, ivaRighe, aliquotaIva(codice));
-                t.imponibile = f.imponibile;
-                t.iva = f.iva;
-            } else {
-                t.imponibile = imponibileRighe - t.restoImponibile;
-                t.iva = ivaRighe - t.restoIva;
-            }
+            const Secchio f = scontaSecchio(regola, finisceSecchio(regola, imponibileRighe, ivaRighe, aliquotaIva(codice)));
+            t.imponibile = f.imponibile;
+            t.iva = f.iva;
             t.restoImponibile = imponibileRighe - t.imponibile;
             t.restoIva = ivaRighe - t.iva;
         }

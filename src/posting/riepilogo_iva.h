@@ -37,14 +37,19 @@ struct Riga {
 };
 // How a summary's buckets stand between two recalculations. Each bucket keeps beside its figure
 // what its rows sum beyond it (RESTOIMPn, RESTOIVAn), so that a row's write takes it from the
-// rows' whole sum, as the recalculation does. `dopoOgniRiga`: the bucket is finished after every
-// row as the recalculation finishes it, to the cent (not a counter sale, which keeps each copy's
-// share as computed and posts it to the cent once, nor a document whose discount comes off its
-// buckets, which its recalculation takes off them afterwards). `ivaDaImponibile`: a bucket's VAT
-// is worked out from its taxable to the cent (ivaDelSecchio), not its rows' VAT to the cent.
+// rows' whole sum, as the recalculation does: every write leaves the bucket as the recalculation
+// finishes it, then less the discount on the document's foot as its save takes it off.
+// `ivaDaImponibile`: a bucket's VAT is worked out from its taxable to the cent (ivaDelSecchio),
+// not its rows' VAT to the cent. `quote`: the bucket is its rows' shares as computed, never
+// finished (a counter sale's, which posts them to the cent once). `sconto`: the discount on the
+// foot, a sales document's taken off each bucket to the cent, a purchase's to the
+// ten-thousandth.
 struct Regola {
-    bool dopoOgniRiga = true;
+    enum class Sconto { nessuno, documento, piede };
     bool ivaDaImponibile = false;
+    bool quote = false;
+    Sconto tipoSconto = Sconto::nessuno;
+    vb::Currency sconto;
 };
 // The rule of a summary of kind `tipo` ("VF", "NC", "AM", ...) whose header comes from the window
 // `menuprov` and carries the discount `sconto`.
@@ -53,11 +58,13 @@ Regola regolaRiepilogo(const QString& tipo, const QString& menuprov, vb::Currenc
 Regola regolaRiepilogo(db::Database& db, const Riepilogo& riepilogo);
 
 // A bucket finished as the recalculation finishes it: its taxable and VAT from what its rows sum
-// (`imponibile`, `iva`, to four decimals), at the rate of its code.
+// (`imponibile`, `iva`, to four decimals), at the rate of its code. The discount is not taken.
 struct Secchio {
     vb::Currency imponibile, iva;
 };
 Secchio finisceSecchio(const Regola& regola, vb::Currency imponibile, vb::Currency iva, vb::Currency aliquota);
+// The finished bucket less the rule's discount, as the document's save leaves it.
+Secchio scontaSecchio(const Regola& regola, Secchio finito);
 
 // The operation's header: its forced VAT code and its document kind, and the rule of its summary
 // when the caller knows it (else it is read from the header).

@@ -9,4 +9,9 @@ vb::Currency SCONTOpiede(vb::Currency importo, vb::Currency percentuale) {
     return vb::Currency::fromDouble(prodotto.toDouble() / 100.0);
 }
 
+vb::Currency scontaImporto(vb::Currency x, double p) {
+    const vb::Currency d = vb::Currency::fromDouble(x.toDouble() * p / 100.0);
+    return (x - d).round(2);
+}
+
 } // namespace velmo::posting

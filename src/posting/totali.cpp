@@ -305,7 +305,7 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
             if (!senzaIva) {
                 iva.Requery();
                 iva.Edit();
-                // Every bucket to the cent from what its rows sum, whatever the rows' writes left.
+                // Every bucket finished from what its rows sum, whatever the rows' writes left.
                 const REGISTRAiva::Regola regola = regolaDi(testata, iva[QStringLiteral("TIPO")].str());
                 for (int k = 1; k <= 6; ++k) {
                     const QString imp = QStringLiteral("TOTIMP%1").arg(k);

@@ -53,7 +53,8 @@ struct RigaNonConteggiata {
 // summary alone, "PREVENT" works on the quotes' summary (vlm_pri), any other word on vlm_01i.
 // The header's totals and the summary's buckets are cleared and every row with an article is
 // added again; the buckets are rounded (their VAT recomputed from the taxable amount for
-// documents other than sales and for sales documents with prices without VAT, ivaDelSecchio) and the transport, other, exempt and levy expense lines finished
+// documents other than sales and for sales documents with prices without VAT, ivaDelSecchio; a
+// counter sale's kept as its copies' shares) and the transport, other, exempt and levy expense lines finished
 // with their VAT, also for a document without rows. A row that cannot be counted is reported
 // and left out. One transaction: when the recalculation cannot be completed (a database error,
 // an unknown VAT code of a bucket or expense line) it is reported, nothing is changed and the

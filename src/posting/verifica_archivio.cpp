@@ -27,10 +27,9 @@ QString cifra(Currency c) { return calcolo::testoImporto(c); }
 
 class Verifica {
 public:
-    Verifica(db::Database& db, const Riferimento* base, bool ordini, bool esatta, bool daIncassare = false,
+    Verifica(db::Database& db, const Riferimento* base, bool ordini, bool daIncassare = false,
              const Portata* portata = nullptr, Memoria* memoria = nullptr)
-        : db_(db), r_(base), ordini_(ordini), esatta_(esatta), daIncassare_(daIncassare), scelta_(portata),
-          memoria_(memoria) {}
+        : db_(db), r_(base), ordini_(ordini), daIncassare_(daIncassare), scelta_(portata), memoria_(memoria) {}
 
     std::vector<Violazione> esegui() {
         // The check writes nothing: each VAT code its rows' prices need is read once.
@@ -57,14 +56,14 @@ public:
         const Portata* p = scelta_ ? &letto.portata : nullptr;
         const LineeContabili linee = verificaRegistrazioni(letto, r_);
         verificaSaldi(letto, linee, r_);
-        verificaTotaliTestate(letto, esatta_, r_);
-        verificaRiepiloghi(letto, esatta_, r_);
+        verificaTotaliTestate(letto, r_);
+        verificaRiepiloghi(letto, r_);
         verificaEntrateDocumenti(letto, linee, r_);
         verificaNumeri(letto, r_);
         const Ordinati ordinati = verificaMagazzino(letto, r_);
         aggiungi(verificaVendite(db_, p));
         aggiungi(verificaPartite(db_, p));
-        aggiungi(verificaIncassi(db_, esatta_, daIncassare_, p));
+        aggiungi(verificaIncassi(db_, daIncassare_, p));
         aggiungi(verificaResidui(db_, p));
         aggiungi(verificaDdtFatturati(db_, p));
         aggiungi(verificaCopieFatturate(db_, p));
@@ -87,7 +86,7 @@ private:
     db::Database& db_;
     Raccolta r_;
     bool ordini_;
-    bool esatta_, daIncassare_;
+    bool daIncassare_;
     // The scope asked for: every figure is then read for what it leads to alone.
     const Portata* scelta_;
     // Kept from one check of a scope to the next.
@@ -103,32 +102,28 @@ QString Violazione::testo() const {
 
 QString Violazione::identita() const { return tabella + QLatin1Char('|') + chiave + QLatin1Char('|') + voce; }
 
-// Whether the whole check holds the figures derived from the rows to the cent (what is left to
-// collect only in verificaArchivioEsatta): not yet, every posting does not keep them so.
-constexpr bool kEsatta = false;
-
-std::vector<Violazione> verificaArchivio(db::Database& db) { return Verifica(db, nullptr, false, kEsatta).esegui(); }
+std::vector<Violazione> verificaArchivio(db::Database& db) { return Verifica(db, nullptr, false).esegui(); }
 
 std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base) {
-    return Verifica(db, &base, true, kEsatta).esegui();
+    return Verifica(db, &base, true).esegui();
 }
 
 std::vector<Violazione> verificaArchivioEsatta(db::Database& db, const Riferimento* base) {
-    return Verifica(db, base, base != nullptr, true, true).esegui();
+    return Verifica(db, base, base != nullptr, true).esegui();
 }
 
 std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base, const Portata& portata) {
-    return Verifica(db, &base, true, kEsatta, false, &portata).esegui();
+    return Verifica(db, &base, true, false, &portata).esegui();
 }
 
 std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base, const Portata& portata,
                                          Memoria& memoria) {
-    return Verifica(db, &base, true, kEsatta, false, &portata, &memoria).esegui();
+    return Verifica(db, &base, true, false, &portata, &memoria).esegui();
 }
 
 Riferimento riferimento(db::Database& db) {
     Riferimento r;
-    for (const Violazione& v : Verifica(db, nullptr, true, kEsatta).esegui())
+    for (const Violazione& v : Verifica(db, nullptr, true).esegui())
         r.scarti[v.identita()] = v.trovato - v.atteso;
     r.riportate = documentiRiportati(db);
     return r;

@@ -51,7 +51,11 @@ struct Riferimento {
     std::set<QString> riportate;
 };
 
-// The whole check. Without a starting point the supplier-order lines are left out.
+// The whole check. Every figure a document derives from its rows is held as the recalculation
+// leaves it: to the cent where it is stored in cents (the VAT summary's buckets and expenses, the
+// entry, a sales document's totals, what was paid), a counter sale's VAT as its copies' shares, a
+// supplier's invoice's buckets less its footer discount to the ten-thousandth. Without a starting
+// point the supplier-order lines are left out.
 std::vector<Violazione> verificaArchivio(db::Database& db);
 // Against a starting point taken with `riferimento`: a figure counts as a violation when its
 // difference is not the one it had then; the supplier-order lines are checked too.
@@ -91,12 +95,7 @@ struct Memoria {
 std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base, const Portata& portata,
                                          Memoria& memoria);
 
-// The whole check with the figures derived from a document's rows held to the cent after every
-// write: every amount of the VAT summary, the entry, the sales headers' totals, what was paid and
-// what is left to collect in whole cents; each VAT bucket its rows' taxable to the cent and its
-// VAT as the recalculation rounds it; what is left to collect what the movements give. The
-// postings below the windows leave these to the window (its foot, its leaving) for now: the
-// check above takes them once every posting keeps them between writes.
+// The whole check with what is left to collect (DIFFERENZA) held to what the movements give.
 std::vector<Violazione> verificaArchivioEsatta(db::Database& db, const Riferimento* base = nullptr);
 
 // One line per violation; "" when there is none.

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QString>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -34,6 +35,7 @@ public:
     void confronta(const QString& tabella, const QString& chiave, const QString& voce, vb::Currency atteso,
                    vb::Currency trovato, vb::Currency tolleranza = {}) {
         Violazione v{tabella, chiave, voce, atteso, trovato};
+        tolleranza = std::max(tolleranza, precisioneArchivio(atteso, trovato));
         const vb::Currency scarto = trovato - atteso;
         // A figure that equals its rows is right, whatever it was at the starting point.
         if (assoluto(scarto) <= tolleranza)
@@ -53,6 +55,14 @@ public:
     const Riferimento* base() const { return base_; }
 
 private:
+    // The archive keeps money as a double: exact to the ten-thousandth up to 2^53 of them (some
+    // 900 billion), beyond that to a part in 10^13 through a document's sums.
+    static vb::Currency precisioneArchivio(vb::Currency a, vb::Currency b) {
+        constexpr qint64 esatto = qint64(1) << 53;
+        const qint64 m = std::max(assoluto(a).raw(), assoluto(b).raw());
+        return m <= esatto ? vb::Currency() : vb::Currency::fromRaw(m / 10000000000000LL + 1);
+    }
+
     const Riferimento* base_;
 };
 

@@ -43,18 +43,16 @@ struct Testata {
 
 class Incassi {
 public:
-    Incassi(db::Database& db, bool esatta, bool daIncassare, const Portata* portata)
-        : db_(db), c_(ctx()), esatta_(esatta), daIncassare_(daIncassare), portata_(portata) {}
+    Incassi(db::Database& db, bool daIncassare, const Portata* portata)
+        : db_(db), c_(ctx()), daIncassare_(daIncassare), portata_(portata) {}
 
     std::vector<Violazione> esegui() {
         leggiLinee();
         for (const char* t : {"vlm_01t", "vlm_01tb"})
             leggiTestate(t);
-        if (esatta_)
-            centesimiLinee();
+        centesimiLinee();
         for (const Testata& t : testate_) {
-            if (esatta_)
-                centesimiTestata(t);
+            centesimiTestata(t);
             if (t.tipo == QLatin1String("VF") && t.menu == QLatin1String("VB") && t.tabella == QLatin1String("vlm_01t"))
                 banco(t);
             if (daIncassare_)
@@ -67,7 +65,7 @@ public:
 private:
     db::Database& db_;
     const Context& c_;
-    const bool esatta_, daIncassare_;
+    const bool daIncassare_;
     const Portata* portata_;
     std::vector<Violazione> out_;
     std::vector<Linea> linee_;
@@ -489,8 +487,8 @@ private:
 
 } // namespace
 
-std::vector<Violazione> verificaIncassi(db::Database& db, bool esatta, bool daIncassare, const Portata* portata) {
-    return Incassi(db, esatta, daIncassare, portata).esegui();
+std::vector<Violazione> verificaIncassi(db::Database& db, bool daIncassare, const Portata* portata) {
+    return Incassi(db, daIncassare, portata).esegui();
 }
 
 } // namespace velmo::posting::verifica

@@ -1,7 +1,7 @@
 #pragma once
 // The archive check of what documents collected and what they still have to collect:
-// - with `esatta`, every amount of an entry line, of what a line settled (TOTPARTITA) and of a
-//   header's paid and to-collect amounts (PAGATO, DIFFERENZA) is whole cents;
+// - every amount of an entry line, of what a line settled (TOTPARTITA) and of a header's paid and
+//   to-collect amounts (PAGATO, DIFFERENZA) is whole cents;
 // - a counter sale's PAGATO is what its entry puts on the cash and the POS account, and that is
 //   never above what the sale charges (its rows' total to the cent less the copies it took back);
 // - a document's open item, as its movements by number leave it, is what the document charges
@@ -18,7 +18,7 @@ namespace velmo::posting::verifica {
 
 // The figures that do not add up; part of verificaArchivio.
 // With `portata`, only what it holds (verificaArchivio with a scope).
-std::vector<Violazione> verificaIncassi(db::Database& db, bool esatta, bool daIncassare,
+std::vector<Violazione> verificaIncassi(db::Database& db, bool daIncassare,
                                         const Portata* portata = nullptr);
 
 } // namespace velmo::posting::verifica

@@ -33,10 +33,10 @@ LineeContabili verificaRegistrazioni(const ArchivioLetto& letto, Raccolta& r);
 // verifica_saldi.cpp: every customer's, supplier's and account's balance is its lines.
 void verificaSaldi(const ArchivioLetto& letto, const LineeContabili& linee, Raccolta& r);
 // verifica_totali.cpp: every header's running totals are what its rows' movements add.
-void verificaTotaliTestate(const ArchivioLetto& letto, bool esatta, Raccolta& r);
+void verificaTotaliTestate(const ArchivioLetto& letto, Raccolta& r);
 // verifica_riepiloghi.cpp: every VAT summary is its rows' VAT and its document's expenses, and
 // the document's entry posts its total and its VAT.
-void verificaRiepiloghi(const ArchivioLetto& letto, bool esatta, Raccolta& r);
+void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r);
 // verifica_registrazioni.cpp: a numbered invoice, credit note or supplier's invoice that
 // charges something has its own entry.
 void verificaEntrateDocumenti(const ArchivioLetto& letto, const LineeContabili& linee, Raccolta& r);

@@ -1,9 +1,10 @@
 // The archive check's VAT summaries (vlm_01i): each has its document; each rate bucket is its
-// rows' taxable amount and VAT (within a cent, or with `esatta` to the cent as the recalculation
-// rounds it), the used copies' amount theirs, every amount in whole cents (`esatta`), each VAT
-// code in one group; taxable amount and VAT are the rows' total; the expenses and their VAT are
-// the header's at their codes' rates. And the document's own entry (vlm_01m): its party line is
-// the document's total, its VAT lines the summary's VAT. Reads the headers with their rows, the
+// rows' taxable amount and VAT as the recalculation leaves it (a counter sale's its copies'
+// shares), no bucket of a code no row has, the used copies' amount theirs, every amount in whole
+// cents where the recalculation rounds it, each VAT code in one group; taxable amount and VAT
+// are the rows' total; the expenses and their VAT are the header's at their codes' rates. And
+// the document's own entry (vlm_01m): its party line is the document's total, its VAT lines the
+// summary's VAT (a counter sale's to the cent). Reads the headers with their rows, the
 // articles' VAT codes, the VAT codes' rates and what the acquisitions took of each row.
 #include "platform/context.h"
 #include "posting/calcolo.h"
@@ -32,7 +33,8 @@ struct Secchio {
 
 // Every amount of a summary is whole cents, as the recalculation rounds its buckets and
 // expenses; a counter sale keeps each copy's VAT share as computed, and a supplier's invoice
-// takes its footer discount off its buckets to the ten-thousandth.
+// takes its footer discount off its buckets to the ten-thousandth. The used copies' amount and
+// the packaging levy are their rows' as computed, not rounded.
 void centesimiRiepilogo(Raccolta& r, const db::Recordset& iva, const Testata& t, const QString& chiave) {
     if (t.tipo == QLatin1String("VF") && t.menuprov == QLatin1String("VB"))
         return;
@@ -48,10 +50,10 @@ void centesimiRiepilogo(Raccolta& r, const db::Recordset& iva, const Testata& t,
         centesimi(QStringLiteral("TOTIVA%1").arg(k));
     }
     for (const char* g : {"TRA", "ALT", "ESE", "CONAI"}) {
-        centesimi(S("IMP") + S(g));
+        if (QLatin1String(g) != QLatin1String("CONAI"))
+            centesimi(S("IMP") + S(g));
         centesimi(S("IVA") + S(g));
     }
-    centesimi(S("IMPORTOUSATO"));
 }
 
 // One VAT code, one group: the rate buckets hold each code once, and an expense whose code
@@ -84,7 +86,7 @@ void gruppiDistinti(Raccolta& r, const db::Recordset& iva, const QString& chiave
 } // namespace
 
 // VAT summaries and the entries posted from them.
-void verificaRiepiloghi(const ArchivioLetto& letto, bool esatta, Raccolta& r) {
+void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
     const Context& c = ctx();
     QString ivaTrasporto, ivaEsente;
     {
@@ -127,8 +129,7 @@ void verificaRiepiloghi(const ArchivioLetto& letto, bool esatta, Raccolta& r) {
             r.confronta(S("vlm_01i"), chiave, S("riepilogo senza documento"), Currency(), totImp + totIva);
             continue;
         }
-        if (esatta)
-            centesimiRiepilogo(r, iva, *t, chiave);
+        centesimiRiepilogo(r, iva, *t, chiave);
         gruppiDistinti(r, iva, chiave);
         if (!t->tconai.isZero() || !iva[S("IMPCONAI")].cur().isZero())
             continue; // the levy's VAT goes into the rate buckets as well: left out
@@ -198,52 +199,49 @@ void verificaRiepiloghi(const ArchivioLetto& letto, bool esatta, Raccolta& r) {
             continue;
         // A document carried from last year: its expenses and entry stand in last year's books.
         const bool riportato = riportata(*t);
-        // The document discount as the save applies it, bucket by bucket.
         const double sconto = t->sconto.toDouble();
-        if (sconto != 0 && t->tabella == QLatin1String("vlm_01t") && in(tipo, {"VF", "NC"}))
-            for (auto& [cod, s] : attesi) {
-                s.imponibile = (s.imponibile - Currency::fromDouble(s.imponibile.toDouble() * sconto / 100.0)).round(2);
-                s.iva = (s.iva - Currency::fromDouble(s.iva.toDouble() * sconto / 100.0)).round(2);
-            }
-        // A supplier's invoice takes its footer discount off each bucket; its rows keep their prices.
-        if (sconto != 0 && acquisto && !t->fat.isEmpty())
-            for (auto& [cod, s] : attesi) {
-                s.imponibile -= SCONTOpiede(s.imponibile, t->sconto);
-                s.iva -= SCONTOpiede(s.iva, t->sconto);
-            }
         std::set<QString> codici;
         for (const auto& [cod, s] : attesi)
             codici.insert(cod);
         for (const auto& [cod, s] : trovati)
             codici.insert(cod);
-        // A bucket is its rows' taxable to the cent and its VAT as the recalculation rounds it:
-        // a sale's the rows' VAT to the cent, any other document's (and a sale's with prices
-        // without VAT) its taxable's at the code's rate. A counter sale keeps each copy's
-        // share as computed; a discount on the foot comes off each bucket as it stands.
+        // A bucket is as the recalculation leaves it: its rows' taxable to the cent and its VAT a
+        // sale's rows' VAT to the cent, any other document's (and a sale's with prices without
+        // VAT) its taxable's at the code's rate; then a discount on the foot comes off it as it
+        // stands (a sales document's to the cent, a supplier's invoice's to the ten-thousandth).
+        // A counter sale keeps each copy's share as computed.
         const bool alBanco = vendita && t->menuprov == QLatin1String("VB");
-        const bool esatto = esatta && !alBanco && sconto == 0;
+        const bool scontoVendita =
+            sconto != 0 && !alBanco && t->tabella == QLatin1String("vlm_01t") && in(tipo, {"VF", "NC"});
+        const bool scontoAcquisto = sconto != 0 && acquisto && !t->fat.isEmpty();
         for (const QString& cod : codici) {
             const Secchio a = attesi.count(cod) ? attesi.at(cod) : Secchio{};
             const Secchio f = trovati.count(cod) ? trovati.at(cod) : Secchio{};
-            if (esatto) {
-                r.confronta(S("vlm_01i"), chiave, S("TOTIMP (") + cod + S(")"), a.imponibile.round(2), f.imponibile);
-                const Currency ivaAttesa = !vendita || netti ? ivaDelSecchio(f.imponibile, letto.aliquote.value(cod))
-                                                             : a.iva.round(2);
-                r.confronta(S("vlm_01i"), chiave, S("TOTIVA (") + cod + S(")"), ivaAttesa, f.iva);
+            // No bucket holds a code none of the document's rows has.
+            if (!attesi.count(cod)) {
+                for (const auto& [campo, v] : {std::pair{"TOTIMP", f.imponibile}, std::pair{"TOTIVA", f.iva}})
+                    r.confronta(S("vlm_01i"), chiave, S(campo) + S(" (") + cod + S(") di un codice senza righe"),
+                                Currency(), v);
                 continue;
             }
-            r.confronta(S("vlm_01i"), chiave, S("TOTIMP (") + cod + S(")"), a.imponibile, f.imponibile, centesimi(1));
-            // A bucket's VAT is the rows' VAT, or (documents other than sales) its taxable
-            // amount at the code's rate.
-            Currency ivaAttesa = a.iva;
-            if ((!vendita || netti) && assoluto(f.iva - a.iva) > centesimi(1)) {
-                const Currency perAliquota = ivaDelSecchio(f.imponibile, letto.aliquote.value(cod));
-                if (assoluto(f.iva - perAliquota) <= centesimi(1) && assoluto(f.imponibile - a.imponibile) <= centesimi(1))
-                    ivaAttesa = perAliquota;
+            Secchio e = a;
+            if (!alBanco) {
+                e.imponibile = a.imponibile.round(2);
+                // Without a discount the VAT follows the taxable stored, so that one wrong
+                // figure is named once.
+                const Currency base = scontoVendita || scontoAcquisto ? e.imponibile : f.imponibile;
+                e.iva = !vendita || netti ? ivaDelSecchio(base, letto.aliquote.value(cod)) : a.iva.round(2);
             }
-            r.confronta(S("vlm_01i"), chiave, S("TOTIVA (") + cod + S(")"), ivaAttesa, f.iva, centesimi(1));
+            if (scontoVendita)
+                for (Currency* x : {&e.imponibile, &e.iva})
+                    *x = scontaImporto(*x, sconto);
+            if (scontoAcquisto)
+                for (Currency* x : {&e.imponibile, &e.iva})
+                    *x -= SCONTOpiede(*x, t->sconto);
+            r.confronta(S("vlm_01i"), chiave, S("TOTIMP (") + cod + S(")"), e.imponibile, f.imponibile);
+            r.confronta(S("vlm_01i"), chiave, S("TOTIVA (") + cod + S(")"), e.iva, f.iva);
         }
-        r.confronta(S("vlm_01i"), chiave, S("IMPORTOUSATO"), usato, iva[S("IMPORTOUSATO")].cur(), centesimi(1));
+        r.confronta(S("vlm_01i"), chiave, S("IMPORTOUSATO"), usato, iva[S("IMPORTOUSATO")].cur());
 
         // What the rows charge, their header's total, is what the summary holds, taxable
         // amount and VAT, with the used copies' total. Left out where the two part by rule: purchases,
@@ -270,8 +268,7 @@ void verificaRiepiloghi(const ArchivioLetto& letto, bool esatta, Raccolta& r) {
         // Expenses: transport, other and exempt, each at its code's rate.
         if (t->tabella == QLatin1String("vlm_01t") && !riportato) {
             const Currency spese = t->spesetra + t->spesefat + t->speseese;
-            r.confronta(S("vlm_01i"), chiave, S("IMPTRA + IMPALT + IMPESE (spese del documento)"), spese, speseImp,
-                        centesimi(1));
+            r.confronta(S("vlm_01i"), chiave, S("IMPTRA + IMPALT + IMPESE (spese del documento)"), spese, speseImp);
             auto aliquota = [&](const char* campo, const QString& predefinito) {
                 const QString cod = iva[S(campo)].str().trimmed().toUpper();
                 const Currency a = letto.aliquote.value(cod);
@@ -281,9 +278,8 @@ void verificaRiepiloghi(const ArchivioLetto& letto, bool esatta, Raccolta& r) {
             const Currency speseIvaAttesa = ivaDi(t->spesetra, aliquota("CIVATRA", ivaTrasporto)) +
                                             ivaDi(t->spesefat, aliquota("CIVAALT", ivaTrasporto)) +
                                             ivaDi(t->speseese, aliquota("CIVAESE", ivaEsente));
-            int quante = (!t->spesetra.isZero()) + (!t->spesefat.isZero()) + (!t->speseese.isZero());
             r.confronta(S("vlm_01i"), chiave, S("IVATRA + IVAALT + IVAESE (iva delle spese)"), speseIvaAttesa,
-                        speseIva, centesimi(std::max(1, quante)));
+                        speseIva);
         }
 
         // The document's own entry: the party line is the document's total, the VAT lines
@@ -321,10 +317,11 @@ void verificaRiepiloghi(const ArchivioLetto& letto, bool esatta, Raccolta& r) {
         r.confronta(S("vlm_01m"), chiave,
                     S("riga del ") + (acquisto ? S("fornitore") : S("cliente")) +
                          (banco ? S(" = totale delle righe") : S(" = totale del documento")),
-                    totale, parte, centesimi(1));
-        if (rigaIva || !(totIva + speseIva).isZero())
-            r.confronta(S("vlm_01m"), chiave, S("righe iva = iva del riepilogo"), totIva + speseIva, ivaRighe,
-                        centesimi(1));
+                    totale, parte);
+        // The counter's summary keeps each copy's share: its entry takes the VAT to the cent.
+        const Currency ivaRiepilogo = banco ? (totIva + speseIva).round(2) : totIva + speseIva;
+        if (rigaIva || !ivaRiepilogo.isZero())
+            r.confronta(S("vlm_01m"), chiave, S("righe iva = iva del riepilogo"), ivaRiepilogo, ivaRighe);
     }
 }
 

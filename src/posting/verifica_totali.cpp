@@ -1,7 +1,7 @@
 // The archive check's header totals: every header's running totals (vlm_01t, vlm_01tb: ARTICV,
 // TOTALEL, ARTICP, TOTALEP and the used copies' ARTICVU... TOTALEPU) are what its rows' movements
-// add, as the row writer adds them, a consignment load's with what was bought from it; with
-// `esatta`, a sales document's amounts in whole cents. Reads the headers with their rows, the VAT
+// add, as the row writer adds them, a consignment load's with what was bought from it; a sales
+// document's amounts in whole cents. Reads the headers with their rows, the VAT
 // codes and what the acquisitions took of each row. What is left to collect is checked with the
 // collections (verifica_incassi.cpp).
 #include "posting/filtri_movimenti.h"
@@ -31,7 +31,7 @@ Currency netto(const ArchivioLetto& letto, const Riga& x, const Testata& t) {
 } // namespace
 
 // Header running totals: what each row's movement adds, as the row writer adds it.
-void verificaTotaliTestate(const ArchivioLetto& letto, bool esatta, Raccolta& r) {
+void verificaTotaliTestate(const ArchivioLetto& letto, Raccolta& r) {
     struct Mossa {
         const char* campo;
         bool importo;
@@ -57,7 +57,6 @@ void verificaTotaliTestate(const ArchivioLetto& letto, bool esatta, Raccolta& r)
     };
     for (const auto& [k, t] : letto.testate) {
         std::map<QString, Currency> attesi;
-        int contate = 0;
         for (const Riga* x : t.righe) {
             if (x->codice.isEmpty() || rigaDescrizione(x->codice, x->legatoa))
                 continue;
@@ -68,7 +67,6 @@ void verificaTotaliTestate(const ArchivioLetto& letto, bool esatta, Raccolta& r)
             const auto m = mosse(codice);
             if (m.empty())
                 continue;
-            ++contate;
             const Currency importo = importoRiga(netto(letto, *x, t), x->qua);
             for (const Mossa& mo : m)
                 attesi[S(mo.campo)] += mo.importo ? importo : x->qua;
@@ -77,17 +75,15 @@ void verificaTotaliTestate(const ArchivioLetto& letto, bool esatta, Raccolta& r)
         const auto consegna = letto.totaleConsegna.find(k);
         if (consegna != letto.totaleConsegna.end())
             attesi[S("TOTALEL")] += consegna->second;
-        const Currency tolleranza = centesimi(std::max(1, contate));
         // A sales document's row adds its amount to the cent; the counter and the bookings
         // window add each copy's price as it stands, a purchase its net price to the ten-thousandth.
         const bool inCentesimi = !in(t.menuprov, {"VB", "VP"}) && in(t.tipo.toUpper(), {"VF", "NC"});
         for (const char* f : kTotali) {
             const bool importo = QLatin1String(f).startsWith(QLatin1String("TOTALE"));
-            if (esatta && importo && inCentesimi && t.totali.at(S(f)).raw() % 100 != 0)
+            if (importo && inCentesimi && t.totali.at(S(f)).raw() % 100 != 0)
                 r.confronta(t.tabella, nomeOp(t.operazione, t.tipo), S(f) + S(" in centesimi"),
                             t.totali.at(S(f)).round(2), t.totali.at(S(f)));
-            r.confronta(t.tabella, nomeOp(t.operazione, t.tipo), S(f), attesi[S(f)], t.totali.at(S(f)),
-                        importo ? tolleranza : Currency());
+            r.confronta(t.tabella, nomeOp(t.operazione, t.tipo), S(f), attesi[S(f)], t.totali.at(S(f)));
         }
     }
 }

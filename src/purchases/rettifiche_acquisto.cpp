@@ -235,10 +235,13 @@ void APPLICAscontopiede(db::Database& db, const TabelleAcquisto& t, qint64 opera
         for (int i = 1; i <= 6; ++i)
             for (const char* campo : {"TOTIMP", "TOTIVA"}) {
                 const QString nome = QLatin1String(campo) + QString::number(i);
-                Currency x = iva[nome].cur();
+                const QString resto = s("RESTO") + QLatin1String(campo + 3) + QString::number(i);
+                const Currency prima = iva[nome].cur();
+                Currency x = prima;
                 x -= posting::SCONTOpiede(x, p);
-                assegna << nome + s(" = ?");
-                valori << x.toVariant();
+                // What the rows sum stays: the rest takes the discount.
+                assegna << nome + s(" = ?") << resto + s(" = ?");
+                valori << x.toVariant() << (iva[resto].cur() + prima - x).toVariant();
                 if (i <= 5)
                     (QLatin1String(campo) == QLatin1String("TOTIMP") ? g : v) += x;
             }

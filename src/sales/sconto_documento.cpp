@@ -2,6 +2,7 @@
 
 #include "platform/context.h"
 #include "posting/saldi.h"
+#include "posting/sconto_piede.h"
 
 namespace velmo::sales {
 
@@ -18,11 +19,6 @@ std::optional<double> percentualeSconto(const QString& testo) {
     if (!ok || p == 0)
         return std::nullopt;
     return p;
-}
-
-Currency scontaImporto(Currency x, double p) {
-    const Currency d = Currency::fromDouble(x.toDouble() * p / 100.0);
-    return (x - d).round(2);
 }
 
 namespace {
@@ -78,8 +74,8 @@ EsitoSconto APPLICAscontodocumento(db::Database& db, const QString& tabellaIva, 
     Currency imp, imposta;
     for (int n = 1; n <= 6; ++n) {
         const QString fi = QStringLiteral("TOTIMP%1").arg(n), fv = QStringLiteral("TOTIVA%1").arg(n);
-        const Currency x = scontaImporto(iva[fi].cur(), p);
-        const Currency v = scontaImporto(iva[fv].cur(), p);
+        const Currency x = posting::scontaImporto(iva[fi].cur(), p);
+        const Currency v = posting::scontaImporto(iva[fv].cur(), p);
         // What the rows sum stays: the rest takes the discount.
         const QString ri = QStringLiteral("RESTOIMP%1").arg(n), rv = QStringLiteral("RESTOIVA%1").arg(n);
         iva.set(ri, (iva[ri].cur() + iva[fi].cur() - x).toVariant());

@@ -16,9 +16,6 @@ namespace velmo::sales {
 // an empty box, "0" or a text that is not a number.
 std::optional<double> percentualeSconto(const QString& testo);
 
-// The bucket after the discount: x less x * p / 100 (to Currency), to cents halves to even.
-vb::Currency scontaImporto(vb::Currency importo, double percentuale);
-
 struct EsitoSconto {
     bool applicato = false;      // the summary was discounted
     QStringList righeMancanti;   // accounting lines the entry lacks ("cliente", "iva", "ricavi")

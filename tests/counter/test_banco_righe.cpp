@@ -6,6 +6,7 @@
 #include "posting/incasso_vendita.h"
 #include "posting/riga_vendita.h"
 #include "posting/storno_riga_vendita.h"
+#include "posting/totali.h"
 #include "posting/usato.h"
 #include "support/verifica_prova.h"
 #include "posting/riga_magazzino.h"
@@ -108,6 +109,30 @@ TEST_F(RigheBanco, OgniScritturaDiRigaPortaConSeLEntrata) {
     posting::ArrayContabili inMente = allApertura;
     ASSERT_TRUE(REGISTRAcontabilita(*arc, v, operCo, inMente, 0));
     EXPECT_EQ(cliente(), euro("5"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// The sale recalculated from its rows (its opening, the payment page, F2) keeps each copy's
+// share: 2 x 8,00 at 4 % stays 15,3846 + 0,6154, not 15,38 + 0,62. A row taken back afterwards
+// (2,50 at 22 %: 2,0492 + 0,4508) then leaves no bucket of its code behind.
+TEST_F(RigheBanco, UnaRigaStornataDopoIlRicalcoloNonLasciaIlSuoCodiceNelRiepilogo) {
+    const auto base = posting::verifica::riferimento(*arc);
+    ASSERT_TRUE(scrivi(riga(QStringLiteral("LIB1"), QStringLiteral("2"), QStringLiteral("8")), QStringLiteral("F9"),
+                       QStringLiteral("VE"))
+                    .scritta);
+    ASSERT_TRUE(scrivi(riga(QStringLiteral("CAN1"), QStringLiteral("1"), QStringLiteral("2,50")), QStringLiteral("F9"),
+                       QStringLiteral("VE"))
+                    .scritta);
+    ASSERT_TRUE(posting::RICALCOLAopemaga::RICALCOLAdaRighe(*arc, QStringLiteral("vendite"), QStringLiteral("vlm_01t"),
+                                                            v.operazione, v.TI_PO));
+    const QString secchi = QStringLiteral("SELECT CIVA1 || ' ' || TOTIMP1 || ' ' || TOTIVA1 || '|' || CIVA2 || ' ' || "
+                                          "TOTIMP2 || ' ' || TOTIVA2 FROM vlm_01i WHERE OPERMAGA = ?");
+    EXPECT_EQ(valore(secchi, {v.operazione}).toString(), QStringLiteral("4 15.3846 0.6154|22 2.0492 0.4508"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    ASSERT_TRUE(STORNArigacorpo(*arc, v, 2, true, ctx().PERCORSOazienda, totali).eseguito);
+    const QString ventidue = QStringLiteral("SELECT COUNT(*) FROM vlm_01i WHERE OPERMAGA = ? AND ((CIVA1 = '22' AND "
+                                            "(TOTIMP1 <> 0 OR TOTIVA1 <> 0)) OR (CIVA2 = '22' AND (TOTIMP2 <> 0 OR TOTIVA2 <> 0)))");
+    EXPECT_EQ(valore(ventidue, {v.operazione}).toInt(), 0);
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 

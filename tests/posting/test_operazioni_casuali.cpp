@@ -6,8 +6,8 @@
 //   VELMO_CASUALI_OPERAZIONI=100000 VELMO_CASUALI_SEME=7
 //       build/tests/posting/test_posting --gtest_filter='OperazioniCasuali.LungaCorsa'
 // runs sequences of VELMO_CASUALI_LUNGHEZZA (default 300) operations, seeds from the one given,
-// until the number of operations is reached. VELMO_CASUALI_ESATTA=1 judges every step with the
-// figures derived from the rows held to the cent (verificaArchivioEsatta); VELMO_CASUALI_IN_ATTESA=1
+// until the number of operations is reached. VELMO_CASUALI_ESATTA=1 judges every step with what
+// is left to collect too (verificaArchivioEsatta); VELMO_CASUALI_IN_ATTESA=1
 // keeps the rules and paths whose faults await their mends (kRegoleInAttesa); VELMO_CASUALI_IGNORA
 // leaves out more rules ("start of a rule|start of another").
 #include "platform/context.h"
@@ -319,8 +319,8 @@ protected:
 
     // The archive check, without the rules VELMO_CASUALI_IGNORA names (the start of each rule's
     // text, separated by "|"): while the mend of a fault the check finds everywhere is on its
-    // way, a long run still looks for the others. VELMO_CASUALI_ESATTA=1 holds the figures
-    // derived from the rows to the cent after every step (verificaArchivioEsatta).
+    // way, a long run still looks for the others. VELMO_CASUALI_ESATTA=1 holds what is left to
+    // collect to its movements after every step too (verificaArchivioEsatta).
     std::vector<Violazione> verifica() {
         std::vector<Violazione> v = qEnvironmentVariableIntValue("VELMO_CASUALI_ESATTA") != 0
                                         ? posting::verifica::verificaArchivioEsatta(db(), &base_)

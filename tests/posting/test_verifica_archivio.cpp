@@ -194,6 +194,9 @@ const Guasto guasti[] = {
      {"UPDATE vlm_01t SET SCONTO = 10 WHERE OPERAZIONE = 7",
       "UPDATE vlm_01i SET TOTIMP1 = 8.10, TOTIVA1 = 1.782 WHERE OPERMAGA = 7"},
      "vlm_01i", "operazione 7 AM", "TOTIMP (22)", "9", "8.10"},
+    // A share left of a code the purchase has no row of.
+    {"VAT bucket of a code no row has", {"UPDATE vlm_01i SET CIVA2 = '4', TOTIMP2 = 0.0021, TOTIVA2 = -0.0021 WHERE OPERMAGA = 7"},
+     "vlm_01i", "operazione 7 AM", "TOTIMP (4) di un codice senza righe", "0", "0.0021"},
     {"summary left by a deleted document", {"DELETE FROM vlm_01t WHERE OPERAZIONE = 7"},
      "vlm_01i", "operazione 7 AM", "riepilogo senza documento", "0", "12.20"},
     {"article stock off its rows", {"UPDATE vlm_art SET GIACENZA = 0 WHERE CODICE = 'LIB1'"},

@@ -422,6 +422,40 @@ TEST_F(RigheAcquistoTest, AnInvoiceEnteredRowByRowIsPostedAtItsOpeningAndReopene
     EXPECT_EQ(senza.NUMERORIGAcoge, 0);
 }
 
+// A supplier's invoice of 3 x 100,00 less 10 + 5 % at 21 %: 256,50, whose VAT 53,865 the
+// recalculation takes to the cent halves to the even one, 53,86, as soon as the row is written
+// and as the recalculation leaves it; the entry posts what the summary holds, the supplier
+// 310,36.
+TEST_F(RigheAcquistoTest, ALoadsBucketIsItsTaxableAtTheRateToTheEvenCent) {
+    const auto base = posting::verifica::riferimento(db());
+    articolo(QStringLiteral("LIB21"), {}, 0.5, false, QStringLiteral("21"));
+    db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = 'F9', DATAFAT = '2024-03-14', OPERCO = 300 WHERE OPERAZIONE = 50"));
+    const TabelleAcquisto t = documento().tabelle;
+    ContabilitaAcquisto c;
+    APREcontabilitaAcquisto(db(), t, 50, true, c);
+    RigaAcquisto r = riga(QStringLiteral("LIB21"));
+    r.TXTQUA = QStringLiteral("3");
+    r.txtpre = QStringLiteral("100");
+    r.TXTSCO2 = QStringLiteral("5");
+    r.Txtiva = QStringLiteral("21");
+    TotaliAcquisto tot;
+    int numero = 0;
+    ASSERT_TRUE(SCRIVErigaAcquisto(db(), documento(), r, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot).scritta);
+    auto secchio = [&] {
+        return std::pair{campo(QStringLiteral("SELECT TOTIMP1 FROM vlm_01i WHERE OPERMAGA = 50")),
+                         campo(QStringLiteral("SELECT TOTIVA1 FROM vlm_01i WHERE OPERMAGA = 50"))};
+    };
+    auto entry = [&] { return righeContabili(QStringLiteral("WHERE OPERAZIONE = 300")).join(u'|'); };
+    const QString attesa = QStringLiteral("300/1 F FORN1 A 310,36|300/2 O 0401 D 256,5|300/3 O 0302 D 53,86");
+    EXPECT_EQ(secchio(), std::pair(eur("256.5"), eur("53.86")));
+    EXPECT_EQ(entry(), attesa);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    ASSERT_TRUE(RICALCOLAeREGISTRAacquisto(db(), t, 50, c));
+    EXPECT_EQ(secchio(), std::pair(eur("256.5"), eur("53.86")));
+    EXPECT_EQ(entry(), attesa);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 // What is left to pay follows the entry at every row written, changed or taken back, as the
 // movements list works it out when the invoice is shown: two rows of 4 x 9,00 at 22 % (43,92
 // each) less 20,00 paid is 67,84; the first row changed to 5 copies (54,90) 78,82; the second
@@ -532,6 +566,43 @@ TEST_F(RigheAcquistoTest, TheSavedSummaryReachesTheEntryLineByLineWithItsDiscoun
         EXPECT_EQ(saldo(QStringLiteral("F"), QStringLiteral("FORN1")).avere,
                   movimenti(QStringLiteral("F"), QStringLiteral("FORN1")).avere);
     }
+}
+
+// The supplier's invoice with 12,5 % off its foot: every row written or taken back afterwards
+// leaves each bucket as the recalculation and the discount leave it. 4 x 10,00 less 10 % at
+// 22 % (36,00 + 7,92) less 12,5 % is 31,50 + 6,93; a second such row 63,00 + 13,86; the first
+// taken back 31,50 + 6,93 again; the second, no bucket.
+TEST_F(RigheAcquistoTest, AFooterDiscountStaysOnEveryBucketAfterEachRow) {
+    const auto base = posting::verifica::riferimento(db());
+    db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = 'F9', DATAFAT = '2024-03-14', OPERCO = 300 WHERE OPERAZIONE = 50"));
+    const TabelleAcquisto t = documento().tabelle;
+    RigaAcquisto prima = riga(), seconda = riga();
+    TotaliAcquisto tot;
+    int numero = 0;
+    ASSERT_TRUE(SCRIVErigaAcquisto(db(), documento(), prima, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot).scritta);
+    ContabilitaAcquisto c;
+    APREcontabilitaAcquisto(db(), t, 50, true, c);
+    RiepilogoAcquisto r;
+    r.txtspetra = r.txtspeimp = r.txtspeese = QStringLiteral("0");
+    r.txtPsco = QStringLiteral("12,5");
+    r.txtPnumfat = QStringLiteral("F9");
+    r.txtPdatafat = QStringLiteral("14/03/24");
+    ASSERT_TRUE(SALVAriepilogoAcquisto(db(), t, 50, true, r, c));
+    auto secchio = [&] {
+        return std::pair{campo(QStringLiteral("SELECT TOTIMP1 FROM vlm_01i WHERE OPERMAGA = 50")),
+                         campo(QStringLiteral("SELECT TOTIVA1 FROM vlm_01i WHERE OPERMAGA = 50"))};
+    };
+    EXPECT_EQ(secchio(), std::pair(eur("31.5"), eur("6.93")));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    ASSERT_TRUE(SCRIVErigaAcquisto(db(), documento(), seconda, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot).scritta);
+    EXPECT_EQ(secchio(), std::pair(eur("63"), eur("13.86")));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    ASSERT_TRUE(STORNArigaAcquisto(db(), documento(), 1, true, tot).eseguito);
+    EXPECT_EQ(secchio(), std::pair(eur("31.5"), eur("6.93")));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    ASSERT_TRUE(STORNArigaAcquisto(db(), documento(), 2, true, tot).eseguito);
+    EXPECT_EQ(secchio(), std::pair(Currency(), Currency()));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
 TEST_F(RigheAcquistoTest, ADeliveryNoteGivenItsInvoiceNumberOnTheSummaryGetsItsVatSummaryAndItsEntry) {

@@ -1,6 +1,7 @@
 // The window-free procedures of a sales document's finalisation: summary string, document
 // discount, credit-note numbers, VAT recalculation, acquisition candidates, change of customer.
 #include "platform/context.h"
+#include "posting/sconto_piede.h"
 #include "posting/scontrino_cartaceo.h"
 #include "posting/tipi.h"
 #include "sales/acquisizioni.h"
@@ -106,10 +107,10 @@ TEST_F(Finalizzazione, DiscountPercentageAndBucketRounding) {
     } casi[] = {{"", {}}, {"0", {}}, {"abc", {}}, {"10", 10.0}, {"5,5", 5.5}, {"5.5", 5.5}, {" 3 ", 3.0}};
     for (const auto& c : casi)
         EXPECT_EQ(percentualeSconto(QLatin1String(c.testo)), c.p) << c.testo;
-    EXPECT_EQ(scontaImporto(euro("100"), 10), euro("90"));
-    EXPECT_EQ(scontaImporto(euro("22"), 10), euro("19.80"));
-    EXPECT_EQ(scontaImporto(euro("0.05"), 10), euro("0.04")); // 0,045 to even
-    EXPECT_EQ(scontaImporto(euro("0.15"), 10), euro("0.14")); // 0,135 to even
+    EXPECT_EQ(posting::scontaImporto(euro("100"), 10), euro("90"));
+    EXPECT_EQ(posting::scontaImporto(euro("22"), 10), euro("19.80"));
+    EXPECT_EQ(posting::scontaImporto(euro("0.05"), 10), euro("0.04")); // 0,045 to even
+    EXPECT_EQ(posting::scontaImporto(euro("0.15"), 10), euro("0.14")); // 0,135 to even
 }
 
 TEST_F(Finalizzazione, DiscountMovesLinesAndBalancesByWhatTheyHeld) {

@@ -5,6 +5,7 @@
 #include "sales/numeri_vendita.h"
 #include "sales/documento_vendita.h"
 #include "sales/righe_vendita.h"
+#include "sales/sconto_documento.h"
 #include "sales/storno_vendita.h"
 #include "support/archivio_documenti.h"
 #include "support/piani_query.h"
@@ -329,6 +330,33 @@ TEST_F(RigheVenditaTest, TheVatSummarySumsToWhatTheRowsChargeWrittenOrRecalculat
     EXPECT_EQ(iva(d, "TOTIVA1"), eur("46.07"));
     EXPECT_EQ(iva(d, "TOTIVA2"), eur("3.00"));
     EXPECT_EQ(importo(QStringLiteral("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}), eur("1214.21"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
+// A discount on the foot comes off each bucket as it stands, and every row written or taken back
+// afterwards keeps it so, as the recalculation and the discount leave the document: 2 x 10,00 at
+// 4 % (19,23 + 0,77) less 10 % is 17,31 + 0,69; a third copy 25,96 + 1,04 (28,85 + 1,15 less
+// 10 %); the first row taken back 8,66 + 0,34; the last taken back, no bucket.
+TEST_F(RigheVenditaTest, ADiscountOnTheFootStaysOnEveryBucketAfterEachRow) {
+    const auto base = posting::verifica::riferimento(db());
+    Documento d = nuovo("VENDITE_F");
+    RigaVendita due = riga(QStringLiteral("LIB1"), QStringLiteral("2")), una = riga(QStringLiteral("LIB1"));
+    ASSERT_TRUE(SCRIVEriga(db(), d, stato, due, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali).scritta);
+    db().execute(QStringLiteral("UPDATE vlm_01t SET SCONTO = 10 WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {d.operazione});
+    ASSERT_TRUE(APPLICAscontodocumento(db(), QStringLiteral("vlm_01i"), d.operazione, QStringLiteral("VF"),
+                                       QStringLiteral("ROSSI"), 10)
+                    .applicato);
+    auto secchio = [&] { return std::pair{iva(d, "TOTIMP1"), iva(d, "TOTIVA1")}; };
+    EXPECT_EQ(secchio(), std::pair(eur("17.31"), eur("0.69")));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+    ASSERT_TRUE(SCRIVEriga(db(), d, stato, una, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali).scritta);
+    EXPECT_EQ(secchio(), std::pair(eur("25.96"), eur("1.04")));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+    ASSERT_TRUE(STORNArigacorpo(db(), d, 1, totali).eseguito);
+    EXPECT_EQ(secchio(), std::pair(eur("8.66"), eur("0.34")));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+    ASSERT_TRUE(STORNArigacorpo(db(), d, 2, totali).eseguito);
+    EXPECT_EQ(secchio(), std::pair(Currency(), Currency()));
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
