@@ -3,6 +3,7 @@
 #include "platform/db.h"
 #include "platform/db_cursor.h"
 #include "platform/vb_liste.h"
+#include "posting/verifica_lettura.h"
 #include "util/module1.h"
 
 #include <sqlite3.h>
@@ -71,9 +72,10 @@ QString importo(Currency c) {
 bool dataValida(const QString& t) { return vb::parseDate(t.trimmed()).isValid() && t.trimmed().size() >= 8; }
 } // namespace
 
-QString testateAcquisto() {
-    return S("SELECT TIPO, OPERAZIONE, DATA, CLIFOR, SEZIONALE, FAT, DATAFAT FROM vlm_01t UNION ALL "
-             "SELECT TIPO, OPERAZIONE, DATA, CLIFOR, SEZIONALE, FAT, DATAFAT FROM vlm_01tb");
+QString testateAcquisto(bool perOperazioni) {
+    const QString dove = perOperazioni ? S(" WHERE ") + posting::verifica::inElenco(S("OPERAZIONE")) : QString();
+    return S("SELECT TIPO, OPERAZIONE, DATA, CLIFOR, SEZIONALE, FAT, DATAFAT FROM vlm_01t") + dove +
+           S(" UNION ALL SELECT TIPO, OPERAZIONE, DATA, CLIFOR, SEZIONALE, FAT, DATAFAT FROM vlm_01tb") + dove;
 }
 
 QStringList ordinamentiRegistro() {
@@ -120,24 +122,29 @@ QString queryRegistro(const ParametriRegistro& p, QVariantList& valori) {
                     "P.RAGSOC AS RAGSOC");
     for (int k = 1; k <= 6; ++k)
         sql += QStringLiteral(", I.CIVA%1 AS CIVA%1, I.TOTIMP%1 AS TOTIMP%1, I.TOTIVA%1 AS TOTIVA%1").arg(k);
+    valori.clear();
+    // Some operations alone: each header looked up by its number, no other index walked.
+    const bool perOperazioni = p.operazioni.has_value();
+    const QVariant operazioni = perOperazioni ? posting::verifica::valoriJson(*p.operazioni) : QVariant();
+    if (perOperazioni && acquisti)
+        valori << operazioni << operazioni;
     // A supplier's delivery note completed with its invoice (or a return's with its credit note)
     // keeps its header among the delivery notes: the register takes it where it stands.
-    sql += acquisti ? S(" FROM (") + testateAcquisto() +
+    sql += acquisti ? S(" FROM (") + testateAcquisto(perOperazioni) +
                           S(") T LEFT JOIN vlm_01i I ON I.TIPO = T.TIPO AND I.OPERMAGA = T.OPERAZIONE "
                             "LEFT JOIN vlm_fo P ON P.CODICE = T.CLIFOR")
                     : S(" FROM vlm_01t T INNER JOIN vlm_01i I ON I.TIPO = T.TIPO AND I.OPERMAGA = T.OPERAZIONE "
                         "LEFT JOIN vlm_cl P ON P.CODICE = T.CLIFOR");
-    valori.clear();
     const bool dal = dataValida(p.txtdat1), al = dataValida(p.txtdat2);
     const QString vuota = QString(p.txtdat1).remove(QLatin1Char('/')).trimmed();
     const bool chiuso = dal && al;
     // A purchase period of up to a quarter (the VAT periods) is read through the headers' dates:
     // its few days' documents of every kind cost less than the year's invoices by number, which
     // a longer period reads through the kinds.
-    const bool perData = acquisti && chiuso &&
+    const bool perData = !perOperazioni && acquisti && chiuso &&
                          vb::parseDate(p.txtdat1.trimmed()).daysTo(vb::parseDate(p.txtdat2.trimmed())) < 92;
-    const QString tipo = perData ? S("+T.TIPO") : S("T.TIPO");
-    const QString data = acquisti && !perData ? S("+T.DATA") : S("T.DATA");
+    const QString tipo = perData || perOperazioni ? S("+T.TIPO") : S("T.TIPO");
+    const QString data = (acquisti && !perData) || perOperazioni ? S("+T.DATA") : S("T.DATA");
     if (p.soloFatture) {
         sql += S(" WHERE ") + tipo + S(" = ?");
         valori << fattura;
@@ -149,6 +156,10 @@ QString queryRegistro(const ParametriRegistro& p, QVariantList& valori) {
         valori << fattura << nota;
     }
     sql += S(" AND T.FAT IS NOT NULL AND T.FAT <> ''");
+    if (perOperazioni && !acquisti) {
+        sql += S(" AND ") + posting::verifica::inElenco(S("T.OPERAZIONE"));
+        valori << operazioni;
+    }
     if (!acquisti && !p.txtsez.isEmpty()) {
         sql += S(" AND T.SEZIONALE = ?");
         valori << p.txtsez;

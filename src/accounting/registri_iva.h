@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace velmo::db {
@@ -24,6 +25,9 @@ struct ParametriRegistro {
     QString txtsez;                           // section of the sales register, empty: all
     bool soloFatture = false, soloNote = false;
     QString ordinamento;                      // the sort entry's text
+    // The documents of these operations alone (the archive check of a day's documents): read by
+    // their numbers.
+    std::optional<std::set<qint64>> operazioni;
 };
 
 // The entries of the sort order, in their order.
@@ -57,8 +61,9 @@ struct Registro {
 };
 
 // The headers the purchases register reads: the invoice loads and returns, and the delivery
-// notes (a supplier's completed with its invoice number and date on the foot stays there).
-QString testateAcquisto();
+// notes (a supplier's completed with its invoice number and date on the foot stays there). With
+// `perOperazioni` each table is read for a list of operations, bound twice (valoriJson).
+QString testateAcquisto(bool perOperazioni = false);
 
 // The selection (SQL with bound values) of the register.
 QString queryRegistro(const ParametriRegistro& p, QVariantList& valori);

@@ -3,13 +3,16 @@
 #include "accounting/registri_iva.h"
 #include "platform/context.h"
 #include "posting/verifica_aggiunte.h"
+#include "posting/verifica_lettura.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace velmo::accounting {
 
+using posting::verifica::Portata;
 using posting::verifica::Violazione;
 using vb::Currency;
 
@@ -58,20 +61,29 @@ void confronta(std::vector<Violazione>& out, const QString& registro, const QStr
     }
 }
 
-void unRegistro(db::Database& db, std::vector<Violazione>& out, bool acquisti) {
+void unRegistro(db::Database& db, std::vector<Violazione>& out, bool acquisti, const Portata* portata) {
     const QString fattura = acquisti ? S("AM") : S("VF");
     const QString nota = acquisti ? S("BF") : S("NC");
     const QString nome = acquisti ? S("registro iva acquisti") : S("registro iva vendite");
-    // The documents the register stands for, read on their own.
+    // The documents the register stands for, read on their own: every one, or the scope's by
+    // their numbers.
     std::map<qint64, Documento> documenti;
+    QVariantList valori;
+    const QVariant operazioni = portata ? posting::verifica::valoriJson(portata->operazioni) : QVariant();
+    if (portata && acquisti)
+        valori << operazioni << operazioni;
+    valori << fattura << nota;
+    if (portata && !acquisti)
+        valori << operazioni;
     db::Recordset h = db.openRecordset(
         S("SELECT T.OPERAZIONE, UPPER(T.TIPO) AS TIPO, IFNULL(T.SEZIONALE, '') AS SEZ, T.DATA, I.CIVA1, I.CIVA2, I.CIVA3, "
           "I.CIVA4, I.CIVA5, I.CIVA6, I.TOTIMP1, I.TOTIMP2, I.TOTIMP3, I.TOTIMP4, I.TOTIMP5, I.TOTIMP6, I.TOTIVA1, "
           "I.TOTIVA2, I.TOTIVA3, I.TOTIVA4, I.TOTIVA5, I.TOTIVA6, I.OPERMAGA AS CONIVA FROM ") +
-            (acquisti ? S("(") + testateAcquisto() + S(")") : S("vlm_01t")) +
+            (acquisti ? S("(") + testateAcquisto(portata != nullptr) + S(")") : S("vlm_01t")) +
             S(" T LEFT JOIN vlm_01i I ON I.TIPO = T.TIPO AND I.OPERMAGA = T.OPERAZIONE WHERE UPPER(T.TIPO) IN (?, ?) AND "
-              "IFNULL(T.FAT, '') <> ''"),
-        {fattura, nota});
+              "IFNULL(T.FAT, '') <> ''") +
+            (portata && !acquisti ? S(" AND ") + posting::verifica::inElenco(S("T.OPERAZIONE")) : QString()),
+        valori);
     for (; !h.EOF_(); h.MoveNext()) {
         if (h[S("CONIVA")].isNull())
             continue;
@@ -99,14 +111,15 @@ void unRegistro(db::Database& db, std::vector<Violazione>& out, bool acquisti) {
         documenti.emplace(op, d);
     }
 
-    // The periods: the whole archive, a start date alone, every month that holds documents.
+    // The periods: the whole archive, the working day's month on (a start date alone), every
+    // month that holds documents. None depends on documents a scope does not reach.
     std::vector<std::pair<QDate, QDate>> periodi{{QDate(), QDate()}};
+    if (const QDate oggi = ctx().DATAlavoro; oggi.isValid())
+        periodi.push_back({QDate(oggi.year(), oggi.month(), 1), QDate()});
     std::set<QDate> mesi;
     for (const auto& [op, d] : documenti)
         if (d.data.isValid())
             mesi.insert(QDate(d.data.year(), d.data.month(), 1));
-    if (!mesi.empty())
-        periodi.push_back({*std::next(mesi.begin(), long(mesi.size() / 2)), QDate()});
     for (const QDate& m : mesi)
         periodi.push_back({m, m.addMonths(1).addDays(-1)});
     std::set<QString> sezioni{QString()};
@@ -123,6 +136,8 @@ void unRegistro(db::Database& db, std::vector<Violazione>& out, bool acquisti) {
             p.txtdat2 = al.isValid() ? vb::dateText(al) : S("  /  /    ");
             p.txtsez = sez;
             p.ordinamento = kOrdinamentoIniziale;
+            if (portata)
+                p.operazioni = portata->operazioni;
             const QString chiave = S("dal ") + (dal.isValid() ? vb::dateText(dal) : S("-")) + S(" al ") +
                                    (al.isValid() ? vb::dateText(al) : S("-")) +
                                    (sez.isEmpty() ? QString() : S(" sezionale ") + sez);
@@ -173,20 +188,40 @@ struct Riepilogo {
     int aliquote = 0;
 };
 
-void ivaRegistrata(db::Database& db, std::vector<Violazione>& out, bool acquisti) {
+// The documents a scope reaches in the journal: its operations and those its registrations post.
+std::set<qint64> documentiDellaPortata(db::Database& db, const Portata& portata) {
+    std::set<qint64> d = portata.operazioni;
+    if (!portata.registrazioni.empty())
+        for (db::Recordset m = db.openRecordset(S("SELECT OPERMOMA FROM vlm_01m WHERE ") +
+                                                    posting::verifica::inElenco(S("OPERAZIONE")),
+                                                {posting::verifica::valoriJson(portata.registrazioni)});
+             !m.EOF_(); m.MoveNext())
+            if (const qint64 op = m[S("OPERMOMA")].toLong(); op != 0)
+                d.insert(op);
+    return d;
+}
+
+void ivaRegistrata(db::Database& db, std::vector<Violazione>& out, bool acquisti, const std::set<qint64>* scelti) {
     const QString conto = acquisti ? ctx().CONTOivaacquisti : ctx().CONTOivavendite;
     if (conto.trimmed().isEmpty())
         return;
     const QString fattura = acquisti ? S("AM") : S("VF");
     const QString nota = acquisti ? S("BF") : S("NC");
     const QString nome = acquisti ? S("registro iva acquisti") : S("registro iva vendite");
+    // Every document's, or the scope's looked up by their numbers.
+    const QVariant operazioni = scelti ? posting::verifica::valoriJson(*scelti) : QVariant();
+    const QString dove = scelti ? S(" AND ") + posting::verifica::inElenco(S("OPERAZIONE")) : QString();
 
     std::map<std::pair<qint64, QString>, IvaRegistrata> registrate;
+    QVariantList valori{conto.trimmed(), fattura, nota};
+    if (scelti)
+        valori << operazioni;
     db::Recordset m = db.openRecordset(
         S("SELECT OPERMOMA, UPPER(TIPOMOMA) AS TIPO, UPPER(SEZIONE) AS SEZ, IMPORTODOC FROM vlm_01m WHERE TCLIFOR = 'O' "
-          "AND CONTO = ? AND UPPER(TIPOMOMA) IN (?, ?) AND OPERMOMA <> 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1 OR "
-          "IFNULL(TIPORIGA, '') <> 'P')"),
-        {conto.trimmed(), fattura, nota});
+          "AND %1 = ? AND UPPER(TIPOMOMA) IN (?, ?) AND OPERMOMA <> 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1 OR "
+          "IFNULL(TIPORIGA, '') <> 'P')%2")
+            .arg(scelti ? S("+CONTO") : S("CONTO"), scelti ? S(" AND ") + posting::verifica::inElenco(S("OPERMOMA")) : QString()),
+        valori);
     for (; !m.EOF_(); m.MoveNext()) {
         const QString sez = m[S("SEZ")].str();
         const Currency importo = m[S("IMPORTODOC")].cur();
@@ -201,16 +236,25 @@ void ivaRegistrata(db::Database& db, std::vector<Violazione>& out, bool acquisti
     // The documents, whichever table holds their header (the operations' first).
     std::map<std::pair<qint64, QString>, Testata> testate;
     for (const char* tabella : {"vlm_01t", "vlm_01tb"}) {
+        QVariantList v{fattura, nota};
+        if (scelti)
+            v << operazioni;
         db::Recordset h = db.openRecordset(
             S("SELECT OPERAZIONE, UPPER(TIPO) AS TIPO, IFNULL(FAT, '') AS FAT, DATA FROM %1 WHERE UPPER(TIPO) IN (?, ?)")
-                .arg(QLatin1String(tabella)),
-            {fattura, nota});
+                    .arg(QLatin1String(tabella)) +
+                dove,
+            v);
         for (; !h.EOF_(); h.MoveNext())
             testate.emplace(std::pair{h[S("OPERAZIONE")].toLong(), h[S("TIPO")].str()},
                             Testata{h[S("FAT")].str(), h[S("DATA")].date()});
     }
     std::map<std::pair<qint64, QString>, Riepilogo> riepiloghi;
-    db::Recordset i = db.openRecordset(S("SELECT * FROM vlm_01i WHERE UPPER(TIPO) IN (?, ?)"), {fattura, nota});
+    QVariantList vi{fattura, nota};
+    if (scelti)
+        vi << operazioni;
+    db::Recordset i = db.openRecordset(S("SELECT * FROM vlm_01i WHERE UPPER(TIPO) IN (?, ?)") +
+                                           (scelti ? S(" AND ") + posting::verifica::inElenco(S("OPERMAGA")) : QString()),
+                                       vi);
     for (; !i.EOF_(); i.MoveNext()) {
         Riepilogo r;
         r.spese = i[S("IVATRA")].cur() + i[S("IVAALT")].cur() + i[S("IVAESE")].cur();
@@ -263,6 +307,11 @@ void ivaRegistrata(db::Database& db, std::vector<Violazione>& out, bool acquisti
         p.txtdat2 = vb::dateText(mese.addMonths(1).addDays(-1));
         p.txtsez.clear();
         p.ordinamento = kOrdinamentoIniziale;
+        if (scelti) {
+            p.operazioni.emplace();
+            for (const auto& [op, a] : attese)
+                p.operazioni->insert(op);
+        }
         std::map<qint64, Currency> elencate;
         for (const RigaRaggruppata& riga : CARICAregistro(db, p).righe)
             if (!riga.ultima)
@@ -284,17 +333,20 @@ void ivaRegistrata(db::Database& db, std::vector<Violazione>& out, bool acquisti
 
 } // namespace
 
-std::vector<Violazione> verificaIvaRegistrata(db::Database& db) {
+std::vector<Violazione> verificaIvaRegistrata(db::Database& db, const Portata* portata) {
     std::vector<Violazione> out;
-    ivaRegistrata(db, out, true);
-    ivaRegistrata(db, out, false);
+    std::optional<std::set<qint64>> scelti;
+    if (portata)
+        scelti = documentiDellaPortata(db, *portata);
+    ivaRegistrata(db, out, true, scelti ? &*scelti : nullptr);
+    ivaRegistrata(db, out, false, scelti ? &*scelti : nullptr);
     return out;
 }
 
-std::vector<Violazione> verificaRegistri(db::Database& db) {
+std::vector<Violazione> verificaRegistri(db::Database& db, const Portata* portata) {
     std::vector<Violazione> out;
-    unRegistro(db, out, false);
-    unRegistro(db, out, true);
+    unRegistro(db, out, false, portata);
+    unRegistro(db, out, true, portata);
     return out;
 }
 

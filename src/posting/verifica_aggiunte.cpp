@@ -16,10 +16,10 @@ void aggiungiControllo(Controllo c) {
         controlli().push_back(c);
 }
 
-std::vector<Violazione> controlliAggiunti(db::Database& db) {
+std::vector<Violazione> controlliAggiunti(db::Database& db, const Portata* portata) {
     std::vector<Violazione> out;
     for (Controllo c : controlli()) {
-        std::vector<Violazione> v = c(db);
+        std::vector<Violazione> v = c(db, portata);
         out.insert(out.end(), v.begin(), v.end());
     }
     return out;

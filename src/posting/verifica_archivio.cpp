@@ -69,8 +69,7 @@ public:
         aggiungi(verificaCopieFatturate(db_, p));
         aggiungi(verificaRighePrese(db_, p));
         aggiungi(verificaStati(db_, p));
-        if (!scelta_)
-            aggiungi(controlliAggiunti(db_));
+        aggiungi(controlliAggiunti(db_, p));
         if (ordini_)
             verificaRigheOrdine(letto, ordinati, r_);
         return std::move(r_.trovate);

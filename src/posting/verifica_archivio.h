@@ -74,10 +74,10 @@ struct Portata {
     std::set<std::pair<QString, QString>> conti; // (TCLIFOR "C", "F" or "O", code)
     bool vuota() const { return operazioni.empty() && registrazioni.empty() && articoli.empty() && conti.empty(); }
 };
-// The check of what `portata` holds, by the rules of the whole check, against a starting point.
-// Figures between documents that no index reaches from one of them (a delivery note's number used
-// twice, an accounting number on two headers) and the checks added from above are left to the
-// whole check.
+// The check of what `portata` holds, by the rules of the whole check, against a starting point;
+// the checks added from above (the VAT registers) run on the scope's documents too. Figures
+// between documents that no index reaches from one of them (a delivery note's number used twice,
+// an accounting number on two headers) are left to the whole check.
 std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base, const Portata& portata);
 
 // What the checks of a scope read of the stock counters and the balances, kept from one to the

@@ -35,6 +35,7 @@
 #include "util/commands.h"
 #include "support/archivio_documenti.h"
 #include "support/piani_query.h"
+#include "support/registri_in_ogni_prova.h"
 #include "support/temp_drives.h"
 
 #include <gtest/gtest.h>
@@ -231,11 +232,10 @@ TEST_F(AnnoSimulato, LaNotteGiudicaCioCheIlGiornoHaScritto) {
         QStringList intero = posting::verifica::elenco(posting::verifica::verificaArchivio(db(), base)).split(QLatin1Char('\n'));
         QStringList notte =
             posting::verifica::elenco(posting::verifica::verificaArchivio(db(), base, portata)).split(QLatin1Char('\n'));
-        // The night finds all the whole check finds but the fault on the invoice left alone and
-        // the VAT registers' own check, the month's.
+        // The night finds all the whole check finds but the fault on the invoice left alone, the
+        // VAT registers' statements of the day's documents with them.
         for (const QString& v : soloLasciata.split(QLatin1Char('\n')))
             intero.removeAll(v);
-        intero.removeIf([](const QString& v) { return v.startsWith(QLatin1String("registro iva ")); });
         intero.sort();
         notte.sort();
         EXPECT_FALSE(intero.isEmpty());

@@ -6,6 +6,7 @@
 #include "posting/blocchi.h"
 #include "posting/verifica_archivio.h"
 #include "support/piani_query.h"
+#include "support/registri_in_ogni_prova.h"
 #include "support/verifica_prova.h"
 
 #include <algorithm>

@@ -26,10 +26,11 @@ protected:
     }
     // The window on the summary page of operation `numero`, stored in `tabella` with a levy.
     frmAcquisti* sulRiepilogo(bool ddt, const QString& tabella, qint64 numero) {
-        // A levy stored, so that the one typed is taken.
-        db().execute(QStringLiteral("INSERT INTO %1 (OPERAZIONE, TIPO, MENUPROV, CLIFOR, TOTALEL, TCONAI) "
-                                    "VALUES (?, 'AM', 'CM', 'F1', 500, 2)")
-                         .arg(tabella), {numero});
+        // A levy stored, so that the one typed is taken; dated and numbered in the books as a new
+        // operation is, or as the window numbers one it opens.
+        db().execute(QStringLiteral("INSERT INTO %1 (OPERAZIONE, TIPO, MENUPROV, CLIFOR, TOTALEL, TCONAI, DATA, OPERCO) "
+                                    "VALUES (?, 'AM', 'CM', 'F1', 500, 2, '2026-03-10', ?)")
+                         .arg(tabella), {numero, 900 + numero});
         frmAcquisti* f = velmo::testing::apreFinestraAcquisti(false, ddt);
         f->st.MENUprovenienza = QStringLiteral("CM");
         f->RStesta = std::make_unique<db::Recordset>(

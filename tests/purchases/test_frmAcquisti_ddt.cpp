@@ -6,6 +6,7 @@
 #include "finestra_prova.h"
 #include "archivio_prova.h"
 #include "support/verifica_prova.h"
+#include "support/registri_in_ogni_prova.h"
 
 #include "accounting/partite.h"
 #include "accounting/registri_iva.h"

@@ -6,6 +6,7 @@
 
 #include "accounting/accounting.h"
 #include "registries/servizi.h"
+#include "support/registri_in_ogni_prova.h"
 #include "ui_CorniceCambioAnno.h"
 #include "util/commands.h"
 #include "yearend/frmRIPRsal.h"
