@@ -2,11 +2,15 @@
 // after each step) on the large archive of a shop's year, its counters and balances rebuilt
 // from its rows first. Reported: the median and p90 of the whole check in ms, "differenze", the
 // figures it found not adding up (0 expected), the ms of the check with what is left to collect
-// (ms_esatta) and of each part kept in a file of its own (ms_incassi, ms_prese,
-// ms_ddt, ms_stati, ms_partite): each reads by index, once over its tables.
+// (ms_esatta) and of each part kept in a file of its own (ms_incassi, ms_prese, ms_ddt,
+// ms_stati, ms_partite): each reads by index, once over its tables; the VAT registers' checks
+// the program adds to it, on the whole archive (ms_registri), and the check of a day of the last
+// 100 and the last 1 000 operations, without them and with them (ms_giorno100_senza_registri,
+// ms_giorno1000_senza_registri, ms_giorno100, ms_giorno1000): its cost follows the day.
 //
 //   bench_verifica_archivio      (VELMO_BENCH_DIR: folder of the archive; VELMO_BENCH_GIRI rounds;
 //                                VELMO_BENCH_REGOLE=1 lists every figure found, one line each)
+#include "accounting/verifica_registri.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -89,6 +93,36 @@ void VerificaArchivioGrande(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         posting::verifica::verificaArchivioEsatta(*db);
         state.counters["ms_esatta"] = bench::msDa(t0);
+    }
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        accounting::verificaRegistri(*db);
+        accounting::verificaIvaRegistrata(*db);
+        state.counters["ms_registri"] = bench::msDa(t0);
+    }
+    {
+        // A day's documents, judged as the night judges a day: the last 100 operations and the
+        // last 1 000, without the registers, then with them. Its cost follows the day.
+        auto giorno = [&](int n) {
+            posting::verifica::Portata p;
+            for (db::Recordset rs = db->openRecordset(
+                     QStringLiteral("SELECT OPERAZIONE FROM vlm_01t WHERE OPERAZIONE > 0 ORDER BY OPERAZIONE DESC LIMIT ?"), {n});
+                 !rs.EOF_(); rs.MoveNext())
+                p.operazioni.insert(rs.field(0).toLong());
+            return p;
+        };
+        const posting::verifica::Riferimento nessuno;
+        auto tempo = [&](const posting::verifica::Portata& p) {
+            const auto t0 = std::chrono::steady_clock::now();
+            posting::verifica::verificaArchivio(*db, nessuno, p);
+            return bench::msDa(t0);
+        };
+        const posting::verifica::Portata cento = giorno(100), mille = giorno(1000);
+        state.counters["ms_giorno100_senza_registri"] = tempo(cento);
+        state.counters["ms_giorno1000_senza_registri"] = tempo(mille);
+        accounting::installaVerificaRegistri();
+        state.counters["ms_giorno100"] = tempo(cento);
+        state.counters["ms_giorno1000"] = tempo(mille);
     }
     for (const auto& [nome, parte] : parti) {
         const auto t0 = std::chrono::steady_clock::now();
