@@ -6,6 +6,7 @@
 #include "date_fornitore.h"
 #include "guardiano.h"
 #include "passi.h"
+#include "tastiera_x.h"
 
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
@@ -937,11 +938,8 @@ TEST(Elenchi, UnAltraScuolaNonMostraLeAdozioniDellaPrima) {
 
 namespace {
 
-// A click of the left button at a point of the screen, through the X server.
-void clicA(const QPoint& p) {
-    QProcess::execute(s("xdotool"), {s("mousemove"), s("--sync"), QString::number(p.x()), QString::number(p.y()),
-                                     s("click"), s("1")});
-}
+// A click of the left button at a point of the screen, through the X server, once the program has it.
+void clicA(const QPoint& p) { ASSERT_TRUE(conformita::tastiera_x::clic(p)); }
 
 } // namespace
 

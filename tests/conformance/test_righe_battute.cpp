@@ -8,6 +8,7 @@
 #include "guardiano.h"
 #include "passi.h"
 #include "riga_mostrata.h"
+#include "tastiera_x.h"
 
 #include "app/frmLogin.h"
 #include "app/openers.h"
@@ -26,7 +27,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QCursor>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -54,12 +54,7 @@ namespace {
 void xBatte(const QString& t) { QProcess::execute(s("xdotool"), {s("type"), s("--delay"), s("3"), s("--"), t}); }
 void xTasto(const char* n) { QProcess::execute(s("xdotool"), {s("key"), s("--delay"), s("3"), s(n)}); }
 // A click of the button (1 left, 2 middle) at `x` (a share of its width) across the box.
-void xClicA(const QPoint& p, int tasto = 1) {
-    // A move to where the pointer already is never ends its wait.
-    if (QCursor::pos() != p)
-        QProcess::execute(s("xdotool"), {s("mousemove"), s("--sync"), QString::number(p.x()), QString::number(p.y())});
-    QProcess::execute(s("xdotool"), {s("click"), QString::number(tasto)});
-}
+void xClicA(const QPoint& p, int tasto = 1) { ASSERT_TRUE(conformita::tastiera_x::clic(p, tasto)); }
 void xClic(QWidget* w, int tasto = 1, double x = 0.5) { xClicA(w->mapToGlobal(QPoint(int(w->width() * x), w->height() / 2)), tasto); }
 
 // How a text goes into the box that has the keyboard.

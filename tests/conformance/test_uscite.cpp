@@ -36,19 +36,14 @@ namespace {
 // Keys and text typed through the X server, a few milliseconds a key.
 void tasti(const char* nome) { QProcess::execute(s("xdotool"), {s("key"), s("--delay"), s("20"), s(nome)}); }
 void batteDaX(const QString& testo) { QProcess::execute(s("xdotool"), {s("type"), s("--delay"), s("20"), s("--"), testo}); }
-// A click of the left button on a tab of the window's pages, through the X server.
+// A click of the left button on a tab of the window's pages, through the X server, once the
+// program has it.
 void clicScheda(QTabWidget* t, int i) {
-    const QPoint p = t->tabBar()->mapToGlobal(t->tabBar()->tabRect(i).center());
-    QProcess::execute(s("xdotool"), {s("mousemove"), s("--sync"), QString::number(p.x()), QString::number(p.y()),
-                                     s("click"), s("1")});
+    ASSERT_TRUE(conformita::tastiera_x::clic(t->tabBar()->mapToGlobal(t->tabBar()->tabRect(i).center())));
 }
 
-// A click of the left button into a box, through the X server.
-void clicIn(QWidget* w) {
-    const QPoint p = w->mapToGlobal(QPoint(w->width() / 2, w->height() / 2));
-    QProcess::execute(s("xdotool"), {s("mousemove"), s("--sync"), QString::number(p.x()), QString::number(p.y()),
-                                     s("click"), s("1")});
-}
+// A click of the left button into a box, through the X server, once the program has it.
+void clicIn(QWidget* w) { ASSERT_TRUE(conformita::tastiera_x::clic(w->mapToGlobal(QPoint(w->width() / 2, w->height() / 2)))); }
 
 QLineEdit* casella(Form* f, const char* nome) { return f ? f->findChild<QLineEdit*>(s(nome)) : nullptr; }
 QTabWidget* schede(Form* f) { return f ? f->findChild<QTabWidget*>(s("ANAgrafica")) : nullptr; }
