@@ -1,6 +1,7 @@
 #include "platform/instradamento.h"
 
 #include "platform/casella_numerica.h"
+#include "platform/clic_di_chiusura.h"
 #include "platform/forms.h"
 #include "platform/tasti_accesso.h"
 
@@ -12,9 +13,11 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
 #include <QStackedWidget>
+#include <QWindow>
 
 namespace velmo::forms::instradamento {
 
@@ -77,6 +80,11 @@ public:
             }
             return false;
         }
+        // The second click of a double click that closed its window reaches nothing under it.
+        if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick ||
+             e->type() == QEvent::MouseButtonRelease) &&
+            obj->isWindowType() && clic_di_chiusura::inghiotte(static_cast<QWindow*>(obj), static_cast<QMouseEvent*>(e)))
+            return true;
         // A click on a button or into a box ends a run of digits typed in a box (casella_numerica.h).
         if (e->type() == QEvent::MouseButtonPress && qobject_cast<QAbstractButton*>(obj) &&
             caselle::premuto(static_cast<QWidget*>(obj)))

@@ -14,8 +14,14 @@
 #include "posting/incasso_vendita.h"
 #include "purchases/frmAcquisti.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QStyleHints>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -191,5 +197,69 @@ TEST(Vicoli, LaRigaDelLottoMostraLeSueEtichetteAOgniRiga) {
             << fuoco().toStdString() << " " << visti().toStdString();
     }
     g.siPerDefault = true;
+    chiudeTutto(g);
+}
+
+// The goods receipt left by a double click on its "Esc per finire", as a person double-clicks a
+// button: the first click closes it, the second falls on the load under it once the receipt has
+// gone, on its lit "F8 Argomento" with no code typed, and is no click of the person's there: no
+// search, no message, the keyboard in the load's code box.
+TEST(Vicoli, IlDoppioClicCheChiudeIlRicevimentoNonPremeIlCaricoSotto) {
+    preparaCampione();
+    archivio().execute(s("DELETE FROM vlm_ord WHERE FORNIT = 'F0001'"));
+    archivio().execute(s("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA, PREZZO, SCO) "
+                         "VALUES ('QUAD01', 'F0001', 'DP', 50, 0, 9, 0)"));
+    Guardiano g;
+    purchases::frmAcquisti* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, s("15032024"), s("V-DOPPIO"));
+    ASSERT_NE(f, nullptr) << visti().toStdString();
+    premi(Qt::Key_F11);
+    calma(g);
+    QPushButton* sotto = f->CMD(8);
+    const QPoint punto = sotto->mapToGlobal(sotto->rect().center());
+    // Wide enough a double click that the load has lit its keys again before the second click.
+    QStyleHints* suggerimenti = QGuiApplication::styleHints();
+    const int intervallo = suggerimenti->mouseDoubleClickInterval();
+    suggerimenti->setMouseDoubleClickInterval(3000);
+    // Whether the second click came to the screen over the load's key while it was lit.
+    struct Osserva : QObject {
+        QPushButton* b;
+        bool acceso = false;
+        explicit Osserva(QPushButton* b) : b(b) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (o->isWindowType() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+                QApplication::widgetAt(static_cast<QMouseEvent*>(e)->globalPosition().toPoint()) == b)
+                acceso = acceso || b->isEnabled();
+            return false;
+        }
+    } osserva(sotto);
+    qApp->installEventFilter(&osserva);
+    messaggiMostrati();
+    bool aperto = false;
+    g.accoda([&](QWidget* m) {
+        auto* d = qobject_cast<Form*>(m);
+        if (!d || d->formName() != QLatin1String("frmCarordini"))
+            return false;
+        aperto = true;
+        // The receipt's Esc over the load's F8, then double-clicked at a person's pace.
+        QPushButton* esc = d->findChild<QPushButton*>(s("CMDESC"));
+        d->move(d->pos() + punto - esc->mapToGlobal(esc->rect().center()));
+        attendi([&] { return esc->mapToGlobal(esc->rect().center()) == punto; });
+        quiete();
+        QProcess::startDetached(s("xdotool"), {s("mousemove"), s("--sync"), QString::number(punto.x()), QString::number(punto.y()),
+                                               s("click"), s("--repeat"), s("2"), s("--delay"), s("400"), s("1")});
+        return true;
+    });
+    f->ACQord->click();
+    const bool lasciato = attendi([&] { return osserva.acceso && g.libero() && f->txtcodart->hasFocus(); });
+    calma(g);
+    qApp->removeEventFilter(&osserva);
+    suggerimenti->setMouseDoubleClickInterval(intervallo);
+    ASSERT_TRUE(aperto);
+    EXPECT_TRUE(lasciato) << fuoco().toStdString() << " " << visti().toStdString();
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
+    QStringList detti;
+    for (const Messaggio& m : messaggiMostrati())
+        detti << m.testo;
+    EXPECT_TRUE(detti.isEmpty()) << detti.join(s(" | ")).toStdString();
     chiudeTutto(g);
 }
