@@ -1030,9 +1030,10 @@ void frmVenprenot::collegaRighe() {
             lista->sortItems(colonna, ordine == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
             (lista == ADOzioni ? posizioneAdozione_ : posizioneUsato_) = lista->currentRow() + 1;
         });
-    campoProprio(txtquaado, nullptr, [this] { txtqua->setText(txtquaado->text()); }, tasti);
-    campoProprio(txtpreado, nullptr, [this] { txtpre->setText(txtpreado->text()); }, tasti);
-    campoProprio(txtscoado, nullptr, [this] { TXTSCO1->setText(txtscoado->text()); }, tasti);
+    // Quantity, price and discount of an entry: a click empties each, as the row's own boxes.
+    campoProprio(txtquaado, nullptr, [this] { txtqua->setText(txtquaado->text()); }, tasti, true);
+    campoProprio(txtpreado, nullptr, [this] { txtpre->setText(txtpreado->text()); }, tasti, true);
+    campoProprio(txtscoado, nullptr, [this] { TXTSCO1->setText(txtscoado->text()); }, tasti, true);
     // Arrow keys in the lists make the next or previous entry current.
     connect(ADOzioni, &QTableWidget::currentCellChanged, this, [this](int r, int, int prima, int) {
         if (r != prima && st.LISTAadozioniaperta)

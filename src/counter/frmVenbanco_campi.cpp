@@ -497,8 +497,7 @@ void frmVenbanco::collegaCampi() {
             }));
         tasti.insert(tasti.end(), {catena_->invio(c), funzioni, catena_->battitura(c)});
         campi_->dichiara({.campo = c, .alTasto = std::move(tasti)});
-        if (c != TXTQUACOLLI)
-            c->installEventFilter(this); // a click empties it
+        c->installEventFilter(this); // a click empties it
     }
     connect(txtqua, &QLineEdit::textChanged, this, [this] { txtqua_Change(); });
     connect(txtpre, &QLineEdit::textChanged, this, [this] {

@@ -1333,6 +1333,26 @@ protected:
     }
 };
 
+// The entry's quantity, price and discount on the adoption list, each showing the window's value:
+// a click empties it wherever it falls, and the figure typed then is the box's, never joined to
+// that value (a 10% discount over the "0" reads 10, not 100).
+TEST_F(ListeFinestra, UnClicSvuotaQuantitaPrezzoEScontoDellaLista) {
+    nuova(s("1"));
+    premi(Qt::Key_F8);
+    ASSERT_TRUE(w->st.LISTAadozioniaperta);
+    for (QLineEdit* e : {w->txtscoado, w->txtpreado, w->txtquaado})
+        for (const double x : {0.0, 0.5, 1.0}) {
+            SCOPED_TRACE(e->objectName().toStdString() + " " + std::to_string(x));
+            w->ADOzioni->setFocus();
+            e->setText(e == w->txtscoado ? s("0") : e == w->txtpreado ? s("12,50") : s("1"));
+            QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(qBound(3, int(e->width() * x), e->width() - 4), e->height() / 2));
+            ASSERT_EQ(focus(), e);
+            EXPECT_EQ(e->text(), QString());
+            scrive(s("10"));
+            EXPECT_EQ(e->text(), s("10"));
+        }
+}
+
 // F8 opens the adoption list: F9 sells the current title, F4 books the next; the titles sold
 // leave the list at the next opening, the booked one comes back with its booking and is
 // delivered; Esc brings the rows list back.

@@ -752,12 +752,13 @@ TEST_F(FinestraBancoTest, AClickEmptiesOnlyTheRowsFigures) {
     w->txtcodint->setText(QStringLiteral("ALT"));
     w->TXTSCO1->setText(QStringLiteral("5"));
     w->txtqua->setText(QStringLiteral("3"));
+    w->TXTQUACOLLI->setText(QStringLiteral("2"));
     const struct {
         QLineEdit* casella;
         bool svuotata;
     } casi[] = {
         {w->txtgen3, false}, {w->txtcodart, false}, {w->Txtdes, false}, {w->Txtcodcas, false},
-        {w->txtcodint, false}, {w->txtbar, false}, {w->txtqua, true}, {w->TXTSCO1, true},
+        {w->txtcodint, false}, {w->txtbar, false}, {w->TXTQUACOLLI, true}, {w->txtqua, true}, {w->TXTSCO1, true},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.casella->objectName().toStdString());
