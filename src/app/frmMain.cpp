@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QLayout>
@@ -247,16 +248,61 @@ void frmMain::costruisceMenu() {
     };
     aggiunge(menuBar(), menuPrincipale(currentEdition()));
     menuBar()->installEventFilter(this);
+    for (QAction* a : menuBar()->actions())
+        if (a->menu())
+            a->menu()->installEventFilter(this);
+}
+
+QList<QAction*> frmMain::conLettera(const QKeySequence& tasto) const {
+    QList<QAction*> voci;
+    for (QAction* a : menuBar()->actions())
+        if (a->isVisible() && !a->isSeparator() && QKeySequence::mnemonic(a->text()) == tasto)
+            voci << a;
+    return voci;
+}
+
+void frmMain::passaAllaVoce(const QList<QAction*>& voci, QAction* ora) {
+    QAction* poi = voci.at((voci.indexOf(ora) + 1) % voci.size());
+    if (poi->menu()) {
+        apreMenu(poi);
+        return;
+    }
+    if (ora && ora->menu())
+        ora->menu()->hide();
+    // A command is shown at work in the bar, which takes the keyboard: Enter chooses it.
+    menuBar()->setFocus(Qt::ShortcutFocusReason);
+    menuBar()->setActiveAction(poi);
 }
 
 bool frmMain::eventFilter(QObject* o, QEvent* e) {
     if (o == menuBar() && e->type() == QEvent::Shortcut) {
-        const QKeySequence tasto = static_cast<QShortcutEvent*>(e)->key();
-        for (QAction* a : menuBar()->actions())
-            if (a->isVisible() && !a->isSeparator() && QKeySequence::mnemonic(a->text()) == tasto) {
-                apreMenu(a);
+        const QList<QAction*> voci = conLettera(static_cast<QShortcutEvent*>(e)->key());
+        QPointer<QAction> da = menuBar()->activeAction() ? menuBar()->activeAction() : chiusoConAlt_.data();
+        chiusoConAlt_ = nullptr;
+        if (voci.size() == 1)
+            apreMenu(voci.first());
+        else if (voci.size() > 1)
+            passaAllaVoce(voci, da);
+        if (!voci.isEmpty())
+            return true;
+    }
+    // In an open menu of the bar, Alt and a letter its items do not have, shared by items of the
+    // bar, goes on to the next of them; Alt pressed alone there closes the menu before its letter
+    // comes, and the letter goes on from that menu.
+    if (auto* menu = qobject_cast<QMenu*>(o); menu && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Alt) {
+            chiusoConAlt_ = menu->menuAction();
+        } else if (k->modifiers() & Qt::AltModifier) {
+            const QKeySequence lettera(Qt::ALT | Qt::Key(k->key()));
+            bool sua = false;
+            for (QAction* a : menu->actions())
+                sua = sua || (a->isVisible() && QKeySequence::mnemonic(a->text()) == lettera);
+            if (const QList<QAction*> voci = conLettera(lettera); !sua && voci.size() > 1) {
+                passaAllaVoce(voci, menu->menuAction());
                 return true;
             }
+        }
     }
     return QMainWindow::eventFilter(o, e);
 }

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -95,6 +96,11 @@ private:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void apreMenu(QAction* voce);
+    // The bar's items whose caption has that access key, in the bar's order.
+    QList<QAction*> conLettera(const QKeySequence& tasto) const;
+    // A letter two items of the bar share: the keyboard goes to the one after `ora` (the item at
+    // work), a menu opened, a command only shown at work; nothing is chosen.
+    void passaAllaVoce(const QList<QAction*>& voci, QAction* ora);
     void impostaSfondo();
     void costruisceMenu();
 
@@ -104,6 +110,7 @@ private:
     bool sfondo_ = false;
     QList<QAction*> pulsanti_;
     QHash<QString, QAction*> voci_;
+    QPointer<QAction> chiusoConAlt_; // the bar's menu an Alt pressed in it closed
 };
 
 // The main window of this process (created at the first call).

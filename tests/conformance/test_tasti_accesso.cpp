@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -247,5 +248,52 @@ TEST(TastiAccesso, UnaLetteraDiDueControlliNonChiudeLInsegnante) {
     EXPECT_EQ(codice->text().toStdString(), "I0001");
     EXPECT_EQ(nome->text().toStdString(), "ROSSI ANNA");
     EXPECT_EQ(via->text().toStdString(), "VIA VERDI 3");
+    chiudeTutto(g);
+}
+
+// The main window's menu bar alone with the keyboard: "gest&Ione anno" and "&Informazioni" share
+// the letter I, which goes from one to the other and chooses neither (the year's menu opened, the
+// about box's item shown at work); Enter chooses the item at work, Esc leaves the bar. Alt held
+// while the letter is typed, and Alt pressed anew each time (it closes an open menu first).
+TEST(TastiAccesso, UnaLetteraDiDueVociDelMenuPassaDallUnaAllAltra) {
+    preparaCampione();
+    Guardiano g;
+    chiudeTutto(g);
+    app::frmMain* m = app::mainWindowIfAny();
+    ASSERT_TRUE(m);
+    QMenuBar* barra = m->menuBar();
+    const auto inOpera = [&] {
+        QWidget* aperto = QApplication::activePopupWidget();
+        return (aperto ? s("menu ") + aperto->objectName() : s("nessun menu")) + s(", voce ") +
+               (barra->activeAction() ? barra->activeAction()->objectName() : s("-"));
+    };
+    for (const bool altOgniVolta : {false, true}) {
+        SCOPED_TRACE(altOgniVolta ? "Alt premuto ogni volta" : "Alt tenuto");
+        const auto altI = [&] {
+            const bool ok = altOgniVolta
+                                ? QProcess::execute(s("xdotool"), {s("key"), s("--delay"), s("30"), s("alt+i")}) == 0
+                                : tastiera_x::batte({{Qt::Key_I, Qt::AltModifier}});
+            calma(g);
+            return ok;
+        };
+        QStringList visto;
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(altI());
+            visto << inOpera();
+        }
+        EXPECT_EQ(visto.join(s(" | ")).toStdString(),
+                  "menu gesanno, voce gesanno | nessun menu, voce info | menu gesanno, voce gesanno");
+        EXPECT_TRUE(g.chiuse.isEmpty()) << g.chiuse.join(s(", ")).toStdString();
+        chiudeMenu(g);
+        // Enter on the item at work chooses it: the about box, closed by the guard.
+        ASSERT_TRUE(altI() && altI());
+        ASSERT_EQ(inOpera().toStdString(), "nessun menu, voce info");
+        ASSERT_TRUE(tastiera_x::batte({{Qt::Key_Return}}));
+        calma(g);
+        EXPECT_EQ(g.chiuse.size(), 1) << g.chiuse.join(s(", ")).toStdString();
+        g.chiuse.clear();
+        chiudeMenu(g);
+        EXPECT_FALSE(menuAperto());
+    }
     chiudeTutto(g);
 }
