@@ -52,8 +52,10 @@ frmNuovaazi::frmNuovaazi(QWidget* parent)
     for (QLineEdit* c : {ui->TXTUSACQ, ui->TXTUSVEN, ui->TXTUSVAR, ui->txtcondep})
         caselle::dichiara(c, caselle::Regola::sconto().conDecimali(0));
     FunctionKeyBar* barra = keyBar();
+    // The keys without an action show their bare names, grey.
     for (int k : {1, 2, 3, 5, 6, 8}) {
-        barra->setCaption(k, QStringLiteral(" "));
+        barra->button(k)->setText(QStringLiteral("F&%1").arg(k));
+        barra->button(k)->show();
         barra->button(k)->setEnabled(false);
     }
     for (int k : {7, 9, 10, 11})

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -393,6 +394,20 @@ TEST_F(CompanyWindow, TheCompanyPasswordIsAHashChangedBySupervisorsOrWhoKnowsThe
     g.SALVAazienda();
     EXPECT_TRUE(util::passwordMatches(password(), QStringLiteral("Mia")));
     EXPECT_EQ(ditta(QStringLiteral("via")).str(), QStringLiteral("VIA NUOVA"));
+}
+
+// The key bar as the window shows it: the keys without an action by their bare names, grey; F4
+// saves, Esc closes.
+TEST_F(CompanyWindow, TheKeyBarShowsItsCaptions) {
+    frmNuovaazi& f = finestra();
+    f.show();
+    QStringList barra;
+    for (int k = 0; k <= 11; ++k)
+        if (QPushButton* b = f.keyButton(k); b && b->isVisible())
+            barra << b->text() + (b->isEnabled() ? QString() : QStringLiteral(" (grigio)"));
+    EXPECT_EQ(barra.join(QStringLiteral(" | ")),
+              QStringLiteral("ESC Esce | F&1 (grigio) | F&2 (grigio) | F&3 (grigio) | F&4 Salva | F&5 (grigio) | "
+                             "F&6 (grigio) | F&8 (grigio)"));
 }
 
 TEST_F(CompanyWindow, KeysFollowTheEnterFlag) {
