@@ -30,7 +30,8 @@ QWidget* finestraSotto(QWindow* w, const QPointF& punto) {
 
 struct Rilascio {
     QPointer<QWidget> finestra; // where the last click was let go
-    bool valido = false;
+    bool valido = false;        // nothing pressed or typed since
+    bool chiusa = false;        // its window hidden since
     QPointF dove;
     Qt::MouseButton tasto = Qt::NoButton;
     quint64 quando = 0; // the event's own time: the program may read the next click late
@@ -50,6 +51,7 @@ bool inghiotte(QWindow* w, const QMouseEvent* e) {
         }
         ultimo.finestra = finestraSotto(w, e->position());
         ultimo.valido = true;
+        ultimo.chiusa = false;
         ultimo.dove = e->globalPosition();
         ultimo.tasto = e->button();
         ultimo.quando = e->timestamp();
@@ -60,7 +62,7 @@ bool inghiotte(QWindow* w, const QMouseEvent* e) {
         // The second press of a double click may come as the double click alone.
         [[fallthrough]];
     case QEvent::MouseButtonPress: {
-        const bool chiusa = ultimo.valido && (!ultimo.finestra || !ultimo.finestra->isVisible());
+        const bool chiusa = ultimo.valido && (ultimo.chiusa || !ultimo.finestra);
         const bool doppio =
             chiusa && e->button() == ultimo.tasto &&
             (e->globalPosition() - ultimo.dove).manhattanLength() <= QApplication::startDragDistance() &&
@@ -75,6 +77,13 @@ bool inghiotte(QWindow* w, const QMouseEvent* e) {
     default:
         return false;
     }
+}
+
+void battuta() { ultimo.valido = false; }
+
+void nascosta(const QWidget* w) {
+    if (ultimo.valido && w && w == ultimo.finestra)
+        ultimo.chiusa = true;
 }
 
 } // namespace velmo::forms::clic_di_chiusura

@@ -81,6 +81,10 @@ public:
             return false;
         }
         // The second click of a double click that closed its window reaches nothing under it.
+        if (e->type() == QEvent::KeyPress && obj->isWindowType())
+            clic_di_chiusura::battuta();
+        if (e->type() == QEvent::Hide && obj->isWidgetType())
+            clic_di_chiusura::nascosta(static_cast<QWidget*>(obj));
         if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick ||
              e->type() == QEvent::MouseButtonRelease) &&
             obj->isWindowType() && clic_di_chiusura::inghiotte(static_cast<QWindow*>(obj), static_cast<QMouseEvent*>(e)))
