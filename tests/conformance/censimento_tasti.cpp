@@ -200,8 +200,8 @@ public:
         if (e->type() == QEvent::Paint && miei_.contains(o))
             if (auto* b = qobject_cast<QAbstractButton*>(o); b && b->isDown() && !giu_.contains(b))
                 giu_ << b;
-        if (e->type() == QEvent::FocusIn && o->isWidgetType())
-            entrati_.insert(static_cast<QWidget*>(o));
+        if (e->type() == QEvent::FocusIn && o->isWidgetType() && !entrati_.contains(static_cast<QWidget*>(o)))
+            entrati_ << static_cast<QWidget*>(o);
         return false;
     }
     // `c` reached since the last call: it has the keyboard, or the keyboard entered it, or its tab
@@ -211,8 +211,8 @@ public:
             return true;
         if (c.scheda >= 0)
             return voltate_.contains({c.mostra.data(), c.scheda});
-        for (QWidget* w : entrati_)
-            if (c.meta && (w == c.meta || c.meta->isAncestorOf(w)))
+        for (const QPointer<QWidget>& w : entrati_)
+            if (w && c.meta && (w == c.meta || c.meta->isAncestorOf(w)))
                 return true;
         return false;
     }
@@ -243,7 +243,8 @@ private:
     std::vector<std::pair<QPointer<QAbstractButton>, bool>> bottoni_;
     QSet<QObject*> miei_; // the window's buttons (a message box's, pressed by the guard, are not)
     QList<QPointer<QAbstractButton>> giu_;
-    QSet<QWidget*> entrati_;
+    // A control that took the keyboard may be gone by the time it is asked about.
+    QList<QPointer<QWidget>> entrati_;
     QSet<std::pair<QWidget*, int>> voltate_;
 };
 
