@@ -277,10 +277,15 @@ void dimentica(db::Database& db, qint64 id) {
     db.execute(S("DELETE FROM vlm_acquisiti WHERE rowid = ?"), {id});
 }
 
+QString presaDellAnnoPrecedente(const QString& alias) {
+    // A delivery note's row taken through the dialog always writes its taking row.
+    return S("(IFNULL(%1SCRITTA, 0) = 0 AND UPPER(TRIM(%1COSA)) IN ('DDT', 'DDTVEN'))").arg(alias);
+}
+
 QList<Acquisito> diDocumento(db::Database& db, qint64 operazione, const QString& tipo) {
     QList<Acquisito> l;
     db::Recordset r = db.openRecordset(S("SELECT rowid AS ID, * FROM vlm_acquisiti WHERE OPERAZIONE = ? AND TIPO = ? "
-                                         "ORDER BY rowid"),
+                                         "AND NOT ") + presaDellAnnoPrecedente() + S(" ORDER BY rowid"),
                                        {operazione, tipo});
     for (; !r.EOF_(); r.MoveNext()) {
         Acquisito a;

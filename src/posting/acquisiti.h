@@ -83,8 +83,16 @@ void riapreFatturato(db::Database& db, qint64 operazione, const QString& tipo);
 qint64 registra(db::Database& db, const Acquisito& a);
 // Forgets one (its row was taken back).
 void dimentica(db::Database& db, qint64 id);
-// The acquisitions of a document, in the order they were made.
+// The acquisitions of a document, in the order they were made (a take of last year's, below,
+// is no document's of this year).
 QList<Acquisito> diDocumento(db::Database& db, qint64 operazione, const QString& tipo);
+
+// A take the year change brought with the note it took from: the taking document stayed in
+// last year's archive, named by the number the row's marks give it (another operation of this
+// year may bear it), and wrote no row here. The row stays taken and off its header's totals,
+// and nothing of this year gives it back. The condition in SQL, the fields qualified by `alias`
+// ("" or "a." for instance).
+QString presaDellAnnoPrecedente(const QString& alias = {});
 
 // The source header's running totals as the acquisition `a` takes its part (`verso` -1) or gives
 // it back (+1): for a delivery-note row the pieces and amount fields of the row's movement type

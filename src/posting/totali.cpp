@@ -269,14 +269,7 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
                         rigaDescrizione(codice, corpo[QStringLiteral("LEGATOA")].str()))
                         continue;
                     try {
-                        // A row carried from last year with its document was taxed last year: it stays
-                        // in the header's totals, not in this year's summary (a carried booking keeps
-                        // the copies delivered then beside the ones delivered now).
-                        if (!senzaIva && corpo.hasField(QStringLiteral("OPE_AP")) &&
-                            rigaAnnoPrecedente(corpo[QStringLiteral("OPE_AP")].toLong(), corpo[QStringLiteral("TQUA")].str())) {
-                            SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, true, totali);
-                            continue;
-                        }
+                        // Whatever year it was taken in, carried or not.
                         if (presaIntera(p.db(), corpo)) {
                             // The goods still went out with this document: its weight, packages and
                             // packaging levy stay, as the acquisition leaves them.
@@ -284,6 +277,14 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
                             SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, true, solo);
                             for (const char* campo : {"PESO", "TOTCOLLI", "PESOCONAI", "TCONAI"})
                                 totali[campo] += solo[campo];
+                            continue;
+                        }
+                        // A row carried from last year with its document was taxed last year: it stays
+                        // in the header's totals, not in this year's summary (a carried booking keeps
+                        // the copies delivered then beside the ones delivered now).
+                        if (!senzaIva && corpo.hasField(QStringLiteral("OPE_AP")) &&
+                            rigaAnnoPrecedente(corpo[QStringLiteral("OPE_AP")].toLong(), corpo[QStringLiteral("TQUA")].str())) {
+                            SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, true, totali);
                             continue;
                         }
                         SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, senzaIva, totali);

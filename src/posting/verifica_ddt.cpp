@@ -294,6 +294,18 @@ std::vector<Violazione> verificaRighePrese(db::Database& db, const Portata* port
                                                     {op, tipo});
                  !a.EOF_(); a.MoveNext())
                 scritte.insert(a.field(0).toLong());
+        // Carried from last year, a document brought its copies: those on no copy record of this
+        // year's stand for documents that stayed last year's, whose check judged them.
+        if (registro && db.scalar(S("SELECT 1 FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ? AND IFNULL(OPE_AP, 0) <> 0"),
+                                  {op, tipo})
+                            .isValid())
+            for (db::Recordset c = db.openRecordset(
+                     S("SELECT NUMRIG FROM vlm_01c R WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND OPEFATDIF = ?1 AND NOT EXISTS "
+                       "(SELECT 1 FROM vlm_acquisiti A WHERE A.OPERAZIONE = ?1 AND A.TIPO = ?2 AND A.NUMRIG = R.NUMRIG AND "
+                       "UPPER(TRIM(A.COSA)) = 'COPIA')"),
+                     {op, tipo});
+                 !c.EOF_(); c.MoveNext())
+                scritte.insert(c.field(0).toLong());
         const std::map<QString, Currency> copie =
             perArticolo(db, S("vlm_01c"), S("OPEFATDIF = ? AND TIPO = ? AND OPERAZIONE = ?"), {op, tipo, op}, scritte);
         std::map<QString, Currency> fonti;
