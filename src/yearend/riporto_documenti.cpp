@@ -2,6 +2,7 @@
 
 #include "platform/context.h"
 #include "platform/jeterror.h"
+#include "posting/acquisiti.h"
 #include "posting/movimenta_magazzino.h"
 #include "posting/numerazione.h"
 #include "posting/registrazione.h"
@@ -194,6 +195,70 @@ std::vector<qint64> selezionati(db::Database& prec, const QString& tabella, cons
     return v;
 }
 
+// What other documents took of a carried document's rows, and what it took of theirs, as the
+// new year knows them: between two documents carried, the records and the marks name the
+// copies; a note's row taken whole by a document that stays last year's stays taken and off the
+// header, as its marks say (posting/acquisiti.h). A part taken by such a document, or a copy it
+// made by invoicing, stays last year's: the row holds what is left, or counts as it did.
+void riportaPrese(db::Database& cur, db::Database& prec, Campi& campi, const PassoSospesi& p, qint64 vecchia,
+                  qint64 nuova) {
+    const QString righe = s(p.righe);
+    if (prec.tableExists(s("vlm_acquisiti")) && cur.tableExists(s("vlm_acquisiti"))) {
+        for (db::Recordset a = prec.openRecordset(s("SELECT * FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = 'VF' AND "
+                                                    "UPPER(TRIM(ARKIVIO)) = ? AND OPERAZIONE <> OPESORG ORDER BY rowid"),
+                                                  {vecchia, s(p.testata).toUpper()});
+             !a.EOF_(); a.MoveNext()) {
+            if (const qint64 copia = copiaRiportata(cur, a[s("OPERAZIONE")].toLong()))
+                inserisciCopia(cur, campi, s("vlm_acquisiti"), a, {{s("OPERAZIONE"), copia}, {s("OPESORG"), nuova}});
+            else if (const QString cosa = a[s("COSA")].str().trimmed().toUpper();
+                     a[s("INTERA")].toBool() && (cosa == QLatin1String("DDT") || cosa == QLatin1String("DDTVEN")))
+                inserisciCopia(cur, campi, s("vlm_acquisiti"), a,
+                               {{s("OPESORG"), nuova}, {s("NUMRIG"), 0}, {s("SCRITTA"), false}, {s("CHIUDE"), false}});
+        }
+        for (db::Recordset a = prec.openRecordset(s("SELECT * FROM vlm_acquisiti WHERE OPERAZIONE = ? AND TIPO = 'VF' AND "
+                                                    "OPESORG <> OPERAZIONE ORDER BY rowid"),
+                                                  {vecchia});
+             !a.EOF_(); a.MoveNext()) {
+            const qint64 sorgente = copiaRiportata(cur, a[s("OPESORG")].toLong());
+            if (sorgente == 0)
+                continue;
+            // Carried before this one, its row's take was written as last year's.
+            cur.execute(s("DELETE FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = 'VF' AND RIGASORG = ? AND OPERAZIONE = ? "
+                          "AND UPPER(TRIM(ARKIVIO)) = ? AND ") +
+                            posting::acquisiti::presaDellAnnoPrecedente(),
+                        {sorgente, a[s("RIGASORG")].value(), vecchia, a[s("ARKIVIO")].str().trimmed().toUpper()});
+            inserisciCopia(cur, campi, s("vlm_acquisiti"), a, {{s("OPERAZIONE"), nuova}, {s("OPESORG"), sorgente}});
+        }
+    }
+    // A mark naming a carried document names its copy, row by row as last year had them: the
+    // rows a booking delivered in part split off after the take too, which no record names. A
+    // consignment row's mark names the operation of this year that carried it.
+    const QString segnata = s(" AND NOT (UPPER(TRIM(IFNULL(TQUA, ''))) = 'CD' AND IFNULL(OPEFATDIF, 0) = 0)");
+    auto rinomina = [&](const QString& tabella, qint64 operazione, const db::FieldValue& numrig, qint64 da, qint64 a) {
+        cur.execute(s("UPDATE %1 SET OPE_ACQU = ?1, OPEFATDIF = CASE WHEN OPEFATDIF = ?2 THEN ?1 ELSE OPEFATDIF END "
+                      "WHERE OPERAZIONE = ?3 AND TIPO = 'VF' AND NUMRIG = ?4 AND OPE_ACQU = ?2")
+                        .arg(tabella),
+                    {a, da, operazione, numrig.value()});
+    };
+    for (db::Recordset r = prec.openRecordset(s("SELECT NUMRIG, OPE_ACQU FROM %1 WHERE OPERAZIONE = ? AND TIPO = 'VF' AND "
+                                                "IFNULL(OPE_ACQU, 0) NOT IN (0, OPERAZIONE)")
+                                                      .arg(righe) +
+                                                  segnata,
+                                              {vecchia});
+         !r.EOF_(); r.MoveNext())
+        if (const qint64 copia = copiaRiportata(cur, r[s("OPE_ACQU")].toLong()))
+            rinomina(righe, nuova, r[s("NUMRIG")], r[s("OPE_ACQU")].toLong(), copia);
+    for (const char* tabella : {"vlm_01c", "vlm_01cb"})
+        for (db::Recordset r = prec.openRecordset(s("SELECT OPERAZIONE, NUMRIG FROM %1 WHERE OPE_ACQU = ?1 AND TIPO = 'VF' "
+                                                    "AND OPERAZIONE <> ?1")
+                                                          .arg(s(tabella)) +
+                                                      segnata,
+                                                  {vecchia});
+             !r.EOF_(); r.MoveNext())
+            if (const qint64 sorgente = copiaRiportata(cur, r[s("OPERAZIONE")].toLong()))
+                rinomina(s(tabella), sorgente, r[s("NUMRIG")], vecchia, nuova);
+}
+
 // One document: header, VAT summary, customer, registration and rows in one transaction.
 // Returns the new operation number.
 qint64 copiaDocumento(db::Database& cur, db::Database& prec, Campi& campi, const PassoSospesi& p,
@@ -247,6 +312,7 @@ qint64 copiaDocumento(db::Database& cur, db::Database& prec, Campi& campi, const
             contaRiga(cur, vecchie, opeAp);
         ++righe;
     }
+    riportaPrese(cur, prec, campi, p, vecchia, nuova);
     t.commit();
     return nuova;
 }
@@ -520,6 +586,18 @@ std::map<QString, Currency> contoDepositoFornitori(db::Database& corrente, db::D
                                      s(" WHERE UPPER(TQUA) = 'CD' AND IFNULL(OPE_AP, 0) <> 0 AND TCLIFOR = 'F'")));
     }
     return quantita;
+}
+
+qint64 copiaRiportata(db::Database& corrente, qint64 vecchia) {
+    for (const char* testata : {"vlm_01t", "vlm_01tb"})
+        if (const QVariant n = corrente.scalar(s("SELECT OPERAZIONE FROM %1 WHERE TIPO = 'VF' AND OPE_AP = ?1 AND "
+                                                 "RIFOPEAP = ?1 AND IFNULL(OPERCO, 0) <> 0 AND TCLIFOR = 'C' AND "
+                                                 "UPPER(CLIFOR) <> 'CL-GE' ORDER BY OPERAZIONE LIMIT 1")
+                                                   .arg(s(testata)),
+                                               {vecchia});
+            n.isValid())
+            return n.toLongLong();
+    return 0;
 }
 
 QString testoAvanzamento(const QString& etichetta, qint64 n, qint64 totale) {

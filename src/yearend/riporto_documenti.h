@@ -40,6 +40,10 @@ struct PassoDocumenti {
 };
 std::vector<PassoDocumenti> passiDocumenti();
 
+// The open archive's copy of last year's voucher or note `vecchia`, found by its link (OPE_AP
+// and RIFOPEAP of the header): 0 while it is not carried.
+qint64 copiaRiportata(db::Database& corrente, qint64 vecchia);
+
 // "Operazione in elaborazione <label>   -<n> su <m> record da elaborare."
 QString testoAvanzamento(const QString& etichetta, qint64 n, qint64 totale);
 

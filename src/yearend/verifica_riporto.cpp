@@ -2,6 +2,7 @@
 
 #include "platform/context.h"
 #include "platform/vb.h"
+#include "posting/acquisiti.h"
 #include "yearend/riporto_documenti.h"
 #include "yearend/riporto_giacenze.h"
 #include "yearend/riporto_saldi.h"
@@ -212,7 +213,39 @@ public:
                     differenza(s(p.selezione) == QLatin1String("BUONI") ? s("buono non fatturato") : s("ddt non fatturato"),
                                s("operazione ") + QString::number(op) + s(" (") + s(p.testata) + QLatin1Char(')'), s("1"),
                                QString::number(copie));
+                else
+                    righePrese(op, s(p.testata));
             }
+        }
+    }
+
+    // A carried document's rows another document took whole stay taken: by that document's copy
+    // when it came too, else by last year's document its marks name (posting/acquisiti.h).
+    void righePrese(qint64 op, const QString& testata) {
+        if (!prec_.tableExists(s("vlm_acquisiti")) || !cur_.tableExists(s("vlm_acquisiti")))
+            return;
+        const qint64 copia = copiaRiportata(cur_, op);
+        db::Recordset a = prec_.openRecordset(s("SELECT OPERAZIONE, RIGASORG, UPPER(TRIM(COSA)) AS COSA FROM vlm_acquisiti "
+                                                "WHERE OPESORG = ? AND TIPO = 'VF' AND UPPER(TRIM(ARKIVIO)) = ? AND "
+                                                "INTERA <> 0 AND OPERAZIONE <> OPESORG"),
+                                              {op, testata.toUpper()});
+        for (; !a.EOF_(); a.MoveNext()) {
+            const qint64 presa = a[s("OPERAZIONE")].toLong();
+            const qint64 copiaPresa = copiaRiportata(cur_, presa);
+            if (copiaPresa == 0 && a[s("COSA")].str() != QLatin1String("DDT") && a[s("COSA")].str() != QLatin1String("DDTVEN"))
+                continue;
+            const bool presente =
+                cur_.scalar(s("SELECT 1 FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = 'VF' AND RIGASORG = ? AND "
+                              "UPPER(TRIM(ARKIVIO)) = ? AND INTERA <> 0 AND OPERAZIONE = ?") +
+                                (copiaPresa != 0 ? QString() : s(" AND ") + posting::acquisiti::presaDellAnnoPrecedente()),
+                            {copia, a[s("RIGASORG")].value(), testata.toUpper(), copiaPresa != 0 ? copiaPresa : presa})
+                    .isValid();
+            if (!presente)
+                differenza(s("riga presa intera"),
+                           s("operazione ") + QString::number(op) + s(" riga ") + a[s("RIGASORG")].str() + s(" (") +
+                               testata + QLatin1Char(')'),
+                           s("dall'operazione ") + QString::number(presa),
+                           copiaPresa != 0 ? s("non dall'operazione ") + QString::number(copiaPresa) : s("libera"));
         }
     }
 

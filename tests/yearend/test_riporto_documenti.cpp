@@ -6,6 +6,8 @@
 
 #include "bookings/prenot_annoprec.h"
 #include "bookings/prenot_storno.h"
+#include "posting/annulla_operazione.h"
+#include "posting/totali.h"
 #include "ui_CorniceCambioAnno.h"
 #include "yearend/frmRIPRaltro.h"
 #include "yearend/frmRIPRdepos.h"
@@ -207,6 +209,142 @@ TEST_F(RiportoDocumenti, DocumentoConRighePreseDaAltri) {
     EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01s WHERE PRENOTATO <> 0")), 0);
     EXPECT_TRUE(testing::archivioCoerente(*aperto, &base));
 }
+
+// A note whose rows other documents took whole before the year ended: row 2 by invoice 72,
+// which stays last year's, row 3 by a voucher carried before it and row 4 by a note carried
+// after it. Carried, each of those rows stays taken and out of the note's totals, named by
+// the new number of the document that took it where that came too and by the invoice's old
+// number otherwise, as its marks say; the archive check and the year change's own check find
+// nothing, and the note's recalculation keeps its totals. This year's operation 72, deleted,
+// leaves the row the old invoice took as it was.
+TEST_F(RiportoDocumenti, RighePreseIntereDaAltriDocumenti) {
+    for (db::Database* d : {aperto.get(), prec.get()}) {
+        d->execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, TART, CODIVA) VALUES ('L1', 'Uno', '', '4'), "
+                     "('L2', 'Due', '', '4'), ('L3', 'Tre', '', '4')"));
+        d->execute(s("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '4', 'Iva 4', 4)"));
+    }
+    aperto->execute(s("UPDATE vlm_ditt SET operazione = 100, operCO = 500"));
+    testata("vlm_01tb", 43, s("ROSSI"), s("2024-06-01"), s("7"));
+    riga("vlm_01cb", 43, 1, "L1", "VE", 2, 10);
+    riga("vlm_01cb", 43, 2, "L3", "VE", 1, 5);
+    riga("vlm_01cb", 43, 3, "L2", "VE", 3, 4);
+    riga("vlm_01cb", 43, 4, "L1", "VE", 1, 10);
+    testata("vlm_01t", 72, s("ROSSI"), s("2024-06-05"), QVariant(), "FAT = '5', TESTFATT = 'N'");
+    riga("vlm_01c", 72, 3, "L3", "VE", 1, 5);
+    testata("vlm_01t", 50, s("ROSSI"), s("2024-06-06"), QVariant());
+    riga("vlm_01c", 50, 1, "L2", "VE", 3, 4);
+    testata("vlm_01tb", 44, s("ROSSI"), s("2024-06-10"), s("8"));
+    riga("vlm_01cb", 44, 2, "L1", "VE", 1, 10);
+    // Each taken whole, its part off the note's totals, as the acquisition leaves them.
+    const struct {
+        qint64 presa;
+        int numrig, rigaSorgente, qua, importo;
+        const char* codice;
+    } prese[] = {{72, 3, 2, 1, 5, "L3"}, {50, 1, 3, 3, 12, "L2"}, {44, 2, 4, 1, 10, "L1"}};
+    for (const auto& p : prese) {
+        prec->execute(s("INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, "
+                        "IMPORTO, INTERA, SCRITTA, CODICE, CLIFOR, TQUASORG) VALUES (?, 'VF', ?, 'VLM_01TB', 43, ?, "
+                        "'DDTVEN', ?, ?, 1, 1, ?, 'ROSSI', 'VE')"),
+                      {p.presa, p.numrig, p.rigaSorgente, p.qua, p.importo, s(p.codice)});
+        prec->execute(s("UPDATE vlm_01cb SET TEST_ACQU = 'S', OPE_ACQU = ?1, OPEFATDIF = ?1 WHERE OPERAZIONE = 43 AND "
+                        "NUMRIG = ?2"),
+                      {p.presa, p.rigaSorgente});
+        prec->execute(s("UPDATE vlm_01tb SET TOTALEL = TOTALEL - ?, ARTICV = ARTICV - ? WHERE OPERAZIONE = 43"),
+                      {p.importo, p.qua});
+    }
+    auto righe = [&] {
+        return t(*aperto, s("SELECT group_concat(NUMRIG || ':' || TEST_ACQU || ':' || OPE_ACQU || ':' || OPEFATDIF, ' ') "
+                            "FROM (SELECT * FROM vlm_01cb WHERE OPERAZIONE = 102 ORDER BY NUMRIG)"))
+            .toStdString();
+    };
+    auto totali = [&] {
+        return t(*aperto, s("SELECT TOTALEL || ' ' || ARTICV FROM vlm_01tb WHERE OPERAZIONE = 102")).toStdString();
+    };
+
+    const InizioRiporto inizio = inizioRiporto(*aperto, *prec);
+    EXPECT_EQ(RIPRENDEbuoniddt(*aperto, *prec, {}).operazioni, 3);
+    EXPECT_EQ(t(*prec, s("SELECT group_concat(OPERAZIONE || '>' || IMPORTATO, ' ') FROM (SELECT OPERAZIONE, IMPORTATO "
+                         "FROM vlm_01t WHERE IMPORTATO <> 0 UNION ALL SELECT OPERAZIONE, IMPORTATO FROM vlm_01tb "
+                         "ORDER BY IMPORTATO)")),
+              s("50>101 43>102 44>103"));
+    EXPECT_EQ(righe(), "1:N:0:0 2:S:72:72 3:S:101:101 4:S:103:103");
+    EXPECT_EQ(totali(), "20.0 2.0");
+    EXPECT_EQ(t(*aperto, s("SELECT group_concat(OPERAZIONE || ':' || NUMRIG || ':' || RIGASORG || ':' || SCRITTA, ' ') "
+                           "FROM (SELECT * FROM vlm_acquisiti WHERE OPESORG = 102 ORDER BY RIGASORG)")),
+              s("72:0:2:0 101:1:3:1 103:2:4:1"));
+    EXPECT_TRUE(testing::archivioCoerente(*aperto, &inizio.corrente));
+    QStringList d;
+    for (const DifferenzaRiporto& x : verificaRiporto(*aperto, *prec, {PassoRiporto::BuoniDdt}, &inizio))
+        d << x.testo();
+    EXPECT_TRUE(d.isEmpty()) << d.join(s("\n")).toStdString();
+
+    EXPECT_TRUE(posting::RICALCOLAopemaga::RICALCOLAdaRighe(*aperto, s("DDT"), s("vlm_01tb"), 102, s("VF")));
+    EXPECT_EQ(totali(), "20.0 2.0");
+
+    aperto->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, DATA, FAT) "
+                      "VALUES (72, 'VF', 'C', 'ROSSI', '2025-01-10', '1')"));
+    dlg->expectMsgBox(s("Sicuri di eliminare"), dialogs::vbYes);
+    posting::OperazioneDaEliminare o;
+    o.programma = s("VENDITE_F");
+    o.operazione = 72;
+    o.tipo = s("VF");
+    ASSERT_TRUE(posting::ELIMINAoperazione(*aperto, o, true));
+    dlg->expectAllAnswered();
+    EXPECT_EQ(righe(), "1:N:0:0 2:S:72:72 3:S:101:101 4:S:103:103");
+    EXPECT_EQ(totali(), "20.0 2.0");
+    EXPECT_TRUE(testing::archivioCoerente(*aperto, &inizio.corrente));
+}
+
+// A voucher that took another voucher's booked row whole into itself (4 booked, 1 of them
+// still booked after 3 were delivered: the delivered part split off into a row of its own that
+// names the taker and no record names). Carried in either order, every row the taker marked
+// names the taker's copy, a consignment row keeps the operation that carried it, and both
+// checks find nothing.
+class RiportoPresaDivisa : public RiportoDocumenti, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RiportoPresaDivisa, OgniRigaSegnataNominaLaCopiaDiChiLaPrese) {
+    const bool presoPrima = GetParam();
+    testata("vlm_01t", 49, s("ROSSI"), s("2024-03-15"), QVariant());
+    riga("vlm_01c", 49, 1, "L1", "VE", 2, 10);
+    riga("vlm_01c", 49, 3, "L2", "VP", 1, 7);
+    riga("vlm_01c", 49, 10, "L2", "VE", 3, 7);
+    // On consignment, carried already into this year's operation 55.
+    riga("vlm_01c", 49, 11, "L1", "CD", 1, 10);
+    prec->execute(s("UPDATE vlm_01c SET TEST_ACQU = 'S', OPE_ACQU = 55 WHERE OPERAZIONE = 49 AND NUMRIG = 11"));
+    prec->execute(s("UPDATE vlm_01t SET TOTALEL = TOTALEL - 10, ARTICV = ARTICV - 1 WHERE OPERAZIONE = 49"));
+    testata("vlm_01t", 55, s("ROSSI"), presoPrima ? s("2024-03-20") : s("2024-03-01"), QVariant());
+    riga("vlm_01c", 55, 1, "L1", "VE", 1, 10);
+    riga("vlm_01c", 55, 4, "L2", "VP", 4, 7);
+    prec->execute(s("UPDATE vlm_01c SET TEST_ACQU = 'S', OPE_ACQU = 55, OPEFATDIF = 55 WHERE OPERAZIONE = 49 AND "
+                    "NUMRIG IN (3, 10) OR OPERAZIONE = 55 AND NUMRIG = 4"));
+    prec->execute(s("INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, "
+                    "INTERA, SCRITTA, CODICE, CLIFOR, TQUASORG) VALUES (55, 'VF', 4, 'VLM_01T', 49, 3, 'COPIA', 4, 0, 1, "
+                    "1, 'L2', 'ROSSI', 'VP')"));
+    aperto->execute(s("UPDATE vlm_ditt SET operazione = 100, operCO = 500"));
+
+    const InizioRiporto inizio = inizioRiporto(*aperto, *prec);
+    EXPECT_EQ(RIPRENDEbuoniddt(*aperto, *prec, {}).operazioni, 2);
+    const qint64 fonte = n(*aperto, s("SELECT OPERAZIONE FROM vlm_01t WHERE OPE_AP = 49"));
+    const qint64 presa = n(*aperto, s("SELECT OPERAZIONE FROM vlm_01t WHERE OPE_AP = 55"));
+    EXPECT_EQ(fonte, presoPrima ? 101 : 102);
+    EXPECT_EQ(t(*aperto, s("SELECT group_concat(NUMRIG || ':' || TEST_ACQU || ':' || OPE_ACQU || ':' || OPEFATDIF, ' ') "
+                           "FROM (SELECT * FROM vlm_01c WHERE OPERAZIONE = ? ORDER BY NUMRIG)"),
+                {fonte}),
+              s("1:N:0:0 3:S:%1:%1 10:S:%1:%1 11:S:55:0").arg(presa));
+    EXPECT_EQ(t(*aperto, s("SELECT group_concat(OPERAZIONE || ':' || NUMRIG || ':' || OPESORG || ':' || RIGASORG, ' ') "
+                           "FROM vlm_acquisiti")),
+              s("%1:4:%2:3").arg(presa).arg(fonte));
+    EXPECT_TRUE(testing::archivioCoerente(*aperto, &inizio.corrente));
+    QStringList d;
+    for (const DifferenzaRiporto& x : verificaRiporto(*aperto, *prec, {PassoRiporto::BuoniDdt}, &inizio))
+        d << x.testo();
+    EXPECT_TRUE(d.isEmpty()) << d.join(s("\n")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordini, RiportoPresaDivisa, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? std::string("FontePrima") : std::string("PrendentePrima");
+                         });
 
 // A document that cannot be written stops the run there, named, with nothing of it kept; a
 // copy whose mark was lost is found by its link and only marked.
