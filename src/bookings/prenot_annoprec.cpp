@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/differenza_documento.h"
 #include "posting/movimenta_magazzino.h"
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
@@ -108,6 +109,8 @@ void AGGIUNGEcredito(db::Database& db, Currency importo, qint64 operazione, cons
         int numriga;
         QString tipo, conto, sezione;
     } linee[] = {{1, s("C"), cliente, sezioneCliente}, {2, s("O"), c.CONTOriporto, sezioneConto}};
+    // What is left to collect on the operation takes the balance carried.
+    posting::DifferenzaInCorso differenza(db, {s("vlm_01t"), operazione, s("VF")});
     for (const Linea& l : linee) {
         db.execute(s("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
                      "IMPORTODOC, DESCRIZIONE, DATAINS, DATADOC, ORA, UTENTE, TIPORIGA, TIPOMOVIMENTO, REGCASSA) "
@@ -116,6 +119,7 @@ void AGGIUNGEcredito(db::Database& db, Currency importo, qint64 operazione, cons
                     data, data, ora, c.UTENTEcorrente});
         posting::movimentaSaldo(db, l.tipo, l.conto, valore, l.sezione, 1);
     }
+    differenza.muovi();
 }
 
 int AGGIUNGerigheannoprec(db::Database& db, db::Database& annoPrec, qint64 nuova, qint64 vecchia) {

@@ -2,6 +2,7 @@
 
 #include "lookup/codici.h"
 #include "platform/context.h"
+#include "posting/differenza_documento.h"
 #include "posting/sezione_movimento.h"
 #include "posting/vendita_aperta.h"
 #include "sales/pagamenti_vendita.h"
@@ -126,10 +127,7 @@ ContoCliente CARICAmovimenti(db::Database& db, qint64 operazione, const QDate& d
     c.TXTTOTDEB = formato2(c.TOTALEavere);
     c.TXTTOTCRE = formato2(c.TOTALEdare);
     c.TXTTOTOPE = formato2(totaleL);
-    const Currency daIncassare = numero(c.TXTTOTDEB) - numero(c.TXTTOTCRE);
-    if (!t.EOF_() && t[s("DIFFERENZA")].cur() != daIncassare)
-        db.execute(s("UPDATE vlm_01t SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
-                   {daIncassare.toVariant(), operazione});
+    posting::DIFFERENZAsegue(db, {s("vlm_01t"), operazione, s("VF")});
     return c;
 }
 

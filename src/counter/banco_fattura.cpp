@@ -5,6 +5,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/aggiorna_pc.h"
+#include "posting/differenza_documento.h"
 #include "posting/archivio_buoni.h"
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
@@ -199,6 +200,8 @@ EsitoTrasforma TRASFORMAvendita(db::Database& db, const VenditaAperta& v, const 
             Operazione sospesa(db, e.nuovaOperazione, v.TI_PO);
             if (!posting::TRASFORMAinbuono(sospesa.testata, sospesa.corpo))
                 throw posting::PostingRefused(QStringLiteral("buono"));
+            // Among the vouchers what is left to collect is a voucher's card's.
+            posting::DIFFERENZAsegue(db, {QStringLiteral("vlm_01tb"), e.nuovaOperazione, v.TI_PO});
         }
         vendita.testata.Requery();
         e.TOTALEL = vendita.testata[QStringLiteral("TOTALEL")].cur();

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/log.h"
 #include "posting/blocchi.h"
+#include "posting/differenza_documento.h"
 #include "posting/incasso_vendita.h"
 #include "posting/riallineamento.h"
 #include "posting/tipi.h"
@@ -63,8 +64,11 @@ void RIPRISTINAvenditeinterrotte(const std::vector<Riallineatore>& altri) {
                 altro = posting::riallineaDocumento(*db, t);
             for (size_t i = 0; altro.isEmpty() && i < altri.size(); ++i)
                 altro = altri[i](*db, t);
-            if (!altro.isEmpty())
+            if (!altro.isEmpty()) {
+                // What is left to collect is what the card gives, whatever the writes before left.
+                posting::DIFFERENZAsegue(*db, t);
                 posting::riallineato(*db, t);
+            }
             const bool vendita = altro == kBanco;
             if (vendita)
                 altro.clear();

@@ -2,6 +2,7 @@
 
 #include "platform/context.h"
 #include "platform/jeterror.h"
+#include "posting/differenza_documento.h"
 #include "posting/sezione_movimento.h"
 #include "posting/tipi.h"
 
@@ -204,10 +205,8 @@ std::optional<SchedaContabile> CARICAmovimenti(db::Database& db, const VenditaAp
     s.TXTTOTCRE = f2(s.dare);
     s.TXTTOTOPE = f2(campo("TOTALEL").cur());
     s.DIFFERENZA = diff;
-    if (registra && conTesta) {
-        db.execute(S("UPDATE vlm_01t SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = ?"),
-                   {diff.toVariant(), v.operazione, v.TI_PO});
-    }
+    if (registra && conTesta)
+        posting::DIFFERENZAsegue(db, {S("vlm_01t"), v.operazione, v.TI_PO});
     testa.Close();
     if (tr)
         tr->commit();

@@ -4,10 +4,13 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/aggiorna_pc.h"
+#include "posting/differenza_documento.h"
 #include "posting/partite_documento.h"
 #include "posting/riga_magazzino.h"
 #include "posting/saldi.h"
 #include "posting/tipi_movimento.h"
+
+#include <optional>
 
 namespace velmo::posting {
 
@@ -79,6 +82,10 @@ bool CAMBIAclifor(CambioParte& c) {
     const QDate data = testa[S("DATA")].isNull() ? c.data : testa[S("DATA")].date();
     try {
         db::Transaction t(db);
+        // What is left to collect moves with the collections that stay the old party's.
+        std::optional<DifferenzaInCorso> daIncassare;
+        if (programma != QLatin1String("PREVENTIVI"))
+            daIncassare.emplace(db, TestataBloccabile{QString(), operazione, tipo});
         testa.Edit();
         testa.set(S("CLIFOR"), c.nuovaParte);
         testa.Update();
@@ -127,6 +134,8 @@ bool CAMBIAclifor(CambioParte& c) {
                 partite::riallinea(db, operazione, tipo);
             }
         }
+        if (daIncassare)
+            daIncassare->muovi();
         t.commit();
     } catch (const PostingRefused&) {
         rileggi(c.testa, c.corpo);

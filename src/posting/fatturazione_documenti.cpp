@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/acquisiti.h"
+#include "posting/differenza_documento.h"
 #include "posting/filtri_movimenti.h"
 #include "posting/partite_documento.h"
 #include "posting/riga_magazzino.h"
@@ -15,6 +16,7 @@
 #include <QStringList>
 
 #include <limits>
+#include <map>
 
 namespace velmo::posting {
 
@@ -133,12 +135,19 @@ public:
         testata.set(S("OPEFATDIF"), f_.operazione);
         testata.Update();
 
-        if (genere_ == Genere::Ddt || genere_ == Genere::Differita)
-            spostaMovimentiDdt(d.operazione);
-        else if (genere_ == Genere::Buoni)
+        if (genere_ == Genere::Preventivi) {
+            preventivi_ << d.operazione;
+            return true;
+        }
+        // What is left to collect on both follows the money lines.
+        DifferenzaInCorso daSorgente(db_, {t.testata, d.operazione, f_.tipo});
+        DifferenzaInCorso daFattura(db_, {QString(), f_.operazione, f_.tipo});
+        if (genere_ == Genere::Buoni)
             spostaMovimentiBuono(d.operazione, testata[S("OPERCO")].str());
         else
-            preventivi_ << d.operazione;
+            spostaMovimentiDdt(d.operazione);
+        daSorgente.muovi();
+        daFattura.muovi();
         return true;
     }
 
@@ -555,11 +564,15 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo, c
                        {n, tipo, n});
 
     // Money lines moved onto the invoice go back to their document; where that is gone they
-    // leave the balances with it.
+    // leave the balances with it. What is left to collect on each follows them.
     db::Recordset m = db.openRecordset(S("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? "
                                          "AND EXOPERMOMA <> 0 AND EXOPERMOMA <> ?"),
                                        {operazione, tipo, operazione});
-    for (; !m.EOF_(); m.MoveNext()) {
+    std::map<qint64, DifferenzaInCorso> origini;
+    for (; !m.EOF_(); m.MoveNext())
+        if (const qint64 origine = m[S("EXOPERMOMA")].toLong(); !origini.count(origine))
+            origini.try_emplace(origine, db, TestataBloccabile{QString(), origine, tipo});
+    for (m.Requery(); !m.EOF_(); m.MoveNext()) {
         const qint64 origine = m[S("EXOPERMOMA")].toLong();
         const bool esiste =
             !db.scalar(S("SELECT 1 FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ? UNION ALL "
@@ -595,6 +608,8 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo, c
             movimentaSaldo(db, tc, conto, importo, m[S("SEZIONE")].str().trimmed().toUpper(), -1);
         m.Delete();
     }
+    for (auto& [origine, differenza] : origini)
+        differenza.muovi();
 }
 
 bool ddtFatturato(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {

@@ -3,6 +3,7 @@
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/differenza_documento.h"
 #include "posting/incassi.h"
 #include "posting/registrazione.h"
 #include "posting/usato.h"
@@ -86,7 +87,12 @@ bool posta(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,
     posting::Registrazione r =
         interno::registrazioneVendita(v, QStringLiteral("FTV"), operazioneContabile, false, bancomat);
     r.dataIns = t.EOF_() ? QDate() : t[QStringLiteral("DATA")].date();
-    return posting::REGISTRAcontabile(r, importi, salvati, coge);
+    // What is left to collect moves by what the entry changed, from the header a row's write read.
+    r.differenzaSegue = false;
+    DifferenzaInCorso differenza(db, {QStringLiteral("vlm_01t"), v.operazione, v.TI_PO}, &t);
+    const bool fatto = posting::REGISTRAcontabile(r, importi, salvati, coge);
+    differenza.muovi(&t);
+    return fatto;
 }
 
 void errore(const JetError& err) {

@@ -5,6 +5,7 @@
 #include "platform/jeterror.h"
 #include "posting/archivio_aperto.h"
 #include "posting/coge_old_importi.h"
+#include "posting/differenza_documento.h"
 #include "posting/importi.h"
 #include "posting/interfaccia.h"
 #include "posting/numerazione.h"
@@ -321,7 +322,15 @@ bool REGISTRAcontabile(Registrazione& r, ArrayContabili& importi, ArrayContabili
     bool risultato = false;
     try {
         db::Transaction t(db);
+        // What is left to collect on the document moves by what its entry changed.
+        const qint64 documento = static_cast<qint64>(vb::Val(w.operMoma));
+        std::optional<DifferenzaInCorso> differenza;
+        if (w.differenzaSegue && !w.soloStorno && documento != 0 &&
+            (w.tipoContabile == QLatin1String("FTV") || w.tipoContabile == QLatin1String("FTA")))
+            differenza.emplace(db, TestataBloccabile{QString(), documento, w.tipoMoma});
         risultato = registra(db, w, a, o, rsCoge, rsIva, rsTesta);
+        if (differenza)
+            differenza->muovi();
         t.commit();
     } catch (...) {
         // The recordsets show the archive as the rollback left it.

@@ -42,6 +42,8 @@ struct Registrazione {
     QString documento;           // document number
     QVariant dataDoc;            // document date, when it holds one
     bool soloStorno = false;     // only take the saved registration out of the balances
+    bool differenzaSegue = true; // a document's entry ("FTV", "FTA") moves its header's DIFFERENZA by what
+                                 // it changed of the card; false: the caller does, with the header it holds
     int contaRegistrazioni = 0;  // in/out: raised after each automatic registration
     RigheManuali righe;
 };
@@ -54,7 +56,8 @@ struct Registrazione {
 // purchase. A rewrite replaces the registration's own rows (those of its accounting number):
 // a row for every qualifying slot, its rows that no slot takes any more are deleted, and the
 // saved amounts (`salvati`) come out of the balances. After "FTV" and "FTA" the arrays are
-// reloaded from the saved rows and copied into `salvati`.
+// reloaded from the saved rows and copied into `salvati`, and what is left to collect on the
+// document moves by what its entry changed (posting/differenza_documento.h).
 //
 // Everything - number, rows, balances - is one transaction: a missing party is reported and
 // refused (PostingRefused), a database error thrown, and either way nothing of the

@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/jeterror.h"
 #include "platform/log.h"
+#include "posting/differenza_documento.h"
 #include "posting/tipi.h"
 #include "schema/create.h"
 #include "schema/registry.h"
@@ -139,6 +140,8 @@ QString eseguiRoutine(db::Database& db, const TestataBloccabile& t) {
         titolo = routine()[i](db, t);
     if (titolo.isEmpty())
         return titolo;
+    // What is left to collect is what the card gives, whatever the writes before left.
+    DIFFERENZAsegue(db, t);
     const Piede dopo = piedeDi(db, *k, t);
     if (dopo.peso != piede.peso || dopo.colli != piede.colli)
         db.execute(QStringLiteral("UPDATE %1 SET PESO = ?, TOTCOLLI = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(k->testata),

@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/jeterror.h"
 #include "posting/archivio_aperto.h"
+#include "posting/differenza_documento.h"
 #include "posting/importi.h"
 #include "posting/righe_contabili.h"
 #include "posting/saldi.h"
@@ -57,6 +58,8 @@ bool RICREARECORDcontabile(Registrazione& r, ArrayContabili& importi, ArrayConta
     ArrayContabili a = importi, o = salvati;
     try {
         db::Transaction t(db);
+        // What is left to collect moves by what the whole rewrite changed of the card.
+        DifferenzaInCorso differenza(db, {QString(), operazione, tipo});
         // The document's own rows that the posting wrote, with those of no amount.
         std::vector<int> proprie;
         int indice = 0;
@@ -108,6 +111,7 @@ bool RICREARECORDcontabile(Registrazione& r, ArrayContabili& importi, ArrayConta
                                  db.scalar(s("SELECT IFNULL(MAX(NUMRIGA), 0) FROM vlm_01m WHERE OPERAZIONE = ?"), {w.operazione})
                                      .toInt());
         REGISTRAcontabile(w, a, o, rsCoge, &rsIva, &rsTesta, rsCorpo);
+        differenza.muovi();
         t.commit();
     } catch (...) {
         try {

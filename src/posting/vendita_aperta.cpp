@@ -89,13 +89,14 @@ namespace interno {
 namespace {
 
 // What a new row reads and moves of the header: its keys, customer, VAT code and date, the last
-// visit and discount mark, the totals of every movement kind (posting/prog_ope.cpp); and what
-// the window shows of the balance after it (paid, reversed from earlier sales, open mark).
+// visit and discount mark, the totals of every movement kind (posting/prog_ope.cpp); what the
+// window shows of the balance after it (paid, reversed from earlier sales, open mark); and what
+// the card reads to leave what is left to collect as the entry after the row gives it.
 const char* const kCampiTestataRiga[] = {
     "OPERAZIONE", "TIPO",    "CLIFOR",  "TCLIFOR", "CODIVA",  "DATA",     "DATAultaccesso", "SCODE",
     "TOTALEL",    "ARTICV",  "TOTCOLLI", "PESO",   "ARTICVU", "TOTALEVU", "TOTALEP",        "ARTICP",
     "ARTICDU",    "TOTALEDU", "ARTICAU", "TOTALEAU", "ARTICPU", "TOTALEPU", "PAGATO",        "STORNO_AV",
-    "TESTPARTITA", "OPERCO"};
+    "TESTPARTITA", "OPERCO", "MENUPROV", "FAT",     "TOTALEB", "VALCEDVERSATI", "USATOCONTABILIZZATO", "DIFFERENZA"};
 
 // The header read for a new row: those fields, of the ones the archive's table has. A header of
 // a hundred fields read whole, and given back whole by its write, cost more than the row itself.

@@ -101,10 +101,13 @@ QString Violazione::testo() const {
 
 QString Violazione::identita() const { return tabella + QLatin1Char('|') + chiave + QLatin1Char('|') + voce; }
 
-std::vector<Violazione> verificaArchivio(db::Database& db) { return Verifica(db, nullptr, false).esegui(); }
+// What is left to collect is what the movements give in every variant: each posting keeps it.
+constexpr bool kDaIncassare = true;
+
+std::vector<Violazione> verificaArchivio(db::Database& db) { return Verifica(db, nullptr, false, kDaIncassare).esegui(); }
 
 std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base) {
-    return Verifica(db, &base, true).esegui();
+    return Verifica(db, &base, true, kDaIncassare).esegui();
 }
 
 std::vector<Violazione> verificaArchivioEsatta(db::Database& db, const Riferimento* base) {
@@ -112,17 +115,17 @@ std::vector<Violazione> verificaArchivioEsatta(db::Database& db, const Riferimen
 }
 
 std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base, const Portata& portata) {
-    return Verifica(db, &base, true, false, &portata).esegui();
+    return Verifica(db, &base, true, kDaIncassare, &portata).esegui();
 }
 
 std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base, const Portata& portata,
                                          Memoria& memoria) {
-    return Verifica(db, &base, true, false, &portata, &memoria).esegui();
+    return Verifica(db, &base, true, kDaIncassare, &portata, &memoria).esegui();
 }
 
 Riferimento riferimento(db::Database& db) {
     Riferimento r;
-    for (const Violazione& v : Verifica(db, nullptr, true).esegui())
+    for (const Violazione& v : Verifica(db, nullptr, true, kDaIncassare).esegui())
         r.scarti[v.identita()] = v.trovato - v.atteso;
     r.riportate = documentiRiportati(db);
     return r;

@@ -4,6 +4,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/differenza_documento.h"
 #include "posting/importi.h"
 #include "posting/partite_documento.h"
 #include "posting/righe_contabili.h"
@@ -103,7 +104,6 @@ void registra(db::Database& db, const TabelleAcquisto& t, qint64 operazione, Con
     r.nuoveRighe = rsCoge.EOF_() || operco == 0;
     r.numRiga = r.nuoveRighe ? 0 : c.NUMERORIGAcoge;
     posting::REGISTRAcontabile(r, a, salvati, rsCoge, &rsIva, &rsTesta);
-    DIFFERENZAsegue(db, t, operazione);
     // Read inside the write, so that nothing after the commit can fail and be posted again.
     const int ultimaRiga = db.scalar(s("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ?"),
                                      {r.operazione, t.tipo})
@@ -186,6 +186,7 @@ bool segue(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
         return false;
     const QVariant ora = posting::oraCorrente();
     bool mossa = false;
+    posting::DifferenzaInCorso daPagare(db, {testata, operazione, t.tipo}, &rsTesta);
     for (const auto& [i, r] : righe) {
         const Currency differenza = a.importo[i] - r.importo;
         if (differenza.isZero())
@@ -198,7 +199,7 @@ bool segue(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
     // What collections linked to the document settled stays on the supplier's row.
     if (mossa) {
         posting::partite::riallinea(db, operazione, t.tipo);
-        DIFFERENZAsegue(db, t, operazione);
+        daPagare.muovi();
     }
     return true;
 }

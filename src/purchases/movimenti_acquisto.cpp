@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/differenza_documento.h"
 #include "posting/incassi.h"
 #include "posting/partite_documento.h"
 #include "posting/registrazione.h"
@@ -75,7 +76,7 @@ MovimentiAcquisto CARICAmovimenti(db::Database& db, const TabelleAcquisto& t, bo
         {operazione, t.tipo});
     if (mov.EOF_())
         return m;
-    db::Recordset h = db.openRecordset(QStringLiteral("SELECT DATA, TOTALEL, DIFFERENZA FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?")
+    db::Recordset h = db.openRecordset(QStringLiteral("SELECT DATA, TOTALEL FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?")
                                            .arg(testata),
                                        {operazione, t.tipo});
     const QDate dataOperazione = h.EOF_() ? QDate() : h[s("DATA")].date();
@@ -143,21 +144,10 @@ MovimentiAcquisto CARICAmovimenti(db::Database& db, const TabelleAcquisto& t, bo
     m.TXTTOTCRE = formato2(credito);
     m.TXTTOTOPE = formato2(h.EOF_() ? Currency() : h[s("TOTALEL")].cur());
     m.txtAdiff = formato2(debito - credito);
-    if (!h.EOF_() && h[s("DIFFERENZA")].cur() != debito - credito)
-        db.execute(QStringLiteral("UPDATE %1 SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
-                   {(debito - credito).toVariant(), operazione, t.tipo});
+    posting::DIFFERENZAsegue(db, {testata, operazione, t.tipo});
     tr.commit();
     m.aggiornato = true;
     return m;
-}
-
-void DIFFERENZAsegue(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
-    db::Recordset h = db.openRecordset(QStringLiteral("SELECT CLIFOR, FAT FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?")
-                                           .arg(tabellaTestataAcquisto(t.testata)),
-                                       {operazione, t.tipo});
-    if (h.EOF_() || !RECORDcontabileDi(t.tipo, h[s("FAT")].str(), false))
-        return;
-    CARICAmovimenti(db, t, true, operazione, h[s("CLIFOR")].str().trimmed(), h[s("FAT")].str().trimmed());
 }
 
 EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto& t, qint64 operazione,

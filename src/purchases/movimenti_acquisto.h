@@ -24,13 +24,10 @@ struct MovimentiAcquisto {
 // DAVISUALIZZARE and lines of 0 are left out), then one line for each other registration whose
 // supplier line refers to the purchase (by operation, or by the supplier's invoice number
 // `txtNfat`), and the two summary lines. A listed movement without entry date takes the
-// purchase's date, and the header's DIFFERENZA takes txtAdiff: both in one transaction.
+// purchase's date, and the header's DIFFERENZA what its card gives (posting/differenza_documento.h,
+// each side to the cent): both in one transaction.
 MovimentiAcquisto CARICAmovimenti(db::Database& db, const TabelleAcquisto& t, bool RECORDcontabile, qint64 operazione,
                                   const QString& txtCODcli, const QString& txtNfat);
-// The header's DIFFERENZA as the movements list works it out, for the supplier and invoice
-// number the stored header gives: each write that moves the purchase's entry leaves it right,
-// and it is written only where it differs.
-void DIFFERENZAsegue(db::Database& db, const TabelleAcquisto& t, qint64 operazione);
 
 // The fields of the payment entry and what the payment reads of the summary.
 struct PagamentoAcquisto {

@@ -1,5 +1,6 @@
 #include "purchases/operazione_acquisto.h"
 
+#include "posting/differenza_documento.h"
 #include "posting/partite_documento.h"
 #include "platform/dialogs.h"
 #include "posting/magazzino_comune.h"
@@ -63,6 +64,8 @@ namespace {
 void scriveDocumento(db::Database& db, const TabelleAcquisto& t, const QString& tab, qint64 operazione,
                      const DocumentoFornitore& d, const QDate& fat, const QDate& ddt) {
     db::Transaction tr(db);
+    // What is left to pay moves with the payments naming the invoice's number.
+    posting::DifferenzaInCorso daPagare(db, {tab, operazione, t.tipo});
     if (fat.isValid())
         db.execute(QStringLiteral("UPDATE %1 SET DATAFAT = ?, FAT = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab),
                    {fat, d.numeroFattura, operazione, t.tipo});
@@ -75,6 +78,7 @@ void scriveDocumento(db::Database& db, const TabelleAcquisto& t, const QString& 
             d.valido)
             aggiornaNumeroBolla(d.numeroDdt);
     }
+    daPagare.muovi();
     tr.commit();
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/differenza_documento.h"
 #include "posting/partite_documento.h"
 #include "posting/registrazione.h"
 #include "posting/righe_contabili.h"
@@ -154,6 +155,8 @@ bool REGISTRAdifferenza(db::Database& db, const TabelleAcquisto& t, qint64 opera
         db::Recordset h = testata(db, t, operazione);
         if (h.EOF_())
             return false;
+        // What is left to pay moves with the entry's rows.
+        posting::DifferenzaInCorso daPagare(db, {tabellaTestataAcquisto(t.testata), operazione, t.tipo}, &h);
         const qint64 operco = h[s("OPERCO")].toLong();
         Currency mosso;
         db::Recordset riga = rigaEntrata(db, operco, operazione, t, s("O"), conto, lineaDi(tipo));
@@ -174,6 +177,7 @@ bool REGISTRAdifferenza(db::Database& db, const TabelleAcquisto& t, qint64 opera
             else // the entry stays balanced: the supplier's line is written with the difference
                 aggiungi(db, h, operazione, t, s("F"), fornitore, reso(t) ? s("D") : s("A"), mosso, QString());
         }
+        daPagare.muovi();
         tr.commit();
         return true;
     } catch (const posting::PostingRefused&) {
@@ -229,6 +233,7 @@ void APPLICAscontopiede(db::Database& db, const TabelleAcquisto& t, qint64 opera
                                              {operazione, t.tipo});
         if (h.EOF_() || iva.EOF_())
             return;
+        posting::DifferenzaInCorso daPagare(db, {tabellaTestataAcquisto(t.testata), operazione, t.tipo}, &h);
         Currency g, v, e, ev;
         QStringList assegna;
         QVariantList valori;
@@ -264,6 +269,7 @@ void APPLICAscontopiede(db::Database& db, const TabelleAcquisto& t, qint64 opera
             if (!r.EOF_())
                 imposta(db, r, importo, false);
         }
+        daPagare.muovi();
         tr.commit();
     } catch (const posting::PostingRefused&) {
     } catch (const JetError& err) {
@@ -277,6 +283,8 @@ void RIREGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 opera
         db::Recordset h = testata(db, t, operazione);
         if (h.EOF_() || !RECORDcontabileDi(t.tipo, h[s("FAT")].str(), false))
             return;
+        // What is left to pay moves by what the whole posting again changes.
+        posting::DifferenzaInCorso daPagare(db, {tabellaTestataAcquisto(t.testata), operazione, t.tipo}, &h);
         if (!RICALCOLAacquisto(db, t, operazione))
             return;
         h.Requery();
@@ -289,6 +297,7 @@ void RIREGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 opera
         // from the VAT summary, the supplier for their sum.
         ContabilitaAcquisto nuova;
         REGISTRAacquisto(db, t, operazione, nuova);
+        daPagare.muovi();
         tr.commit();
         c = nuova;
     } catch (const posting::PostingRefused&) {

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 #include "posting/acquisiti.h"
+#include "posting/differenza_documento.h"
 #include "posting/scrittura_intera.h"
 #include "posting/tipi.h"
 #include "posting/vendita_aperta.h"
@@ -128,6 +129,8 @@ bool salva(db::Database& db, const TabelleAcquisto& t, const QString& tabella, q
     const QString fattura = h[s("FAT")].str();
     if (r.txtPnumfat.trimmed().isEmpty() && RECORDcontabileDi(t.tipo, fattura, false))
         r.txtPnumfat = fattura;
+    // What is left to pay moves by what the save changes of the card (the number, the entry).
+    posting::DifferenzaInCorso daPagare(db, {tabella, operazione, t.tipo}, &h);
     h.Edit();
     forms::scriviColonne(h, r, false, comeMemorizzato);
     h.Update();
@@ -138,6 +141,7 @@ bool salva(db::Database& db, const TabelleAcquisto& t, const QString& tabella, q
         return false;
     ContabilitaAcquisto nuova = c;
     REGISTRAacquisto(db, t, operazione, nuova);
+    daPagare.muovi();
     tr.commit();
     c = nuova;
     return true;

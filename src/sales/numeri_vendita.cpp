@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/differenza_documento.h"
 #include "posting/partite_documento.h"
 #include "posting/vendita_aperta.h"
 
@@ -59,6 +60,8 @@ int scrive(db::Database& db, db::Recordset& h, const NumeroDocumento& n, const R
             if (presoNelFrattempo())
                 return -1;
             const QString vecchio = h[QLatin1String(g.campoNumero)].str();
+            // What is left to collect moves with the collections naming the number.
+            posting::DifferenzaInCorso daIncassare(db, {d.testata(), d.operazione, d.TI_PO});
             h.Edit();
             h.set(QLatin1String(g.campoNumero), numero);
             h.set(QLatin1String(g.campoSezione), QString::number(sezione));
@@ -90,6 +93,7 @@ int scrive(db::Database& db, db::Recordset& h, const NumeroDocumento& n, const R
                                           "AND COALESCE(%1, 0) <= ?")
                                .arg(contatore),
                            {valore, valore});
+            daIncassare.muovi();
             t.commit();
             return 1;
         });

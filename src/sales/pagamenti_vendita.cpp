@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/differenza_documento.h"
 #include "posting/incassi.h"
 #include "posting/partite_documento.h"
 #include "posting/registrazione.h"
@@ -292,21 +293,9 @@ Movimenti CARICAmovimenti(db::Database& db, const Documento& d, const QString& t
     m.TXTTOTOPE = formato2(h.EOF_() ? Currency() : h[s("TOTALEL")].cur());
     const Currency diff = m.TOTALEavere.round(2) - m.TOTALEdare.round(2);
     m.txtAdiff = formato2(diff);
-    if (!h.EOF_() && h[s("DIFFERENZA")].cur() != diff)
-        db.execute(QStringLiteral("UPDATE %1 SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
-                   {diff.toVariant(), d.operazione, d.TI_PO});
+    posting::DIFFERENZAsegue(db, {d.testata(), d.operazione, d.TI_PO});
     m.aggiornato = true;
     return m;
-}
-
-void DIFFERENZAsegue(db::Database& db, const Documento& d) {
-    if (d.preventivo())
-        return;
-    const QString cliente =
-        db.scalar(QStringLiteral("SELECT CLIFOR FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()), {d.operazione, d.TI_PO})
-            .toString();
-    const NumeroArchiviato n = numeroArchiviato(db, d);
-    CARICAmovimenti(db, d, cliente, n.dato() ? n.numero : QString());
 }
 
 Saldo AGGIORNAsaldo(db::Database& db, const Documento& d, const DatiSaldo& x) {

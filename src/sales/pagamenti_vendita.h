@@ -66,12 +66,8 @@ struct Movimenti {
 // CARICAmovimenti: the document's own lines (not the customer's), the collections on the
 // customer's account for it, the book voucher, the coupons and the two summary lines, in the
 // order the list shows them. A movement without entry date takes the document's; the header's
-// DIFFERENZA takes Avere - Dare.
+// DIFFERENZA takes what its card gives (posting/differenza_documento.h), Avere - Dare.
 Movimenti CARICAmovimenti(db::Database& db, const Documento& d, const QString& txtCODcli, const QString& txtNfat);
-// The header's DIFFERENZA as the movements list works it out, for the customer and number the
-// stored header gives: each write that moves the document's entry or money lines leaves it
-// right, and it is written only where it differs.
-void DIFFERENZAsegue(db::Database& db, const Documento& d);
 
 // AGGIORNAsaldo: the difference, its caption and colour, and the open-item state written into
 // the header and into the customer's document row.

@@ -5,6 +5,7 @@
 #include "platform/jeterror.h"
 #include "posting/coge_old_importi.h"
 #include "posting/acquisiti.h"
+#include "posting/differenza_documento.h"
 #include "posting/importi.h"
 #include "posting/interfaccia.h"
 #include "posting/iva_altre_spese.h"
@@ -19,6 +20,8 @@
 #include "util/module1.h"
 
 #include <QTime>
+
+#include <optional>
 
 namespace velmo::sales {
 
@@ -177,7 +180,6 @@ void REGISTRAdocumento(db::Database& db, const Documento& d, ContabilitaDocument
     r.nuoveRighe = rs.coge.EOF_() || rs.coge[s("OPERAZIONE")].toLong() != numero || numero == 0;
     r.numRiga = r.nuoveRighe ? 0 : c.NUMRIGAcoge;
     posting::REGISTRAcontabile(r, a, salvati, rs.coge, &rs.iva, &rs.testata, nullptr);
-    DIFFERENZAsegue(db, d);
     t.commit();
     c.IMPORTIreg = a;
     c.IMPORTIregold = salvati;
@@ -361,6 +363,11 @@ EsitoSalva SALVAdocumento(db::Database& db, const Documento& d, DatiPiede& p, bo
                 posting::AGGIORNAivaaltrespese::RIPARTISCEspese(h, rs.iva, nullptr, true, usato, false);
             }
 
+            // What is left to collect moves by what the save changes of the card (the foot's
+            // voucher and coupons, the entry).
+            std::optional<posting::DifferenzaInCorso> differenza;
+            if (!d.preventivo())
+                differenza.emplace(db, posting::TestataBloccabile{d.testata(), d.operazione, d.TI_PO});
             h.Edit();
             forms::scriviColonne(h, p, d.preventivo(), posting::valoreColonna);
             h.Update();
@@ -402,12 +409,13 @@ EsitoSalva SALVAdocumento(db::Database& db, const Documento& d, DatiPiede& p, bo
                     QString programma = d.PRO_GRAMMAMMA;
                     posting::COGEcaricaimporti(programma, &rs.coge, rs.testata, &rs.corpo, rs.iva, nuova.IMPORTIreg, false);
                     posting::COGEcaricaOLDimporti(d.PRO_GRAMMAMMA, nuova.IMPORTIreg, nuova.IMPORTIregold);
-                    DIFFERENZAsegue(db, d);
                 }
                 // A new total leaves the collections linked to the document as they were.
                 posting::partite::riallinea(db, d.operazione, d.TI_PO);
                 e.contabilita = true;
             }
+            if (differenza)
+                differenza->muovi();
             t.commit();
             fatto = true;
         });

@@ -5,10 +5,13 @@
 #include "company/colori.h"
 #include "platform/context.h"
 #include "platform/log.h"
+#include "posting/differenza_documento.h"
 #include "registries/servizi.h"
 #include "util/parametri_gestionali.h"
 
 #include <QSet>
+
+#include <vector>
 
 namespace velmo::yearend {
 
@@ -82,6 +85,18 @@ void ricaricaParametri(db::Database& db, bool) {
     db::Recordset para = db.openRecordset(QStringLiteral("SELECT * FROM vlm_dittpara"));
     if (!ditta.EOF_())
         util::PARAMETRIgestionali(ditta, para);
+}
+
+// What each document has left to collect, as its movements give it now that they are here.
+void daIncassare(db::Database& archivio) {
+    for (const char* tabella : {"vlm_01t", "vlm_01tb"}) {
+        std::vector<posting::TestataBloccabile> testate;
+        for (db::Recordset rs = archivio.openRecordset(QStringLiteral("SELECT OPERAZIONE, TIPO FROM %1").arg(S(tabella)));
+             !rs.EOF_(); rs.MoveNext())
+            testate.push_back({S(tabella), rs.field(0).toLong(), rs.field(1).str()});
+        for (const posting::TestataBloccabile& t : testate)
+            posting::DIFFERENZAsegue(archivio, t);
+    }
 }
 
 } // namespace
@@ -176,6 +191,7 @@ void importa20(Archivio20& origine, db::Database& archivio, const std::vector<Ta
         impostaColori(archivio);
         if (completa)
             registries::RICALCOLAcoge(QString(), QString(), QString(), true);
+        daIncassare(archivio);
         tr.commit();
     } catch (const ErroreImport&) {
         try {

@@ -1,6 +1,7 @@
 #include "yearend/riporto_registrazione.h"
 
 #include "platform/context.h"
+#include "posting/differenza_documento.h"
 #include "posting/registrazione.h"
 #include "posting/saldi.h"
 
@@ -80,8 +81,10 @@ void REGISTRAriporto(db::Database& db, qint64 operazione, qint32 operco) {
     registra(db, operazione, operco, a, true);
 }
 
-ArrayContabili RISCRIVEregistrazione(db::Database& db, qint64 operazione, qint32 operco, Currency differenza) {
+ArrayContabili RISCRIVEregistrazione(db::Database& db, qint64 operazione, qint32 operco) {
     const Context& c = ctx();
+    // What is left to collect moves by what the whole rewrite changes, the rows deleted included.
+    posting::DifferenzaInCorso differenza(db, {s("vlm_01t"), operazione, s("VF")});
     Currency totale, imponibile, imposta;
     {
         Recordsets rs(db, operazione, operco);
@@ -162,9 +165,7 @@ ArrayContabili RISCRIVEregistrazione(db::Database& db, qint64 operazione, qint32
     }
     // An entry that lost all its rows is written again.
     registra(db, operazione, operco, a, restanti.empty());
-    if (!differenza.isZero())
-        db.execute(s("UPDATE vlm_01t SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
-                   {differenza.toVariant(), operazione});
+    differenza.muovi();
     return a;
 }
 

@@ -27,9 +27,9 @@ void REGISTRAriporto(db::Database& db, qint64 operazione, qint32 operco);
 // header's TOTALEL, slot 2 (the first revenue row) the six taxable totals and the used-book
 // amount, slot 3 (the first VAT row) the six VAT totals; a second revenue or VAT row is deleted;
 // a slot without its row is filled from the interface accounts. The rows are rewritten in
-// NUMRIGA order and the balances moved by what changed. Then a non-zero `differenza` is written
-// on the header. The caller holds the transaction. Returns the slots posted.
-posting::ArrayContabili RISCRIVEregistrazione(db::Database& db, qint64 operazione, qint32 operco,
-                                              vb::Currency differenza);
+// NUMRIGA order and the balances moved by what changed, and what is left to collect on the
+// header with them (the difference carried from last year stands there through its own credit
+// or debit entry). The caller holds the transaction. Returns the slots posted.
+posting::ArrayContabili RISCRIVEregistrazione(db::Database& db, qint64 operazione, qint32 operco);
 
 } // namespace velmo::yearend

@@ -152,7 +152,7 @@ void RIPRENDEoperazione(db::Database& corrente, db::Database& precedente, const 
     if (!ctx().NONIMPORTAsospesi)
         RIPRENDErighe(corrente, precedente, n.operazione, v.operazione);
     RICALCOLAtotali(corrente, n.operazione);
-    RISCRIVEregistrazione(corrente, n.operazione, n.operco, v.differenza);
+    RISCRIVEregistrazione(corrente, n.operazione, n.operco);
 }
 
 qint64 RIPORTAoperazione(db::Database& corrente, db::Database& precedente, const OperazioneSospesa& v) {

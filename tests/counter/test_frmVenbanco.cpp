@@ -2563,8 +2563,9 @@ TEST_F(FinestraBancoTest, RecalculatingAClosedSaleShowsNoChangeAndKeepsItsRevers
 }
 
 // A fourth row on an account that is no line of a counter sale (here an allowance, its balance
-// moved with it): going to the payment tab posts the sale's entry again, customer, revenue and
-// VAT of the 10,00 at 4%, and the stray row leaves with its amount taken out of the balance.
+// and what the sale has left to collect moved with it): going to the payment tab posts the sale's
+// entry again, customer, revenue and VAT of the 10,00 at 4%, and the stray row leaves with its
+// amount taken out of the balance and of what is left to collect.
 TEST_F(FinestraBancoTest, AStrayRowOfTheSaleEntryLeavesWhenTheEntryIsPostedAgain) {
     arc->execute(QStringLiteral("INSERT OR IGNORE INTO vlm_con (CODICE, DESCRIZION) VALUES ('0403', 'Abbuoni')"));
     const Currency saldo = euroDb(QStringLiteral("SELECT SALDO FROM vlm_con WHERE CODICE = '0403'"));
@@ -2576,6 +2577,7 @@ TEST_F(FinestraBancoTest, AStrayRowOfTheSaleEntryLeavesWhenTheEntryIsPostedAgain
                                 "SEZIONE, IMPORTODOC) VALUES (?, 4, 42, 'VF', 0, 'O', '0403', 'A', 3)"),
                  {opecon});
     arc->execute(QStringLiteral("UPDATE vlm_con SET SALDOAVERE = SALDOAVERE + 3, SALDO = SALDO - 3 WHERE CODICE = '0403'"));
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET DIFFERENZA = DIFFERENZA + 3 WHERE OPERAZIONE = 42"));
     premi(Qt::Key_F11);
     ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
     EXPECT_EQ(righeContabili(42), (QStringList{QStringLiteral("C CL-GE D 10,00"), QStringLiteral("O 0501 A 9,62"),

@@ -13,8 +13,8 @@ namespace velmo::testing::routine {
 
 namespace {
 
-// What the whole routine derives: the header's totals, the VAT summary and the entry's balance
-// on each account of the document.
+// What the whole routine derives: the header's totals with what is left to collect and what was
+// paid, the VAT summary and the entry's balance on each account of the document.
 QString impronta(db::Database& db, const QString& tabella, qint64 operazione, const QString& tipo) {
     QStringList out;
     // `vuoteComeNessuna`: a line of blanks and zeros (an empty VAT summary) is the same as none.
@@ -31,7 +31,7 @@ QString impronta(db::Database& db, const QString& tabella, qint64 operazione, co
         }
     };
     righe(QStringLiteral("SELECT TOTALEL, TOTALEP, TOTALEVU, TOTALEPU, TOTALEAU, TOTALEDU, ARTICV, ARTICP, ARTICVU, "
-                         "ARTICPU, ARTICAU, ARTICDU, PESOCONAI FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella));
+                         "ARTICPU, ARTICAU, ARTICDU, PESOCONAI, DIFFERENZA, PAGATO FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella));
     // The summary to the cent: with prices without VAT a window holds its VAT to four decimals.
     QStringList iva;
     for (int k = 1; k <= 6; ++k)

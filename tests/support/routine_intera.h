@@ -1,7 +1,8 @@
 #pragma once
 // Each document written since the last look, against what its kind's whole routine makes of its
-// rows: the routine run and taken back, what it derives (header totals, VAT summary, the entry's
-// balance on each account) compared with what the archive holds.
+// rows: the routine run and taken back, what it derives (header totals, what is left to collect
+// and what was paid, VAT summary, the entry's balance on each account) compared with what the
+// archive holds.
 //
 //   routine::spia(db());                // once on the connection (temp triggers)
 //   ... writes ...

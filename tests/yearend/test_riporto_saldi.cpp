@@ -184,11 +184,12 @@ TEST_F(RiportoSaldi, DocumentiDiUnaFatturaDifferitaRestanoNelSaldo) {
     prec->execute(s("INSERT INTO vlm_cl (CODICE, RAGSOC, SALDODARE, SALDOAVERE, SALDO) VALUES "
                     "('ROSSI', 'Rossi Anna', 631.78, 0, 631.78)"));
     aperto->execute(s("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('ROSSI', 'Rossi Anna')"));
-    // Two delivery notes taken over by invoice 500, and a sale of the year.
-    prec->execute(s("INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, OPERCO, OPEFATDIF, TESTFATT) VALUES "
-                    "(60, 'VF', 'ROSSI', 'C', 70, 500, 'N'), (61, 'VF', 'ROSSI', 'C', 71, 500, 'N')"));
-    prec->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, OPERCO) VALUES (500, 'VF', 'ROSSI', 'C', 0), "
-                    "(80, 'VF', 'ROSSI', 'C', 90)"));
+    // Two delivery notes taken over by invoice 500, and a sale of the year, each with what its
+    // entry leaves to collect.
+    prec->execute(s("INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, OPERCO, OPEFATDIF, TESTFATT, DIFFERENZA) VALUES "
+                    "(60, 'VF', 'ROSSI', 'C', 70, 500, 'N', 300), (61, 'VF', 'ROSSI', 'C', 71, 500, 'N', 112.73)"));
+    prec->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, OPERCO, DIFFERENZA) VALUES "
+                    "(500, 'VF', 'ROSSI', 'C', 0, 0), (80, 'VF', 'ROSSI', 'C', 90, 219.05)"));
     const struct {
         int operco, operazione;
         const char *cliente, *ricavo, *iva;

@@ -446,7 +446,8 @@ TEST_F(RiportoSospesi, ContiDellInterfaccia) {
 
 // The entry rewrite: each slot on the first row of its account (a Null account counting as the
 // generic customer's, codes compared without case), a repeated revenue or VAT row dropped, and a
-// missing row added; the entry balances and the balances move once.
+// missing row added; the entry balances and the balances move once, and what is left to collect
+// is what the rewritten entry charges (no difference was carried onto this operation).
 TEST_F(RiportoSospesi, RiscritturaDellaRegistrazione) {
     struct Caso {
         const char* nome;
@@ -481,12 +482,12 @@ TEST_F(RiportoSospesi, RiscritturaDellaRegistrazione) {
         EXPECT_EQ(entry(501), s("1 C CL-GE D 0.00; 2 O 0501 A 0.00; 3 O 0301 A 0.00"));
         for (const QString& q : s(k.righe).split(s("; "), Qt::SkipEmptyParts))
             aperto->execute(q);
-        RISCRIVEregistrazione(*aperto, 101, 501, Currency::fromDouble(-12.5));
+        RISCRIVEregistrazione(*aperto, 101, 501);
         EXPECT_EQ(entry(501), s(k.attesa));
         EXPECT_EQ(saldo("vlm_cl", "CL-GE"), Currency::fromDouble(61.6));
         EXPECT_EQ(saldo("vlm_con", "0501"), Currency::fromDouble(-56));
         EXPECT_EQ(saldo("vlm_con", "0301"), Currency::fromDouble(-5.6));
-        EXPECT_EQ(t(s("SELECT DIFFERENZA || '' FROM vlm_01t")), s("-12.5"));
+        EXPECT_EQ(t(s("SELECT DIFFERENZA || '' FROM vlm_01t")), s("61.6"));
         EXPECT_TRUE(testing::archivioCoerente(*aperto, &base));
     }
 }

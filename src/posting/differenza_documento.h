@@ -1,0 +1,50 @@
+#pragma once
+// What a document has still to collect or pay (its header's DIFFERENZA), as the account card of
+// its kind works it out from the movements: a counter sale's, a bookings operation's, a
+// purchase's, any other sales document's (delivery notes and vouchers included), from the
+// document's own entry lines, those linked to it and those naming its number, each read by index.
+//
+// A write that moves a document's card (its entry posted again after a row, a number given, a
+// party changed, money lines moved to another operation) moves the header's figure by what it
+// changed of the card, in its own transaction (DifferenzaInCorso): a figure right before is right
+// after, and a write that changes nothing writes nothing. The document's whole routine (as a
+// window lets it go, and the sign-in) and the windows' cards store the figure itself
+// (DIFFERENZAsegue).
+#include "platform/db.h"
+#include "platform/vb.h"
+#include "posting/blocchi.h"
+
+#include <optional>
+
+namespace velmo::posting {
+
+// The figure; nullopt when the card has nothing to say (no movement of the document, a header
+// of no kind that keeps one, no header). A header named without its table is an operation's
+// (vlm_01t), or else a delivery document's (vlm_01tb).
+std::optional<vb::Currency> differenzaDocumento(db::Database& db, const TestataBloccabile& t);
+
+// The header takes the figure, written only where it differs; nothing when there is none.
+// `letta`, when given and on the header with every field the card reads of it, is not read again.
+void DIFFERENZAsegue(db::Database& db, const TestataBloccabile& t, const db::Recordset* letta = nullptr);
+
+// The card of a document before a write; `muovi`, after it, moves the header's DIFFERENZA by what
+// the write changed of the card (none counting as nothing), and takes the card as it stands for
+// a later move. `letta`, when on the header with every field the card reads, is not read again.
+// One made while another of the same document lives does nothing: the outer write moves the
+// figure by all it changed, the inner steps included.
+class DifferenzaInCorso {
+public:
+    DifferenzaInCorso(db::Database& db, const TestataBloccabile& t, const db::Recordset* letta = nullptr);
+    ~DifferenzaInCorso();
+    DifferenzaInCorso(const DifferenzaInCorso&) = delete;
+    DifferenzaInCorso& operator=(const DifferenzaInCorso&) = delete;
+    void muovi(const db::Recordset* letta = nullptr);
+
+private:
+    db::Database& db_;
+    TestataBloccabile t_;
+    vb::Currency prima_;
+    bool attiva_ = false;
+};
+
+} // namespace velmo::posting
