@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/calcolo.h"
+#include "posting/differenza_documento.h"
 #include "sales/frmVendite_campo.h"
 #include "util/module1.h"
 
@@ -285,6 +286,8 @@ void frmVenprenot::SALVAcedole() {
     try {
         db::Database& db = *ctx().DBazienda;
         db::Transaction tr(db);
+        // The coupons handed over count in what is left to collect.
+        posting::DifferenzaInCorso daIncassare(db, {s("vlm_01t"), numeroMostrato(), s("VF")});
         if (vb::IsNumeric(txtcedcon->text()))
             db.execute(s("UPDATE vlm_01t SET CED2 = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
                        {posting::calcolo::testoImporto(numero(txtcedcon->text())), numeroMostrato()});
@@ -293,6 +296,7 @@ void frmVenprenot::SALVAcedole() {
                        {numero(txtPvalced->text()).toVariant(), numeroMostrato()});
         db.execute(s("UPDATE vlm_01t SET DESCED = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
                    {txtdescedole->text().toUpper(), numeroMostrato()});
+        daIncassare.muovi();
         tr.commit();
     } catch (const JetError& e) {
         MsgBox(erroreDatabase(e), dialogs::vbCritical);

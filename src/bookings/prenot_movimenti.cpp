@@ -132,8 +132,13 @@ ContoCliente CARICAmovimenti(db::Database& db, qint64 operazione, const QDate& d
 }
 
 void AGGIORNAusatocontabilizzato(db::Database& db, qint64 operazione, bool contabilizza) {
+    db::Transaction t(db);
+    // The used books taken from the customer count, or no longer count, in what is left to collect.
+    posting::DifferenzaInCorso daIncassare(db, {s("vlm_01t"), operazione, s("VF")});
     db.execute(s("UPDATE vlm_01t SET USATOCONTABILIZZATO = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
                {contabilizza ? s("S") : s("N"), operazione});
+    daIncassare.muovi();
+    t.commit();
 }
 
 TotaliPagamento CALCOLAtotalipagamento(db::Database& db, qint64 operazione, const QString& txtusvalpre,

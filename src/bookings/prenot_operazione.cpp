@@ -1,5 +1,5 @@
 #include "bookings/prenot_operazione.h"
-#include "bookings/prenot_movimenti.h"
+#include "posting/differenza_documento.h"
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -139,6 +139,8 @@ bool aggiornaEntrata(db::Database& db, const posting::VenditaAperta& v, EntrataV
     db::Recordset t = testata(db, v.operazione);
     if (t.EOF_())
         throw JetError(jet::NoCurrentRecord, s("Operazione non trovata."));
+    // What is left to collect moves by what the entry brought in step changes.
+    posting::DifferenzaInCorso daIncassare(db, {s("vlm_01t"), v.operazione, s("VF")});
     e.operco = static_cast<qint32>(t[s("OPERCO")].isNull() ? 0 : t[s("OPERCO")].toInt());
     if (e.operco == 0) {
         e.operco = posting::ASSEGNAOPERAZIONEcont(db);
@@ -158,7 +160,7 @@ bool aggiornaEntrata(db::Database& db, const posting::VenditaAperta& v, EntrataV
     if (righe(db, v.operazione) == 0) {
         togliEntrata(db, v, e.operco);
         e.salvati = {};
-        CARICAmovimenti(db, v.operazione, QDate());
+        daIncassare.muovi();
         return true;
     }
     e.salvati = posting::righeRegistrate(db, v, e.operco);
@@ -174,8 +176,7 @@ bool aggiornaEntrata(db::Database& db, const posting::VenditaAperta& v, EntrataV
     } else {
         posting::interno::ripostaVendita(db, v, e.operco, e.salvati, 0);
     }
-    // What is left to collect follows the entry.
-    CARICAmovimenti(db, v.operazione, QDate());
+    daIncassare.muovi();
     return true;
 }
 } // namespace
@@ -317,7 +318,12 @@ void SALVAtestata(db::Database& db, qint64 operazione, const DatiTestata& d, con
     forms::Assegnazioni a = forms::assegnazioni(d, false, comeMemorizzato);
     a.set << s("DATAultaccesso = ?") << s("MENUPROV = CASE WHEN TRIM(COALESCE(MENUPROV, '')) = '' THEN 'VP' ELSE MENUPROV END");
     a.valori << DATAlavoro << operazione;
+    db::Transaction t(db);
+    // The voucher and what the customer gave count in what is left to collect.
+    posting::DifferenzaInCorso daIncassare(db, {s("vlm_01t"), operazione, s("VF")});
     db.execute(s("UPDATE vlm_01t SET ") + a.set.join(s(", ")) + s(" WHERE OPERAZIONE = ? AND TIPO = 'VF'"), a.valori);
+    daIncassare.muovi();
+    t.commit();
 }
 
 QString captionOperazione(const QString& numero, const QString& data, const QString& captionPrima,

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "posting/aggiorna_pc.h"
 #include "posting/differenza_documento.h"
+#include "posting/importi.h"
 #include "posting/archivio_buoni.h"
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
@@ -186,15 +187,25 @@ EsitoTrasforma TRASFORMAvendita(db::Database& db, const VenditaAperta& v, const 
 
         VenditaAperta vn = v;
         vn.operazione = e.nuovaOperazione;
-        posting::ArrayContabili importi = CALCOLAimportiiva(db, vn);
+        vn.PRO_GRAMMAMMA = programma;
         posting::ArrayContabili nessuna;
         db::Recordset coge = db.openRecordset(
             QStringLiteral("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"),
             {e.nuovaOperazioneContabile, v.TI_PO});
+        // An invoice posts its entry as every invoice does, from its summary (prices without VAT
+        // taking it on top); a suspended operation as the counter, the rows' total.
+        posting::ArrayContabili importi;
+        if (fattura) {
+            importi = posting::vociDocumentoVendita(CLIENTEassegnato, false);
+            posting::COGEcaricaimporti(programma, &coge, nuova.testata, nullptr, nuova.iva, importi, true);
+        } else {
+            importi = CALCOLAimportiiva(db, vn);
+        }
         posting::Registrazione r =
             interno::registrazioneVendita(vn, QStringLiteral("FTV"), e.nuovaOperazioneContabile, true, bancomat);
         r.dataIns = ctx().DATAlavoro;
-        posting::REGISTRAcontabile(r, importi, nessuna, coge);
+        posting::REGISTRAcontabile(r, importi, nessuna, coge, fattura ? &nuova.iva : nullptr,
+                                   fattura ? &nuova.testata : nullptr);
 
         if (!fattura) {
             Operazione sospesa(db, e.nuovaOperazione, v.TI_PO);

@@ -140,6 +140,22 @@ std::array<Currency, 8> cifreDocumento(bool acquisti, db::Recordset& rsTesta, db
     return c;
 }
 
+ArrayContabili vociDocumentoVendita(const QString& cliente, bool notaCredito) {
+    const Context& c = ctx();
+    ArrayContabili a;
+    a.conto[1] = cliente;
+    a.tipo[1] = QStringLiteral("C");
+    a.sezione[1] = notaCredito ? QStringLiteral("A") : QStringLiteral("D");
+    const QString* conti[] = {&c.CONTOvendite,      &c.CONTOivavendite,   &c.CONTOricavitrasporto,
+                              &c.CONTOproventivari, &c.CONTOricaviesenti, &c.CONTOconai};
+    for (int i = 2; i <= ULTIMO_SLOT; ++i) {
+        a.conto[i] = *conti[i - 2];
+        a.tipo[i] = QStringLiteral("O");
+        a.sezione[i] = notaCredito ? QStringLiteral("D") : QStringLiteral("A");
+    }
+    return a;
+}
+
 namespace detail {
 
 QString ricaricaImporti(const QString& programma, db::Recordset& rsCoge, db::Recordset* rsTesta, db::Recordset* rsIva,

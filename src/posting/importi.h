@@ -31,6 +31,11 @@ namespace velmo::posting {
 QString COGEcaricaimporti(QString& programma, db::Recordset* rsCoge, db::Recordset& rsTesta, db::Recordset* rsCorpo,
                           db::Recordset& rsIva, ArrayContabili& importi, bool ricalcola);
 
+// The entry of a sales document as it posts it: the customer and the six interface accounts
+// (goods, VAT, transport, other, exempt, levy), customer in Dare and the others in Avere; sides
+// swapped for a credit note. Amounts 0.
+ArrayContabili vociDocumentoVendita(const QString& cliente, bool notaCredito);
+
 // What a document posts in each of slots 2 to 7, by the slot's place in the arrays, from its
 // header and VAT summary on their rows: goods net, VAT, transport, other expenses, then exempt
 // expenses and levy for a sale, levy and exempt expenses for a purchase. Fields the header

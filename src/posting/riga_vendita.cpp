@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "posting/acquisiti.h"
 #include "posting/composizione.h"
+#include "posting/differenza_documento.h"
 #include "posting/iva.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
@@ -159,6 +160,7 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
         quaOrdine = Currency();
     std::optional<Recordsets> rs;
     std::optional<Scrittura> s;
+    std::optional<DifferenzaInCorso> daIncassare;
     TotaliBanco nuovi = totali;
     QList<int> legate;
     ScritturaRiga k;
@@ -167,6 +169,9 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
         rs.emplace(db, v, numrig);
         if (rs->testata.EOF_())
             interno::rifiuta(QStringLiteral("Attenzione: Operazione inesistente."));
+        // What is left to collect moves by what the row changes of the card: the entry after it,
+        // the used books taken in payment.
+        daIncassare.emplace(db, TestataBloccabile{QStringLiteral("vlm_01t"), v.operazione, v.TI_PO}, &rs->testata);
         s.emplace(Scrittura{db, v, riga, cifre, tasto, tqua, *rs});
         posting::RichiestaRiga q = richiesta(*s, riga.TXTCODART, cifre.quantita, cifre.prezzo, cifre.sconto1,
                                              riga.txtdes, numrig, bc, quaOrdine, progUsato, riga.TIPOarticolo);
@@ -205,7 +210,10 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
             REGISTRAacquistousato(db, v);
         return {};
     };
-    k.entrata = [&] { interno::entrataSegueRighe(db, v, &rs->testata); };
+    k.entrata = [&] {
+        interno::entrataSegueRighe(db, v, &rs->testata);
+        daIncassare->muovi(&rs->testata);
+    };
     k.erroreArchivio = rigaNonRegistrata;
     const EsitoScrittura w = registraRigaDocumento(db, ULTIMAriga, k);
     e.esito = w.esito;

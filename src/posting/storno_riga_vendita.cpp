@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "posting/acquisiti.h"
 #include "posting/calcolo.h"
+#include "posting/differenza_documento.h"
 #include "posting/iva.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
@@ -120,6 +121,8 @@ EsitoStorno STORNArigacorpo(db::Database& db, const VenditaAperta& v, int numrig
         Recordsets rs(db, v);
         // Gone already (reversed from here or from another workstation): nothing to take back.
         rs.richiediRiga(numrig);
+        // What is left to collect moves by what the reversal changes of the card.
+        DifferenzaInCorso daIncassare(db, {QStringLiteral("vlm_01t"), v.operazione, v.TI_PO}, &rs.testata);
         // A row an invoice took (a voucher's, invoiced whole) stays until the invoice gives it back.
         acquisiti::rifiutaSePresa(db, QStringLiteral("vlm_01c"), v.operazione, v.TI_PO, numrig);
         const QString codice = rs.corpo[QStringLiteral("CODICE")].str();
@@ -161,6 +164,7 @@ EsitoStorno STORNArigacorpo(db::Database& db, const VenditaAperta& v, int numrig
         if (contaAcquistoUsato(v, tqua))
             REGISTRAacquistousato(db, v);
         interno::entrataSegueRighe(db, v, &rs.testata);
+        daIncassare.muovi(&rs.testata);
         t.commit();
     } catch (const posting::PostingRefused&) {
         return e;
@@ -288,6 +292,7 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
     }
     TotaliBanco nuovi = totali;
     std::optional<Recordsets> rs;
+    std::optional<DifferenzaInCorso> daIncassare;
     QString tqua, tasto, codice;
     bool componente = false;
     Currency quaOrdine;
@@ -296,6 +301,7 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
     k.prepara = [&](int) {
         rs.emplace(db, v, numrig, numrig);
         rs->richiediRiga(numrig);
+        daIncassare.emplace(db, TestataBloccabile{QStringLiteral("vlm_01t"), v.operazione, v.TI_PO}, &rs->testata);
         tqua = rs->corpo[QStringLiteral("TQUA")].str();
         tasto = rs->corpo[QStringLiteral("TIPOF")].str();
         componente = !rs->corpo[QStringLiteral("LEGATOA")].str().isEmpty();
@@ -332,7 +338,10 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
             REGISTRAacquistousato(db, v);
         return {};
     };
-    k.entrata = [&] { interno::entrataSegueRighe(db, v, &rs->testata); };
+    k.entrata = [&] {
+        interno::entrataSegueRighe(db, v, &rs->testata);
+        daIncassare->muovi(&rs->testata);
+    };
     k.erroreArchivio = stornoNonEseguito;
     int nessuna = 0;
     const EsitoScrittura w = registraRigaDocumento(db, nessuna, k);

@@ -3,7 +3,8 @@
 // names an account and a side on each line; a document's entry equals its totals, and a numbered
 // invoice, credit note or supplier's invoice that charges something has one; every
 // customer, supplier and account balance, every stock counter (article, store, variant) and
-// every header total equals the rows it sums; every VAT summary equals the VAT of its rows; no
+// every header total equals the rows it sums, and what a document has left to collect is what
+// its account card gives; every VAT summary equals the VAT of its rows; no
 // operation, document or accounting number is used twice. It only reads.
 //
 // Rows carried from last year with their document (OPE_AP set; not bookings or consignment rows,
@@ -95,7 +96,8 @@ struct Memoria {
 std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base, const Portata& portata,
                                          Memoria& memoria);
 
-// The whole check with what is left to collect (DIFFERENZA) held to what the movements give.
+// The whole check with what is left to collect (DIFFERENZA) held to what the movements give; what
+// is left to collect is what the movements give in every check.
 std::vector<Violazione> verificaArchivioEsatta(db::Database& db, const Riferimento* base = nullptr);
 
 // One line per violation; "" when there is none.

@@ -125,20 +125,7 @@ const std::vector<forms::ColonnaDati<DatiPiede>>& DatiPiede::colonneDati() {
 }
 
 posting::ArrayContabili vociDocumento(const Documento& d, const QString& cliente) {
-    const Context& c = ctx();
-    const bool nota = d.notaCredito();
-    posting::ArrayContabili a;
-    a.conto[1] = cliente;
-    a.tipo[1] = s("C");
-    a.sezione[1] = nota ? s("A") : s("D");
-    const QString* conti[] = {&c.CONTOvendite,      &c.CONTOivavendite,  &c.CONTOricavitrasporto,
-                              &c.CONTOproventivari, &c.CONTOricaviesenti, &c.CONTOconai};
-    for (int i = 2; i <= posting::ULTIMO_SLOT; ++i) {
-        a.conto[i] = *conti[i - 2];
-        a.tipo[i] = s("O");
-        a.sezione[i] = nota ? s("D") : s("A");
-    }
-    return a;
+    return posting::vociDocumentoVendita(cliente, d.notaCredito());
 }
 
 void REGISTRAdocumento(db::Database& db, const Documento& d, ContabilitaDocumento& c) {

@@ -23,9 +23,7 @@ struct ContabilitaDocumento {
     int CONTAregistrazioni = 0;
 };
 
-// The entry of a sale as the document posts it: the customer and the six interface accounts
-// (goods, VAT, transport, other, exempt, levy), customer in Dare and the others in Avere;
-// sides swapped for a credit note. Amounts 0.
+// The entry of a sale as the document posts it (posting::vociDocumentoVendita).
 posting::ArrayContabili vociDocumento(const Documento& d, const QString& cliente);
 
 // Posts the whole entry ("FTV") again from the VAT summary and the header: its stored rows are

@@ -21,6 +21,11 @@ class FatturaBanco : public VenditaTest {
 protected:
     void SetUp() override {
         VenditaTest::SetUp();
+        scriveVendita();
+    }
+    // Two copies of LIB1 at 10,00 and four of CAN1 at 2,50 written into the open sale, and its
+    // entry posted as the payment tab posts it.
+    void scriveVendita() {
         RigaBanco a = riga(QStringLiteral("LIB1"), QStringLiteral("2"), QStringLiteral("10"));
         RigaBanco b = riga(QStringLiteral("CAN1"), QStringLiteral("4"));
         ASSERT_TRUE(SCRIVEriga(*arc, v, a, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali).scritta);
@@ -93,6 +98,55 @@ TEST_F(FatturaBanco, OperazioneSospesaFiniscaTraIBuoni) {
     EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01i WHERE OPERMAGA = 43")).toInt(), 1);
     EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERAZIONE = 122")).toInt(), 3);
     saldiCoerenti();
+}
+
+// The sale handed to a customer, as an invoice or as a suspended operation, takes with it what is
+// left to collect: the new operation owes the 30,00 its rows charge, the counter's operation with
+// its entry at zero owes nothing.
+TEST_F(FatturaBanco, LaNuovaOperazioneHaDaIncassareQuantoLaVendita) {
+    const auto base = posting::verifica::riferimento(*arc);
+    const struct {
+        const char* modo;
+        const char* tabella;
+    } casi[] = {{"EMETTIFATTURA", "vlm_01t"}, {"OPERAZIONESOSPESA", "vlm_01tb"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.modo);
+        if (righe().isEmpty())
+            ASSERT_NO_FATAL_FAILURE(scriveVendita());
+        EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("DIFFERENZA"), QStringLiteral("OPERAZIONE = 42"), {}), euro("30"));
+        DatiCliente dati = cliente;
+        const EsitoTrasforma e = TRASFORMAvendita(*arc, v, QLatin1String(c.modo), righeGruppo(*arc, v), QStringLiteral("ROSSI"),
+                                                  operCo, dati, salvati, 0);
+        ASSERT_TRUE(e.eseguito);
+        EXPECT_EQ(campo(QLatin1String(c.tabella), QStringLiteral("DIFFERENZA"), QStringLiteral("OPERAZIONE = ?"),
+                        {e.nuovaOperazione}),
+                  euro("30"));
+        EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("DIFFERENZA"), QStringLiteral("OPERAZIONE = 42"), {}), Currency());
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// With prices without VAT the invoice posts its entry as every invoice does: its rows' 30,00 with
+// the VAT on them, 0,80 at 4 % and 2,20 at 22 %, and the 33,00 the customer owes to collect.
+TEST_F(FatturaBanco, ConPrezziSenzaIvaLaFatturaAddebitaLIvaSulleRighe) {
+    ctx().PREZZIivacompresa = QStringLiteral("N");
+    apriVendita();
+    ASSERT_NO_FATAL_FAILURE(scriveVendita());
+    const auto base = posting::verifica::riferimento(*arc);
+    const EsitoTrasforma e = TRASFORMAvendita(*arc, v, QStringLiteral("EMETTIFATTURA"), righeGruppo(*arc, v),
+                                              QStringLiteral("ROSSI"), operCo, cliente, salvati, 0);
+    ASSERT_TRUE(e.eseguito);
+    QStringList fattura;
+    for (const QString& m : movimenti())
+        if (m.startsWith(QString::number(e.nuovaOperazioneContabile) + QLatin1Char('/')))
+            fattura << m.mid(m.indexOf(QLatin1Char(' ')) + 1);
+    EXPECT_EQ(fattura, (QStringList{QStringLiteral("C ROSSI D 33,00"), QStringLiteral("O 0501 A 30,00"),
+                                    QStringLiteral("O 0301 A 3,00")}));
+    EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("DIFFERENZA"), QStringLiteral("OPERAZIONE = ?"),
+                    {e.nuovaOperazione}),
+              euro("33"));
+    saldiCoerenti();
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 TEST_F(FatturaBanco, UnFallimentoNonLasciaRigheInDueOperazioni) {

@@ -2,6 +2,8 @@
 #include "test_banco_fixture.h"
 
 #include "platform/dialogs.h"
+#include "posting/incasso_vendita.h"
+#include "posting/numerazione.h"
 #include "posting/riga_vendita.h"
 #include "posting/storno_riga_vendita.h"
 #include "posting/riga_magazzino.h"
@@ -169,6 +171,50 @@ TEST_F(StornoBanco, RigaModificataRiscrittaAlSuoPosto) {
                                      QStringLiteral("iva[42/VF].TOTIMP1=48,077"), QStringLiteral("iva[42/VF].TOTIVA1=1,923"),
                                      QStringLiteral("cl[CL-GE].SALDODARE=50"), QStringLiteral("con[0301].SALDOAVERE=1,92"),
                                      QStringLiteral("con[0501].SALDOAVERE=48,08")}));
+}
+
+// A sale of 30,00 collected whole (the customer in Avere and the cash in Dare under a collection
+// entry of its own, the header paid and nothing left to collect, as the collection leaves it),
+// then lowered while it is open: a row taken back or a row rewritten with fewer copies. What is
+// left to collect is what it now charges less the 30,00: the customer's credit.
+TEST_F(StornoBanco, UnaVenditaPagataEPoiAbbassataDeveAlClienteQuantoIncassatoInPiu) {
+    const auto base = posting::verifica::riferimento(*arc);
+    const struct {
+        const char* nome;
+        bool stornata; // the 20,00 row taken back, or rewritten with one copy
+        const char* dovuto;
+    } casi[] = {{"riga stornata", true, "-20"}, {"riga riscritta con meno copie", false, "-10"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (!righe().isEmpty())
+            apriVendita();
+        RigaBanco a = riga(QStringLiteral("LIB1"), QStringLiteral("2"), QStringLiteral("10"));
+        RigaBanco b = riga(QStringLiteral("CAN1"), QStringLiteral("4"));
+        ASSERT_TRUE(SCRIVEriga(*arc, v, a, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali).scritta);
+        ASSERT_TRUE(SCRIVEriga(*arc, v, b, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali).scritta);
+        ASSERT_TRUE(REGISTRAcontabilita(*arc, v, operCo, salvati, 0));
+        const auto daIncassare = [&] {
+            return campo(QStringLiteral("vlm_01t"), QStringLiteral("DIFFERENZA"), QStringLiteral("OPERAZIONE = ?"), {v.operazione});
+        };
+        EXPECT_EQ(daIncassare(), euro("30"));
+        const qint32 incasso = posting::ASSEGNAOPERAZIONEcont(*arc);
+        arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                    "IMPORTODOC, TIPORIGA) VALUES (?1, 1, ?2, 'VF', 'C', 'CL-GE', 'A', 30, 'P'), "
+                                    "(?1, 2, ?2, 'VF', 'O', ?3, 'D', 30, 'P')"),
+                     {incasso, v.operazione, ctx().CONTOcassa});
+        arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDOAVERE = SALDOAVERE + 30, SALDO = SALDO - 30 WHERE CODICE = 'CL-GE'"));
+        arc->execute(QStringLiteral("UPDATE vlm_con SET SALDODARE = SALDODARE + 30, SALDO = SALDO + 30 WHERE CODICE = ?"),
+                     {ctx().CONTOcassa});
+        arc->execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = 30, DIFFERENZA = 0 WHERE OPERAZIONE = ?"), {v.operazione});
+        if (c.stornata) {
+            ASSERT_TRUE(STORNArigacorpo(*arc, v, 1, true, ctx().PERCORSOazienda, totali).eseguito);
+        } else {
+            RigaBanco una = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("10"));
+            ASSERT_TRUE(SALVAriga(*arc, v, 1, una, ultima, ctx().PERCORSOazienda, totali).scritta);
+        }
+        EXPECT_EQ(daIncassare(), euro(c.dovuto));
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 TEST_F(StornoBanco, RiscritturaRifiutataLasciaLaRigaComEra) {

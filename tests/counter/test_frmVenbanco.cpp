@@ -63,6 +63,29 @@ protected:
         premi(Qt::Key_Return);
         ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
     }
+    // Sale 42 left and opened again from the search box.
+    void riapre42() {
+        premi(Qt::Key_Escape);
+        ASSERT_FALSE(w->st.OPERAZIONEaperta);
+        w->TXTTESTricerca->setText(QStringLiteral("42"));
+        w->TXTTESTricerca->setFocus();
+        premi(Qt::Key_Return);
+        ASSERT_TRUE(w->st.OPERAZIONEaperta);
+    }
+    // The line of the rows list showing `codice` clicked and taken back with F3, confirmed.
+    void stornaLinea(const QString& codice) {
+        int linea = 0;
+        for (int r = 0; r < w->COrpo->rowCount(); ++r)
+            if (w->COrpo->item(r, 0) && w->COrpo->item(r, 0)->text() == codice)
+                linea = r + 1;
+        ASSERT_NE(linea, 0) << codice.toStdString();
+        w->COrpo->setFocus();
+        w->COrpo_ItemClick(linea);
+        ASSERT_EQ(w->st.STATOfinestra, QStringLiteral("CORPOSELEZIONATO"));
+        dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? "), dialogs::vbYes);
+        premi(Qt::Key_F3);
+        dlg->expectAllAnswered();
+    }
     // A sale of CAN1 at 2,50, three pieces, left as the last article sold, F4 not quick.
     void ultimoVendutoCan1() {
         ctx().VENDITAveloceBC = QStringLiteral("N");
@@ -464,13 +487,8 @@ TEST_F(FinestraBancoTest, TheSaleEntryBalancesAndDebitsTheCustomerWhatTheSaleTot
     premi(Qt::Key_Return);
     pagato = euro("4.55");
     verifica("collected");
-    premi(Qt::Key_Escape);
-    ASSERT_FALSE(w->st.OPERAZIONEaperta);
     // Reopened and left.
-    w->TXTTESTricerca->setText(QStringLiteral("42"));
-    w->TXTTESTricerca->setFocus();
-    premi(Qt::Key_Return);
-    ASSERT_TRUE(w->st.OPERAZIONEaperta);
+    ASSERT_NO_FATAL_FAILURE(riapre42());
     verifica("reopened");
     premi(Qt::Key_Escape);
     ASSERT_FALSE(w->st.OPERAZIONEaperta);
@@ -1655,6 +1673,9 @@ TEST_F(ClienteOccasionaleTest, TheNextSaleStartsFromZero) {
         };
         const QStringList primaFigure = figure();
         EXPECT_EQ(primaFigure.mid(0, 2), (QStringList{QStringLiteral("10,00"), QStringLiteral("LIB1 1,00 10,00")}));
+        // It has the 10,00 to collect; the counter's operation, its rows gone, nothing.
+        EXPECT_EQ(euroDb(QStringLiteral("SELECT DIFFERENZA FROM vlm_01tb WHERE OPERAZIONE = ?"), {sospesa}), euro("10.00"));
+        EXPECT_TRUE(euroDb(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = ?"), {oper}).isZero());
 
         // The next sale of 10,00 asks 10,00, and its collection is cash.
         scansiona(QStringLiteral("9788800000011"));
@@ -1674,6 +1695,41 @@ TEST_F(ClienteOccasionaleTest, TheNextSaleStartsFromZero) {
         EXPECT_EQ(figure(), primaFigure);
         premi(Qt::Key_Escape);
         EXPECT_FALSE(w->st.OPERAZIONEaperta);
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// A sale handed from the payment tab to a customer of the registry, by "Emissione fattura" or as a
+// suspended operation, takes what is left to collect with its rows: the new operation has the
+// 10,00 to collect, the counter's operation nothing.
+TEST_F(ClienteOccasionaleTest, ASaleHandedToACustomerTakesWhatIsLeftToCollect) {
+    arc->execute(QStringLiteral("INSERT OR IGNORE INTO vlm_cl (CODICE, RAGSOC) VALUES ('ROSSI', 'Rossi Anna')"));
+    util::commands().addProcedure(QStringLiteral("frmComodo"), [this](const util::Richiesta&) {
+        drives.writeFile(QStringLiteral("C:\\VELMO\\MARIOSELCLIENTE"), QByteArray("ROSSI\r\n"));
+    });
+    const auto base = posting::verifica::riferimento(*arc);
+    const struct {
+        const char* come;
+        void (frmVenbanco::*clic)();
+        const char* tabella;
+    } casi[] = {{"Emissione fattura", &frmVenbanco::TXTfattura_Click, "vlm_01t"},
+                {"operazione sospesa", &frmVenbanco::txtopesos_DblClick, "vlm_01tb"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.come);
+        riapre();
+        nuovaVendita();
+        const qint64 oper = w->TXTNUMOPE->text().toLongLong();
+        scansiona(QStringLiteral("9788800000011")); // 10,00
+        premi(Qt::Key_F11);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+        (w.get()->*c.clic)();
+        const qint64 nuova =
+            valore(QStringLiteral("SELECT MAX(OPERAZIONE) FROM %1 WHERE CLIFOR = 'ROSSI'").arg(QLatin1String(c.tabella))).toLongLong();
+        ASSERT_GT(nuova, oper);
+        EXPECT_EQ(righeVendute(), 0);
+        EXPECT_EQ(euroDb(QStringLiteral("SELECT DIFFERENZA FROM %1 WHERE OPERAZIONE = ?").arg(QLatin1String(c.tabella)), {nuova}),
+                  euro("10.00"));
+        EXPECT_TRUE(euroDb(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = ?"), {oper}).isZero());
     }
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
@@ -1951,12 +2007,7 @@ protected:
         ASSERT_EQ(focus(), w->txtpagato);
         scrive(QStringLiteral("50"));
         premi(Qt::Key_Return);
-        premi(Qt::Key_Escape);
-        ASSERT_FALSE(w->st.OPERAZIONEaperta);
-        w->TXTTESTricerca->setText(QStringLiteral("42"));
-        w->TXTTESTricerca->setFocus();
-        premi(Qt::Key_Return);
-        ASSERT_TRUE(w->st.OPERAZIONEaperta);
+        ASSERT_NO_FATAL_FAILURE(riapre42());
         ASSERT_EQ(w->ANAgrafica->currentIndex(), 0);
         ASSERT_EQ(tasto(3), QStringLiteral("F&3 Elimina"));
     }
@@ -2073,6 +2124,29 @@ TEST_F(FinestraBancoTest, RecalculationShowsWhatIsCollectedAndWhatIsStillDue) {
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
+// A sale of 10,00 and 20,00 collected whole, opened again and lowered while it is open (its 20,00
+// row taken back): it charges 10,00 on 30,00 collected, and what is left to collect is the
+// customer's 20,00 credit.
+TEST_F(FinestraBancoTest, ASaleLoweredAfterItWasPaidOwesTheCustomerWhileOpen) {
+    const auto base = posting::verifica::riferimento(*arc);
+    const auto daIncassare = [this] { return euroDb(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = 42")); };
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    scansiona(QStringLiteral("9788800000028")); // 20,00
+    premi(Qt::Key_F11);
+    ASSERT_EQ(focus(), w->txtpagato);
+    scrive(QStringLiteral("30"));
+    premi(Qt::Key_Return);
+    EXPECT_TRUE(daIncassare().isZero());
+    ASSERT_NO_FATAL_FAILURE(riapre42());
+    clicScheda(1);
+    ASSERT_NO_FATAL_FAILURE(stornaLinea(QStringLiteral("LIB2")));
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = 42")), euro("10"));
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")), euro("30"));
+    EXPECT_EQ(daIncassare(), euro("-20"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
 // A sale of 10,00 and 20,00 whose 20,00 row is taken back inside it, a copy of 2,50 of an earlier
 // sale taken back, a used copy bought from the customer and 4,00 collected: F2 shows the sale's
 // 10,00, the 2,50 taken back, the 4,00 collected and 3,50 still to collect (the reversed row
@@ -2083,15 +2157,7 @@ TEST_F(FinestraBancoTest, TheRecalculationIsTheArithmeticOfTheStoredSale) {
     nuovaVendita();
     scansiona(QStringLiteral("9788800000011")); // 10,00
     scansiona(QStringLiteral("9788800000028")); // 20,00
-    int lib2 = 0;
-    for (int r = 0; r < w->COrpo->rowCount(); ++r)
-        if (w->COrpo->item(r, 0) && w->COrpo->item(r, 0)->text() == QLatin1String("LIB2"))
-            lib2 = r + 1;
-    ASSERT_NE(lib2, 0);
-    w->COrpo->setFocus();
-    w->COrpo_ItemClick(lib2);
-    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? "), dialogs::vbYes);
-    premi(Qt::Key_F3);
+    ASSERT_NO_FATAL_FAILURE(stornaLinea(QStringLiteral("LIB2")));
     scansiona(QStringLiteral("CAN1")); // 2,50 taken back
     dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE UNA VENDITA PRECEDENTE ? "), dialogs::vbYes);
     premi(Qt::Key_F1);

@@ -58,6 +58,7 @@
 #include "support/routine_intera.h"
 #include "support/risposte_fisse.h"
 #include "operazioni_casuali_ordini.h"
+#include "casuali_banco.h"
 #include "casuali_incassi.h"
 #include "accounting/verifica_registri.h"
 #include "company/verifiche_varie.h"
@@ -160,6 +161,9 @@ enum Tipo {
     AccontoOltre,      // a deposit or a collection on a booking above what it still owes
     IncassoDdt,        // a collection on a delivery note's payment page (casuali_incassi.h)
     RipresaDdt,        // an invoice's row taken from a delivery note given back (F3) and taken again, at another price
+    VenditaAlBanco,    // a counter sale, collected whole, in part or not (casuali_banco.h)
+    RigaAlBanco,       // a row of a counter sale taken back or rewritten, collected or not
+    BancoAlCliente,    // a counter sale handed to a customer: F4 on the occasional one, "Emissione fattura", suspended
     NumeroTipi
 };
 
@@ -178,7 +182,7 @@ const char* nomeTipo(int t) {
                                        "SecondoIncasso", "SalvaRifiutata", "IncassoOltre", "DdtFatturatoAperto",
                                        "CopiaDdtCambiata", "RipresaAcquisto", "ModificaEliminata",
                                        "RicostruzioneMagazzino", "OccupatoDopoElenco", "AccontoOltre", "IncassoDdt",
-                                       "RipresaDdt"};
+                                       "RipresaDdt", "VenditaAlBanco", "RigaAlBanco", "BancoAlCliente"};
     return t >= 0 && t < NumeroTipi ? nomi[t] : "?";
 }
 
@@ -214,7 +218,7 @@ std::vector<Mossa> genera(quint32 seme, int quante) {
     const std::array<int, NumeroTipi> pesi = {4, 10, 3, 2, 3, 2, 1, 1, 2, 6, 1, 2, 1, 2, 3, 1, 1, 1, 1,
                                               1, 4, 2, 3, 2, 2, 2, 3, 1, 1, 1, 4, 1, 1, 1, 1,
                                               2, 2, 1, 2, 2, 3, 2, 2, 2, 2, 1, 2, 1, 2, 1, 1, 1, 1,
-                                              1, 2, 1};
+                                              1, 2, 1, 2, 2, 2};
     std::vector<int> urna;
     for (int t = 0; t < NumeroTipi; ++t)
         if (!kEscluse.count(t))
@@ -518,6 +522,9 @@ protected:
         case AccontoOltre: accontoOltre(x); break;
         case IncassoDdt: casuali::incassoDdt(db(), x); break;
         case RipresaDdt: ripresaDdt(x); break;
+        case VenditaAlBanco: casuali::venditaBanco(db(), x); break;
+        case RigaAlBanco: casuali::rigaBanco(db(), x); break;
+        case BancoAlCliente: casuali::bancoAlCliente(db(), x); break;
         }
         ultimiMessaggi_ = risposte().messaggi;
     }

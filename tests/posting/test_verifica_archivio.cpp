@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 namespace velmo::testing {
 namespace {
@@ -533,6 +534,57 @@ QStringList testi(const std::vector<Violazione>& v) {
         out << x.testo();
     out.sort();
     return out;
+}
+
+// What is left to collect is what the document's card gives, in every variant of the check: a
+// sale moved off the counter into an invoice or a suspended sale holding nothing of its 21,80 or
+// 31,80 to collect, a counter sale lowered to 10,40 after 16,80 was collected holding nothing of
+// the 6,40 it owes the customer.
+TEST_F(VerificaArchivio, WhatIsLeftToCollectIsHeldByEveryVariantOfTheCheck) {
+    const struct Caso {
+        const char* nome;
+        const char* tabella;
+        qint64 operazione;
+        const char* menu;
+        std::vector<std::tuple<int, const char*, const char*, const char*, const char*>> linee; // number, party, account, side, amount
+        const char* atteso;
+    } casi[] = {
+        {"sale moved off the counter into an invoice", "vlm_01t", 80, "VF",
+         {{150, "C", "ROSSI", "D", "21.80"}, {150, "O", "0501", "A", "20.96"}, {150, "O", "0301", "A", "0.84"}}, "21.80"},
+        {"sale moved off the counter into a suspended sale", "vlm_01tb", 81, "VB",
+         {{151, "C", "ROSSI", "D", "31.80"}, {151, "O", "0501", "A", "30.58"}, {151, "O", "0301", "A", "1.22"}}, "31.80"},
+        {"counter sale lowered after it was paid", "vlm_01t", 82, "VB",
+         {{152, "C", "ROSSI", "D", "10.40"}, {152, "O", "0501", "A", "10"}, {152, "O", "0301", "A", "0.40"},
+          {153, "C", "ROSSI", "A", "16.80"}, {153, "O", "0101", "D", "16.80"}},
+         "-6.40"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        db().execute(QStringLiteral("INSERT INTO %1 (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, MENUPROV, DATA, DIFFERENZA) VALUES "
+                                    "(?, 'VF', 'ROSSI', 'C', ?, '2024-03-01', 0)")
+                         .arg(QLatin1String(c.tabella)),
+                     {c.operazione, QLatin1String(c.menu)});
+        int n = 0;
+        for (const auto& [opecon, tc, conto, sezione, importo] : c.linee)
+            linea(opecon, ++n, c.operazione, "VF", tc, conto, sezione, importo);
+        posting::verifica::Memoria memoria;
+        const std::pair<const char*, std::function<std::vector<Violazione>()>> varianti[] = {
+            {"intera", [&] { return posting::verifica::verificaArchivio(db()); }},
+            {"da un riferimento", [&] { return posting::verifica::verificaArchivio(db(), base); }},
+            {"del giorno", [&] { return posting::verifica::verificaArchivio(db(), base, tuttoToccato(db())); }},
+            {"con la memoria", [&] { return posting::verifica::verificaArchivio(db(), base, tuttoToccato(db()), memoria); }},
+            {"esatta", [&] { return posting::verifica::verificaArchivioEsatta(db(), &base); }},
+        };
+        const QString chiave = QStringLiteral("operazione %1 VF").arg(c.operazione);
+        for (const auto& [variante, verifica] : varianti) {
+            const std::vector<Violazione> v = verifica();
+            EXPECT_TRUE(std::any_of(v.begin(), v.end(), [&](const Violazione& x) {
+                return x.tabella == QLatin1String(c.tabella) && x.chiave == chiave &&
+                       x.voce == QStringLiteral("DIFFERENZA (da incassare secondo i movimenti)") && x.atteso == eur(c.atteso) &&
+                       x.trovato.isZero();
+            })) << variante << ":\n" << posting::verifica::elenco(v).toStdString();
+        }
+    }
 }
 
 // Each fault, on a document the day touched, is found by the check of the day's work as the

@@ -1,0 +1,175 @@
+#include "casuali_banco.h"
+
+#include "counter/banco_fattura.h"
+#include "counter/occasionale.h"
+#include "platform/context.h"
+#include "posting/incasso_vendita.h"
+#include "posting/numerazione.h"
+#include "posting/nuovo_record_maga.h"
+#include "posting/registrazione.h"
+#include "posting/riepilogo_iva.h"
+#include "posting/riga_vendita.h"
+#include "posting/storno_riga_vendita.h"
+
+#include <optional>
+#include <vector>
+
+namespace velmo::testing::casuali {
+
+using vb::Currency;
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+const char* const kCodici[] = {"LIB1", "CAN1", "LIB2", "DVD1", "MAP1"};
+const char* const kClienti[] = {"ROSSI", "BIANCHI", "VERDI"};
+const QString kGenerico = QStringLiteral("CL-GE");
+
+struct Vendita {
+    posting::VenditaAperta v;
+    qint32 operco = 0;
+};
+
+posting::VenditaAperta aperta(qint64 operazione) {
+    posting::VenditaAperta v;
+    v.operazione = operazione;
+    v.DATAapertura = QDate(2024, 3, 15);
+    return v;
+}
+
+// A counter sale, as x picks it among those whose rows still stand; `daIncassare` only those
+// nothing was collected on yet.
+std::optional<Vendita> vendita(db::Database& db, quint32 k, bool daIncassare) {
+    std::vector<Vendita> tutte;
+    db::Recordset rs = db.openRecordset(
+        S("/* scelta della prova */ SELECT T.OPERAZIONE, T.OPERCO FROM vlm_01t T WHERE T.TIPO = 'VF' AND T.MENUPROV = 'VB' "
+          "AND EXISTS (SELECT 1 FROM vlm_01c C WHERE C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = 'VF' AND IFNULL(C.CODICE, '') <> '') ") +
+        (daIncassare ? S("AND IFNULL(T.PAGATO, 0) = 0 ") : QString()) + S("ORDER BY T.OPERAZIONE"));
+    for (; !rs.EOF_(); rs.MoveNext())
+        tutte.push_back({aperta(rs.field(0).toLong()), static_cast<qint32>(rs.field(1).toLong())});
+    if (tutte.empty())
+        return std::nullopt;
+    return tutte[k % tutte.size()];
+}
+
+posting::RigaBanco riga(db::Database& db, const QString& codice, Currency quantita, Currency prezzo) {
+    posting::RigaBanco r;
+    r.TXTCODART = codice;
+    r.quantita = quantita;
+    r.colli = Currency::fromInt(1);
+    r.prezzo = prezzo;
+    r.Txtiva = db.scalar(S("SELECT CODIVA FROM vlm_art WHERE CODICE = ?"), {codice}).toString();
+    r.txtdes = codice;
+    r.txtfor = S("FORN1");
+    r.txtCODcli = kGenerico;
+    return r;
+}
+
+int ultimaRiga(db::Database& db, qint64 operazione) {
+    return db.scalar(S("SELECT IFNULL(MAX(NUMRIG), 0) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {operazione}).toInt();
+}
+
+} // namespace
+
+void venditaBanco(db::Database& db, const std::array<quint32, 6>& x) {
+    QString area = S("VENDITE");
+    const QString numeri = posting::NUOVAope(db, area);
+    const int sep = int(numeri.indexOf(QLatin1String("_-")));
+    if (sep < 0)
+        return;
+    Vendita s{aperta(numeri.left(sep).toLongLong()), static_cast<qint32>(numeri.mid(sep + 2).toLongLong())};
+    QString programma = s.v.PRO_GRAMMAMMA;
+    posting::NUOVOrecordmaga(QString::number(s.v.operazione), s.v.TI_PO, programma, 0, kGenerico, QString::number(s.operco),
+                             QString(), Currency(), S("vlm_01t"), s.v.DATAapertura);
+    posting::AGGIUNGERECiva(S("vlm_01i"), QString::number(s.v.operazione), s.v.TI_PO, s.operco);
+    // The sale's entry at zero, as the window writes it when the sale opens.
+    posting::ArrayContabili importi = posting::CALCOLAimportiiva(db, s.v);
+    posting::ArrayContabili salvati;
+    db::Recordset coge = db.openRecordset(S("SELECT * FROM vlm_01m WHERE OPERAZIONE = ?"), {s.operco});
+    posting::Registrazione r;
+    r.operMoma = QString::number(s.v.operazione);
+    r.tipoMoma = s.v.TI_PO;
+    r.tipoContabile = S("FTV");
+    r.operazione = s.operco;
+    r.programma = s.v.PRO_GRAMMAMMA;
+    r.dataIns = s.v.DATAapertura;
+    posting::REGISTRAcontabile(r, importi, salvati, coge);
+    posting::TotaliBanco totali;
+    int ultima = 0;
+    for (quint32 i = 0; i < 1 + x[1] % 3; ++i) {
+        const QString codice = QLatin1String(kCodici[(x[0] + i) % std::size(kCodici)]);
+        const Currency prezzo = x[3] % 2 ? Currency::fromVariant(db.scalar(S("SELECT PREZZO FROM vlm_art WHERE CODICE = ?"), {codice}))
+                                         : Currency::fromRaw(10000LL * (1 + (x[3] + i) % 30) + 100LL * (x[4] % 100));
+        posting::RigaBanco b = riga(db, codice, Currency::fromInt(1 + int((x[2] + i) % 3)), prezzo);
+        posting::SCRIVEriga(db, s.v, b, S("F9"), S("VE"), {}, 0, ultima, totali);
+    }
+    // The payment tab posts the entry again, then takes what is handed over.
+    salvati = posting::righeRegistrate(db, s.v, s.operco);
+    posting::REGISTRAcontabilita(db, s.v, s.operco, salvati, 0);
+    const Currency dovuto = posting::daIncassare(db, s.v);
+    Currency ricevuto;
+    if (x[5] % 3 == 1)
+        ricevuto = dovuto + Currency::fromRaw(10000LL * (x[4] % 3)); // whole, with change
+    else if (x[5] % 3 == 2)
+        ricevuto = Currency::fromRaw(std::max<qint64>(dovuto.raw() / 100 * (1 + x[4] % 8) / 10, 1) * 100);
+    if (!ricevuto.isZero())
+        posting::REGISTRAincasso(db, s.v, s.operco, salvati,
+                                 posting::Incasso{ricevuto, int(x[4] % 2), QDate(2024, 3, 15), kGenerico});
+}
+
+void rigaBanco(db::Database& db, const std::array<quint32, 6>& x) {
+    const std::optional<Vendita> s = vendita(db, x[0], false);
+    if (!s)
+        return;
+    struct Riga {
+        int numrig;
+        QString codice;
+        Currency prezzo;
+    };
+    std::vector<Riga> righe;
+    db::Recordset rs = db.openRecordset(S("SELECT NUMRIG, CODICE, PREZZO FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF' "
+                                          "AND IFNULL(CODICE, '') <> '' AND UPPER(TQUA) = 'VE' ORDER BY NUMRIG"),
+                                        {s->v.operazione});
+    for (; !rs.EOF_(); rs.MoveNext())
+        righe.push_back({rs.field(0).toInt(), rs.field(1).str(), rs.field(2).cur()});
+    if (righe.empty())
+        return;
+    const Riga& scelta = righe[x[1] % righe.size()];
+    posting::TotaliBanco totali;
+    if (x[2] % 2) {
+        posting::STORNArigacorpo(db, s->v, scelta.numrig, true, ctx().PERCORSOazienda, totali);
+        return;
+    }
+    posting::RigaBanco b = riga(db, scelta.codice, Currency::fromInt(1 + int(x[3] % 3)), scelta.prezzo);
+    int ultima = ultimaRiga(db, s->v.operazione);
+    posting::SALVAriga(db, s->v, scelta.numrig, b, ultima, ctx().PERCORSOazienda, totali);
+}
+
+void bancoAlCliente(db::Database& db, const std::array<quint32, 6>& x) {
+    const std::optional<Vendita> s = vendita(db, x[0], true);
+    if (!s)
+        return;
+    const QList<int> righe = counter::righeGruppo(db, s->v);
+    posting::ArrayContabili salvati = posting::righeRegistrate(db, s->v, s->operco);
+    counter::DatiCliente dati{S("Anna Neri"), S("Via Roma 1"), S("Firenze"), S("50100"), QString(), S("055 123"), QString(), {}};
+    switch (x[1] % 3) {
+    case 0: {
+        // The occasional customer typed under the generic one, saved with F4.
+        QString stato = S("INSERISCEGENERICO");
+        QString azione = S("OPERAZIONESOSPESA");
+        counter::SALVAclienteoccasionale(db, s->v, kGenerico, righe, s->operco, dati, salvati, 0, [] {}, stato, azione);
+        break;
+    }
+    case 1:
+        counter::TRASFORMAvendita(db, s->v, S("EMETTIFATTURA"), righe, QLatin1String(kClienti[x[2] % 3]), s->operco, dati,
+                                  salvati, 0);
+        break;
+    default:
+        counter::TRASFORMAvendita(db, s->v, S("OPERAZIONESOSPESA"), righe, QLatin1String(kClienti[x[2] % 3]), s->operco, dati,
+                                  salvati, 0);
+        break;
+    }
+}
+
+} // namespace velmo::testing::casuali
