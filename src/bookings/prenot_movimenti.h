@@ -31,8 +31,8 @@ struct ContoCliente {
 // what the customer gave: collections, the book voucher, the coupons and, when the header says
 // so, the used books taken from the customer. A deposit ("CV") is listed but owed back, so it
 // never lowers what is due. A shown movement without entry date takes `dataOperazione`
-// (stored); the header's DIFFERENZA takes avere - dare (posting/differenza_documento.h). Without any movement nothing is
-// written and the totals are zero.
+// (stored); the header's DIFFERENZA takes avere - dare (posting/differenza_documento.h).
+// Without any movement nothing is written and the totals are zero.
 ContoCliente CARICAmovimenti(db::Database& db, qint64 operazione, const QDate& dataOperazione);
 
 // "Contabilizza usato": stores "S" or "N" in the header's USATOCONTABILIZZATO.

@@ -39,8 +39,9 @@ struct SchedaContabile {
 
 // CARICAmovimenti for the sale `v`, its customer `txtCODcli` and invoice number `txtNfat`
 // ("" when none). nullopt when the sale has no accounting line (the list stays as it was).
-// With `registra` the header's DIFFERENZA is stored (posting/differenza_documento.h) and lines without date or section get the
-// ones shown (one transaction); without it nothing is written (loading an operation).
+// With `registra` the header's DIFFERENZA is stored (posting/differenza_documento.h) and lines
+// without date or section get the ones shown (one transaction); without it nothing is written
+// (loading an operation).
 std::optional<SchedaContabile> CARICAmovimenti(db::Database& db, const posting::VenditaAperta& v, const QString& txtCODcli,
                                                const QString& txtNfat, bool registra);
 

@@ -35,7 +35,8 @@ void nuovaRigaAperta(db::Database& db, const QString& righe, const Acquisito& a,
                                  {a.opeSorg, a.tipo})
                            .toInt() +
                        1;
-    db::Recordset r = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE 0").arg(righe));
+    // An empty recordset to add to, found by the key rather than by walking the rows.
+    db::Recordset r = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE rowid = -1").arg(righe));
     r.AddNew();
     for (const QString& campo : sorgente.fieldNames())
         if (campo.compare(QLatin1String("rowid"), Qt::CaseInsensitive) != 0 && r.hasField(campo))

@@ -6,6 +6,7 @@
 #include "platform/jeterror.h"
 #include "posting/acquisiti.h"
 #include "posting/blocchi.h"
+#include "posting/differenza_documento.h"
 #include "posting/fatturazione_documenti.h"
 #include "posting/filtri_movimenti.h"
 #include "posting/iva.h"
@@ -171,6 +172,9 @@ void quotaIva(Destinazione& d, db::Recordset& riga, int modo) {
 
 // The payment movements of a delivery note move to the invoice that takes it whole.
 void spostaMovimenti(db::Database& db, qint64 ddt, qint64 fattura, const QString& tipo) {
+    // What is left to collect on both follows the movements.
+    posting::DifferenzaInCorso daNota(db, {QStringLiteral("vlm_01tb"), ddt, tipo});
+    posting::DifferenzaInCorso daFattura(db, {QString(), fattura, tipo});
     const QVariant ultima = db.scalar(
         QStringLiteral("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ?"), {fattura, tipo});
     qint64 numero = ultima.isNull() ? 0 : ultima.toLongLong();
@@ -189,6 +193,8 @@ void spostaMovimenti(db::Database& db, qint64 ddt, qint64 fattura, const QString
                        {rs[QStringLiteral("rowid")].toLong()});
     }
     posting::partite::numeraSpostate(db, fattura, tipo, ddt);
+    daNota.muovi();
+    daFattura.muovi();
 }
 
 // Appends the edited row to the target through the row front end; "" when written, else the

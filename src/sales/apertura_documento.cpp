@@ -1,5 +1,6 @@
 #include "sales/apertura_documento.h"
 
+#include "posting/differenza_documento.h"
 #include "posting/riepilogo_iva.h"
 
 #include <QStringList>
@@ -69,9 +70,12 @@ int RIPARAlegami(db::Database& db, const TabelleDocumento& t, qint64 operazione,
             .toLongLong();
     if (collegate < 1 || collegate > 2)
         return 0;
+    // The lines given back to the document count in what it has left to collect.
+    posting::DifferenzaInCorso daIncassare(db, {t.testata, operazione, t.tipo});
     const int n = db.execute(s("UPDATE vlm_01m SET OPERMOMA = ? WHERE OPERAZIONE = ? AND TIPOMOMA = ? "
                                "AND EXOPERMOMA = 0 AND COALESCE(OPERMOMA, 0) = 0"),
                              {operazione, operazioneContabile, t.tipo});
+    daIncassare.muovi();
     tr.commit();
     return n;
 }

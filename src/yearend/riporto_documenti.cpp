@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/jeterror.h"
 #include "posting/acquisiti.h"
+#include "posting/differenza_documento.h"
 #include "posting/movimenta_magazzino.h"
 #include "posting/numerazione.h"
 #include "posting/registrazione.h"
@@ -313,6 +314,9 @@ qint64 copiaDocumento(db::Database& cur, db::Database& prec, Campi& campi, const
         ++righe;
     }
     riportaPrese(cur, prec, campi, p, vecchia, nuova);
+    // What is left to collect is this year's card's (last year's collections stayed last year's),
+    // not the figure the header was copied with.
+    posting::DIFFERENZAsegue(cur, {testata, nuova, s("VF")});
     t.commit();
     return nuova;
 }

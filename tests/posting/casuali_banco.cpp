@@ -44,7 +44,8 @@ std::optional<Vendita> vendita(db::Database& db, quint32 k, bool daIncassare) {
     std::vector<Vendita> tutte;
     db::Recordset rs = db.openRecordset(
         S("/* scelta della prova */ SELECT T.OPERAZIONE, T.OPERCO FROM vlm_01t T WHERE T.TIPO = 'VF' AND T.MENUPROV = 'VB' "
-          "AND EXISTS (SELECT 1 FROM vlm_01c C WHERE C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = 'VF' AND IFNULL(C.CODICE, '') <> '') ") +
+          "AND EXISTS (SELECT 1 FROM vlm_01c C WHERE C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = 'VF' "
+          "AND IFNULL(C.CODICE, '') <> '') ") +
         (daIncassare ? S("AND IFNULL(T.PAGATO, 0) = 0 ") : QString()) + S("ORDER BY T.OPERAZIONE"));
     for (; !rs.EOF_(); rs.MoveNext())
         tutte.push_back({aperta(rs.field(0).toLong()), static_cast<qint32>(rs.field(1).toLong())});
@@ -99,8 +100,8 @@ void venditaBanco(db::Database& db, const std::array<quint32, 6>& x) {
     int ultima = 0;
     for (quint32 i = 0; i < 1 + x[1] % 3; ++i) {
         const QString codice = QLatin1String(kCodici[(x[0] + i) % std::size(kCodici)]);
-        const Currency prezzo = x[3] % 2 ? Currency::fromVariant(db.scalar(S("SELECT PREZZO FROM vlm_art WHERE CODICE = ?"), {codice}))
-                                         : Currency::fromRaw(10000LL * (1 + (x[3] + i) % 30) + 100LL * (x[4] % 100));
+        const Currency listino = Currency::fromVariant(db.scalar(S("SELECT PREZZO FROM vlm_art WHERE CODICE = ?"), {codice}));
+        const Currency prezzo = x[3] % 2 ? listino : Currency::fromRaw(10000LL * (1 + (x[3] + i) % 30) + 100LL * (x[4] % 100));
         posting::RigaBanco b = riga(db, codice, Currency::fromInt(1 + int((x[2] + i) % 3)), prezzo);
         posting::SCRIVEriga(db, s.v, b, S("F9"), S("VE"), {}, 0, ultima, totali);
     }

@@ -546,7 +546,8 @@ TEST_F(VerificaArchivio, WhatIsLeftToCollectIsHeldByEveryVariantOfTheCheck) {
         const char* tabella;
         qint64 operazione;
         const char* menu;
-        std::vector<std::tuple<int, const char*, const char*, const char*, const char*>> linee; // number, party, account, side, amount
+        // Each line: accounting number, party kind, account, side, amount.
+        std::vector<std::tuple<int, const char*, const char*, const char*, const char*>> linee;
         const char* atteso;
     } casi[] = {
         {"sale moved off the counter into an invoice", "vlm_01t", 80, "VF",
@@ -584,6 +585,29 @@ TEST_F(VerificaArchivio, WhatIsLeftToCollectIsHeldByEveryVariantOfTheCheck) {
                        x.trovato.isZero();
             })) << variante << ":\n" << posting::verifica::elenco(v).toStdString();
         }
+    }
+}
+
+// The archive keeps figures as doubles: what a load of some thousand billions has left to pay
+// reads back a few ten-thousandths off what was written, and that is no fault; a ten-thousandth
+// off on an everyday figure is.
+TEST_F(VerificaArchivio, WhatIsLeftToCollectIsReadAsTheArchiveHoldsIt) {
+    const struct {
+        const char* importo;
+        const char* differenza;
+        bool guasto;
+    } casi[] = {{"1540500010136.12", "1540500010136.1202", false}, {"113.53", "113.5301", true}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.importo);
+        db().execute(QStringLiteral("DELETE FROM vlm_01m WHERE OPERMOMA = 7"));
+        linea(122, 1, 7, "AM", "F", "FORN1", "A", c.importo);
+        linea(122, 2, 7, "AM", "O", "0401", "D", c.importo);
+        db().execute(QStringLiteral("UPDATE vlm_01t SET DIFFERENZA = ? WHERE OPERAZIONE = 7"), {eur(c.differenza).toVariant()});
+        const std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), base);
+        EXPECT_EQ(std::any_of(v.begin(), v.end(),
+                              [](const Violazione& x) { return x.voce.startsWith(QLatin1String("DIFFERENZA")); }),
+                  c.guasto)
+            << posting::verifica::elenco(v).toStdString();
     }
 }
 
