@@ -29,6 +29,11 @@ struct Slot {
     Currency imponibile, iva, restoImponibile, restoIva;
 };
 
+// A slot whose rows sum to nothing.
+bool vuoto(const Slot& s) {
+    return s.imponibile.isZero() && s.iva.isZero() && s.restoImponibile.isZero() && s.restoIva.isZero();
+}
+
 } // namespace
 
 QString AGGIUNGERECiva(const QString& tabella, const QString& operazione, const QString& tipo,
@@ -171,13 +176,17 @@ void SOMMAivariga(Currency& imponibileUnitario, Currency& ivaUnitaria, QString& 
         usato = rs.currency(30);
     }
 
-    // The slot of the code, else the first free one (an empty or Null code), else none.
+    // The slot of the code, else the first free one (an empty or Null code, or one its rows sum
+    // nothing in), else none.
     int k = 0;
     for (int i = 1; i <= 6 && !k; ++i)
         if (!slot[i].codice.isEmpty() && slot[i].codice.compare(codice, Qt::CaseInsensitive) == 0)
             k = i;
     for (int i = 1; i <= 6 && !k; ++i)
         if (slot[i].codice.isEmpty())
+            k = i;
+    for (int i = 1; i <= 6 && !k; ++i)
+        if (vuoto(slot[i]))
             k = i;
     if (!k && modo == AGGIUNGE) {
         const QString msg = QStringLiteral("Attenzione: l'operazione ha già sei codici iva diversi. "
@@ -211,13 +220,22 @@ void SOMMAivariga(Currency& imponibileUnitario, Currency& ivaUnitaria, QString& 
         usato += segno > 0 ? totaleUsato : -totaleUsato;
     }
 
-    // The slot the row moved, and the used-book total: the other slots stay as they are.
+    // The slot the row moved, and the used-book total: the other slots stay as they are, but
+    // where the slot's rows sum to nothing any more (its last row taken back) it lets its code go
+    // and the ones after it move up, as the recalculation lays the summary out.
+    int ultimo = k;
+    if (k && vuoto(slot[k])) {
+        for (int i = k; i < 6; ++i)
+            slot[i] = slot[i + 1];
+        slot[6] = Slot{};
+        ultimo = 6;
+    }
     QString assegna = QStringLiteral("UPDATE %1 SET ").arg(tabella);
     QVariantList valori;
-    if (k) {
-        assegna += QStringLiteral("CIVA%1 = ?, TOTIMP%1 = ?, TOTIVA%1 = ?, RESTOIMP%1 = ?, RESTOIVA%1 = ?, ").arg(k);
-        valori << slot[k].codice << slot[k].imponibile.toVariant() << slot[k].iva.toVariant()
-               << slot[k].restoImponibile.toVariant() << slot[k].restoIva.toVariant();
+    for (int i = k; k && i <= ultimo; ++i) {
+        assegna += QStringLiteral("CIVA%1 = ?, TOTIMP%1 = ?, TOTIVA%1 = ?, RESTOIMP%1 = ?, RESTOIVA%1 = ?, ").arg(i);
+        valori << slot[i].codice << slot[i].imponibile.toVariant() << slot[i].iva.toVariant()
+               << slot[i].restoImponibile.toVariant() << slot[i].restoIva.toVariant();
     }
     valori << usato.toVariant() << riepilogo.OPERMAGA << riepilogo.TIPO;
     db.execute(assegna + QStringLiteral("IMPORTOUSATO = ? WHERE OPERMAGA = ? AND TIPO = ?"), valori);

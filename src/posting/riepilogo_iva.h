@@ -81,7 +81,8 @@ struct Testata {
 // caller's code and unit amounts come back changed. A VAT code missing from the code table
 // and a seventh distinct VAT code of one operation are reported and refused (PostingRefused)
 // before anything is written. Whatever the company's prices, a removal takes out exactly
-// what the addition put in, VAT included.
+// what the addition put in, VAT included. A slot its rows sum nothing in any more holds no code,
+// the slots after it moved up: the summary stays laid out as the recalculation lays it.
 void SOMMAivariga(vb::Currency& imponibileUnitario, vb::Currency& ivaUnitaria, QString& codiceIva,
                   vb::Currency quantita, const Riepilogo& riepilogo, int modo, vb::Currency usatoUnitario,
                   const QDate& dataDocumento, const Riga& riga, const Testata& testata, bool scontoDefiscalizzato);

@@ -17,6 +17,7 @@
 #include "posting/tipi_movimento.h"
 
 #include <cstring>
+#include <vector>
 
 namespace velmo::posting::RICALCOLAopemaga {
 
@@ -245,9 +246,10 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
             const Azienda azienda = leggeAzienda(p.db());
 
             if (!senzaIva) {
+                // The buckets keep their codes in the order they came, as the rows' writes keep
+                // them; a code no row sums anything in goes below.
                 iva.Edit();
                 for (int k = 1; k <= 6; ++k) {
-                    iva.set(QStringLiteral("CIVA%1").arg(k), QString(QLatin1String("")));
                     for (const char* c : {"TOTIMP%1", "TOTIVA%1", "RESTOIMP%1", "RESTOIVA%1"})
                         iva.set(QString::fromLatin1(c).arg(k), Currency().toVariant());
                 }
@@ -306,16 +308,31 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
             if (!senzaIva) {
                 iva.Requery();
                 iva.Edit();
-                // Every bucket finished from what its rows sum, whatever the rows' writes left.
+                // Every bucket finished from what its rows sum, whatever the rows' writes left; a
+                // bucket its rows sum nothing in holds no code, the ones after it moved up.
                 const REGISTRAiva::Regola regola = regolaDi(testata, iva[QStringLiteral("TIPO")].str());
+                struct Somma {
+                    QString codice;
+                    Currency imponibile, iva;
+                };
+                std::vector<Somma> somme;
+                for (int k = 1; k <= 6; ++k) {
+                    const Somma s{iva[QStringLiteral("CIVA%1").arg(k)].str(),
+                                  iva[QStringLiteral("TOTIMP%1").arg(k)].cur() + iva[QStringLiteral("RESTOIMP%1").arg(k)].cur(),
+                                  iva[QStringLiteral("TOTIVA%1").arg(k)].cur() + iva[QStringLiteral("RESTOIVA%1").arg(k)].cur()};
+                    if (!s.imponibile.isZero() || !s.iva.isZero())
+                        somme.push_back(s);
+                }
+                somme.resize(6);
                 for (int k = 1; k <= 6; ++k) {
                     const QString imp = QStringLiteral("TOTIMP%1").arg(k);
                     const QString tot = QStringLiteral("TOTIVA%1").arg(k);
                     const QString restoImp = QStringLiteral("RESTOIMP%1").arg(k);
                     const QString restoIva = QStringLiteral("RESTOIVA%1").arg(k);
-                    const Currency imponibileRighe = iva[imp].cur() + iva[restoImp].cur();
-                    const Currency ivaRighe = iva[tot].cur() + iva[restoIva].cur();
-                    const QString codiceIva = iva[QStringLiteral("CIVA%1").arg(k)].str();
+                    const Currency imponibileRighe = somme[size_t(k - 1)].imponibile;
+                    const Currency ivaRighe = somme[size_t(k - 1)].iva;
+                    const QString codiceIva = somme[size_t(k - 1)].codice;
+                    iva.set(QStringLiteral("CIVA%1").arg(k), codiceIva);
                     const Currency aliquota =
                         !regola.ivaDaImponibile || codiceIva.isEmpty() ? Currency() : aliquotaIva(codiceIva);
                     const REGISTRAiva::Secchio f = REGISTRAiva::finisceSecchio(regola, imponibileRighe, ivaRighe, aliquota);

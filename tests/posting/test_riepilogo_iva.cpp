@@ -70,13 +70,14 @@ TEST_F(PostingRiepilogoIva, AdditionsAndRemovalsStepByStep) {
         {REGISTRAiva::AGGIUNGE, "4", "8", "0.32", "2", "8.32", "22:30/6,6 10:10/1 4:16/0,64 usato 16,64"},
         // Each bucket to the cent, as the recalculation leaves it.
         {REGISTRAiva::AGGIUNGE, "22", "3.3333", "0.7333", "1", "0", "22:33,33/7,33 10:10/1 4:16/0,64 usato 16,64"},
-        {REGISTRAiva::STORNA, "10", "5", "0.50", "2", "0", "22:33,33/7,33 10:0/0 4:16/0,64 usato 16,64"},
-        {REGISTRAiva::STORNA, "22", "3.3333", "0.7333", "1", "0", "22:30/6,6 10:0/0 4:16/0,64 usato 16,64"},
-        {REGISTRAiva::STORNA, "4", "8", "0.32", "1", "8.32", "22:30/6,6 10:0/0 4:8/0,32 usato 8,32"},
+        // A bucket its rows sum nothing in lets its code go, the ones after it moving up.
+        {REGISTRAiva::STORNA, "10", "5", "0.50", "2", "0", "22:33,33/7,33 4:16/0,64 usato 16,64"},
+        {REGISTRAiva::STORNA, "22", "3.3333", "0.7333", "1", "0", "22:30/6,6 4:16/0,64 usato 16,64"},
+        {REGISTRAiva::STORNA, "4", "8", "0.32", "1", "8.32", "22:30/6,6 4:8/0,32 usato 8,32"},
         // A removal whose code holds no slot takes the first free one, with negative totals.
-        {REGISTRAiva::STORNA, "ES", "7", "0", "1", "0", "22:30/6,6 10:0/0 4:8/0,32 ES:-7/0 usato 8,32"},
+        {REGISTRAiva::STORNA, "ES", "7", "0", "1", "0", "22:30/6,6 4:8/0,32 ES:-7/0 usato 8,32"},
         // Any other mode changes no amount.
-        {1, "22", "100", "22", "1", "0", "22:30/6,6 10:0/0 4:8/0,32 ES:-7/0 usato 8,32"},
+        {1, "22", "100", "22", "1", "0", "22:30/6,6 4:8/0,32 ES:-7/0 usato 8,32"},
     };
     for (const Passo& p : passi) {
         SCOPED_TRACE(p.atteso);
@@ -102,7 +103,7 @@ TEST_F(PostingRiepilogoIva, EachBucketIsWhatItsRowsSumToTheCent) {
         {REGISTRAiva::AGGIUNGE, "4:28,85/1,15 usato 0", "4:28,8462/1,1538 usato 0"},
         {REGISTRAiva::STORNA, "4:19,23/0,77 usato 0", "4:19,2308/0,7692 usato 0"},
         {REGISTRAiva::STORNA, "4:9,62/0,38 usato 0", "4:9,6154/0,3846 usato 0"},
-        {REGISTRAiva::STORNA, "4:0/0 usato 0", "4:0/0 usato 0"},
+        {REGISTRAiva::STORNA, "usato 0", "usato 0"},
     };
     db().execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, MENUPROV) VALUES (43, 'VF', 'VB')"));
     AGGIUNGERECiva(QStringLiteral("vlm_01i"), QStringLiteral("43"), QStringLiteral("VF"), 122);
@@ -125,7 +126,7 @@ TEST_F(PostingRiepilogoIva, WritingThenRemovingLeavesEveryFigureWhereItWas) {
     registra(REGISTRAiva::AGGIUNGE, "10", "-1.2345", "-0.1235", "2");
     registra(REGISTRAiva::STORNA, "22", "0.0041", "0.0009", "7.5");
     registra(REGISTRAiva::STORNA, "10", "-1.2345", "-0.1235", "2");
-    EXPECT_EQ(riepilogo(), prima.left(prima.indexOf(QStringLiteral(" usato"))) + QStringLiteral(" 10:0/0 usato 0"));
+    EXPECT_EQ(riepilogo(), prima);
 }
 
 TEST_F(PostingRiepilogoIva, NetPricesKeepTheRowsVatBothWays) {
