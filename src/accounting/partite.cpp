@@ -121,7 +121,9 @@ QStringList AGGIORNApartite(db::Database& db, qint64 numero, const std::vector<V
                 db.execute(s("UPDATE vlm_01t SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?"),
                            {stato, saldo.operazione, saldo.tipo});
         }
-        // The item's header: paid and still due.
+        // The item's header: paid, still due and its state. What a document of a known kind has
+        // left to collect follows its card, moved around the whole entry (posting/incassi.h); a
+        // kind no card knows takes the settlement here.
         QString sql = s("SELECT rowid, IFNULL(DIFFERENZA, 0) AS DIFF FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?");
         QVariantList par{op, tipoDoc};
         if (!parte.isEmpty()) {
@@ -133,12 +135,13 @@ QStringList AGGIORNApartite(db::Database& db, qint64 numero, const std::vector<V
             const qint64 riga = testa[s("rowid")].toLong();
             const Currency dovuto = testa[s("DIFF")].cur() - preso;
             const bool chiusa = chiuso.value_or(dovuto <= Currency());
-            if (parte.isEmpty())
+            if (parte.isEmpty()) {
                 messaggi << s("Attenzione: Tipo ") + p.tipo + s(" anon previsto in chiusura partita ") + p.riferimento;
-            else
+                db.execute(s("UPDATE vlm_01t SET DIFFERENZA = ? WHERE rowid = ?"), {dovuto.toVariant(), riga});
+            } else {
                 db.execute(s("UPDATE vlm_01t SET PAGATO = IFNULL(PAGATO, 0) + ? WHERE rowid = ?"), {a.toVariant(), riga});
-            db.execute(s("UPDATE vlm_01t SET DIFFERENZA = ?, TESTPARTITA = ? WHERE rowid = ?"),
-                       {dovuto.toVariant(), chiusa ? s("C") : s("A"), riga});
+            }
+            db.execute(s("UPDATE vlm_01t SET TESTPARTITA = ? WHERE rowid = ?"), {chiusa ? s("C") : s("A"), riga});
         }
         // The row that settles the item is linked to the document's operation.
         db.execute(s("UPDATE vlm_01m SET OPEMAGACOLLE = ?, CONTROPARTITA = ? WHERE OPERAZIONE = ? AND NUMRIGA = ?"),

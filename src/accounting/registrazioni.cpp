@@ -284,10 +284,9 @@ struct Linea {
     const RigaLista* riga = nullptr;
 };
 
-// The documents the lines settle or name take at most what is left of each, as the archive
-// holds it inside the write (another workstation may have collected meanwhile); a changed entry
-// is weighed without what it stored.
-void controllaResidui(db::Database& db, const std::vector<Linea>& linee, qint64 esclusa) {
+// The collections of the lines that settle or name a document, as the one place weighs and
+// moves them (posting/incassi.h).
+std::vector<posting::incassi::Incasso> incassiDelleLinee(const std::vector<Linea>& linee) {
     std::vector<posting::incassi::Incasso> incassi;
     for (const Linea& l : linee) {
         const RigaLista& r = *l.riga;
@@ -304,7 +303,7 @@ void controllaResidui(db::Database& db, const std::vector<Linea>& linee, qint64 
         if (!i.documento.trimmed().isEmpty())
             incassi.push_back(i);
     }
-    posting::incassi::controlla(db, incassi, esclusa);
+    return incassi;
 }
 
 struct Memorizzata {
@@ -478,7 +477,10 @@ qint64 salva(db::Database& db, const Salvataggio& sal) {
         rifiuta(s("Attenzione: La registrazione non quadra (Totale Dare %1, Totale Avere %2): non è stata salvata.")
                     .arg(vb::Format(dare, s("0.00")), vb::Format(avere, s("0.00"))));
 
-    controllaResidui(db, linee, sal.nuovo ? 0 : sal.operazione);
+    // The documents the lines settle or name take at most what is left of each, as the archive
+    // holds it inside the write (another workstation may have collected meanwhile); a changed
+    // entry is weighed without what it stored. What each has left to collect follows its card.
+    posting::incassi::Scrittura scrittura(db, incassiDelleLinee(linee), sal.nuovo ? 0 : sal.operazione);
 
     const qint64 numero = sal.nuovo ? posting::ASSEGNAOPERAZIONEcont(db) : sal.operazione;
     if (numero == 0)
@@ -531,6 +533,8 @@ qint64 salva(db::Database& db, const Salvataggio& sal) {
     }
 
     if (!sal.nuovo) {
+        // The states the settlements leave read what is left to collect as the lines leave it.
+        scrittura.muovi();
         posting::partite::applicaDifferenza(db, regolatePrima,
                                             posting::partite::regolazioni(db, righeRegistrazione, {numero}));
         posting::partite::applicaPagati(db, pagatiPrima, posting::partite::pagati(db, righeRegistrazione, {numero}));
@@ -553,6 +557,7 @@ qint64 salva(db::Database& db, const Salvataggio& sal) {
     for (const posting::partite::Nominato& n : posting::partite::nominati(db, righeRegistrazione, {numero}))
         nominati.push_back(n);
     posting::partite::aggiornaStati(db, nominati);
+    scrittura.muovi();
     tr.commit();
     for (const QString& m : messaggi)
         MsgBox(m, dialogs::vbOKOnly);

@@ -13,6 +13,8 @@
 #include "posting/vendita_aperta.h"
 #include "util/module1.h"
 
+#include <optional>
+
 namespace velmo::bookings {
 
 using posting::formato2;
@@ -74,14 +76,14 @@ void registraIncasso(db::Database& db, qint64 operazione, posting::ArrayContabil
     posting::REGISTRAcontabile(r, a, salvati, coge);
 }
 
-// The payment weighed against what the booking still owes, inside the write: refused with its
-// message, nothing written, when it goes above (a deposit used, above the deposit in hand).
-void controllaPagamento(db::Database& db, qint64 operazione, const QString& cliente, Currency x, bool clienteInAvere,
-                        bool usoCauzione) {
+// The payment as the one place weighs it against what the booking still owes, inside the write
+// (a deposit used, against the deposit in hand), and moves what it has left to collect.
+posting::incassi::Incasso pagamento(qint64 operazione, const QString& cliente, Currency x, bool clienteInAvere,
+                                    bool usoCauzione) {
     posting::incassi::Incasso i = posting::incassi::dellaPagina(operazione, s("VF"), QString(), QString(), s("C"), cliente,
                                                                 clienteInAvere ? s("A") : s("D"), x);
     i.usoCauzione = usoCauzione;
-    posting::incassi::controlla(db, {i});
+    return i;
 }
 
 void aggiungeTestata(db::Database& db, qint64 operazione, const char* campo, Currency x) {
@@ -261,8 +263,9 @@ EsitoPagamento REGISTRApagamento(db::Database& db, qint64 operazione, const Camp
     try {
         posting::scritturaIntera(db, [&] {
             db::Transaction t(db);
+            std::optional<posting::incassi::Scrittura> scrittura;
             try {
-                controllaPagamento(db, operazione, c.txtCODcli, x, clienteInAvere, usoCauzione);
+                scrittura.emplace(db, std::vector{pagamento(operazione, c.txtCODcli, x, clienteInAvere, usoCauzione)});
             } catch (const posting::PostingRefused&) {
                 // Above what is owed: the amount stays to be typed again.
                 e.inEntrata = true;
@@ -277,6 +280,7 @@ EsitoPagamento REGISTRApagamento(db::Database& db, qint64 operazione, const Camp
             if (codice == QLatin1String("BA"))
                 db.execute(s("UPDATE vlm_01t SET DATABUONOI = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
                            {ctx().DATAlavoro, operazione});
+            scrittura->muovi();
             t.commit();
         });
     } catch (const posting::PostingRefused&) {
@@ -339,11 +343,12 @@ Currency UTILIZZAcauzione(db::Database& db, qint64 operazione, const QString& co
     try {
         posting::scritturaIntera(db, [&] {
             db::Transaction tr(db);
-            controllaPagamento(db, operazione, txtCODcli, u, true, true);
+            posting::incassi::Scrittura scrittura(db, {pagamento(operazione, txtCODcli, u, true, true)});
             registraIncasso(db, operazione, a, s("CAUZIONE: UTILIZZO --(CU)"), QString(), QDate(), ctx().DATAlavoro,
                             false);
             aggiungeTestata(db, operazione, "ACCONPREN", Currency() - u);
             aggiungeTestata(db, operazione, "PAGATO", u);
+            scrittura.muovi();
             tr.commit();
         });
     } catch (const posting::PostingRefused&) {

@@ -7,6 +7,7 @@
 #include "posting/blocchi.h"
 #include "posting/filtri_movimenti.h"
 #include "posting/fatturazione_documenti.h"
+#include "posting/incassi.h"
 #include "posting/iva.h"
 #include "posting/partite_documento.h"
 #include "posting/riepilogo_iva.h"
@@ -67,8 +68,10 @@ void restituisceAutomatico(db::Database& db, const db::Recordset& m) {
 }
 
 // The accounting lines chosen leave the balances they went into and go; an automatic line gives
-// its amount back to its operation, and each open item gets its state again.
+// its amount back to its operation, each document whose card they were on has what it left to
+// collect moved, and each open item gets its state again.
 void rimuoveLinee(db::Database& db, const QString& dove, const QVariantList& valori) {
+    incassi::Scrittura carte(db, dove, valori);
     // What the lines settled of the documents they name is taken back from them.
     const std::vector<partite::Regolazione> regolate = partite::regolazioni(db, dove, valori);
     const std::vector<partite::Nominato> nominati = partite::nominati(db, dove, valori);
@@ -97,6 +100,7 @@ void rimuoveLinee(db::Database& db, const QString& dove, const QVariantList& val
             db.execute(S("UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = ?"), {stato, primo});
     }
     m.Close();
+    carte.muovi();
     partite::applicaDifferenza(db, regolate, {});
     partite::aggiornaStati(db, nominati);
 }

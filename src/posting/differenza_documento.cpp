@@ -344,4 +344,76 @@ void DIFFERENZAsegue(db::Database& db, const TestataBloccabile& t, const db::Rec
                    {figura->toVariant(), h->operazione, h->tipo});
 }
 
+std::vector<TestataBloccabile> documentiDelNumero(db::Database& db, const QString& documento, const QString& parte,
+                                                  const QString& conto) {
+    std::vector<TestataBloccabile> out;
+    const QString numero = documento.trimmed();
+    const QString p = parte.trimmed().toUpper();
+    if (numero.isEmpty() || (p != QLatin1String("C") && p != QLatin1String("F")))
+        return out;
+    const QString a = p == QLatin1String("C") ? S("VF") : S("AM"), b = p == QLatin1String("C") ? S("NC") : S("BF");
+    const auto aggiungi = [&](const TestataBloccabile& t) {
+        if (std::none_of(out.begin(), out.end(), [&](const TestataBloccabile& x) {
+                return x.operazione == t.operazione && x.tipo == t.tipo;
+            }))
+            out.push_back(t);
+    };
+    // The card counts a line naming its header's number; the open items, the one its own row names.
+    for (const char* tabella : {"vlm_01t", "vlm_01tb"})
+        for (db::Recordset h = db.openRecordset(S("SELECT OPERAZIONE, UPPER(TIPO) FROM %1 WHERE TIPO IN (?, ?) AND FAT = ? "
+                                                  "AND TRIM(IFNULL(CLIFOR, '')) = ?")
+                                                    .arg(S(tabella)),
+                                                {a, b, numero, conto.trimmed()});
+             !h.EOF_(); h.MoveNext())
+            aggiungi({S(tabella), h.field(0).toLong(), h.field(1).str()});
+    for (db::Recordset m = db.openRecordset(S("SELECT DISTINCT OPERMOMA, UPPER(TIPOMOMA) FROM vlm_01m WHERE DOCUMENTO = ? AND "
+                                              "TCLIFOR = ? AND CONTO = ? AND (DAMAGAZZ = 1 OR MOVFAT = 1) AND "
+                                              "IFNULL(OPERMOMA, 0) <> 0 AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
+                                              "UPPER(TIPOMOMA) IN (?, ?)"),
+                                            {numero, p, conto, a, b});
+         !m.EOF_(); m.MoveNext())
+        aggiungi({QString(), m.field(0).toLong(), m.field(1).str()});
+    return out;
+}
+
+std::vector<TestataBloccabile> documentiDelleLinee(db::Database& db, const QString& dove, const QVariantList& valori) {
+    std::vector<TestataBloccabile> out;
+    const auto aggiungi = [&](const TestataBloccabile& t) {
+        if (t.operazione != 0 && !t.tipo.isEmpty() &&
+            std::none_of(out.begin(), out.end(), [&](const TestataBloccabile& x) {
+                return x.operazione == t.operazione && x.tipo == t.tipo;
+            }))
+            out.push_back(t);
+    };
+    std::vector<std::tuple<QString, QString, QString>> numeri;
+    for (db::Recordset m = db.openRecordset(
+             S("SELECT IFNULL(OPERMOMA, 0), IFNULL(OPEMAGACOLLE, 0), UPPER(TRIM(IFNULL(TIPOMOMA, ''))), "
+               "TRIM(IFNULL(DOCUMENTO, '')), UPPER(TRIM(IFNULL(TCLIFOR, ''))), CONTO, IFNULL(DAMAGAZZ, 0) FROM vlm_01m WHERE (") +
+                 dove + S(")"),
+             valori);
+         !m.EOF_(); m.MoveNext()) {
+        const qint64 opermoma = m.field(0).toLong(), collegata = m.field(1).toLong();
+        const QString tipo = m.field(2).str();
+        aggiungi({QString(), opermoma, tipo});
+        aggiungi({QString(), collegata, tipo});
+        // A line of no document counts on the cards of the documents under its number.
+        if (opermoma == 0 && collegata == 0 && !m.field(6).toBool() && !m.field(3).str().isEmpty())
+            numeri.emplace_back(m.field(3).str(), m.field(4).str(), m.field(5).str());
+    }
+    for (const auto& [documento, parte, conto] : numeri)
+        for (const TestataBloccabile& t : documentiDelNumero(db, documento, parte, conto))
+            aggiungi(t);
+    return out;
+}
+
+DifferenzeInCorso::DifferenzeInCorso(db::Database& db, const std::vector<TestataBloccabile>& documenti) {
+    for (const TestataBloccabile& t : documenti)
+        carte_.emplace_back(db, t);
+}
+
+void DifferenzeInCorso::muovi() {
+    for (DifferenzaInCorso& c : carte_)
+        c.muovi();
+}
+
 } // namespace velmo::posting

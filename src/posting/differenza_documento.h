@@ -14,7 +14,9 @@
 #include "platform/vb.h"
 #include "posting/blocchi.h"
 
+#include <list>
 #include <optional>
+#include <vector>
 
 namespace velmo::posting {
 
@@ -45,6 +47,25 @@ private:
     TestataBloccabile t_;
     vb::Currency prima_;
     bool attiva_ = false;
+};
+
+// The documents whose cards the journal lines `dove` selects (bound `valori`) are on: the one
+// each names by its operation, the one it is linked to, and, for a party's line of no document,
+// every document of the party's kinds under the number it names. Read before the lines change.
+std::vector<TestataBloccabile> documentiDelleLinee(db::Database& db, const QString& dove, const QVariantList& valori);
+// The documents of the party's kinds ("C" or "F") on account `conto` whose cards a line of no
+// document naming `documento` is on: those under that number, by their header or their own row.
+std::vector<TestataBloccabile> documentiDelNumero(db::Database& db, const QString& documento, const QString& parte,
+                                                  const QString& conto);
+
+// The cards of several documents before a write, each as DifferenzaInCorso; `muovi` after it.
+class DifferenzeInCorso {
+public:
+    DifferenzeInCorso(db::Database& db, const std::vector<TestataBloccabile>& documenti);
+    void muovi();
+
+private:
+    std::list<DifferenzaInCorso> carte_;
 };
 
 } // namespace velmo::posting

@@ -129,9 +129,11 @@ Stato bolla(db::Database& db, qint64 operazione, const QString& tipo, const QStr
         return s;
     }
     Currency incassato;
+    // Among the note's lines: the party is no way in (a never analysed archive would read its
+    // whole account).
     db::Recordset m = db.openRecordset(
         S("SELECT UPPER(IFNULL(SEZIONE, '')) AS SEZ, IMPORTODOC FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND "
-          "TCLIFOR = ? AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND "
+          "+TCLIFOR = ? AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND "
           "IFNULL(DAMAGAZZ, 0) = 0 AND IFNULL(MOVFAT, 0) = 0"),
         {operazione, tipo, parte, conto});
     for (; !m.EOF_(); m.MoveNext())
@@ -140,11 +142,11 @@ Stato bolla(db::Database& db, qint64 operazione, const QString& tipo, const QStr
     return s;
 }
 
-// The row the document's own entry wrote on the party's account.
+// The row the document's own entry wrote on the party's account, among the document's lines.
 db::Recordset propriaRiga(db::Database& db, const Incasso& i, const QString& tipo, const QString& parte) {
     return db.openRecordset(
         S("SELECT TRIM(IFNULL(DOCUMENTO, '')) AS DOC, UPPER(IFNULL(SEZIONE, '')) AS SEZ FROM vlm_01m WHERE OPERMOMA = ? AND "
-          "TIPOMOMA = ? AND TCLIFOR = ? AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND "
+          "TIPOMOMA = ? AND +TCLIFOR = ? AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND "
           "(DAMAGAZZ = 1 OR MOVFAT = 1) ORDER BY OPERAZIONE, NUMRIGA LIMIT 1"),
         {i.operazione, tipo, parte, i.conto});
 }
@@ -357,5 +359,38 @@ void controlla(db::Database& db, const std::vector<Incasso>& incassi, qint64 esc
     MsgBox(testo, dialogs::vbOKOnly);
     throw PostingRefused(testo);
 }
+
+namespace {
+
+// The cap, before any card is read: a refused write reads nothing more.
+const std::vector<Incasso>& pesati(db::Database& db, const std::vector<Incasso>& incassi, qint64 esclusa) {
+    controlla(db, incassi, esclusa);
+    return incassi;
+}
+
+// The documents whose cards the collections are on: the one each settles by its operation, or
+// those under the number a journal line names; and those the stored lines of the entry changed.
+std::vector<TestataBloccabile> documenti(db::Database& db, const std::vector<Incasso>& incassi, qint64 esclusa) {
+    std::vector<TestataBloccabile> out;
+    for (const Incasso& i : incassi) {
+        if (i.operazione != 0)
+            out.push_back({i.testata, i.operazione, i.tipo.trimmed().toUpper()});
+        else
+            for (const TestataBloccabile& t : documentiDelNumero(db, i.documento, i.parte, i.conto))
+                out.push_back(t);
+    }
+    if (esclusa != 0)
+        for (const TestataBloccabile& t : documentiDelleLinee(db, S("OPERAZIONE = ?"), {esclusa}))
+            out.push_back(t);
+    return out;
+}
+
+} // namespace
+
+Scrittura::Scrittura(db::Database& db, const std::vector<Incasso>& incassi, qint64 esclusa)
+    : carte_(db, documenti(db, pesati(db, incassi, esclusa), esclusa)) {}
+
+Scrittura::Scrittura(db::Database& db, const QString& dove, const QVariantList& valori)
+    : carte_(db, documentiDelleLinee(db, dove, valori)) {}
 
 } // namespace velmo::posting::incassi

@@ -3,7 +3,9 @@
 // booking's payment page, the payment pages of the sales documents (invoices, credit notes,
 // delivery notes) and of the purchases (loads, returns), and the journal's lines that settle or
 // name a document. Inside the caller's write transaction it reads what the document still owes
-// and refuses, with its message, what goes above it; nothing of the refused write stays.
+// and refuses, with its message, what goes above it; nothing of the refused write stays. The
+// same write moves what each document it reaches has left to collect (Scrittura), and so does
+// the deletion of collections.
 //
 // What a document owes:
 // - a counter sale: its rows' total to the cent less the copies it took back and what it
@@ -21,6 +23,7 @@
 // the open items in a journal entry it takes at most what the party has in credit.
 #include "platform/db.h"
 #include "platform/vb.h"
+#include "posting/differenza_documento.h"
 
 #include <QString>
 
@@ -60,5 +63,22 @@ QString rifiuto(db::Database& db, const std::vector<Incasso>& incassi, qint64 es
 // The cap: the refusal's message shown and PostingRefused thrown, nothing written. Inside the
 // caller's transaction, so that what another workstation collected meanwhile counts.
 void controlla(db::Database& db, const std::vector<Incasso>& incassi, qint64 esclusa = 0);
+
+// A write of collections, inside the caller's transaction, made before it: the cap (controlla),
+// and the card of every document the collections settle or name and of those the stored lines
+// of entry `esclusa` are on (posting/differenza_documento.h). `muovi`, after the write and before
+// the commit, moves each header's DIFFERENZA by what the write changed of its card; again after a
+// later step, by what that changed.
+class Scrittura {
+public:
+    Scrittura(db::Database& db, const std::vector<Incasso>& incassi, qint64 esclusa = 0);
+    // Stored lines about to go (a collection, an entry, a document's lines deleted): no cap, the
+    // cards of the documents the lines `dove` selects (bound `valori`) are on.
+    Scrittura(db::Database& db, const QString& dove, const QVariantList& valori);
+    void muovi() { carte_.muovi(); }
+
+private:
+    DifferenzeInCorso carte_;
+};
 
 } // namespace velmo::posting::incassi

@@ -230,8 +230,9 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
                 return;
             }
             importo = (dovuto > Currency() && i.ricevuto > dovuto) ? dovuto : i.ricevuto;
-            incassi::controlla(db, {incassi::dellaPagina(v.operazione, v.TI_PO, QString(), QString(), QStringLiteral("C"),
-                                                         i.cliente, QStringLiteral("A"), importo)});
+            incassi::Scrittura scrittura(db, {incassi::dellaPagina(v.operazione, v.TI_PO, QString(), QString(),
+                                                                   QStringLiteral("C"), i.cliente, QStringLiteral("A"),
+                                                                   importo)});
             interno::ripostaVendita(db, v, operazioneContabile, copia, i.bancomat);
             db.execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?"),
                        {importo.toVariant(), v.operazione, v.TI_PO});
@@ -256,6 +257,7 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
             r.righe.datains[1] = i.dataIncasso;
             r.righe.datains[2] = i.dataIncasso;
             posting::REGISTRAcontabile(r, inc, nessuna, coge);
+            scrittura.muovi();
             t.commit();
         });
     } catch (const posting::PostingRefused&) {

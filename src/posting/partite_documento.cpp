@@ -232,17 +232,7 @@ void applicaDifferenza(db::Database& db, const std::vector<Regolazione>& prima, 
         const Currency a = d.first;
         if (!a.isZero() || d.second != 0 || !inDare[k].isZero()) {
             const QVariant propria = rigaPropria(db, r);
-            // What is due moves by what was collected less what was given back on the side of
-            // the document's own row.
-            Currency dovuto = a;
             if (propria.isValid()) {
-                const Currency dare = inDare[k], avere = a - dare;
-                const QString lato =
-                    db.scalar(S("SELECT UPPER(TRIM(IFNULL(SEZIONE, ''))) FROM vlm_01m WHERE rowid = ?"), {propria}).toString();
-                if (lato == QLatin1String("D"))
-                    dovuto = avere - dare;
-                else if (lato == QLatin1String("A"))
-                    dovuto = dare - avere;
                 QString lista = db.scalar(S("SELECT IFNULL(LISTAPARTITE, '') FROM vlm_01m WHERE rowid = ?"), {propria}).toString();
                 for (int n = d.second; n < 0; ++n)
                     lista = senzaRiferimento(lista, r.documento);
@@ -254,9 +244,11 @@ void applicaDifferenza(db::Database& db, const std::vector<Regolazione>& prima, 
                              "WHERE rowid = ?"),
                            {propria});
             }
-            db.execute(S("UPDATE vlm_01t SET PAGATO = IFNULL(PAGATO, 0) + ?, DIFFERENZA = IFNULL(DIFFERENZA, 0) - ? "
-                         "WHERE OPERAZIONE = ? AND TIPO = ? AND TCLIFOR = ?"),
-                       {a.toVariant(), dovuto.toVariant(), r.operazione, r.tipo, r.parte});
+            // (what is left to collect follows the document's card, moved around the whole write:
+            // posting/incassi.h)
+            db.execute(S("UPDATE vlm_01t SET PAGATO = IFNULL(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ? AND "
+                         "TCLIFOR = ?"),
+                       {a.toVariant(), r.operazione, r.tipo, r.parte});
         }
         // The state follows the movements as they stand now, whatever changed.
         const QVariant numero = db.scalar(S("SELECT DOCUMENTO FROM vlm_01m WHERE rowid = ?"), {rigaPropria(db, r)});

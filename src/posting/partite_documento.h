@@ -51,9 +51,9 @@ struct Regolazione {
 std::vector<Regolazione> regolazioni(db::Database& db, const QString& dove, const QVariantList& valori);
 
 // Writes onto each document what changed between the settlements `prima` and `dopo` of the
-// same lines: its own row's settled amount (and reference list), its header's paid and due
-// amounts (a refund, on the side of the document's own row, gives back to what is due), and the
-// open-item state of its row and header from its movements as they stand now. Inside the
+// same lines: its own row's settled amount (and reference list), its header's paid amount, and
+// the open-item state of its row and header from its movements as they stand now. What it has
+// left to collect follows its card, moved by the caller's write (posting/incassi.h). Inside the
 // caller's transaction.
 void applicaDifferenza(db::Database& db, const std::vector<Regolazione>& prima, const std::vector<Regolazione>& dopo);
 

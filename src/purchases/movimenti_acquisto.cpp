@@ -204,8 +204,9 @@ EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto
             r.righe.dataass[k] = vb::IsDate(p.txtdataass) ? vb::parseDate(p.txtdataass) : QDate();
             r.righe.datains[k] = vb::parseDate(p.txtdatapag);
         }
-        posting::incassi::controlla(db, {posting::incassi::dellaPagina(operazione, t.tipo, testata, r.documento, s("F"),
-                                                                      p.txtCODcli, pag.sezione[1], importo)});
+        posting::incassi::Scrittura scrittura(db, {posting::incassi::dellaPagina(operazione, t.tipo, testata, r.documento,
+                                                                                s("F"), p.txtCODcli, pag.sezione[1],
+                                                                                importo)});
         posting::ArrayContabili nessuna;
         db::Recordset coge = db.openRecordset(
             s("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
@@ -216,6 +217,7 @@ EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto
                                   "AND TIPO = ?")
                        .arg(testata),
                    {importo.toVariant(), operazione, t.tipo});
+        scrittura.muovi();
         tr.commit();
         e.registrato = true;
     } catch (const posting::PostingRefused&) {

@@ -185,8 +185,9 @@ EsitoPagamento REGISTRApagamento(db::Database& db, const Documento& d, const Pag
                 r.righe.dataass[k] = vb::IsDate(p.txtdataass) ? vb::parseDate(p.txtdataass) : QDate();
                 r.righe.datains[k] = vb::parseDate(p.txtdatapag);
             }
-            posting::incassi::controlla(db, {posting::incassi::dellaPagina(d.operazione, d.TI_PO, d.testata(), r.documento,
-                                                                          s("C"), p.txtCODcli, inc.sezione[1], importo)});
+            posting::incassi::Scrittura scrittura(db, {posting::incassi::dellaPagina(d.operazione, d.TI_PO, d.testata(),
+                                                                                    r.documento, s("C"), p.txtCODcli,
+                                                                                    inc.sezione[1], importo)});
             posting::ArrayContabili nessuna;
             db::Recordset coge = righeContabili(db, d);
             posting::REGISTRAcontabile(r, inc, nessuna, coge);
@@ -195,6 +196,7 @@ EsitoPagamento REGISTRApagamento(db::Database& db, const Documento& d, const Pag
                                       "AND TIPO = ?")
                            .arg(d.testata()),
                        {importo.toVariant(), d.operazione, d.TI_PO});
+            scrittura.muovi();
             t.commit();
             e.registrato = true;
         });

@@ -720,7 +720,8 @@ TEST_F(Inscoge, ACollectionFromTheCardClosesTheInvoiceAndItsChangeOrDeletionOpen
 // card with Enter or with the mouse: the card's total is what is paid, 417,00; the invoice and
 // the credit note close on opposite sides (a customer's invoice in Avere, its credit note in
 // Dare; a supplier's the other way round), so that the cash row of 417,00 balances the entry,
-// and both documents are closed.
+// and both documents are closed. Each holds what its card leaves to collect: a customer's credit
+// note the credit it owes, below nothing.
 struct ComeSiChiude {
     bool conInvio;
     const char *parte, *conto, *tabella, *fattura, *nota, *causale;
@@ -739,8 +740,8 @@ TEST_P(InscogeNota, AnInvoiceAndItsCreditNoteCloseOnOppositeSidesForWhatIsPaid) 
     arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1, C1, C2, N2, C3, C4) VALUES "
                                 "('CC', 'PG', 'Pagamento fornitore', 2, '', 'D', 3, 'S4', 'A')"));
     arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, FAT, TESTPARTITA, DIFFERENZA, PAGATO) "
-                                "VALUES (500, ?, ?, ?, 'FT10', 'A', 457.32, 0), (501, ?, ?, ?, 'NC3', 'A', 40.32, 0)"),
-                 {fattura, parte, codice, nota, parte, codice});
+                                "VALUES (500, ?, ?, ?, 'FT10', 'A', 457.32, 0), (501, ?, ?, ?, 'NC3', 'A', ?, 0)"),
+                 {fattura, parte, codice, nota, parte, codice, parte == QLatin1String("C") ? -40.32 : 40.32});
     arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
                                 "IMPORTODOC, DOCUMENTO, DATAINS, DAMAGAZZ, TESTPARTITA) VALUES "
                                 "(300, 1, 500, ?, ?, ?, ?, 457.32, 'FT10', '2024-05-02', 1, 'A'), "
@@ -974,10 +975,11 @@ QStringList mostrate(frmInscoge& f) {
 // A shop with the free causal only collects an invoice of 546,40 and its credit note of 40,00
 // from the card: the empty row the card leaves is clicked (the causal and the date stay), F9 puts
 // the cash row in its place with what is left, F5 balances the entry, and F4 stays lit when the
-// amount is entered again and posts it; both documents are closed.
+// amount is entered again and posts it; both documents are closed (the credit note held the
+// customer's credit below nothing).
 TEST_F(Inscoge, AFreeCollectionOfAnInvoiceAndItsCreditNoteTakesItsCashRowWithF9AndIsPosted) {
     arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, FAT, TESTPARTITA, DIFFERENZA, PAGATO) "
-                                "VALUES (500, 'VF', 'C', 'C1', 'FT10', 'A', 546.40, 0), (501, 'NC', 'C', 'C1', 'NC3', 'A', 40, 0)"));
+                                "VALUES (500, 'VF', 'C', 'C1', 'FT10', 'A', 546.40, 0), (501, 'NC', 'C', 'C1', 'NC3', 'A', -40, 0)"));
     arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
                                 "IMPORTODOC, DOCUMENTO, DATAINS, DAMAGAZZ, TESTPARTITA) VALUES "
                                 "(300, 1, 500, 'VF', 'C', 'C1', 'D', 546.40, 'FT10', '2024-05-02', 1, 'A'), "

@@ -268,14 +268,16 @@ TEST_F(Partite, APaidOrClosedDocumentIsRefused) {
 
 // Writing then undoing: for every kind of document a collection or payment settles, one linked
 // to it, changed, then deleted leaves every figure of the document where it was, to the cent.
+// What is left to collect is its card's: a customer's credit note owes the customer, below nothing.
 TEST_F(Partite, ASettlementChangedAndDeletedLeavesTheDocumentAsItWas) {
     struct Caso {
         const char* tipo;
         const char* parte;   // the party's word on the rows list
         const char* conto;
         const char* lato;    // the document's own line; the collection stands on the other side
-    } casi[] = {{"VF", "Cliente", "C1", "D"}, {"NC", "Cliente", "C1", "A"}, {"AM", "Fornitore", "F1", "A"},
-                {"BF", "Fornitore", "F1", "D"}};
+        const char* dovuto;  // what is left of the 80,35 once 30,10 settled it
+    } casi[] = {{"VF", "Cliente", "C1", "D", "50.25"}, {"NC", "Cliente", "C1", "A", "-50.25"},
+                {"AM", "Fornitore", "F1", "A", "50.25"}, {"BF", "Fornitore", "F1", "D", "50.25"}};
     arc->execute(QStringLiteral("DELETE FROM vlm_01m"));
     arc->execute(QStringLiteral("DELETE FROM vlm_01t"));
     arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDODARE = 0, SALDOAVERE = 0, SALDO = 0"));
@@ -288,8 +290,9 @@ TEST_F(Partite, ASettlementChangedAndDeletedLeavesTheDocumentAsItWas) {
         const QString numero = QStringLiteral("D%1").arg(op);
         const QString lato = QLatin1String(c.lato), altro = lato == QLatin1String("D") ? QStringLiteral("A") : QStringLiteral("D");
         arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, FAT, TESTPARTITA, DIFFERENZA, "
-                                    "PAGATO) VALUES (?, ?, ?, ?, ?, 'A', 80.35, 0)"),
-                     {op, QLatin1String(c.tipo), tc, QLatin1String(c.conto), numero});
+                                    "PAGATO) VALUES (?, ?, ?, ?, ?, 'A', ?, 0)"),
+                     {op, QLatin1String(c.tipo), tc, QLatin1String(c.conto), numero,
+                      QLatin1String(c.dovuto).startsWith(u'-') ? -80.35 : 80.35});
         arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
                                     "IMPORTODOC, DOCUMENTO, DAMAGAZZ, TESTPARTITA, TOTPARTITA, LISTAPARTITE) VALUES "
                                     "(?, 1, ?, ?, ?, ?, ?, 80.35, ?, 1, 'A', 0, ''), (?, 2, ?, ?, 'O', 'S1', ?, 80.35, ?, 1, 'A', 0, '')"),
@@ -315,7 +318,7 @@ TEST_F(Partite, ASettlementChangedAndDeletedLeavesTheDocumentAsItWas) {
         Salvataggio s;
         s.righe = {r, riga("Sottoconto", "S4", lato, "30,10")};
         const qint64 n = SALVAregistrazione(*arc, s);
-        EXPECT_EQ(figure(), QStringLiteral("30.1|%1,|A / 30.1|50.25|A").arg(numero));
+        EXPECT_EQ(figure(), QStringLiteral("30.1|%1,|A / 30.1|%2|A").arg(numero, QLatin1String(c.dovuto)));
         // Changed to the whole 80,35: closed.
         std::optional<MovimentoMemorizzato> m = LEGGEmovimento(*arc, n);
         ASSERT_TRUE(m);
