@@ -1,9 +1,8 @@
 // The archive check (the judge every posting test, the random operations and the walks run
 // after each step) on the large archive of a shop's year, its counters and balances rebuilt
 // from its rows first. Reported: the median and p90 of the whole check in ms, "differenze", the
-// figures it found not adding up (0 expected), the ms of the check with what is left to collect
-// (ms_esatta) and of each part kept in a file of its own (ms_incassi, ms_prese, ms_ddt,
-// ms_stati, ms_partite): each reads by index, once over its tables; the VAT registers' checks
+// figures it found not adding up (0 expected), the ms of each part kept in a file of its own
+// (ms_incassi, ms_prese, ms_ddt, ms_stati, ms_partite): each reads by index, once over its tables; the VAT registers' checks
 // the program adds to it, on the whole archive (ms_registri), and the check of a day of the last
 // 100 and the last 1 000 operations, without them and with them (ms_giorno100_senza_registri,
 // ms_giorno1000_senza_registri, ms_giorno100, ms_giorno1000): its cost follows the day.
@@ -83,17 +82,11 @@ void VerificaArchivioGrande(benchmark::State& state) {
     }
     state.counters["differenze"] = double(differenze);
     using Parte = std::vector<posting::verifica::Violazione> (*)(db::Database&);
-    const std::pair<const char*, Parte> parti[] = {{"ms_incassi", [](db::Database& d) { return posting::verifica::verificaIncassi(d, true); }},
+    const std::pair<const char*, Parte> parti[] = {{"ms_incassi", [](db::Database& d) { return posting::verifica::verificaIncassi(d); }},
                                                    {"ms_prese", [](db::Database& d) { return posting::verifica::verificaRighePrese(d); }},
                                                    {"ms_ddt", [](db::Database& d) { return posting::verifica::verificaDdtFatturati(d); }},
                                                    {"ms_stati", [](db::Database& d) { return posting::verifica::verificaStati(d); }},
                                                    {"ms_partite", [](db::Database& d) { return posting::verifica::verificaPartite(d); }}};
-    {
-        // The whole check with what is left to collect.
-        const auto t0 = std::chrono::steady_clock::now();
-        posting::verifica::verificaArchivioEsatta(*db);
-        state.counters["ms_esatta"] = bench::msDa(t0);
-    }
     {
         const auto t0 = std::chrono::steady_clock::now();
         accounting::verificaRegistri(*db);

@@ -27,9 +27,9 @@ QString cifra(Currency c) { return calcolo::testoImporto(c); }
 
 class Verifica {
 public:
-    Verifica(db::Database& db, const Riferimento* base, bool ordini, bool daIncassare = false,
-             const Portata* portata = nullptr, Memoria* memoria = nullptr)
-        : db_(db), r_(base), ordini_(ordini), daIncassare_(daIncassare), scelta_(portata), memoria_(memoria) {}
+    Verifica(db::Database& db, const Riferimento* base, bool ordini, const Portata* portata = nullptr,
+             Memoria* memoria = nullptr)
+        : db_(db), r_(base), ordini_(ordini), scelta_(portata), memoria_(memoria) {}
 
     std::vector<Violazione> esegui() {
         // The check writes nothing: each VAT code its rows' prices need is read once.
@@ -63,7 +63,7 @@ public:
         const Ordinati ordinati = verificaMagazzino(letto, r_);
         aggiungi(verificaVendite(db_, p));
         aggiungi(verificaPartite(db_, p));
-        aggiungi(verificaIncassi(db_, daIncassare_, p));
+        aggiungi(verificaIncassi(db_, p));
         aggiungi(verificaResidui(db_, p));
         aggiungi(verificaDdtFatturati(db_, p));
         aggiungi(verificaCopieFatturate(db_, p));
@@ -85,7 +85,6 @@ private:
     db::Database& db_;
     Raccolta r_;
     bool ordini_;
-    bool daIncassare_;
     // The scope asked for: every figure is then read for what it leads to alone.
     const Portata* scelta_;
     // Kept from one check of a scope to the next.
@@ -101,31 +100,24 @@ QString Violazione::testo() const {
 
 QString Violazione::identita() const { return tabella + QLatin1Char('|') + chiave + QLatin1Char('|') + voce; }
 
-// What is left to collect is what the movements give in every variant: each posting keeps it.
-constexpr bool kDaIncassare = true;
-
-std::vector<Violazione> verificaArchivio(db::Database& db) { return Verifica(db, nullptr, false, kDaIncassare).esegui(); }
+std::vector<Violazione> verificaArchivio(db::Database& db) { return Verifica(db, nullptr, false).esegui(); }
 
 std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base) {
-    return Verifica(db, &base, true, kDaIncassare).esegui();
-}
-
-std::vector<Violazione> verificaArchivioEsatta(db::Database& db, const Riferimento* base) {
-    return Verifica(db, base, base != nullptr, true).esegui();
+    return Verifica(db, &base, true).esegui();
 }
 
 std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base, const Portata& portata) {
-    return Verifica(db, &base, true, kDaIncassare, &portata).esegui();
+    return Verifica(db, &base, true, &portata).esegui();
 }
 
 std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base, const Portata& portata,
                                          Memoria& memoria) {
-    return Verifica(db, &base, true, kDaIncassare, &portata, &memoria).esegui();
+    return Verifica(db, &base, true, &portata, &memoria).esegui();
 }
 
 Riferimento riferimento(db::Database& db) {
     Riferimento r;
-    for (const Violazione& v : Verifica(db, nullptr, true, kDaIncassare).esegui())
+    for (const Violazione& v : Verifica(db, nullptr, true).esegui())
         r.scarti[v.identita()] = v.trovato - v.atteso;
     r.riportate = documentiRiportati(db);
     return r;

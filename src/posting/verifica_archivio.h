@@ -96,10 +96,6 @@ struct Memoria {
 std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base, const Portata& portata,
                                          Memoria& memoria);
 
-// The whole check with what is left to collect (DIFFERENZA) held to what the movements give; what
-// is left to collect is what the movements give in every check.
-std::vector<Violazione> verificaArchivioEsatta(db::Database& db, const Riferimento* base = nullptr);
-
 // One line per violation; "" when there is none.
 QString elenco(const std::vector<Violazione>& violazioni);
 

@@ -43,8 +43,7 @@ struct Testata {
 
 class Incassi {
 public:
-    Incassi(db::Database& db, bool daIncassare, const Portata* portata)
-        : db_(db), c_(ctx()), daIncassare_(daIncassare), portata_(portata) {}
+    Incassi(db::Database& db, const Portata* portata) : db_(db), c_(ctx()), portata_(portata) {}
 
     std::vector<Violazione> esegui() {
         leggiLinee();
@@ -55,8 +54,7 @@ public:
             centesimiTestata(t);
             if (t.tipo == QLatin1String("VF") && t.menu == QLatin1String("VB") && t.tabella == QLatin1String("vlm_01t"))
                 banco(t);
-            if (daIncassare_)
-                differenza(t);
+            differenza(t);
         }
         partite();
         return std::move(out_);
@@ -65,7 +63,6 @@ public:
 private:
     db::Database& db_;
     const Context& c_;
-    const bool daIncassare_;
     const Portata* portata_;
     std::vector<Violazione> out_;
     std::vector<Linea> linee_;
@@ -487,8 +484,8 @@ private:
 
 } // namespace
 
-std::vector<Violazione> verificaIncassi(db::Database& db, bool daIncassare, const Portata* portata) {
-    return Incassi(db, daIncassare, portata).esegui();
+std::vector<Violazione> verificaIncassi(db::Database& db, const Portata* portata) {
+    return Incassi(db, portata).esegui();
 }
 
 } // namespace velmo::posting::verifica

@@ -7,9 +7,8 @@
 // - a document's open item, as its movements by number leave it, is what the document charges
 //   less what the lines linked to it or naming it settled; below nothing only as the party's
 //   credit (the document lowered after it was collected);
-// - with `daIncassare`, a header's DIFFERENZA is what its account card gives from its movements, as
-//   the window of its kind fills the card (sales documents, the counter, the bookings, the
-//   purchases).
+// - a header's DIFFERENZA is what its account card gives from its movements, as the window of
+//   its kind fills the card (sales documents, the counter, the bookings, the purchases).
 #include "posting/verifica_archivio.h"
 
 #include <vector>
@@ -18,7 +17,6 @@ namespace velmo::posting::verifica {
 
 // The figures that do not add up; part of verificaArchivio.
 // With `portata`, only what it holds (verificaArchivio with a scope).
-std::vector<Violazione> verificaIncassi(db::Database& db, bool daIncassare,
-                                        const Portata* portata = nullptr);
+std::vector<Violazione> verificaIncassi(db::Database& db, const Portata* portata = nullptr);
 
 } // namespace velmo::posting::verifica

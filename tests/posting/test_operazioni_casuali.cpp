@@ -6,9 +6,7 @@
 //   VELMO_CASUALI_OPERAZIONI=100000 VELMO_CASUALI_SEME=7
 //       build/tests/posting/test_posting --gtest_filter='OperazioniCasuali.LungaCorsa'
 // runs sequences of VELMO_CASUALI_LUNGHEZZA (default 300) operations, seeds from the one given,
-// until the number of operations is reached. VELMO_CASUALI_ESATTA=1 judges every step with what
-// is left to collect too (verificaArchivioEsatta); VELMO_CASUALI_IN_ATTESA=1
-// keeps the rules and paths whose faults await their mends (kRegoleInAttesa); VELMO_CASUALI_IGNORA
+// until the number of operations is reached. VELMO_CASUALI_IN_ATTESA=1 keeps the rules and paths whose faults await their mends (kRegoleInAttesa); VELMO_CASUALI_IGNORA
 // leaves out more rules ("start of a rule|start of another").
 #include "platform/context.h"
 #include "bookings/prenot_consegna.h"
@@ -323,12 +321,9 @@ protected:
 
     // The archive check, without the rules VELMO_CASUALI_IGNORA names (the start of each rule's
     // text, separated by "|"): while the mend of a fault the check finds everywhere is on its
-    // way, a long run still looks for the others. VELMO_CASUALI_ESATTA=1 holds what is left to
-    // collect to its movements after every step too (verificaArchivioEsatta).
+    // way, a long run still looks for the others.
     std::vector<Violazione> verifica() {
-        std::vector<Violazione> v = qEnvironmentVariableIntValue("VELMO_CASUALI_ESATTA") != 0
-                                        ? posting::verifica::verificaArchivioEsatta(db(), &base_)
-                                        : posting::verifica::verificaArchivio(db(), base_);
+        std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), base_);
         v.erase(std::remove_if(v.begin(), v.end(),
                                [](const Violazione& x) {
                                    return std::any_of(ignorate().begin(), ignorate().end(),

@@ -136,8 +136,7 @@ TEST_P(GuastiArchivio, IsNamedWithItsFigures) {
     const Guasto& g = GetParam();
     for (const char* sql : g.sql)
         db().execute(QString::fromUtf8(sql));
-    // With the figures derived from the rows held to the cent, as the faults' fixtures need.
-    const std::vector<Violazione> v = posting::verifica::verificaArchivioEsatta(db(), &base);
+    const std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), base);
     bool trovata = false;
     for (const Violazione& x : v)
         trovata = trovata || (x.tabella == QLatin1String(g.tabella) && x.chiave == QString::fromUtf8(g.chiave) &&
@@ -574,7 +573,6 @@ TEST_F(VerificaArchivio, WhatIsLeftToCollectIsHeldByEveryVariantOfTheCheck) {
             {"da un riferimento", [&] { return posting::verifica::verificaArchivio(db(), base); }},
             {"del giorno", [&] { return posting::verifica::verificaArchivio(db(), base, tuttoToccato(db())); }},
             {"con la memoria", [&] { return posting::verifica::verificaArchivio(db(), base, tuttoToccato(db()), memoria); }},
-            {"esatta", [&] { return posting::verifica::verificaArchivioEsatta(db(), &base); }},
         };
         const QString chiave = QStringLiteral("operazione %1 VF").arg(c.operazione);
         for (const auto& [variante, verifica] : varianti) {
