@@ -369,12 +369,16 @@ TEST_F(PagamentiPrenot, ContoCliente) {
     EXPECT_EQ(c.righe[7].colonne[1], QStringLiteral("02/09/2024"));
 }
 
-// Payments recorded through the posting core come back in the account with equal balances.
+// Payments recorded through the posting core come back in the account with equal balances; what
+// is left to collect of the 40,00 follows each payment as it is written (a deposit paid apart is
+// not a payment of the sale), before the account is shown.
 TEST_F(PagamentiPrenot, PagamentiNelConto) {
-    arc->execute(QStringLiteral("UPDATE vlm_01t SET TOTALEL = 40 WHERE OPERAZIONE = ?"), {op});
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET TOTALEL = 40, DIFFERENZA = 40 WHERE OPERAZIONE = ?"), {op});
     linea(900, "O", "0501", "A", "40");
     ASSERT_TRUE(REGISTRApagamento(*arc, op, campi(voce("CAUZIONE: VERSAMENTO", "CV"), "25")).registrato);
+    EXPECT_EQ(testa(op, QStringLiteral("DIFFERENZA")), euro("40"));
     ASSERT_TRUE(REGISTRApagamento(*arc, op, campi(voce("RICEVUTO ACCONTO", "RA"), "15")).registrato);
+    EXPECT_EQ(testa(op, QStringLiteral("DIFFERENZA")), euro("25"));
     const ContoCliente c = CARICAmovimenti(*arc, op, QDate(2024, 9, 10));
     EXPECT_EQ(c.TOTALEavere, euro("40"));
     EXPECT_EQ(c.TOTALEdare, euro("15"));

@@ -136,10 +136,13 @@ TEST_F(MovimentiAcquistoTest, PaymentsPostTheirOwnRegistrationAndAddToThePaidAmo
 }
 
 // A payment never takes more than the supplier's invoice still owes, a second one counting the
-// first: above it the page refuses, naming what is left, and writes nothing.
+// first: above it the page refuses, naming what is left, and writes nothing. What is left to pay
+// of the 122,00 follows each payment.
 TEST_F(MovimentiAcquistoTest, APaymentAboveWhatIsLeftIsRefusedNamingTheResidual) {
     acquisto(kCarico, 10);
+    EXPECT_EQ(vb::Currency::fromVariant(campo(10, "DIFFERENZA")), eur("122"));
     ASSERT_TRUE(REGISTRApagamento(db(), kCarico, 10, pagamento("100")).registrato);
+    EXPECT_EQ(vb::Currency::fromVariant(campo(10, "DIFFERENZA")), eur("22"));
     const QString prima = istantanea();
     dlg->expectMsgBox(QStringLiteral("Attenzione: l'importo 30,00 supera il residuo del documento F1 (22,00): il "
                                      "pagamento non è stato registrato."),
@@ -148,6 +151,7 @@ TEST_F(MovimentiAcquistoTest, APaymentAboveWhatIsLeftIsRefusedNamingTheResidual)
     EXPECT_EQ(istantanea(), prima);
     ASSERT_TRUE(REGISTRApagamento(db(), kCarico, 10, pagamento("22")).registrato);
     EXPECT_EQ(vb::Currency::fromVariant(campo(10, "PAGATO")), eur("122"));
+    EXPECT_TRUE(vb::Currency::fromVariant(campo(10, "DIFFERENZA")).isZero());
     EXPECT_TRUE(posting::partite::saldoDocumento(db(), QStringLiteral("F1"), QStringLiteral("F"), QStringLiteral("FORN1"),
                                                  QStringLiteral("AM"))
                     .residuo()

@@ -109,13 +109,19 @@ TEST_F(Eliminazione, ACollectionOfThePaymentPageLeavesWhatItPaid) {
     auto pagato = [this] {
         return db().scalar(QStringLiteral("SELECT CAST(IFNULL(PAGATO, 0) AS TEXT) FROM vlm_01t WHERE OPERAZIONE = 7")).toString();
     };
+    // What is left to collect of the 122,00 follows each collection and each deletion.
+    auto daIncassare = [this] {
+        return db().scalar(QStringLiteral("SELECT CAST(IFNULL(DIFFERENZA, 0) AS TEXT) FROM vlm_01t WHERE OPERAZIONE = 7")).toString();
+    };
     EXPECT_EQ(pagato(), "50.3");
+    EXPECT_EQ(daIncassare(), "71.7");
     const qint64 n = db().scalar(QStringLiteral("SELECT OPERAZIONE FROM vlm_01m WHERE OPERAZIONE NOT IN (500, 510) LIMIT 1"))
                          .toLongLong();
     dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare l'incasso? "), dialogs::vbYes);
     f->ELIMINAincasso(n);
     EXPECT_EQ(righe(n), QStringList{});
     EXPECT_EQ(pagato(), "0.0");
+    EXPECT_EQ(daIncassare(), "122.0");
     EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")), ArchivioVendite::euro("122"));
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }

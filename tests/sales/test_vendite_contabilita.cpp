@@ -292,6 +292,8 @@ TEST_F(ContabilitaVenditaTest, CollectionsRibaAndTheBalance) {
     p.TXTpIMP = QStringLiteral("100");
     ASSERT_TRUE(REGISTRApagamento(db(), d, p).registrato);
     EXPECT_EQ(importo(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}), eur("100"));
+    // What is left to collect moved by the collection itself, before any card is shown.
+    EXPECT_TRUE(importo(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}).isZero());
     EXPECT_TRUE(saldiCoerenti());
     auto [m1, s1] = saldo();
     EXPECT_EQ(m1.TOTALEdare, eur("100"));
@@ -316,6 +318,7 @@ TEST_F(ContabilitaVenditaTest, CollectionsRibaAndTheBalance) {
     ASSERT_TRUE(REGISTRApagamento(db(), d, p).registrato);
     EXPECT_EQ(movimenti(d.operazione).mid(movimenti(d.operazione).size() - 2),
               (QStringList{QStringLiteral("C ROSSI D 20,00"), QStringLiteral("O 0102 A 20,00")}));
+    EXPECT_EQ(importo(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}), eur("20"));
     EXPECT_TRUE(saldiCoerenti());
 
     // A Ri.Ba term records no collection and closes the open item.
