@@ -2,6 +2,7 @@
 
 #include "platform/context.h"
 #include "posting/tipi.h"
+#include "posting/scheda_differenza.h"
 #include "posting/tipi_movimento.h"
 
 #include <QSet>
@@ -18,14 +19,7 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-struct Linea {
-    qint64 operazione = 0, numriga = 0, opermoma = 0, opemagacolle = 0, exopermoma = 0;
-    QString tipomoma, tclifor, conto, sezione, documento, automatismo;
-    bool visibile = true;   // DAVISUALIZZARE "S" or Null
-    bool visibileS = false; // DAVISUALIZZARE "S" itself
-    bool damagazz = false, importoNullo = false;
-    Currency importo;
-};
+using Linea = scheda::Riga;
 
 struct Testata {
     QString tabella, tipo, menu, clifor, fat;
@@ -67,7 +61,7 @@ bool ordine(const Linea& a, const Linea& b) {
 }
 
 // The card of one document: its own lines, those linked to it and those naming its number on
-// the party's account, as the card of its kind counts them.
+// the party's account, as the card of its kind counts them (posting/scheda_differenza.h).
 class Scheda {
 public:
     Scheda(db::Database& db, const Testata& t) : db_(db), t_(t) {
@@ -77,147 +71,26 @@ public:
         collegate_ = linee(db, S("likelihood(OPEMAGACOLLE = ?, 0.000001)"), {t.operazione});
     }
 
-    std::optional<Currency> figura() const {
-        if (t_.tipo == QLatin1String("VF") && t_.menu == QLatin1String("VB") && t_.tabella == QLatin1String("vlm_01t"))
-            return banco();
-        if (t_.tipo == QLatin1String("VF") && t_.menu == QLatin1String("VP") && t_.tabella == QLatin1String("vlm_01t"))
-            return prenotazione();
-        if (in(t_.tipo, {"AM", "BF"}))
-            return acquisto();
-        if (in(t_.tipo, {"VF", "NC"}))
-            return documento();
-        return std::nullopt;
+    std::optional<Currency> figura() {
+        const scheda::Documento d{t_.tabella, t_.tipo, t_.menu, t_.clifor, t_.fat, t_.operazione, t_.dato,
+                                  !collegate_.empty()};
+        return scheda::figura(d, righe(proprie_), [&](const QString& parte) {
+            if (!t_.fat.isEmpty())
+                nominate_ = linee(db_, S("DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ?"), {t_.fat, parte, t_.clifor});
+            return scheda::collezioni(d, righe(collegate_), righe(nominate_));
+        });
     }
 
 private:
     db::Database& db_;
     const Testata& t_;
-    std::vector<Linea> proprie_, collegate_;
+    std::vector<Linea> proprie_, collegate_, nominate_;
 
-    // The collections of the document on the party's account: linked to it, or naming its
-    // number (a line its posting did not write, no other document's), in the card's order.
-    std::vector<Linea> collezioni(const QString& tclifor) const {
-        std::vector<Linea> out;
-        for (const Linea& l : collegate_)
-            if (l.tipomoma == t_.tipo && l.conto.compare(t_.clifor, Qt::CaseInsensitive) == 0)
-                out.push_back(l);
-        if (!t_.fat.isEmpty())
-            for (const Linea& l : linee(db_, S("DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ?"), {t_.fat, tclifor, t_.clifor}))
-                if (!l.damagazz && (l.opermoma == 0 || l.opermoma == t_.operazione) &&
-                    (l.opemagacolle == 0 || l.opemagacolle == t_.operazione) &&
-                    std::none_of(out.begin(), out.end(), [&](const Linea& x) {
-                        return x.operazione == l.operazione && x.numriga == l.numriga;
-                    }))
-                    out.push_back(l);
-        std::sort(out.begin(), out.end(), [](const Linea& a, const Linea& b) {
-            return std::tie(a.opermoma, a.numriga, a.operazione) < std::tie(b.opermoma, b.numriga, b.operazione);
-        });
+    static scheda::Righe righe(const std::vector<Linea>& v) {
+        scheda::Righe out;
+        for (const Linea& l : v)
+            out.push_back(&l);
         return out;
-    }
-
-    // One collection per registration not listed yet, the last of each: section "D" to avere,
-    // any other to dare.
-    static void aggiungiCollezioni(const std::vector<Linea>& c, std::vector<qint64>& elencate, Currency& avere,
-                                   Currency& dare) {
-        for (auto it = c.rbegin(); it != c.rend(); ++it) {
-            if (std::find(elencate.begin(), elencate.end(), it->operazione) != elencate.end())
-                continue;
-            elencate.push_back(it->operazione);
-            if (it->sezione == QLatin1String("D"))
-                avere += it->importo;
-            else
-                dare += it->importo;
-        }
-    }
-
-    // A sales document's card: its own lines but the customer's (shown unless "N"), the
-    // collections, what the customer gave; avere less dare, each to the cent.
-    std::optional<Currency> documento() const {
-        if (proprie_.empty() && collegate_.empty())
-            return std::nullopt;
-        const Context& c = ctx();
-        Currency avere, dare;
-        std::vector<qint64> elencate;
-        const bool prima2011 = c.ANNOcorrente.toInt() < 2011;
-        for (const Linea& l : proprie_) {
-            if (l.opemagacolle != 0 || l.tclifor == QLatin1String("C") || !l.visibile || l.importo.isZero())
-                continue;
-            if (prima2011 && l.documento.isEmpty() && l.exopermoma != 0 &&
-                (stessoConto(l.conto, c.CONTOvendite) || stessoConto(l.conto, c.CONTOivavendite) ||
-                 stessoConto(l.conto, c.CONTOcassa) || stessoConto(l.conto, c.CONTOpos)))
-                continue;
-            elencate.push_back(l.operazione);
-            if (l.sezione == QLatin1String("A"))
-                avere += l.importo;
-            else if (l.sezione == QLatin1String("D"))
-                dare += l.importo;
-        }
-        aggiungiCollezioni(collezioni(S("C")), elencate, avere, dare);
-        dare += t_.dato;
-        return avere.round(2) - dare.round(2);
-    }
-
-    // The counter's card: its ledger lines shown ("S"; an empty section is the cash's "D" and
-    // any other account's "A"), what the customer gave, the later collections; avere less dare.
-    std::optional<Currency> banco() const {
-        if (proprie_.empty())
-            return std::nullopt;
-        Currency avere, dare;
-        std::vector<qint64> elencate;
-        for (const Linea& l : proprie_) {
-            if (l.tclifor != QLatin1String("O") || !l.visibileS || l.importoNullo || l.importo.isZero())
-                continue;
-            elencate.push_back(l.operazione);
-            QString sezione = l.sezione.trimmed().toUpper();
-            if (sezione.isEmpty())
-                sezione = stessoConto(l.conto, ctx().CONTOcassa) ? S("D") : S("A");
-            if (sezione == QLatin1String("A"))
-                avere += l.importo;
-            else if (sezione == QLatin1String("D"))
-                dare += l.importo;
-        }
-        dare += t_.dato;
-        aggiungiCollezioni(collezioni(S("C")), elencate, avere, dare);
-        return avere - dare;
-    }
-
-    // The bookings' account: its ledger lines shown ("S"), a deposit owed back never lowering
-    // what is due, what the customer gave; avere less dare, each to the cent.
-    std::optional<Currency> prenotazione() const {
-        if (proprie_.empty())
-            return std::nullopt;
-        Currency avere, dare;
-        for (const Linea& l : proprie_) {
-            if (l.tclifor != QLatin1String("O") || !l.visibileS || l.importo.isZero())
-                continue;
-            if (l.sezione == QLatin1String("A"))
-                avere += l.importo;
-            else if (l.sezione == QLatin1String("D") && l.automatismo != QLatin1String("CV"))
-                dare += l.importo;
-        }
-        dare += t_.dato;
-        return avere.round(2) - dare.round(2);
-    }
-
-    // A purchase's card: its ledger lines shown (unless "N"), then, when any is, the payments on
-    // the supplier's account; a load owes dare less avere, a return avere less dare.
-    std::optional<Currency> acquisto() const {
-        if (proprie_.empty() || t_.clifor.isEmpty())
-            return std::nullopt;
-        Currency avere, dare;
-        std::vector<qint64> elencate;
-        for (const Linea& l : proprie_) {
-            if (l.tclifor != QLatin1String("O") || !l.visibile || l.importo.isZero())
-                continue;
-            elencate.push_back(l.operazione);
-            if (l.sezione == QLatin1String("D"))
-                dare += l.importo;
-            else if (l.sezione == QLatin1String("A"))
-                avere += l.importo;
-        }
-        if (!elencate.empty())
-            aggiungiCollezioni(collezioni(S("F")), elencate, avere, dare);
-        return t_.tipo == QLatin1String("BF") ? avere.round(2) - dare.round(2) : dare.round(2) - avere.round(2);
     }
 };
 

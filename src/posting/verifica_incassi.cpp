@@ -1,6 +1,7 @@
 #include "posting/verifica_incassi.h"
 
 #include "platform/context.h"
+#include "posting/scheda_differenza.h"
 #include "posting/tipi.h"
 #include "posting/tipi_movimento.h"
 #include "posting/verifica_lettura.h"
@@ -26,13 +27,11 @@ QString chiave(qint64 op, const QString& tipo) { return QString::number(op) + QL
 bool inCentesimi(Currency c) { return c.raw() % 100 == 0; }
 
 // One line of an entry, as the cards and the open items read it.
-struct Linea {
-    qint64 operazione = 0, numriga = 0, opermoma = 0, opemagacolle = 0, exopermoma = 0;
-    QString tipomoma, tclifor, conto, sezione, documento, automatismo, tiporiga;
-    bool visibile = true;       // DAVISUALIZZARE "S" or Null
-    bool visibileS = false;     // DAVISUALIZZARE "S" itself
-    bool damagazz = false, movfat = false, importoNullo = false;
-    Currency importo, totpartita;
+// A journal line: what the card reads of it, and more.
+struct Linea : scheda::Riga {
+    QString tiporiga;
+    bool movfat = false;
+    Currency totpartita;
 };
 
 struct Testata {
@@ -251,161 +250,31 @@ private:
 
     // --- the amount to collect ----------------------------------------------------------------
 
-    // The collections of the document on the party's account: linked to it, or naming its
-    // number (a line its posting did not write); one per registration, the last of each, as the
-    // card lists them.
-    std::vector<size_t> collezioni(const Testata& t, const QString& tclifor) const {
-        std::vector<size_t> out;
-        if (const auto it = collegate_.constFind(t.operazione); it != collegate_.constEnd())
-            for (size_t i : it.value())
-                if (linee_[i].tipomoma == t.tipo && linee_[i].conto.compare(t.clifor, Qt::CaseInsensitive) == 0)
-                    out.push_back(i);
-        if (!t.fat.isEmpty())
-            if (const auto it = nominate_.constFind(t.fat + QLatin1Char('|') + tclifor + QLatin1Char('|') + t.clifor.toUpper());
-                it != nominate_.constEnd())
-                for (size_t i : it.value())
-                    if (!linee_[i].damagazz && std::find(out.begin(), out.end(), i) == out.end() &&
-                        (linee_[i].opermoma == 0 || linee_[i].opermoma == t.operazione) &&
-                        (linee_[i].opemagacolle == 0 || linee_[i].opemagacolle == t.operazione))
-                        out.push_back(i);
-        std::sort(out.begin(), out.end(), [this](size_t a, size_t b) {
-            return std::tie(linee_[a].opermoma, linee_[a].numriga, a) < std::tie(linee_[b].opermoma, linee_[b].numriga, b);
-        });
-        return out;
-    }
-
-    // Adds the collections not of a registration already listed, from the last one back:
-    // section "D" to avere, any other to dare.
-    void aggiungiCollezioni(const std::vector<size_t>& c, std::vector<qint64>& elencate, Currency& avere,
-                            Currency& dare) const {
-        for (auto it = c.rbegin(); it != c.rend(); ++it) {
-            const Linea& l = linee_[*it];
-            if (std::find(elencate.begin(), elencate.end(), l.operazione) != elencate.end())
-                continue;
-            elencate.push_back(l.operazione);
-            if (l.sezione == QLatin1String("D"))
-                avere += l.importo;
-            else
-                dare += l.importo;
-        }
-    }
-
-    // The book voucher, the used books taken in payment and the coupons: what the customer gave.
-    static Currency datoDalCliente(const Testata& t) {
-        Currency d = t.buono + t.cedole;
-        if (t.usato == QLatin1String("S"))
-            d += t.totaleau;
-        return d;
-    }
-
+    // What the header's card gives (posting/scheda_differenza.h), from the lines as read here.
     void differenza(const Testata& t) {
-        const std::vector<size_t>& proprie = this->proprie(t);
-        std::optional<Currency> attesa;
-        const bool acquisto = in(t.tipo, {"AM", "BF"});
-        if (t.tipo == QLatin1String("VF") && t.menu == QLatin1String("VB") && t.tabella == QLatin1String("vlm_01t"))
-            attesa = differenzaBanco(t, proprie);
-        else if (t.tipo == QLatin1String("VF") && t.menu == QLatin1String("VP") && t.tabella == QLatin1String("vlm_01t"))
-            attesa = differenzaPrenotazione(t, proprie);
-        else if (acquisto)
-            attesa = differenzaAcquisto(t, proprie);
-        else if (in(t.tipo, {"VF", "NC"}))
-            attesa = differenzaDocumento(t, proprie);
+        scheda::Righe proprie;
+        for (size_t i : this->proprie(t))
+            proprie.push_back(&linee_[i]);
+        const auto collegate = collegate_.constFind(t.operazione);
+        Currency dato = t.buono + t.cedole;
+        if (t.usato == QLatin1String("S"))
+            dato += t.totaleau;
+        const scheda::Documento d{t.tabella, t.tipo, t.menu, t.clifor, t.fat, t.operazione, dato,
+                                  collegate != collegate_.constEnd()};
+        const std::optional<Currency> attesa = scheda::figura(d, proprie, [&](const QString& parte) {
+            scheda::Righe linkate, nominate;
+            if (collegate != collegate_.constEnd())
+                for (size_t i : collegate.value())
+                    linkate.push_back(&linee_[i]);
+            if (const auto it = nominate_.constFind(t.fat + QLatin1Char('|') + parte + QLatin1Char('|') + t.clifor.toUpper());
+                !t.fat.isEmpty() && it != nominate_.constEnd())
+                for (size_t i : it.value())
+                    nominate.push_back(&linee_[i]);
+            return scheda::collezioni(d, linkate, nominate);
+        });
         if (attesa)
             aggiungi(t.tabella, nomeOp(t.operazione, t.tipo), S("DIFFERENZA (da incassare secondo i movimenti)"), *attesa,
                      t.differenza);
-    }
-
-    // A sales document's card: its own lines but the customer's (shown unless "N"), the
-    // collections, what the customer gave; avere less dare, each to the cent.
-    std::optional<Currency> differenzaDocumento(const Testata& t, const std::vector<size_t>& proprie) const {
-        if (proprie.empty() && !collegate_.contains(t.operazione))
-            return std::nullopt;
-        Currency avere, dare;
-        std::vector<qint64> elencate;
-        const bool prima2011 = c_.ANNOcorrente.toInt() < 2011;
-        for (size_t i : proprie) {
-            const Linea& l = linee_[i];
-            if (l.opemagacolle != 0 || l.tclifor == QLatin1String("C") || !l.visibile || l.importo.isZero())
-                continue;
-            if (prima2011 && l.documento.isEmpty() && l.exopermoma != 0 &&
-                (stessoConto(l.conto, c_.CONTOvendite) || stessoConto(l.conto, c_.CONTOivavendite) ||
-                 stessoConto(l.conto, c_.CONTOcassa) || stessoConto(l.conto, c_.CONTOpos)))
-                continue;
-            elencate.push_back(l.operazione);
-            if (l.sezione == QLatin1String("A"))
-                avere += l.importo;
-            else if (l.sezione == QLatin1String("D"))
-                dare += l.importo;
-        }
-        aggiungiCollezioni(collezioni(t, S("C")), elencate, avere, dare);
-        dare += datoDalCliente(t);
-        return avere.round(2) - dare.round(2);
-    }
-
-    // The counter's card: its ledger lines shown ("S"; an empty section is the cash's "D" and
-    // any other account's "A"), what the customer gave, the later collections; avere less dare.
-    std::optional<Currency> differenzaBanco(const Testata& t, const std::vector<size_t>& proprie) const {
-        if (proprie.empty())
-            return std::nullopt;
-        Currency avere, dare;
-        std::vector<qint64> elencate;
-        for (size_t i : proprie) {
-            const Linea& l = linee_[i];
-            if (l.tclifor != QLatin1String("O") || !l.visibileS || l.importoNullo || l.importo.isZero())
-                continue;
-            elencate.push_back(l.operazione);
-            QString sezione = l.sezione.trimmed().toUpper();
-            if (sezione.isEmpty())
-                sezione = stessoConto(l.conto, c_.CONTOcassa) ? S("D") : S("A");
-            if (sezione == QLatin1String("A"))
-                avere += l.importo;
-            else if (sezione == QLatin1String("D"))
-                dare += l.importo;
-        }
-        dare += datoDalCliente(t);
-        aggiungiCollezioni(collezioni(t, S("C")), elencate, avere, dare);
-        return avere - dare;
-    }
-
-    // The bookings' account: its ledger lines shown ("S"), a deposit owed back never lowering
-    // what is due, what the customer gave; avere less dare, each to the cent.
-    std::optional<Currency> differenzaPrenotazione(const Testata& t, const std::vector<size_t>& proprie) const {
-        if (proprie.empty())
-            return std::nullopt;
-        Currency avere, dare;
-        for (size_t i : proprie) {
-            const Linea& l = linee_[i];
-            if (l.tclifor != QLatin1String("O") || !l.visibileS || l.importo.isZero())
-                continue;
-            if (l.sezione == QLatin1String("A"))
-                avere += l.importo;
-            else if (l.sezione == QLatin1String("D") && l.automatismo != QLatin1String("CV"))
-                dare += l.importo;
-        }
-        dare += datoDalCliente(t);
-        return avere.round(2) - dare.round(2);
-    }
-
-    // A purchase's card: its ledger lines shown (unless "N"), then, when any is, the payments on
-    // the supplier's account; a load owes dare less avere, a return avere less dare.
-    std::optional<Currency> differenzaAcquisto(const Testata& t, const std::vector<size_t>& proprie) const {
-        if (proprie.empty() || t.clifor.isEmpty())
-            return std::nullopt;
-        Currency avere, dare;
-        std::vector<qint64> elencate;
-        for (size_t i : proprie) {
-            const Linea& l = linee_[i];
-            if (l.tclifor != QLatin1String("O") || !l.visibile || l.importo.isZero())
-                continue;
-            elencate.push_back(l.operazione);
-            if (l.sezione == QLatin1String("D"))
-                dare += l.importo;
-            else if (l.sezione == QLatin1String("A"))
-                avere += l.importo;
-        }
-        if (!elencate.empty())
-            aggiungiCollezioni(collezioni(t, S("F")), elencate, avere, dare);
-        return t.tipo == QLatin1String("BF") ? avere.round(2) - dare.round(2) : dare.round(2) - avere.round(2);
     }
 
     // --- open items ---------------------------------------------------------------------------
