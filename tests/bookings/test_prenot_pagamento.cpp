@@ -386,6 +386,11 @@ TEST_F(PagamentiPrenot, PagamentiNelConto) {
     EXPECT_EQ(c.righe.last().colonne[3], QStringLiteral(" NS CREDITO  "));
     EXPECT_EQ(testa(op, QStringLiteral("ACCONPREN")), euro("25"));
     EXPECT_EQ(testa(op, QStringLiteral("DIFFERENZA")), euro("25"));
+    // 10,00 of the deposit used as payment: 15,00 left to collect.
+    dlg->expectInput(QStringLiteral("10"));
+    ASSERT_EQ(UTILIZZAcauzione(*arc, op, QString(), QStringLiteral("CL-GE"), QStringLiteral("0")), euro("10"));
+    EXPECT_EQ(testa(op, QStringLiteral("ACCONPREN")), euro("15"));
+    EXPECT_EQ(testa(op, QStringLiteral("DIFFERENZA")), euro("15"));
 }
 
 // The summary frame of the payments page.

@@ -88,9 +88,10 @@ public:
                                       {t[1]})[s("S")]
                           .str();
         }
+        // The credit note holds the credit it owes the customer, below nothing.
         a.execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, FAT, TESTPARTITA, DIFFERENZA, PAGATO) "
                     "VALUES (9801, 'VF', 'C', 'C0001', 'FT9801', 'A', 546.40, 0), "
-                    "(9802, 'NC', 'C', 'C0001', 'NC9802', 'A', 40, 0)"));
+                    "(9802, 'NC', 'C', 'C0001', 'NC9802', 'A', -40, 0)"));
         a.execute(s("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
                     "DOCUMENTO, DATAINS, DAMAGAZZ, TESTPARTITA) VALUES "
                     "(9811, 1, 9801, 'VF', 'C', 'C0001', 'D', 546.40, 'FT9801', '2024-03-04', 1, 'A'), "
