@@ -38,15 +38,15 @@ posting::VenditaAperta aperta(qint64 operazione) {
     return v;
 }
 
-// A counter sale, as x picks it among those whose rows still stand; `daIncassare` only those
+// A counter sale, as x picks it among those whose rows still stand; `senzaIncassi` only those
 // nothing was collected on yet.
-std::optional<Vendita> vendita(db::Database& db, quint32 k, bool daIncassare) {
+std::optional<Vendita> vendita(db::Database& db, quint32 k, bool senzaIncassi) {
     std::vector<Vendita> tutte;
     db::Recordset rs = db.openRecordset(
         S("/* scelta della prova */ SELECT T.OPERAZIONE, T.OPERCO FROM vlm_01t T WHERE T.TIPO = 'VF' AND T.MENUPROV = 'VB' "
           "AND EXISTS (SELECT 1 FROM vlm_01c C WHERE C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = 'VF' "
           "AND IFNULL(C.CODICE, '') <> '') ") +
-        (daIncassare ? S("AND IFNULL(T.PAGATO, 0) = 0 ") : QString()) + S("ORDER BY T.OPERAZIONE"));
+        (senzaIncassi ? S("AND IFNULL(T.PAGATO, 0) = 0 ") : QString()) + S("ORDER BY T.OPERAZIONE"));
     for (; !rs.EOF_(); rs.MoveNext())
         tutte.push_back({aperta(rs.field(0).toLong()), static_cast<qint32>(rs.field(1).toLong())});
     if (tutte.empty())
