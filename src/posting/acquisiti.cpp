@@ -233,6 +233,27 @@ void chiudeSePreseTutte(db::Database& db, const QString& testata, qint64 operazi
                    {operazione, tipo}) > 0)
         db.execute(S("UPDATE vlm_acquisiti SET CHIUDE = 1 WHERE OPESORG = ? AND TIPO = ? AND UPPER(TRIM(ARKIVIO)) = ?"),
                    {operazione, tipo, t == QLatin1String("vlm_01tb") ? S("VLM_01TB") : S("VLM_01T")});
+    ricollegaAllaFattura(db, t, operazione, tipo);
+}
+
+void ricollegaAllaFattura(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {
+    if (testata.trimmed().toLower() != QLatin1String("vlm_01tb") || !db.tableExists(S("vlm_acquisiti")))
+        return;
+    // Its rows of goods, consignment apart, as the invoice took them.
+    const QString merce = S("FROM vlm_01cb C WHERE C.OPERAZIONE = ?1 AND C.TIPO = ?2 AND IFNULL(C.CODICE, '') <> '' AND "
+                            "IFNULL(C.TQUA, '') NOT IN ('CD', 'DC')");
+    const qint64 fattura =
+        db.scalar(S("SELECT A.OPERAZIONE FROM vlm_acquisiti A WHERE A.OPESORG = ?1 AND A.TIPO = ?2 AND "
+                    "UPPER(TRIM(A.COSA)) = 'COPIA' AND UPPER(TRIM(A.ARKIVIO)) = 'VLM_01TB' AND A.OPERAZIONE <> ?1 AND "
+                    "EXISTS (SELECT 1 ") + merce + S(") AND NOT EXISTS (SELECT 1 ") + merce +
+                      S(" AND IFNULL(C.OPE_ACQU, 0) <> A.OPERAZIONE AND IFNULL(C.OPEFATDIF, 0) <> A.OPERAZIONE) "
+                        "ORDER BY A.rowid LIMIT 1"),
+                  {operazione, tipo})
+            .toLongLong();
+    if (fattura != 0)
+        db.execute(S("UPDATE vlm_01tb SET OPEFATDIF = ?1, TESTFATT = 'N' WHERE OPERAZIONE = ?2 AND TIPO = ?3 AND "
+                     "NOT (IFNULL(OPEFATDIF, 0) = ?1 AND IFNULL(TESTFATT, '') = 'N')"),
+                   {fattura, operazione, tipo});
 }
 
 void riapreSeChiusa(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {

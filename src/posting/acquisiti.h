@@ -59,7 +59,11 @@ void rifiutaSeAcquisita(db::Database& db, qint64 operazione, const QString& tipo
 // A delivery note one of whose rows was taken back (in "vlm_01tb", or a supplier's load kept in
 // "vlm_01t" without its invoice): when every row of goods left on it was taken whole by other
 // documents, it waits no longer to be invoiced, and giving any of them back makes it wait again.
+// One an invoice copied whole is that invoice's again once the invoice holds every row of goods
+// left on it (its row given back deleted from the note, or taken again), as invoicing left it.
 void chiudeSePreseTutte(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
+// That last step alone, for a road that closes the note itself ("vlm_01tb" only).
+void ricollegaAllaFattura(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
 // A row of goods written into a note the acquisitions closed so (not invoiced since): the note
 // waits to be invoiced again, offered for its new row.
 void riapreSeChiusa(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);

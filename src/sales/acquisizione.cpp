@@ -711,18 +711,8 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
         // row it holds again is its again (a row given back and taken again).
         if (vendita && !cons && (tutteRighe || chiude))
             spostaMovimenti(db, opSorg, opDest, (*d.testata)[QStringLiteral("TIPO")].str());
-        if (vendita && !cons && chiude && !tutteRighe &&
-            db.scalar(QStringLiteral("SELECT 1 FROM vlm_acquisiti WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND OPESORG = ?3 AND "
-                                     "UPPER(TRIM(COSA)) = 'COPIA' AND UPPER(TRIM(ARKIVIO)) = ?4 LIMIT 1"),
-                      {opDest, tipoSorg, opSorg, t.testata.toUpper()})
-                .isValid() &&
-            !db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND COALESCE(CODICE, '') <> '' "
-                                      "AND COALESCE(TQUA, '') NOT IN ('CD', 'DC') AND IFNULL(OPE_ACQU, 0) <> ?3 AND "
-                                      "IFNULL(OPEFATDIF, 0) <> ?3 LIMIT 1")
-                            .arg(t.righe),
-                        {opSorg, tipoSorg, opDest})
-                 .isValid())
-            db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = ? WHERE rowid = ?").arg(t.testata), {opDest, testaId});
+        if (vendita && !cons && chiude && !tutteRighe)
+            posting::acquisiti::ricollegaAllaFattura(db, t.testata, opSorg, tipoSorg);
         // What was taken, for its exact return when the row is taken back or the document deleted.
         a.chiude = chiude;
         a.codice = c.TXTCODART;

@@ -161,6 +161,38 @@ TEST_F(Fatturazione, TheCheckOfInvoicedOperationsLeavesARowAnotherInvoiceHolds) 
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// A note invoiced whole into 500, the invoice's copy of one of its rows given back, then that
+// row deleted from the note: every row left on the note is in 500, so the note is 500's again,
+// as invoicing left it ("N", linked to 500), and the check finds nothing.
+TEST_F(Fatturazione, ANoteStaysLinkedToTheInvoiceHoldingEveryRowLeftOnIt) {
+    testata(QStringLiteral("vlm_01tb"), 70);
+    riga(QStringLiteral("vlm_01cb"), 70, 1, QStringLiteral("ART1"), 1);
+    riga(QStringLiteral("vlm_01cb"), 70, 2, QStringLiteral("ART2"), 2);
+    db().execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA) VALUES ('ART2', 'DP', 8)"));
+    dlg->expectMsgBox(QStringLiteral("Importare i riferimenti"), dialogs::vbNo);
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    ASSERT_TRUE(posting::FATTURAbuoni(fattura->testata, QStringLiteral("VENDITE"), {voce(70, QStringLiteral("VLM_01TB"))})
+                    .eseguita);
+    ASSERT_EQ(righe().mid(4), (QStringList{"5 ART1|Articolo ART1|VE|S|500|500", "6 ART2|Articolo ART2|VE|S|500|500"}));
+    ASSERT_EQ(marca(QStringLiteral("vlm_01tb"), 70), "N/500");
+    const posting::verifica::Riferimento base = posting::verifica::riferimento(db());
+
+    sales::Documento fatt;
+    fatt.operazione = 500;
+    sales::TotaliVendita totali;
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), fatt, 6, totali).eseguito);
+    ASSERT_EQ(marca(QStringLiteral("vlm_01tb"), 70), "S/0");
+
+    sales::Documento bolla = sales::Documento::perProgramma(QStringLiteral("VENDITE_B"), QStringLiteral("VF"),
+                                                            QStringLiteral("vlm_01tb"), QStringLiteral("vlm_01cb"), {});
+    bolla.operazione = 70;
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), bolla, 2, totali).eseguito);
+    EXPECT_EQ(righe(70, QStringLiteral("vlm_01cb")), QStringList{"1 ART1|Articolo ART1|VE|S|500|500"});
+    EXPECT_EQ(marca(QStringLiteral("vlm_01tb"), 70), "N/500");
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    dlg->expectAllAnswered();
+}
+
 TEST_F(Fatturazione, EstimatesMoveTheStockOfTheirRowsInTheirOwnStore) {
     testata(QStringLiteral("vlm_pr"), 80, QStringLiteral("ORD1"), QDate(2024, 2, 1));
     riga(QStringLiteral("vlm_prc"), 80, 1, QStringLiteral("ART1"), 2, QStringLiteral("NEG"));
