@@ -287,11 +287,11 @@ bool daFatturareDellaPersona(db::Database& db, const QString& testata, qint64 op
 
 qint64 registra(db::Database& db, const Acquisito& a) {
     db.execute(S("INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, "
-                 "INTERA, SCRITTA, CODICE, TIPOART, NUMPER, COLLI, CLIFOR, CHIUDE, TQUASORG) "
-                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 "INTERA, SCRITTA, CODICE, TIPOART, NUMPER, COLLI, CLIFOR, CHIUDE, TQUASORG, UNAVOLTA) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {a.operazione, a.tipo, a.numrig, a.archivio, a.opeSorg, a.rigaSorg, a.cosa, a.qua.toVariant(),
                 a.importo.toVariant(), a.intera, a.scritta, a.codice, a.tipoArticolo, a.variante, a.colli.toVariant(),
-                a.parte, a.chiude, a.tquaSorg});
+                a.parte, a.chiude, a.tquaSorg, a.unaVolta});
     return db.scalar(S("SELECT last_insert_rowid()")).toLongLong();
 }
 
@@ -330,6 +330,7 @@ QList<Acquisito> diDocumento(db::Database& db, qint64 operazione, const QString&
         a.parte = r[S("CLIFOR")].str();
         a.chiude = r[S("CHIUDE")].toBool();
         a.tquaSorg = r[S("TQUASORG")].str();
+        a.unaVolta = r[S("UNAVOLTA")].toBool();
         l << a;
     }
     return l;

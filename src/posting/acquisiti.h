@@ -29,6 +29,9 @@ struct Acquisito {
     bool intera = false;         // the whole open quantity was taken (the row was closed)
     bool scritta = false;        // a row was written into the taking document
     bool chiude = false;         // it took the source's last row waiting: the source was marked invoiced
+    // A delivery-note row taken whole at once, none of it taken before: the source row holds the
+    // figures it was taken at (a row taken in parts keeps its own, whatever becomes of the parts)
+    bool unaVolta = false;
     QString tquaSorg;            // the source row's movement type ("" read as a load's or a sale's)
     // The stock side: the article, its kind and variant, the packages, the taking party.
     QString codice, tipoArticolo, variante;

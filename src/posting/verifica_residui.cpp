@@ -120,7 +120,10 @@ void noteCollegate(db::Database& db, std::vector<Violazione>& out, const Portata
     }
 }
 
-// A row taken whole at once from a delivery note stands for it: its price and discounts.
+// A row taken whole at once from a delivery note stands for it: its price and discounts. The
+// dialog's take says so on its record (a row taken in parts before kept its own figures, and the
+// parts' records go as they are given back); an invoice's copy is at its row's figures while no
+// other document took any of the row.
 void figureCopie(db::Database& db, std::vector<Violazione>& out, const Portata* portata) {
     if (!db.tableExists(S("vlm_acquisiti")))
         return;
@@ -134,10 +137,10 @@ void figureCopie(db::Database& db, std::vector<Violazione>& out, const Portata* 
           "LEFT JOIN vlm_01c R ON R.OPERAZIONE = A.OPERAZIONE AND R.TIPO = A.TIPO AND R.NUMRIG = A.NUMRIG "
           "LEFT JOIN vlm_01cb RB ON R.NUMRIG IS NULL AND RB.OPERAZIONE = A.OPERAZIONE AND RB.TIPO = A.TIPO AND "
           "RB.NUMRIG = A.NUMRIG WHERE IFNULL(A.INTERA, 0) <> 0 AND IFNULL(A.SCRITTA, 0) <> 0 AND IFNULL(A.NUMRIG, 0) <> 0 "
-          "AND UPPER(TRIM(A.COSA)) IN ('COPIA', 'DDTVEN', 'DDT') AND UPPER(TRIM(IFNULL(A.ARKIVIO, ''))) = 'VLM_01TB' AND "
-          "IFNULL(S.CODICE, '') <> '' AND NOT EXISTS (SELECT 1 FROM vlm_acquisiti B WHERE B.OPESORG = A.OPESORG AND "
-          "B.TIPO = A.TIPO AND B.RIGASORG = A.RIGASORG AND B.rowid <> A.rowid AND UPPER(TRIM(IFNULL(B.ARKIVIO, ''))) = "
-          "'VLM_01TB')") +
+          "AND UPPER(TRIM(IFNULL(A.ARKIVIO, ''))) = 'VLM_01TB' AND IFNULL(S.CODICE, '') <> '' AND "
+          "((UPPER(TRIM(A.COSA)) IN ('DDTVEN', 'DDT') AND IFNULL(A.UNAVOLTA, 0) <> 0) OR (UPPER(TRIM(A.COSA)) = 'COPIA' "
+          "AND NOT EXISTS (SELECT 1 FROM vlm_acquisiti B WHERE B.OPESORG = A.OPESORG AND B.TIPO = A.TIPO AND "
+          "B.RIGASORG = A.RIGASORG AND B.rowid <> A.rowid AND UPPER(TRIM(IFNULL(B.ARKIVIO, ''))) = 'VLM_01TB')))") +
             (portata ? S(" AND ") + inElenchi(S("A.rowid"), S("vlm_acquisiti"), {"OPERAZIONE", "OPESORG"}) : QString()),
         portata ? QVariantList{valoriJson(portata->operazioni), valoriJson(portata->operazioni)} : QVariantList{});
     for (; !a.EOF_(); a.MoveNext()) {

@@ -666,12 +666,14 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
         // A note's row taken whole at once at other figures than its own (the frame lets price
         // and discounts change) follows them: the taking row stands for it. Given back, the row
         // returns to its header at them. A row taken in parts before keeps its own: the parts
-        // go back to it at its figures.
-        if (intera && !cons && scrive &&
-            !db.scalar(QStringLiteral("SELECT 1 FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND RIGASORG = ? AND "
-                                      "UPPER(TRIM(ARKIVIO)) = ? LIMIT 1"),
-                       {opSorg, tipoSorg, rigaSorg, t.testata.toUpper()})
-                 .isValid()) {
+        // go back to it at its figures. The record says which, since the parts' records go
+        // when they are given back.
+        a.unaVolta = intera && !cons && scrive &&
+                     !db.scalar(QStringLiteral("SELECT 1 FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND RIGASORG = ? "
+                                               "AND UPPER(TRIM(ARKIVIO)) = ? LIMIT 1"),
+                                {opSorg, tipoSorg, rigaSorg, t.testata.toUpper()})
+                          .isValid();
+        if (a.unaVolta) {
             const QVariantList figure{numero(c.txtpre).toVariant(), numero(c.TXTSCO1).toVariant(),
                                       numero(c.TXTSCO2).toVariant(), numero(c.TXTSCO3).toVariant(),
                                       numero(c.TXTSCO4).toVariant()};

@@ -106,7 +106,9 @@ void declareStockTables(Registry& r) {
                  // It took the source's last row waiting to be invoiced and marked it invoiced.
                  boolean(s("CHIUDE")),
                  // The source row's movement type: the header totals its part left.
-                 text(s("TQUASORG"), 4)},
+                 text(s("TQUASORG"), 4),
+                 // A delivery-note row taken whole at once: the row took the figures it was taken at.
+                 boolean(s("UNAVOLTA"))},
                 {},
                 {idx("vlm_acquisiti_operazione", {"OPERAZIONE", "TIPO"}),
                  // The stock rule reads what was taken off each source row.

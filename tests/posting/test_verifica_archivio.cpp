@@ -459,8 +459,8 @@ const Guasto guastiGiunture[] = {
       "OPEFATDIF) VALUES (60, 'VF', 1, 'CAN1', 'VE', 5, 24, '22', '01', 'S', 42, 42)",
       "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA) VALUES "
       "(42, 'VF', 3, 'CAN1', 'VE', 5, 22, '22', '01')",
-      "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, INTERA, SCRITTA) VALUES "
-      "(42, 'VF', 3, 'VLM_01TB', 60, 1, 'DDTVEN', 5, 1, 1)"},
+      "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, INTERA, SCRITTA, "
+      "UNAVOLTA) VALUES (42, 'VF', 3, 'VLM_01TB', 60, 1, 'DDTVEN', 5, 1, 1, 1)"},
      "vlm_01c", "operazione 42 VF riga 3", "PREZZO (della riga presa intera da vlm_01cb operazione 60 riga 1)", "24", "22"},
 };
 

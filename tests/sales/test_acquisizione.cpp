@@ -9,6 +9,7 @@
 #include "posting/annulla_operazione.h"
 #include "posting/totali.h"
 #include "posting/verifica_ddt.h"
+#include "posting/verifica_residui.h"
 #include "posting/fatturazione_documenti.h"
 #include "purchases/contabilita_acquisto.h"
 #include "purchases/riepilogo_acquisto.h"
@@ -1185,4 +1186,115 @@ TEST_F(ArchivioAcquisizioni, AnInvoiceInvoicedAsAVoucherTakesNoNoteRow) {
     EXPECT_EQ(stato(), prima);
     EXPECT_EQ(righe(QStringLiteral("vlm_01c"), 500, QStringLiteral("VF")), QStringList());
     EXPECT_FALSE(lista[0].acquisita());
+}
+
+// A supplier's note row of 5 x 10,00 taken whole at 7,00. At once, the note's row takes 7,00 and
+// the check holds the two together. After 2 of it went into another load at 10,00, the row keeps
+// its 10,00 (the 2 go back to it at that price) while the 3 are loaded at 7,00; whichever road
+// gives the 2 back (the dialog's F3, the row taken back on its load, the load deleted), the note
+// offers them again and the archive adds up.
+TEST_F(ArchivioAcquisizioni, ARowTakenWholeAtOnceTakesItsPriceOneTakenAfterAPartKeepsItsOwn) {
+    const vb::Currency dieci = vb::Currency::fromInt(10), sette = vb::Currency::fromInt(7);
+    auto prezzo = [&](const char* tabella, qint64 op, int numrig) {
+        return db().openRecordset(QStringLiteral("SELECT PREZZO FROM %1 WHERE OPERAZIONE = ? AND TIPO = 'AM' AND NUMRIG = ?")
+                                      .arg(QLatin1String(tabella)),
+                                  {op, numrig})[QStringLiteral("PREZZO")]
+            .cur();
+    };
+    // Takes `qua` ("" the open quantity) of note `nota`'s row 1 into `carico` at `txtpre`.
+    auto prende = [&](Operazione& carico, qint64 nota, const QString& qua, const QString& txtpre, Destinazione& d,
+                      QList<Voce>& lista) -> Voce* {
+        lista = voci(Modo::DdtFornitore, QStringLiteral("FORN1"), QStringLiteral("AM"), carico.numero);
+        const auto v = std::find_if(lista.begin(), lista.end(),
+                                    [&](const Voce& x) { return x[C_OPERAZIONE] == QString::number(nota); });
+        if (v == lista.end())
+            return nullptr;
+        d = dest(carico, QStringLiteral("ACQUISTI"), QStringLiteral("DDT"));
+        CampiRiga c = campi(*v, qua);
+        c.txtpre = txtpre;
+        QString totale = QStringLiteral("0");
+        return acquisisce(d, *v, c, TASTO_F9, false, totale).fatto ? &*v : nullptr;
+    };
+
+    {
+        SCOPED_TRACE("presa intera in una volta");
+        auto ddt = sorgente(300, QStringLiteral("AM"), QStringLiteral("AM"), QStringLiteral("FORN1"),
+                            QStringLiteral("vlm_01tb"), {5});
+        auto carico = destinazione(500, QStringLiteral("AM"), QStringLiteral("FORN1"));
+        const auto base = posting::verifica::riferimento(db());
+        Destinazione d;
+        QList<Voce> lista;
+        ASSERT_NE(prende(*carico, 300, QString(), QStringLiteral("7"), d, lista), nullptr);
+        EXPECT_EQ(prezzo("vlm_01cb", 300, 1), sette);
+        EXPECT_EQ(prezzo("vlm_01c", 500, 1), sette);
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        // The note's row no longer the load's figures: found.
+        db().execute(QStringLiteral("UPDATE vlm_01cb SET PREZZO = 10 WHERE OPERAZIONE = 300 AND NUMRIG = 1"));
+        EXPECT_NE(posting::verifica::elenco(posting::verifica::verificaResidui(db()))
+                      .indexOf(QStringLiteral("vlm_01c operazione 500 AM riga 1 - PREZZO (della riga presa intera da "
+                                              "vlm_01cb operazione 300 riga 1): righe 10, archivio 7")),
+                  -1);
+    }
+
+    enum class Ritorno { F3, RigaDelCarico, CaricoEliminato };
+    const struct {
+        const char* nome;
+        Ritorno ritorno;
+    } casi[] = {{"F3 nel dialogo", Ritorno::F3},
+                {"riga stornata nel carico", Ritorno::RigaDelCarico},
+                {"carico eliminato", Ritorno::CaricoEliminato}};
+    qint64 numero = 310;
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        const qint64 nota = numero++, parte = nota + 200, resto = nota + 300;
+        auto ddt = sorgente(nota, QStringLiteral("AM"), QStringLiteral("AM"), QStringLiteral("FORN1"),
+                            QStringLiteral("vlm_01tb"), {5});
+        auto primo = destinazione(parte, QStringLiteral("AM"), QStringLiteral("FORN1"));
+        auto secondo = destinazione(resto, QStringLiteral("AM"), QStringLiteral("FORN1"));
+        const auto base = posting::verifica::riferimento(db());
+        Destinazione d1, d2;
+        QList<Voce> l1, l2;
+        Voce* presa = prende(*primo, nota, QStringLiteral("2"), QStringLiteral("10"), d1, l1);
+        ASSERT_NE(presa, nullptr);
+        ASSERT_NE(prende(*secondo, nota, QString(), QStringLiteral("7"), d2, l2), nullptr);
+        EXPECT_EQ(prezzo("vlm_01cb", nota, 1), dieci);
+        EXPECT_EQ(prezzo("vlm_01c", resto, 1), sette);
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+
+        switch (k.ritorno) {
+        case Ritorno::F3: {
+            QString totale = QStringLiteral("0");
+            ASSERT_TRUE(storna(d1, *presa, totale).fatto);
+            break;
+        }
+        case Ritorno::RigaDelCarico: {
+            purchases::DocumentoAcquisto doc;
+            doc.tabelle = {QStringLiteral("ACQUISTI"), QStringLiteral("AM"), QStringLiteral("vlm_01t")};
+            doc.operazione = parte;
+            doc.RECORDcontabile = true;
+            purchases::TotaliAcquisto t;
+            ASSERT_TRUE(purchases::STORNArigaAcquisto(db(), doc, 1, true, t).eseguito);
+            break;
+        }
+        case Ritorno::CaricoEliminato: {
+            posting::OperazioneDaEliminare o;
+            o.programma = QStringLiteral("ACQUISTI");
+            o.operazione = parte;
+            o.tipo = QStringLiteral("AM");
+            dlg->expectMsgBox(dialogs::vbYes);
+            dlg->expectMsgBox(dialogs::vbYes);
+            ASSERT_TRUE(posting::ELIMINAoperazione(db(), o, true));
+            break;
+        }
+        }
+        dlg->expectAllAnswered();
+        EXPECT_EQ(prezzo("vlm_01cb", nota, 1), dieci);
+        EXPECT_EQ(prezzo("vlm_01c", resto, 1), sette);
+        const QList<Voce> dinuovo = voci(Modo::DdtFornitore, QStringLiteral("FORN1"), QStringLiteral("AM"), resto + 1);
+        const auto v = std::find_if(dinuovo.begin(), dinuovo.end(),
+                                    [&](const Voce& x) { return x[C_OPERAZIONE] == QString::number(nota); });
+        ASSERT_NE(v, dinuovo.end());
+        EXPECT_EQ((*v)[C_QUA], QStringLiteral("2"));
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+    }
 }
