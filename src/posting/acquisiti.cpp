@@ -115,6 +115,24 @@ void riapre(db::Database& db, bool operazioni, qint64 operazione, const QString&
         return;
     }
     attendeFattura(db, testata, operazione, tipo);
+    // What was collected on it went with its goods to the invoice that took them (whole, or the
+    // last of them), and comes back with them.
+    if (!db.tableExists(S("vlm_acquisiti")))
+        return;
+    std::vector<qint64> prese;
+    for (db::Recordset m = db.openRecordset(S("SELECT DISTINCT OPERAZIONE FROM vlm_acquisiti WHERE OPESORG = ?1 AND "
+                                              "TIPO = ?2 AND OPERAZIONE <> ?1 AND UPPER(TRIM(ARKIVIO)) = ?3"),
+                                            {operazione, tipo, testata.toUpper()});
+         !m.EOF_(); m.MoveNext())
+        prese.push_back(m.field(0).toLong());
+    for (qint64 presa : prese)
+        RESTITUISCEmovimenti(db, presa, tipo,
+                             db.scalar(S("SELECT TRIM(IFNULL(FAT, '')) FROM vlm_01t WHERE OPERAZIONE = ?1 AND TIPO = ?2 "
+                                         "UNION ALL SELECT TRIM(IFNULL(BOLLA, '')) FROM vlm_01tb WHERE OPERAZIONE = ?1 AND "
+                                         "TIPO = ?2"),
+                                       {presa, tipo})
+                                 .toString(),
+                             operazione);
 }
 
 // The copies handed over from a booked row whose invoice copy is given back while another booked

@@ -17,6 +17,7 @@
 
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace velmo::posting {
 
@@ -563,12 +564,23 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo, c
             db.execute(S("UPDATE vlm_01m SET EXOPERMOMA = 0 WHERE OPERMOMA = ? AND TIPOMOMA = ? AND EXOPERMOMA = ?"),
                        {n, tipo, n});
 
+    RESTITUISCEmovimenti(db, operazione, tipo, numero);
+}
+
+void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo, const QString& numero, qint64 da) {
     // Money lines moved onto the invoice go back to their document; where that is gone they
     // leave the balances with it. What is left to collect on each follows them.
-    db::Recordset m = db.openRecordset(S("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? "
-                                         "AND EXOPERMOMA <> 0 AND EXOPERMOMA <> ?"),
-                                       {operazione, tipo, operazione});
+    const QString dove = S("OPERMOMA = ? AND TIPOMOMA = ? AND EXOPERMOMA <> 0 AND EXOPERMOMA <> ?") +
+                         (da != 0 ? S(" AND EXOPERMOMA = ?") : QString());
+    QVariantList valori{fattura, tipo, fattura};
+    if (da != 0)
+        valori << da;
+    db::Recordset m = db.openRecordset(S("SELECT * FROM vlm_01m WHERE ") + dove, valori);
     std::map<qint64, DifferenzaInCorso> origini;
+    // The invoice that stays loses what it gave back.
+    std::optional<DifferenzaInCorso> propria;
+    if (da != 0 && !m.EOF_())
+        propria.emplace(db, TestataBloccabile{QString(), fattura, tipo});
     for (; !m.EOF_(); m.MoveNext())
         if (const qint64 origine = m[S("EXOPERMOMA")].toLong(); !origini.count(origine))
             origini.try_emplace(origine, db, TestataBloccabile{QString(), origine, tipo});
@@ -610,6 +622,8 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo, c
     }
     for (auto& [origine, differenza] : origini)
         differenza.muovi();
+    if (propria)
+        propria->muovi();
 }
 
 bool ddtFatturato(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {

@@ -67,6 +67,10 @@ QString rifiutoOperazioneFatturata(db::Database& db, qint64 operazione, const QS
 // naming that document's number again where they named the invoice's, `numero`.
 // Runs inside the caller's transaction.
 void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo, const QString& numero = {});
+// Its last step alone: the money lines moved onto the invoice `fattura` (from document `da`
+// alone, every one when 0) go back as there. An invoice that stays loses on its card what it
+// gave back. Runs inside the caller's transaction.
+void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo, const QString& numero, qint64 da = 0);
 
 // Whether the delivery note `operazione` of kind `tipo` (in "vlm_01tb", or a supplier's load
 // kept in "vlm_01t" without its invoice number) was invoiced: taken whole into a document, a

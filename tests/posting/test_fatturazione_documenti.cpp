@@ -193,6 +193,61 @@ TEST_F(Fatturazione, ANoteStaysLinkedToTheInvoiceHoldingEveryRowLeftOnIt) {
     dlg->expectAllAnswered();
 }
 
+// A voucher and a delivery note invoiced whole into 500, the copy of their only row given back
+// with F3: each waits to be invoiced again with the 20,00 collected on it, which 500 no longer
+// holds; invoiced again, into 600 and 601, the collection follows to the new invoice.
+TEST_F(Fatturazione, ACopyGivenBackTakesWhatWasCollectedBackToItsDocument) {
+    struct Caso {
+        const char* testate;
+        const char* righe;
+        qint64 documento;
+        qint64 nuova;
+    };
+    const auto cassa = [&](qint64 op) {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ? AND CONTO = '0101'"), {op}).toInt();
+    };
+    const auto fatturaIn = [&](db::Recordset& testata, const Caso& c) {
+        const bool buono = QLatin1String(c.testate) == QLatin1String("vlm_01t");
+        if (buono)
+            dlg->expectMsgBox(QStringLiteral("Importare i riferimenti"), dialogs::vbNo);
+        dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+        return buono ? posting::FATTURAbuoni(testata, QStringLiteral("VENDITE"), {voce(c.documento, QStringLiteral("VLM_01T"))})
+                     : posting::FATTURAddt(testata, QStringLiteral("VENDITE"),
+                                           {voce(c.documento, QString::number(c.documento))});
+    };
+    const Caso casi[] = {{"vlm_01t", "vlm_01c", 71, 600}, {"vlm_01tb", "vlm_01cb", 72, 601}};
+    for (const Caso& c : casi) {
+        testata(QLatin1String(c.testate), c.documento);
+        riga(QLatin1String(c.righe), c.documento, 1, QStringLiteral("ART1"), 1);
+        linea(c.documento, 1, QStringLiteral("0101"), QStringLiteral("O"), 140 + c.documento, "20.00");
+        linea(c.documento, 2, QStringLiteral("ROSSI"), QStringLiteral("C"), 140 + c.documento, "20.00", QStringLiteral("A"));
+        testata(QStringLiteral("vlm_01t"), c.nuova);
+    }
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testate);
+        ASSERT_TRUE(fatturaIn(fattura->testata, c).eseguita);
+        ASSERT_EQ(cassa(500), 1);
+
+        sales::Documento doc;
+        doc.operazione = 500;
+        sales::TotaliVendita totali;
+        const int copia = db().scalar(QStringLiteral("SELECT MAX(NUMRIG) FROM vlm_01c WHERE OPERAZIONE = 500 AND "
+                                                     "IFNULL(CODICE, '') <> '' AND IFNULL(QUA, 0) <> 0"))
+                              .toInt();
+        ASSERT_TRUE(sales::STORNArigacorpo(db(), doc, copia, totali).eseguito);
+        EXPECT_EQ(marca(QLatin1String(c.testate), c.documento), "S/0");
+        EXPECT_EQ(cassa(c.documento), 1);
+        EXPECT_EQ(cassa(500), 0);
+
+        db::Recordset altra = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                                                 {c.nuova});
+        ASSERT_TRUE(fatturaIn(altra, c).eseguita);
+        EXPECT_EQ(cassa(c.nuova), 1);
+        EXPECT_EQ(cassa(c.documento), 0);
+        dlg->expectAllAnswered();
+    }
+}
+
 TEST_F(Fatturazione, EstimatesMoveTheStockOfTheirRowsInTheirOwnStore) {
     testata(QStringLiteral("vlm_pr"), 80, QStringLiteral("ORD1"), QDate(2024, 2, 1));
     riga(QStringLiteral("vlm_prc"), 80, 1, QStringLiteral("ART1"), 2, QStringLiteral("NEG"));
