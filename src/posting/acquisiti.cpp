@@ -3,9 +3,11 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/calcolo.h"
+#include "posting/differenza_documento.h"
 #include "posting/fatturazione_documenti.h"
 #include "posting/filtri_movimenti.h"
 #include "posting/magazzino_comune.h"
+#include "posting/partite_documento.h"
 #include "posting/movimenta_magazzino.h"
 #include "posting/tipi.h"
 #include "posting/totali.h"
@@ -268,10 +270,37 @@ void ricollegaAllaFattura(db::Database& db, const QString& testata, qint64 opera
                         "ORDER BY A.rowid LIMIT 1"),
                   {operazione, tipo})
             .toLongLong();
-    if (fattura != 0)
+    if (fattura != 0 &&
         db.execute(S("UPDATE vlm_01tb SET OPEFATDIF = ?1, TESTFATT = 'N' WHERE OPERAZIONE = ?2 AND TIPO = ?3 AND "
                      "NOT (IFNULL(OPEFATDIF, 0) = ?1 AND IFNULL(TESTFATT, '') = 'N')"),
-                   {fattura, operazione, tipo});
+                   {fattura, operazione, tipo}) > 0)
+        spostaMovimenti(db, operazione, fattura, tipo);
+}
+
+void spostaMovimenti(db::Database& db, qint64 ddt, qint64 fattura, const QString& tipo) {
+    // What is left to collect on both follows the movements.
+    DifferenzaInCorso daNota(db, {QStringLiteral("vlm_01tb"), ddt, tipo});
+    DifferenzaInCorso daFattura(db, {QString(), fattura, tipo});
+    const QVariant ultima = db.scalar(
+        QStringLiteral("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ?"), {fattura, tipo});
+    qint64 numero = ultima.isNull() ? 0 : ultima.toLongLong();
+    const bool visibilita = db.fieldExists(QStringLiteral("vlm_01m"), QStringLiteral("DAVISUALIZZARE"));
+    db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT rowid, CONTO FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"),
+        {ddt, tipo});
+    const QString cassa = ctx().CONTOcassa.toUpper(), pos = ctx().CONTOpos.toUpper();
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        const QString conto = rs[QStringLiteral("CONTO")].str().toUpper();
+        const bool resta = !conto.isEmpty() && (conto == cassa || conto == pos);
+        db.execute(QStringLiteral("UPDATE vlm_01m SET NUMRIGA = ?, EXOPERMOMA = OPERMOMA, OPERMOMA = ? WHERE rowid = ?"),
+                   {++numero, fattura, rs[QStringLiteral("rowid")].toLong()});
+        if (visibilita && !resta)
+            db.execute(QStringLiteral("UPDATE vlm_01m SET DAVISUALIZZARE = 'N' WHERE rowid = ?"),
+                       {rs[QStringLiteral("rowid")].toLong()});
+    }
+    partite::numeraSpostate(db, fattura, tipo, ddt);
+    daNota.muovi();
+    daFattura.muovi();
 }
 
 void riapreSeChiusa(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {

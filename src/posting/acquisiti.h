@@ -65,8 +65,12 @@ void rifiutaSeAcquisita(db::Database& db, qint64 operazione, const QString& tipo
 // One an invoice copied whole is that invoice's again once the invoice holds every row of goods
 // left on it (its row given back deleted from the note, or taken again), as invoicing left it.
 void chiudeSePreseTutte(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
-// That last step alone, for a road that closes the note itself ("vlm_01tb" only).
+// That last step alone, for a road that closes the note itself ("vlm_01tb" only). The note's
+// collections go with it to the invoice.
 void ricollegaAllaFattura(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
+// The payment movements of a delivery note move to the invoice that takes it whole; what is left
+// to collect on both follows them.
+void spostaMovimenti(db::Database& db, qint64 ddt, qint64 fattura, const QString& tipo);
 // A row of goods written into a note the acquisitions closed so (not invoiced since): the note
 // waits to be invoiced again, offered for its new row.
 void riapreSeChiusa(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);

@@ -170,33 +170,6 @@ void quotaIva(Destinazione& d, db::Recordset& riga, int modo) {
         scode);
 }
 
-// The payment movements of a delivery note move to the invoice that takes it whole.
-void spostaMovimenti(db::Database& db, qint64 ddt, qint64 fattura, const QString& tipo) {
-    // What is left to collect on both follows the movements.
-    posting::DifferenzaInCorso daNota(db, {QStringLiteral("vlm_01tb"), ddt, tipo});
-    posting::DifferenzaInCorso daFattura(db, {QString(), fattura, tipo});
-    const QVariant ultima = db.scalar(
-        QStringLiteral("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ?"), {fattura, tipo});
-    qint64 numero = ultima.isNull() ? 0 : ultima.toLongLong();
-    const bool visibilita = db.fieldExists(QStringLiteral("vlm_01m"), QStringLiteral("DAVISUALIZZARE"));
-    db::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT rowid, CONTO FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"),
-        {ddt, tipo});
-    const QString cassa = ctx().CONTOcassa.toUpper(), pos = ctx().CONTOpos.toUpper();
-    for (; !rs.EOF_(); rs.MoveNext()) {
-        const QString conto = rs[QStringLiteral("CONTO")].str().toUpper();
-        const bool resta = !conto.isEmpty() && (conto == cassa || conto == pos);
-        db.execute(QStringLiteral("UPDATE vlm_01m SET NUMRIGA = ?, EXOPERMOMA = OPERMOMA, OPERMOMA = ? WHERE rowid = ?"),
-                   {++numero, fattura, rs[QStringLiteral("rowid")].toLong()});
-        if (visibilita && !resta)
-            db.execute(QStringLiteral("UPDATE vlm_01m SET DAVISUALIZZARE = 'N' WHERE rowid = ?"),
-                       {rs[QStringLiteral("rowid")].toLong()});
-    }
-    posting::partite::numeraSpostate(db, fattura, tipo, ddt);
-    daNota.muovi();
-    daFattura.muovi();
-}
-
 // Appends the edited row to the target through the row front end; "" when written, else the
 // front end's refusal code. `numrig` receives the new row's number.
 QString aggiungeRigaDestinazione(Destinazione& d, const CampiRiga& c, const QString& tasto, const QString& tqua, int& numrig) {
@@ -712,7 +685,7 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
         // took the last. A note this invoice had invoiced whole (its copies on record) whose every
         // row it holds again is its again (a row given back and taken again).
         if (vendita && !cons && (tutteRighe || chiude))
-            spostaMovimenti(db, opSorg, opDest, (*d.testata)[QStringLiteral("TIPO")].str());
+            posting::acquisiti::spostaMovimenti(db, opSorg, opDest, (*d.testata)[QStringLiteral("TIPO")].str());
         if (vendita && !cons && chiude && !tutteRighe)
             posting::acquisiti::ricollegaAllaFattura(db, t.testata, opSorg, tipoSorg);
         // What was taken, for its exact return when the row is taken back or the document deleted.

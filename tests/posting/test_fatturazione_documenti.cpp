@@ -248,6 +248,45 @@ TEST_F(Fatturazione, ACopyGivenBackTakesWhatWasCollectedBackToItsDocument) {
     }
 }
 
+// The two roads above in turn: a note collected 20,00 and invoiced whole into 500, one copy
+// given back (the collection comes back to the note), then that row deleted from the note. The
+// note is 500's again, and so is what was collected on it.
+TEST_F(Fatturazione, ANoteLinkedAgainToItsInvoiceTakesItsCollectionsThere) {
+    const auto cassa = [&](qint64 op) {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ? AND CONTO = '0101'"), {op}).toInt();
+    };
+    testata(QStringLiteral("vlm_01tb"), 73);
+    riga(QStringLiteral("vlm_01cb"), 73, 1, QStringLiteral("ART1"), 1);
+    riga(QStringLiteral("vlm_01cb"), 73, 2, QStringLiteral("ART2"), 2);
+    db().execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA) VALUES ('ART2', 'DP', 8)"));
+    linea(73, 1, QStringLiteral("0101"), QStringLiteral("O"), 213, "20.00");
+    linea(73, 2, QStringLiteral("ROSSI"), QStringLiteral("C"), 213, "20.00", QStringLiteral("A"));
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    ASSERT_TRUE(posting::FATTURAddt(fattura->testata, QStringLiteral("VENDITE"), {voce(73, QStringLiteral("73"))}).eseguita);
+    ASSERT_EQ(marca(QStringLiteral("vlm_01tb"), 73), "N/500");
+    ASSERT_EQ(cassa(500), 1);
+    const posting::verifica::Riferimento base = posting::verifica::riferimento(db());
+
+    sales::Documento fatt;
+    fatt.operazione = 500;
+    sales::TotaliVendita totali;
+    const int copia = db().scalar(QStringLiteral("SELECT MAX(NUMRIG) FROM vlm_01c WHERE OPERAZIONE = 500 AND CODICE = 'ART2'"))
+                          .toInt();
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), fatt, copia, totali).eseguito);
+    ASSERT_EQ(marca(QStringLiteral("vlm_01tb"), 73), "S/0");
+    ASSERT_EQ(cassa(73), 1);
+
+    sales::Documento bolla = sales::Documento::perProgramma(QStringLiteral("VENDITE_B"), QStringLiteral("VF"),
+                                                            QStringLiteral("vlm_01tb"), QStringLiteral("vlm_01cb"), {});
+    bolla.operazione = 73;
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), bolla, 2, totali).eseguito);
+    EXPECT_EQ(marca(QStringLiteral("vlm_01tb"), 73), "N/500");
+    EXPECT_EQ(cassa(73), 0);
+    EXPECT_EQ(cassa(500), 1);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    dlg->expectAllAnswered();
+}
+
 TEST_F(Fatturazione, EstimatesMoveTheStockOfTheirRowsInTheirOwnStore) {
     testata(QStringLiteral("vlm_pr"), 80, QStringLiteral("ORD1"), QDate(2024, 2, 1));
     riga(QStringLiteral("vlm_prc"), 80, 1, QStringLiteral("ART1"), 2, QStringLiteral("NEG"));
