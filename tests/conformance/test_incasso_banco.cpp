@@ -2,6 +2,7 @@
 #include "guardiano.h"
 #include "passi.h"
 #include "tastiera_x.h"
+#include "vendita_al_pagamento.h"
 
 #include "app/openers.h"
 #include "counter/frmVenbanco.h"
@@ -25,11 +26,7 @@ using namespace velmo;
 using namespace conformita;
 using namespace conformita::passi;
 
-namespace {
-
-// A new sale of one exercise book, F11 pressed: the payment tab, the keyboard in the amount paid;
-// nothing when it does not get there.
-counter::frmVenbanco* venditaAlPagamento(Guardiano& g) {
+counter::frmVenbanco* conformita::venditaAlPagamento(Guardiano& g) {
     auto* f = dynamic_cast<counter::frmVenbanco*>(nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco"));
     if (!f)
         return nullptr;
@@ -40,8 +37,6 @@ counter::frmVenbanco* venditaAlPagamento(Guardiano& g) {
     EXPECT_TRUE(pronta) << fuoco().toStdString() << " " << visti().toStdString();
     return pronta ? f : nullptr;
 }
-
-} // namespace
 
 // Paid to the cent, a click on "Ricalcola totali" of the payment tab says it is closed and shows no change; the
 // sale's reversal total file is there, holding 0.

@@ -4,6 +4,7 @@
 #include "guardiano.h"
 #include "passi.h"
 #include "tastiera_x.h"
+#include "vendita_al_pagamento.h"
 
 #include "app/openers.h"
 #include "counter/frmVenbanco.h"
@@ -36,19 +37,6 @@ using namespace conformita::passi;
 namespace {
 
 using vb::Currency;
-
-// A new sale of one exercise book, F11 pressed: the payment tab, the keyboard in the amount paid.
-counter::frmVenbanco* venditaAlPagamento(Guardiano& g) {
-    auto* f = dynamic_cast<counter::frmVenbanco*>(nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco"));
-    if (!f)
-        return nullptr;
-    rigaDiQuaderni(g, 60);
-    premi(Qt::Key_F11);
-    calma(g);
-    const bool pronta = attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); });
-    EXPECT_TRUE(pronta) << fuoco().toStdString() << " " << visti().toStdString();
-    return pronta ? f : nullptr;
-}
 
 Currency pagato(qint64 operazione) {
     return Currency::fromVariant(archivio().scalar(s("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {operazione}));
