@@ -423,7 +423,7 @@ public:
             // A click into a box that shows the window's value (its 0, a proposal) takes the whole
             // value, wherever it falls: the figure typed next replaces it, never joins it. What the
             // person typed keeps the caret where the click put it, to be corrected there; a drag
-            // keeps the part it went over (a press the window took for its own click is a click). A
+            // keeps what it went over selected (a press the window took for its own click is a click). A
             // click into a window not active yet is the same click: the box has the keys once the
             // desktop gives the window its activation.
             const bool clic = premuto.casella != c || (static_cast<QMouseEvent*>(e)->position().toPoint() - premuto.dove)

@@ -18,8 +18,8 @@
 // A click into a box that shows the window's value (its 0, a proposal, whatever the window's code
 // put there) takes the whole value once the click has placed the caret, wherever the click falls:
 // the figure typed next replaces it and never joins it. In what the person typed the caret stays
-// where the click put it, to correct a digit there as on any desktop; a drag keeps the part it
-// went over, and a selection the window makes as the box is entered stays the window's.
+// where the click put it, to correct a digit there as on any desktop; a drag keeps what it
+// went over selected, and a selection the window makes as the box is entered stays the window's.
 //
 // A scanner types the digits of a code in one run and ends it with Enter (or Tab). In a figure
 // box a run of eight digits or more with no separator is such a code, never a figure: at its

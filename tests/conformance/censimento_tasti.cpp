@@ -12,8 +12,8 @@
 // is seen without its action running: the window's buttons say nothing of their clicks while the
 // census presses (their signals held) and one pressed is seen down as it paints.
 //
-// A letter the rule cannot serve is in `kNonServite` with its Part's own words. The run is cut in
-// parts (VELMO_CENSIMENTO_PARTE "k/n"), each a ctest entry.
+// A letter the rule cannot serve is in `kNonServite` with the design's own words for it. The run is
+// cut in slices (VELMO_CENSIMENTO_PARTE "k/n"), each a ctest entry.
 #include "galleria.h"
 #include "guardiano.h"
 #include "tastiera_x.h"
@@ -51,8 +51,8 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-// Letters the rule cannot serve (and bars their Parts give no letter), by window, state and letter,
-// with the words of their Part.
+// Letters the rule cannot serve (and bars whose design gives no letter), by window, state and
+// letter, with the words of the window's design.
 const QMap<QString, QString> kNonServite = {
     {s("frmComodo buoni"), s("`CMDESC` | button \"Annulla acquisizione\" | hidden | leave the acquisition")},
     {s("frmComodo ddtcliente"), s("Captions: ... `CMDESC` \"Esc Fine acquisizione\"")},
@@ -480,7 +480,7 @@ struct Censimento {
     }
 };
 
-// The part of the entries this run takes, from VELMO_CENSIMENTO_PARTE "k/n" (all without it).
+// The slice of the entries this run takes, from VELMO_CENSIMENTO_PARTE "k/n" (all without it).
 std::pair<int, int> parte() {
     const QStringList p = qEnvironmentVariable("VELMO_CENSIMENTO_PARTE").split(QLatin1Char('/'));
     if (p.size() == 2 && p[0].toInt() >= 1 && p[0].toInt() <= p[1].toInt())

@@ -300,7 +300,7 @@ QString captionTagliata(QWidget* w) {
         if (b->text().trimmed().isEmpty())
             return {};
         // A function key's caption that names a key names its own: F10 never shows "F0". The
-        // article card's F5 reads F4 in its Part's words.
+        // article card's F5 reads F4 as its design words it.
         static const QRegularExpression tasto(QStringLiteral("^CMDF(\\d+)$"), QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression nomina(QStringLiteral("^F(\\d+)"));
         static const QStringList proprie{QStringLiteral("F4 Visualizza solo prenotazioni")};

@@ -147,7 +147,7 @@ TEST_F(FiltriMovimenti, TheQuantityARowStandsFor) {
         inserisci(QString::fromLatin1(t), {4, "VF", "VE", 20});
         db().execute(QStringLiteral("UPDATE %1 SET QUAF = 5").arg(QLatin1String(t)));
     }
-    // Parts taken off row 1 of the delivery notes and of the operations, a whole take, a
+    // Quantities taken off row 1 of the delivery notes and of the operations, a whole take, a
     // consignment purchase, and a part of another row.
     db().execute(QStringLiteral("INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, "
                                 "QUA, INTERA, SCRITTA) VALUES (30, 'VF', 1, 'VLM_01TB', 20, 1, 'DDTVEN', 2, 0, 1), "
