@@ -249,11 +249,14 @@ void riportaPrese(db::Database& cur, db::Database& prec, Campi& campi, const Pas
          !r.EOF_(); r.MoveNext())
         if (const qint64 copia = copiaRiportata(cur, r[s("OPE_ACQU")].toLong()))
             rinomina(righe, nuova, r[s("NUMRIG")], r[s("OPE_ACQU")].toLong(), copia);
+    // Only the documents it took from hold such rows: found through its records, by index, not
+    // by reading last year's rows for every document carried.
+    const QString fonti = prec.tableExists(s("vlm_acquisiti"))
+                              ? s("OPERAZIONE IN (SELECT OPESORG FROM vlm_acquisiti WHERE OPERAZIONE = ?1 AND TIPO = 'VF') AND ")
+                              : QString();
     for (const char* tabella : {"vlm_01c", "vlm_01cb"})
-        for (db::Recordset r = prec.openRecordset(s("SELECT OPERAZIONE, NUMRIG FROM %1 WHERE OPE_ACQU = ?1 AND TIPO = 'VF' "
-                                                    "AND OPERAZIONE <> ?1")
-                                                          .arg(s(tabella)) +
-                                                      segnata,
+        for (db::Recordset r = prec.openRecordset(s("SELECT OPERAZIONE, NUMRIG FROM %1 WHERE ").arg(s(tabella)) + fonti +
+                                                      s("OPE_ACQU = ?1 AND TIPO = 'VF' AND OPERAZIONE <> ?1") + segnata,
                                                   {vecchia});
              !r.EOF_(); r.MoveNext())
             if (const qint64 sorgente = copiaRiportata(cur, r[s("OPERAZIONE")].toLong()))
