@@ -1,6 +1,7 @@
 // The archive check (the judge every posting test, the random operations and the walks run
 // after each step) on the large archive of a shop's year, its counters and balances rebuilt
-// from its rows first. Reported: the median and p90 of the whole check in ms, "differenze", the
+// from its rows first; the archive passes the check, the VAT registers' included, or nothing is
+// timed. Reported: the median and p90 of the whole check in ms, "differenze", the
 // figures it found not adding up (0 expected), the ms of each part kept in a file of its own
 // (ms_incassi, ms_prese, ms_ddt, ms_stati, ms_partite): each reads by index, once over its tables; the VAT registers' checks
 // the program adds to it, on the whole archive (ms_registri), and the check of a day of the last
@@ -53,18 +54,20 @@ void VerificaArchivioGrande(benchmark::State& state) {
             return;
         }
         yearend::ricalcolaSaldi(*db);
-        // The generated loads, sales and consignment carry no totals: their rows' (one price, no
-        // discount, no VAT code of their own).
-        auto somma = [](const char* cosa, const char* tipi) {
-            return QStringLiteral("(SELECT IFNULL(SUM(%1), 0) FROM vlm_01c c WHERE c.OPERAZIONE = vlm_01t.OPERAZIONE AND "
-                                  "c.TIPO = vlm_01t.TIPO AND c.TQUA IN (%2))")
-                .arg(QLatin1String(cosa), QLatin1String(tipi));
-        };
-        db->execute(QStringLiteral("UPDATE vlm_01t SET TOTALEL = %1, ARTICV = %2, TOTALEAU = %3, ARTICAU = %4, "
-                                   "TOTALEP = %5, ARTICP = %6 WHERE OPERAZIONE <= 250000 OR OPERAZIONE = 700001")
-                        .arg(somma("QUA * PREZZO", "'VE', 'AM'"), somma("QUA", "'VE', 'AM'"), somma("QUA * PREZZO", "'AU'"),
-                             somma("QUA", "'AU'"), somma("QUA * PREZZO", "'CD'"), somma("QUA", "'CD'")));
         t.commit();
+    }
+    // An archive the check passes, or nothing is timed: the check's time on findings it lists
+    // is not the time a shop's archive takes.
+    {
+        std::vector<posting::verifica::Violazione> v = posting::verifica::verificaArchivio(*db);
+        for (const auto& registri : {accounting::verificaRegistri(*db), accounting::verificaIvaRegistrata(*db)})
+            v.insert(v.end(), registri.begin(), registri.end());
+        if (!v.empty()) {
+            for (size_t i = 0; i < v.size() && i < 20; ++i)
+                std::cerr << v[i].testo().toStdString() << std::endl;
+            state.SkipWithError("l'archivio generato non quadra");
+            return;
+        }
     }
     auto precedenti = dialogs::setProvider(std::make_unique<bench::Risposte>());
     std::vector<double> ms;

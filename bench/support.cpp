@@ -423,6 +423,12 @@ constexpr int kPrenotazioni = 2000;
 constexpr int kBuoni = 1000;
 constexpr int kDepositi = 500;
 
+// The variant a row of article `numero` (an SQL expression) names: "M" for an article kept by
+// size, none for the others, as the stock movement wants it.
+QString variante(const QString& numero) {
+    return QStringLiteral("CASE WHEN (%1) % 50 = 0 THEN 'M' ELSE '' END").arg(numero);
+}
+
 } // namespace
 
 void inserisciArticoliAnno(db::Database& db, int articoli) {
@@ -437,9 +443,11 @@ void inserisciArticoliAnno(db::Database& db, int articoli) {
                               "FROM vlm_art, (SELECT 'S' AS v UNION ALL SELECT 'M' UNION ALL SELECT 'L') t WHERE TART = 'A'"));
 }
 
-void riempiArchivioGrande(db::Database& db) {
+void riempiArchivioGrande(db::Database& db, int scala) {
+    // The documents after the loads and sales are numbered past them, whatever the scale.
+    const qint64 prenotazioni = 500000LL * scala, buoni = 600000LL * scala, conto = 700000LL * scala + 1;
     db::Transaction t(db);
-    inserisciDitta(db, 900000, {{"anno", 2024}, {"MAGACE", QStringLiteral("DP")}, {"OPERCO", 900000}});
+    inserisciDitta(db, 900000LL * scala, {{"anno", 2024}, {"MAGACE", QStringLiteral("DP")}, {"OPERCO", 900000LL * scala}});
     inserisciConti(db, {"0101", "0102", "0103", "0201", "0301", "0302", "0401", "0402", "0403", "0404", "0501",
                                "0502", "0503", "0504", "0505"});
     inserisciClienti(db, kClienti);
@@ -447,22 +455,25 @@ void riempiArchivioGrande(db::Database& db) {
     db.execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('FO0001', 'Editore')"));
     db.execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '4', 'Iva 4', 4)"));
     inserisciArticoliAnno(db, kArticoli);
-    // Loads of 8 and counter sales of 3 alternate; every thousandth load is of used books.
+    // Loads of 8 and counter sales of 3 alternate; every thousandth operation buys 8 used copies
+    // back at the counter.
     db.execute(QStringLiteral(
                    "WITH RECURSIVE op(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM op WHERE n < %1), "
                    "r(k) AS (VALUES (1), (2), (3), (4)) "
                    "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA, NUMPER, "
                    "DATAOP, TEST_ACQU) "
-                   "SELECT n, CASE WHEN n % 2 = 0 THEN 'AM' ELSE 'VF' END, k, "
+                   "SELECT n, CASE WHEN n % 2 = 0 AND n % 1000 <> 0 THEN 'AM' ELSE 'VF' END, k, "
                    "'A' || substr('000000' || ((n * 7 + k * 13) % %2), -6), "
                    "CASE WHEN n % 2 = 1 THEN 'VE' WHEN n % 1000 = 0 THEN 'AU' ELSE 'AM' END, "
-                   "CASE WHEN n % 2 = 0 THEN 8 ELSE 3 END, 5, '4', 'DP', "
-                   "CASE WHEN ((n * 7 + k * 13) % %2) % 50 = 0 THEN 'M' ELSE '' END, '2024-05-15', 'N' FROM op, r")
-                   .arg(kRighe / 4)
-                   .arg(kArticoli));
-    db.execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, MENUPROV, DATA) SELECT DISTINCT OPERAZIONE, TIPO, "
-                              "'VB', '2024-05-15' FROM vlm_01c"));
-    // The customers' sales entries.
+                   "CASE WHEN n % 2 = 0 THEN 8 ELSE 3 END, 5, '4', 'DP', %3, '2024-05-15', 'N' FROM op, r")
+                   .arg(qint64(kRighe) * scala / 4)
+                   .arg(kArticoli)
+                   .arg(variante(QStringLiteral("(n * 7 + k * 13) % %1").arg(kArticoli))));
+    db.execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, MENUPROV, CLIFOR, TCLIFOR, DATA) SELECT DISTINCT "
+                              "OPERAZIONE, TIPO, CASE TIPO WHEN 'AM' THEN 'CM' ELSE 'VB' END, CASE TIPO WHEN 'AM' THEN "
+                              "'FO0001' ELSE 'CL-GE' END, CASE TIPO WHEN 'AM' THEN 'F' ELSE 'C' END, '2024-05-15' "
+                              "FROM vlm_01c"));
+    // The customers' sales entries, in cents.
     db.execute(QStringLiteral(
                    "WITH RECURSIVE op(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM op WHERE n < %1), "
                    "v(n, cliente, merce) AS (SELECT n, 'CL' || substr('0000' || ((n * 7919) % %2), -5), "
@@ -472,54 +483,77 @@ void riempiArchivioGrande(db::Database& db) {
                    "SELECT n, k, 0, 'PN', CASE k WHEN 1 THEN 'C' ELSE 'O' END, "
                    "CASE k WHEN 1 THEN cliente WHEN 2 THEN '0501' WHEN 3 THEN '0301' ELSE '0502' END, "
                    "CASE k WHEN 1 THEN 'D' ELSE 'A' END, "
-                   "CASE k WHEN 1 THEN ROUND(merce + ROUND(merce * 0.22, 4) + 5, 4) WHEN 2 THEN merce "
-                   "WHEN 3 THEN ROUND(merce * 0.22, 4) ELSE 5 END, '2024-01-15', 'BENCH', 'Vendita' FROM v, r")
-                   .arg(kRegistrazioni)
+                   "CASE k WHEN 1 THEN ROUND(merce + ROUND(merce * 0.22, 2) + 5, 2) WHEN 2 THEN merce "
+                   "WHEN 3 THEN ROUND(merce * 0.22, 2) ELSE 5 END, '2024-01-15', 'BENCH', 'Vendita' FROM v, r")
+                   .arg(qint64(kRegistrazioni) * scala)
                    .arg(kClienti));
     // The generic customer's bookings with a deposit of 10,00 (cash against the customer).
     db.execute(QStringLiteral(
                    "WITH RECURSIVE op(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM op WHERE n < %1) "
                    "INSERT INTO vlm_01t (OPERAZIONE, TIPO, MENUPROV, DATA, CLIFOR, TCLIFOR, NOME, FAT, IMPORTATO, ARTICP, "
-                   "TOTALEP, DIFFERENZA, OPERCO) SELECT 500000 + n, 'VF', 'VP', '2024-09-01', 'CL-GE', 'C', 'Alunno ' || n, "
-                   "'0', 0, 1, 5, -10, 800000 + n FROM op")
-                   .arg(kPrenotazioni));
+                   "TOTALEP, DIFFERENZA, OPERCO) SELECT %2 + n, 'VF', 'VP', '2024-09-01', 'CL-GE', 'C', 'Alunno ' || n, "
+                   "'0', 0, 1, 5, -10, %3 + n FROM op")
+                   .arg(qint64(kPrenotazioni) * scala)
+                   .arg(prenotazioni)
+                   .arg(800000LL * scala));
     db.execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA, "
-                              "DATAOP, TEST_ACQU) SELECT OPERAZIONE, 'VF', 1, 'A' || substr('000000' || (OPERAZIONE % %1), -6), "
-                              "'VP', 1, 5, '4', 'DP', '2024-09-01', 'N' FROM vlm_01t WHERE OPERAZIONE > 500000 AND "
-                              "OPERAZIONE <= 500000 + %2")
+                              "NUMPER, DATAOP, TEST_ACQU) SELECT OPERAZIONE, 'VF', 1, 'A' || substr('000000' || "
+                              "(OPERAZIONE % %1), -6), 'VP', 1, 5, '4', 'DP', %4, '2024-09-01', 'N' FROM vlm_01t WHERE "
+                              "OPERAZIONE > %2 AND OPERAZIONE <= %2 + %3")
                    .arg(kArticoli)
-                   .arg(kPrenotazioni));
+                   .arg(prenotazioni)
+                   .arg(qint64(kPrenotazioni) * scala)
+                   .arg(variante(QStringLiteral("OPERAZIONE % %1").arg(kArticoli))));
     db.execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
                               "IMPORTODOC, DATAINS) SELECT OPERCO, k, OPERAZIONE, 'VF', CASE k WHEN 1 THEN 'O' ELSE 'C' END, "
                               "CASE k WHEN 1 THEN '0101' ELSE 'CL-GE' END, CASE k WHEN 1 THEN 'D' ELSE 'A' END, 10, "
-                              "'2024-09-01' FROM vlm_01t, (SELECT 1 AS k UNION ALL SELECT 2) WHERE OPERAZIONE > 500000 "
-                              "AND OPERAZIONE <= 500000 + %1")
-                   .arg(kPrenotazioni));
+                              "'2024-09-01' FROM vlm_01t, (SELECT 1 AS k UNION ALL SELECT 2) WHERE OPERAZIONE > %1 "
+                              "AND OPERAZIONE <= %1 + %2")
+                   .arg(prenotazioni)
+                   .arg(qint64(kPrenotazioni) * scala));
     // Vouchers of named customers never invoiced.
     db.execute(QStringLiteral(
                    "WITH RECURSIVE op(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM op WHERE n < %1) "
                    "INSERT INTO vlm_01t (OPERAZIONE, TIPO, MENUPROV, DATA, CLIFOR, TCLIFOR, FAT, BOLLA, TESTFATT, IMPORTATO, "
-                   "OPEFATDIF, TOTALEL, ARTICV, OPERCO) SELECT 600000 + n, 'VF', 'VD', '2024-10-01', "
+                   "OPEFATDIF, TOTALEL, ARTICV, OPERCO) SELECT %3 + n, 'VF', 'VD', '2024-10-01', "
                    "'CL' || substr('0000' || (n % %2), -5), 'C', '', '', 'S', 0, 0, 10, 2, 0 FROM op")
-                   .arg(kBuoni)
-                   .arg(kClienti));
+                   .arg(qint64(kBuoni) * scala)
+                   .arg(kClienti)
+                   .arg(buoni));
     db.execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA, "
-                              "DATAOP, TEST_ACQU) SELECT OPERAZIONE, 'VF', 1, 'A' || substr('000000' || (OPERAZIONE % %1), -6), "
-                              "'VE', 2, 5, '4', 'DP', '2024-10-01', 'N' FROM vlm_01t WHERE OPERAZIONE > 600000 AND "
-                              "OPERAZIONE <= 600000 + %2")
+                              "NUMPER, DATAOP, TEST_ACQU) SELECT OPERAZIONE, 'VF', 1, 'A' || substr('000000' || "
+                              "(OPERAZIONE % %1), -6), 'VE', 2, 5, '4', 'DP', %4, '2024-10-01', 'N' FROM vlm_01t WHERE "
+                              "OPERAZIONE > %2 AND OPERAZIONE <= %2 + %3")
                    .arg(kArticoli)
-                   .arg(kBuoni));
+                   .arg(buoni)
+                   .arg(qint64(kBuoni) * scala)
+                   .arg(variante(QStringLiteral("OPERAZIONE % %1").arg(kArticoli))));
     // A supplier's consignment load still open.
-    db.execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, DATA, CLIFOR, TCLIFOR, OPERCO) VALUES "
-                              "(700001, 'AM', '2024-11-01', 'FO0001', 'F', 0)"));
+    db.execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, MENUPROV, DATA, CLIFOR, TCLIFOR, OPERCO) VALUES "
+                              "(?, 'AM', 'CM', '2024-11-01', 'FO0001', 'F', 0)"),
+               {conto});
     db.execute(QStringLiteral(
                    "WITH RECURSIVE r(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM r WHERE k < %1) "
-                   "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA, DATAOP, "
-                   "TEST_ACQU, OPE_ACQU, OPEFATDIF, CLIFOR, TCLIFOR) SELECT 700001, 'AM', k, "
-                   "'A' || substr('000000' || (k * 97 % %2), -6), 'CD', 4, 3, '4', 'DP', '2024-11-01', 'N', 0, 0, "
+                   "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA, NUMPER, DATAOP, "
+                   "TEST_ACQU, OPE_ACQU, OPEFATDIF, CLIFOR, TCLIFOR) SELECT %3, 'AM', k, "
+                   "'A' || substr('000000' || (k * 97 % %2), -6), 'CD', 4, 3, '4', 'DP', %4, '2024-11-01', 'N', 0, 0, "
                    "'FO0001', 'F' FROM r")
                    .arg(kDepositi)
-                   .arg(kArticoli));
+                   .arg(kArticoli)
+                   .arg(conto)
+                   .arg(variante(QStringLiteral("k * 97 % %1").arg(kArticoli))));
+    // The loads', sales' and consignment's running totals, as their rows add them (one price, no
+    // discount, no VAT code of their own).
+    auto somma = [](const char* cosa, const char* tipi) {
+        return QStringLiteral("(SELECT IFNULL(SUM(%1), 0) FROM vlm_01c c WHERE c.OPERAZIONE = vlm_01t.OPERAZIONE AND "
+                              "c.TIPO = vlm_01t.TIPO AND c.TQUA IN (%2))")
+            .arg(QLatin1String(cosa), QLatin1String(tipi));
+    };
+    db.execute(QStringLiteral("UPDATE vlm_01t SET TOTALEL = %1, ARTICV = %2, TOTALEAU = %3, ARTICAU = %4, "
+                              "TOTALEP = %5, ARTICP = %6 WHERE OPERAZIONE <= ? OR OPERAZIONE = ?")
+                   .arg(somma("QUA * PREZZO", "'VE', 'AM'"), somma("QUA", "'VE', 'AM'"), somma("QUA * PREZZO", "'AU'"),
+                        somma("QUA", "'AU'"), somma("QUA * PREZZO", "'CD'"), somma("QUA", "'CD'")),
+               {qint64(kRighe) * scala / 4, conto});
     t.commit();
     db.execute(QStringLiteral("ANALYZE"));
 }

@@ -256,11 +256,14 @@ void controPavimento(benchmark::State& state, Imposta imposta, Elabora elabora, 
     riporta(state, ms, tempiPavimento);
 }
 
-// The large archive of a shop's year (100 000 articles, 1 000 000 movement rows of loads and
-// counter sales, 20 000 customers with 200 000 accounting rows, open bookings of the generic
-// customer, vouchers never invoiced, a supplier's consignment), analysed; its counters and
-// balances are left for the caller to rebuild from the rows.
-void riempiArchivioGrande(db::Database& db);
+// The large archive of a shop's year (100 000 articles, 1 000 000 movement rows of loads, counter
+// sales and used copies bought back, 20 000 customers with 200 000 accounting rows, open bookings
+// of the generic customer, vouchers never invoiced, a supplier's consignment), analysed: what the
+// program writes, its amounts in cents and its headers' totals their rows'. `scala` times as many
+// documents, rows and entries over the same articles and customers (each article's history that
+// many times as long). Its counters and balances are left for the caller to rebuild from the rows
+// (yearend::ricalcolaArchivio, yearend::ricalcolaSaldi): the archive check then finds nothing.
+void riempiArchivioGrande(db::Database& db, int scala = 1);
 // The closing year's articles "A000000" on: 4 % VAT, prices 5 to 44, one in fifty kept by size
 // ("A") with its variants S, M and L, each with its main-store row.
 void inserisciArticoliAnno(db::Database& db, int articoli);
