@@ -84,13 +84,17 @@ Regola regolaRiepilogo(const QString& tipo, const QString& menuprov, Currency sc
             r.tipoSconto = Regola::Sconto::piede;
         r.sconto = sconto;
     }
-    // A sale keeps its rows' VAT, but where the window works it out from the taxable amount: a
-    // sales document's with prices without VAT (the counter and the bookings window keep each
-    // copy's share as with prices with VAT). Every other kind works it out from the taxable.
-    if (k != QLatin1String("VF"))
-        r.ivaDaImponibile = true;
+    // A sale whose prices hold its VAT charges its rows' total, VAT included: an invoice, a credit
+    // note, the bookings window; with prices without VAT (the counter and the bookings window
+    // keep each copy's share as with prices with VAT) and in every other kind the VAT is worked
+    // out from the taxable.
+    const bool netti = ctx().PREZZIivacompresa == QLatin1String("N");
+    if (k == QLatin1String("VF"))
+        r.ivaDaImponibile = netti && !banco && menu != QLatin1String("VP");
+    else if (k == QLatin1String("NC"))
+        r.ivaDaImponibile = netti;
     else
-        r.ivaDaImponibile = ctx().PREZZIivacompresa == QLatin1String("N") && !banco && menu != QLatin1String("VP");
+        r.ivaDaImponibile = true;
     return r;
 }
 
@@ -113,11 +117,20 @@ Secchio finisceSecchio(const Regola& regola, Currency imponibile, Currency iva, 
         return {imponibile, iva};
     Secchio s;
     s.imponibile = imponibile.round(2);
-    s.iva = regola.ivaDaImponibile ? ivaDelSecchio(s.imponibile, aliquota) : iva.round(2);
+    // Taxable and VAT rounded each on its own would make two half cents a cent the rows never
+    // charged.
+    s.iva = regola.ivaDaImponibile ? ivaDelSecchio(s.imponibile, aliquota) : (imponibile + iva).round(2) - s.imponibile;
     return s;
 }
 
 Secchio scontaSecchio(const Regola& regola, Secchio s) {
+    if (regola.tipoSconto == Regola::Sconto::documento && regola.tieneTotale()) {
+        const double p = regola.sconto.toDouble();
+        const Currency totale = scontaImporto(s.imponibile + s.iva, p);
+        s.imponibile = scontaImporto(s.imponibile, p);
+        s.iva = totale - s.imponibile;
+        return s;
+    }
     for (Currency* x : {&s.imponibile, &s.iva})
         if (regola.tipoSconto == Regola::Sconto::documento)
             *x = scontaImporto(*x, regola.sconto.toDouble());

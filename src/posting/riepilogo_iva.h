@@ -39,17 +39,20 @@ struct Riga {
 // what its rows sum beyond it (RESTOIMPn, RESTOIVAn), so that a row's write takes it from the
 // rows' whole sum, as the recalculation does: every write leaves the bucket as the recalculation
 // finishes it, then less the discount on the document's foot as its save takes it off.
-// `ivaDaImponibile`: a bucket's VAT is worked out from its taxable to the cent (ivaDelSecchio),
-// not its rows' VAT to the cent. `quote`: the bucket is its rows' shares as computed, never
-// finished (a counter sale's, which posts them to the cent once). `sconto`: the discount on the
-// foot, a sales document's taken off each bucket to the cent, a purchase's to the
-// ten-thousandth.
+// `ivaDaImponibile`: a bucket's VAT is worked out from its taxable to the cent (ivaDelSecchio);
+// otherwise (a sale's prices holding its VAT) the bucket charges what its rows charge, its VAT
+// what is left of their total to the cent once the taxable is rounded. `quote`: the bucket is its
+// rows' shares as computed, never finished (a counter sale's, which posts them to the cent once).
+// `sconto`: the discount on the foot, a sales document's taken off each bucket to the cent (off
+// the bucket's total where it keeps it), a purchase's to the ten-thousandth.
 struct Regola {
     enum class Sconto { nessuno, documento, piede };
     bool ivaDaImponibile = false;
     bool quote = false;
     Sconto tipoSconto = Sconto::nessuno;
     vb::Currency sconto;
+    // The bucket keeps its rows' total: taxable and VAT add up to it to the cent.
+    bool tieneTotale() const { return !ivaDaImponibile && !quote; }
 };
 // The rule of a summary of kind `tipo` ("VF", "NC", "AM", ...) whose header comes from the window
 // `menuprov` and carries the discount `sconto`.

@@ -143,8 +143,11 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
         bool completo = true;
         const bool vendita = tipo == QLatin1String("VF");
         const bool acquisto = in(tipo, {"AM", "BF"});
-        // With prices without VAT a sales document's bucket VAT is worked out from its taxable.
+        // With prices without VAT a sales document's bucket VAT is worked out from its taxable;
+        // with prices holding it an invoice's and a credit note's bucket charges its rows' total.
         const bool netti = vendita && c.PREZZIivacompresa == QLatin1String("N") && !in(t->menuprov, {"VB", "VP"});
+        const bool tieneTotale =
+            (vendita && !netti) || (tipo == QLatin1String("NC") && c.PREZZIivacompresa != QLatin1String("N"));
         bool riportate = false;
         for (const Riga* x : t->righe) {
             if (x->codice.isEmpty() || x->prezzo.isZero())
@@ -205,11 +208,12 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
             codici.insert(cod);
         for (const auto& [cod, s] : trovati)
             codici.insert(cod);
-        // A bucket is as the recalculation leaves it: its rows' taxable to the cent and its VAT a
-        // sale's rows' VAT to the cent, any other document's (and a sale's with prices without
-        // VAT) its taxable's at the code's rate; then a discount on the foot comes off it as it
-        // stands (a sales document's to the cent, a supplier's invoice's to the ten-thousandth).
-        // A counter sale keeps each copy's share as computed.
+        // A bucket is as the recalculation leaves it: its rows' taxable to the cent and its VAT,
+        // where its prices hold the VAT, what is left of the rows' total to the cent; any other
+        // document's (and a sale's with prices without VAT) its taxable's at the code's rate; then a
+        // discount on the foot comes off it as it stands (a sales document's to the cent, off the
+        // bucket's total where it keeps it; a supplier's invoice's to the ten-thousandth). A counter
+        // sale keeps each copy's share as computed.
         const bool alBanco = vendita && t->menuprov == QLatin1String("VB");
         const bool scontoVendita =
             sconto != 0 && !alBanco && t->tabella == QLatin1String("vlm_01t") && in(tipo, {"VF", "NC"});
@@ -230,11 +234,16 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
                 // Without a discount the VAT follows the taxable stored, so that one wrong
                 // figure is named once.
                 const Currency base = scontoVendita || scontoAcquisto ? e.imponibile : f.imponibile;
-                e.iva = !vendita || netti ? ivaDelSecchio(base, letto.aliquote.value(cod)) : a.iva.round(2);
+                e.iva = tieneTotale ? (a.imponibile + a.iva).round(2) - base : ivaDelSecchio(base, letto.aliquote.value(cod));
             }
-            if (scontoVendita)
+            if (scontoVendita && tieneTotale) {
+                const Currency totale = scontaImporto(e.imponibile + e.iva, sconto);
+                e.imponibile = scontaImporto(e.imponibile, sconto);
+                e.iva = totale - e.imponibile;
+            } else if (scontoVendita) {
                 for (Currency* x : {&e.imponibile, &e.iva})
                     *x = scontaImporto(*x, sconto);
+            }
             if (scontoAcquisto)
                 for (Currency* x : {&e.imponibile, &e.iva})
                     *x -= SCONTOpiede(*x, t->sconto);
@@ -245,23 +254,14 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
 
         // What the rows charge, their header's total, is what the summary holds, taxable
         // amount and VAT, with the used copies' total. Left out where the two part by rule: purchases,
-        // prices without VAT, a document VAT code or discount, rows of last year's summary.
-        // A credit note's bucket VAT is its rounded taxable at the code's rate, held above, and
-        // may stand a cent per bucket off the VAT inside its rows: there the rows' own VAT, to
-        // the cent, stands beside the stored taxable amounts.
+        // prices without VAT, a document VAT code or discount, rows of last year's summary. Each
+        // bucket holds its rows' total above; the rows' amounts to the cent may stand a cent from
+        // it where a net price has more decimals.
         const auto totaleRighe = t->totali.find(S("TOTALEL"));
         if (!acquisto && totaleRighe != t->totali.end() && t->codiva.isEmpty() && sconto == 0 && !riportate &&
             ctx().PREZZIivacompresa != QLatin1String("N")) {
-            Currency ivaRighe = totIva;
-            if (!vendita) {
-                ivaRighe = Currency();
-                for (const auto& [cod, a] : attesi)
-                    ivaRighe += a.iva.round(2);
-            }
-            r.confronta(S("vlm_01i"), chiave,
-                        vendita ? S("TOTIMP + TOTIVA + IMPORTOUSATO = totale delle righe")
-                                 : S("TOTIMP + iva delle righe + IMPORTOUSATO = totale delle righe"),
-                        totaleRighe->second.round(2), (totImp + ivaRighe + iva[S("IMPORTOUSATO")].cur()).round(2),
+            r.confronta(S("vlm_01i"), chiave, S("TOTIMP + TOTIVA + IMPORTOUSATO = totale delle righe"),
+                        totaleRighe->second.round(2), (totImp + totIva + iva[S("IMPORTOUSATO")].cur()).round(2),
                         centesimi(1));
         }
 

@@ -1,6 +1,7 @@
 #include "sales/sconto_documento.h"
 
 #include "platform/context.h"
+#include "posting/riepilogo_iva.h"
 #include "posting/saldi.h"
 #include "posting/sconto_piede.h"
 
@@ -70,12 +71,15 @@ EsitoSconto APPLICAscontodocumento(db::Database& db, const QString& tabellaIva, 
                                          {operazione, tipo});
     if (iva.EOF_())
         return esito;
+    // A bucket that charges its rows' total, VAT included, is discounted as a whole.
+    const bool totale = posting::REGISTRAiva::regolaRiepilogo(db, {tabellaIva, operazione, tipo}).tieneTotale();
     iva.Edit();
     Currency imp, imposta;
     for (int n = 1; n <= 6; ++n) {
         const QString fi = QStringLiteral("TOTIMP%1").arg(n), fv = QStringLiteral("TOTIVA%1").arg(n);
         const Currency x = posting::scontaImporto(iva[fi].cur(), p);
-        const Currency v = posting::scontaImporto(iva[fv].cur(), p);
+        const Currency v = totale ? posting::scontaImporto(iva[fi].cur() + iva[fv].cur(), p) - x
+                                  : posting::scontaImporto(iva[fv].cur(), p);
         // What the rows sum stays: the rest takes the discount.
         const QString ri = QStringLiteral("RESTOIMP%1").arg(n), rv = QStringLiteral("RESTOIVA%1").arg(n);
         iva.set(ri, (iva[ri].cur() + iva[fi].cur() - x).toVariant());

@@ -68,11 +68,12 @@ TEST_F(PostingRiepilogoIva, AdditionsAndRemovalsStepByStep) {
         {REGISTRAiva::AGGIUNGE, "22", "10", "2.20", "3", "0", "22:30/6,6 usato 0"},
         {REGISTRAiva::AGGIUNGE, "10", "5", "0.50", "2", "0", "22:30/6,6 10:10/1 usato 0"},
         {REGISTRAiva::AGGIUNGE, "4", "8", "0.32", "2", "8.32", "22:30/6,6 10:10/1 4:16/0,64 usato 16,64"},
-        // Each bucket to the cent, as the recalculation leaves it.
-        {REGISTRAiva::AGGIUNGE, "22", "3.3333", "0.7333", "1", "0", "22:33,33/7,33 10:10/1 4:16/0,64 usato 16,64"},
+        // Each bucket to the cent, as the recalculation leaves it: a copy of 4,07 brings 40,67,
+        // its taxable 33,3361 to 33,34 and its VAT the 7,33 left.
+        {REGISTRAiva::AGGIUNGE, "22", "3.3361", "0.7339", "1", "0", "22:33,34/7,33 10:10/1 4:16/0,64 usato 16,64"},
         // A bucket its rows sum nothing in lets its code go, the ones after it moving up.
-        {REGISTRAiva::STORNA, "10", "5", "0.50", "2", "0", "22:33,33/7,33 4:16/0,64 usato 16,64"},
-        {REGISTRAiva::STORNA, "22", "3.3333", "0.7333", "1", "0", "22:30/6,6 4:16/0,64 usato 16,64"},
+        {REGISTRAiva::STORNA, "10", "5", "0.50", "2", "0", "22:33,34/7,33 4:16/0,64 usato 16,64"},
+        {REGISTRAiva::STORNA, "22", "3.3361", "0.7339", "1", "0", "22:30/6,6 4:16/0,64 usato 16,64"},
         {REGISTRAiva::STORNA, "4", "8", "0.32", "1", "8.32", "22:30/6,6 4:8/0,32 usato 8,32"},
         // A removal whose code holds no slot takes the first free one, with negative totals.
         {REGISTRAiva::STORNA, "ES", "7", "0", "1", "0", "22:30/6,6 4:8/0,32 ES:-7/0 usato 8,32"},

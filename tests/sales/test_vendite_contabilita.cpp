@@ -16,6 +16,7 @@
 #include "posting/vendita_aperta.h"
 #include "util/module1.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -204,6 +205,53 @@ TEST_F(ContabilitaVenditaTest, TheSummaryAndTheEntryOfAnOpenDocumentHoldCentsAft
         ASSERT_TRUE(salva(d, piede(), true).contabilita);
         EXPECT_EQ(figure(), attese);
         EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+    }
+}
+
+// Prices including VAT: an invoice and a credit note of 1,05 and 5,30 at 22 % and of 1,00 and
+// 2,25 at 4 % charge 9,60, and so do their VAT summary and entry: each bucket's taxable to the
+// cent (5,205 to 5,20; 3,125 to 3,12) and its VAT what is left of its rows' total (1,15 of 6,35;
+// 0,13 of 3,25), never the half cents of taxable and VAT each rounded on its own (6,34 and 3,24).
+TEST_F(ContabilitaVenditaTest, WithPricesIncludingVatEachBucketChargesWhatItsRowsCharge) {
+    for (const char* programma : {"VENDITE_F", "CL_NOTE"}) {
+        SCOPED_TRACE(programma);
+        const auto base = velmo::posting::verifica::riferimento(db());
+        Documento d = nuovo(programma);
+        conta = {};
+        numeroRiga = 0;
+        totali = {};
+        REGISTRAdocumento(db(), d, conta);
+        for (const auto& [codice, prezzo] : {std::pair{"CAN1", "1,05"}, std::pair{"CAN1", "5,30"}, std::pair{"LIB1", "1"},
+                                             std::pair{"LIB1", "2,25"}}) {
+            RigaVendita r = rigaDi(codice, "1");
+            r.prezzo = posting::cifraCampo(QLatin1String(prezzo));
+            StatoRighe s;
+            ASSERT_TRUE(SCRIVEriga(db(), d, s, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali).scritta);
+        }
+        const auto figure = [&] {
+            return valore(QStringLiteral("SELECT CIVA1 || ' ' || TOTIMP1 || '/' || TOTIVA1 || ', ' || CIVA2 || ' ' || TOTIMP2 || "
+                                         "'/' || TOTIVA2 FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
+                          {d.operazione, d.TI_PO})
+                .toString();
+        };
+        const QString attese = QStringLiteral("22 5.2/1.15, 4 3.12/0.13");
+        EXPECT_EQ(figure(), attese);
+        EXPECT_EQ(riga(d, "C", QStringLiteral("ROSSI")), eur("9.60"));
+        EXPECT_EQ(riga(d, "O", ctx().CONTOivavendite), eur("1.28"));
+        EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+        // Recalculated and posted whole: the same figures.
+        ASSERT_TRUE(salva(d, piede(), true).contabilita);
+        EXPECT_EQ(figure(), attese);
+        EXPECT_EQ(riga(d, "C", QStringLiteral("ROSSI")), eur("9.60"));
+        EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+        // The bucket's two halves rounded each on its own is named with its figures.
+        db().execute(QStringLiteral("UPDATE vlm_01i SET TOTIVA1 = 1.14 WHERE OPERMAGA = ? AND TIPO = ?"),
+                     {d.operazione, d.TI_PO});
+        const ::testing::AssertionResult r = velmo::testing::archivioCoerente(db(), &base);
+        EXPECT_FALSE(r);
+        EXPECT_THAT(r.message(), ::testing::HasSubstr("TOTIVA (22): righe 1,15, archivio 1,14"));
+        db().execute(QStringLiteral("UPDATE vlm_01i SET TOTIVA1 = 1.15 WHERE OPERMAGA = ? AND TIPO = ?"),
+                     {d.operazione, d.TI_PO});
     }
 }
 

@@ -363,8 +363,8 @@ TEST_F(RigheVenditaTest, ADiscountOnTheFootStaysOnEveryBucketAfterEachRow) {
 // An article whose VAT code is no longer in force at the document's date (code 20, 21 % from
 // 17/09/2011): its shares are split again at the code in force, from the net the row charges
 // (1,2 less 7,9 % charged 1,11), so written, changed or recalculated the summary holds what the
-// recalculation gives: an invoice's sums to what the rows charge; a credit note's VAT is its
-// taxable's at the rate (333 x 0,9174 = 305,49, its VAT 64,15: 369,64).
+// recalculation gives: an invoice's and a credit note's sum to what the rows charge (333 x 1,11 =
+// 369,63, not the 369,64 of the taxable 305,49 and its VAT at the rate rounded on their own).
 TEST_F(RigheVenditaTest, ACodeChangedByDateIsSplitAgainFromTheNetTheRowCharges) {
     db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '20', 'Iva 20', 20)"));
     db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '21', 'Iva 21', 21)"));
@@ -379,7 +379,7 @@ TEST_F(RigheVenditaTest, ACodeChangedByDateIsSplitAgainFromTheNetTheRowCharges) 
         const char* totale; // taxable and VAT of the summary
     } casi[] = {{"VENDITE_F", "1000", "1,2", "7,9", "1110"},
                 {"VENDITE_F", "7", "12,35", "3,3", "83.58"},
-                {"CL_NOTE", "333", "1,2", "7,9", "369.64"}};
+                {"CL_NOTE", "333", "1,2", "7,9", "369.63"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.programma + std::string(" ") + c.prezzo);
         Documento d = nuovo(c.programma);
