@@ -8,6 +8,8 @@
 // the list is on screen against their floors on bare SQLite (bench/floors), in the same rounds;
 // the first F5 of each in the process as "primo_ms". The open items also list once an archive
 // whose open-item states were never written, against the floor doing the same ("stati_ms").
+// BM_SchedaContoPrima: the account card as the first F5 of a session, each round in a process of
+// its own against its floor's first reading in another, set up alike.
 //
 //   bench_coge     (VELMO_BENCH_DIR: folder of the archive; VELMO_BENCH_SECONDS: run time)
 #include "accounting/registrazioni.h"
@@ -143,29 +145,51 @@ void BM_RicalcolaTutti(benchmark::State& state) {
 }
 BENCHMARK(BM_RicalcolaTutti)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(3));
 
-// The card of a customer of 10 000 rows shown in the card window, from F5 until the list
-// is on screen, and its floor (bench/floors) in the same rounds ("rapporto").
-void BM_SchedaDiecimilaRighe(benchmark::State& state) {
-    Archivio& a = archivio();
-    static const bool righe = [&a] {
-        db::Transaction t(*a.db);
-        a.db->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('SCHEDA', 'Cliente con 10000 righe')"));
+// The customer "SCHEDA" of 10 000 rows, two of them on a stock operation of another customer
+// (the card warns of both): made once.
+void clienteDiecimila(db::Database& db) {
+    static const bool fatto = [&db] {
+        db::Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('SCHEDA', 'Cliente con 10000 righe')"));
         for (int i = 0; i < 10000; ++i)
-            a.db->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
-                                         "DATAINS, DATADOC, DESCRIZIONE, DOCUMENTO) VALUES (?, 1, 'C', 'SCHEDA', ?, ?, "
-                                         "'2024-03-15', '2024-03-15', 'Vendita', ?)"),
-                          {3000000 + i, i % 3 ? QStringLiteral("D") : QStringLiteral("A"), 10 + i % 97, QString::number(i)});
-        // Two rows whose stock operation names another customer: the card warns of both.
+            db.execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+                                      "DATAINS, DATADOC, DESCRIZIONE, DOCUMENTO) VALUES (?, 1, 'C', 'SCHEDA', ?, ?, "
+                                      "'2024-03-15', '2024-03-15', 'Vendita', ?)"),
+                       {3000000 + i, i % 3 ? QStringLiteral("D") : QStringLiteral("A"), 10 + i % 97, QString::number(i)});
         for (int i : {0, 5000}) {
-            a.db->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR) VALUES (?, 'VF', 'ALTRO', 'C')"),
-                          {9000000 + i});
-            a.db->execute(QStringLiteral("UPDATE vlm_01m SET OPERMOMA = ?, TIPOMOMA = 'VF' WHERE OPERAZIONE = ?"),
-                          {9000000 + i, 3000000 + i});
+            db.execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR) VALUES (?, 'VF', 'ALTRO', 'C')"),
+                       {9000000 + i});
+            db.execute(QStringLiteral("UPDATE vlm_01m SET OPERMOMA = ?, TIPOMOMA = 'VF' WHERE OPERAZIONE = ?"),
+                       {9000000 + i, 3000000 + i});
         }
         t.commit();
         return true;
     }();
-    (void)righe;
+    (void)fatto;
+}
+
+// The card window with the customer of 10 000 rows chosen and what going back to the filters
+// left drawn, as long before a user presses F5.
+void filtriScheda(frmSchecon& f) {
+    f.AZZERAparametri();
+    f.Tipoconti->setEditText(QStringLiteral("Cliente"));
+    f.COnto->setEditText(QStringLiteral("Cliente con 10000 righe --(SCHEDA)"));
+    bench::finito();
+}
+
+// The card's floor: the rows read with what the card's checks read, the telephones, and the
+// lines a list of the window's height shows written.
+void pavimentoScheda(sqlite3* db, bench::floors::SchedaConto& mostrata) {
+    bench::floors::schedaConto(db, "SCHEDA", mostrata);
+    for (size_t i = 0; i < mostrata.movimenti.size() && i < 60; ++i)
+        benchmark::DoNotOptimize(mostrata.riga(i));
+}
+
+// The card of a customer of 10 000 rows shown in the card window, from F5 until the list
+// is on screen, and its floor (bench/floors) in the same rounds ("rapporto").
+void BM_SchedaDiecimilaRighe(benchmark::State& state) {
+    Archivio& a = archivio();
+    clienteDiecimila(*a.db);
     auto precedente = dialogs::setProvider(std::make_unique<bench::Risposte>());
     frmSchecon f;
     bench::apriFinestra(f);
@@ -173,11 +197,7 @@ void BM_SchedaDiecimilaRighe(benchmark::State& state) {
     bool controllata = false;
     for (auto _ : state) {
         state.PauseTiming();
-        f.AZZERAparametri();
-        f.Tipoconti->setEditText(QStringLiteral("Cliente"));
-        f.COnto->setEditText(QStringLiteral("Cliente con 10000 righe --(SCHEDA)"));
-        // What going back to the filters left to draw is drawn long before a user presses F5.
-        bench::finito();
+        filtriScheda(f);
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         f.ELABORAscheda();
@@ -189,9 +209,7 @@ void BM_SchedaDiecimilaRighe(benchmark::State& state) {
         // checked once against the card's.
         bench::floors::SchedaConto mostrata;
         const auto t1 = std::chrono::steady_clock::now();
-        bench::floors::schedaConto(a.db->handle(), "SCHEDA", mostrata);
-        for (size_t i = 0; i < mostrata.movimenti.size() && i < 60; ++i)
-            benchmark::DoNotOptimize(mostrata.riga(i));
+        pavimentoScheda(a.db->handle(), mostrata);
         pavimento.push_back(bench::msDa(t1));
         if (!controllata) {
             std::vector<bench::floors::Riga> righe;
@@ -234,6 +252,45 @@ void BM_SchedaDiecimilaRighe(benchmark::State& state) {
     bench::riporta(state, ms, pavimento);
 }
 BENCHMARK(BM_SchedaDiecimilaRighe)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(5));
+
+// One round of BM_SchedaContoPrima in a process of its own on the benchmark's archive ("scheda"
+// or "scheda-pavimento"): the card window open on the customer, then the card's first F5 or its
+// floor's first reading.
+int giroASe(const QString& giro) {
+    bench::Azienda a(bench::archivioDelGiro());
+    bench::impostaContiRicavi();
+    ctx().UTENTEabilitatomodifiche = true;
+    ctx().DATAlavoro = QDate(2024, 3, 15);
+    dialogs::setProvider(std::make_unique<bench::Risposte>());
+    bench::comeDopoLAccesso();
+    frmSchecon f;
+    bench::apriFinestra(f);
+    filtriScheda(f);
+    const bench::Istante t0 = bench::ora();
+    if (giro == QLatin1String("scheda")) {
+        f.ELABORAscheda();
+        bench::finito();
+        if (f.modello->righe() < 10000)
+            return 1;
+    } else {
+        bench::floors::SchedaConto mostrata;
+        pavimentoScheda(a.db->handle(), mostrata);
+        if (mostrata.movimenti.size() < 10000)
+            return 1;
+    }
+    bench::giroRiporta({bench::msDa(t0)});
+    return 0;
+}
+
+// The account card as the first F5 of a session: each round the card in a process of its own,
+// then its floor's first reading in another, set up alike.
+void BM_SchedaContoPrima(benchmark::State& state) {
+    Archivio& a = archivio();
+    clienteDiecimila(*a.db);
+    a.db->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    bench::primoControPavimento(state, a.cartella(), QStringLiteral("scheda"), QStringLiteral("scheda-pavimento"));
+}
+BENCHMARK(BM_SchedaContoPrima)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(5));
 
 // Zone "Z1": every tenth customer, with a city, a postcode and a telephone; their sales carry a
 // document number, a third of them collected and another third half collected, and their
@@ -389,5 +446,7 @@ BENCHMARK(BM_PartiteAperte)->Unit(benchmark::kMillisecond)->Iterations(bench::gi
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    if (const QString giro = bench::giroChiesto(); !giro.isEmpty())
+        return giroASe(giro);
     return bench::eseguiBenchmark(argc, argv, [] { archivio(); });
 }

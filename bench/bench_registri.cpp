@@ -38,8 +38,6 @@
 
 #include <QApplication>
 #include <QPicture>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <benchmark/benchmark.h>
 
@@ -302,19 +300,22 @@ int giroASe(const QString& giro, const QString& cartella) {
     bench::Azienda a(cartella);
     contestoRegistri();
     finestreRegistri();
+    bench::comeDopoLAccesso();
     auto* f = forms::instance<accounting::frmRegIva>(S("frmRegIva"));
     f->T_REGISTRO = S("A");
     bench::apriFinestra(*f);
-    QApplication::processEvents();
+    // The window drawn and its dates typed long before a user presses F5.
+    bench::finito();
     auto elabora = [f](const Mese& m) {
         f->txtdat1->setText(m.primo);
         f->txtdat2->setText(m.ultimo);
-        const auto t0 = std::chrono::steady_clock::now();
+        bench::finito();
+        const bench::Istante t0 = bench::ora();
         f->pressKey(5);
         return bench::msDa(t0);
     };
     auto lettura = [&a](const Mese& m, std::vector<bench::floors::Riga>& righe) {
-        const auto t1 = std::chrono::steady_clock::now();
+        const bench::Istante t1 = bench::ora();
         bench::floors::registroIva(a.db->handle(), m.dal.constData(), m.al.constData(), righe,
                                    bench::floors::Indice::AcquistiData);
         return bench::msDa(t1);
@@ -322,7 +323,7 @@ int giroASe(const QString& giro, const QString& cartella) {
     double primo = 0, secondo = 0;
     if (giro == QLatin1String("primo")) {
         primo = elabora(mese(3));
-        const auto t8 = std::chrono::steady_clock::now();
+        const bench::Istante t8 = bench::ora();
         f->pressKey(8);
         secondo = bench::msDa(t8);
         if (printing::anteprima().run.NUMEROpagine < 1)
@@ -332,7 +333,7 @@ int giroASe(const QString& giro, const QString& cartella) {
         primo = lettura(mese(3), righe);
         std::vector<bench::floors::PaginaTesti> fogli;
         QPicture pagina;
-        const auto t2 = std::chrono::steady_clock::now();
+        const bench::Istante t2 = bench::ora();
         bench::floors::pagineRegistroIva(righe, fogli, &pagina, true);
         secondo = bench::msDa(t2);
     } else if (giro.startsWith(QLatin1String("mese "))) {
@@ -351,27 +352,17 @@ int giroASe(const QString& giro, const QString& cartella) {
     } else {
         return 1;
     }
-    std::printf("%.4f %.4f\n", primo, secondo);
-    std::fflush(stdout);
+    bench::giroRiporta({primo, secondo});
     return 0;
 }
 
 // A round in a process of its own: its two times, false when it failed.
 bool giroFiglio(const QString& giro, double& primo, double& secondo) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(S("VELMO_BENCH_GIRO"), giro);
-    env.insert(S("VELMO_BENCH_ARCHIVIO"), registri->cartella());
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QCoreApplication::applicationFilePath(), {});
-    if (!p.waitForFinished(300000) || p.exitCode() != 0)
-        return false;
-    const QStringList t = QString::fromLatin1(p.readAllStandardOutput()).trimmed().split(u' ');
+    const std::vector<double> t = bench::giroFiglio(giro, registri->cartella());
     if (t.size() != 2)
         return false;
-    primo = t[0].toDouble();
-    secondo = t[1].toDouble();
+    primo = t[0];
+    secondo = t[1];
     return true;
 }
 
@@ -457,8 +448,8 @@ BENCHMARK(BM_FileTelematico)->Iterations(3)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     bench::finestreFuoriSchermo();
     QApplication app(argc, argv);
-    if (const QString giro = qEnvironmentVariable("VELMO_BENCH_GIRO"); !giro.isEmpty())
-        return giroASe(giro, qEnvironmentVariable("VELMO_BENCH_ARCHIVIO"));
+    if (const QString giro = bench::giroChiesto(); !giro.isEmpty())
+        return giroASe(giro, bench::archivioDelGiro());
     const int esito = bench::eseguiBenchmark(argc, argv);
     registri.reset();
     return esito;

@@ -3,6 +3,9 @@
 // ("mediana_ms"), and its floor (bench/floors) measured in the same rounds, its lines and its
 // stock label checked against the card's ("rapporto": the card's median over the floor's).
 //
+// BM_SchedaArticoloPrima: the same card as the first of a session, each round in a process of its
+// own against its floor's first reading in another, set up alike.
+//
 //   bench_scheda [--benchmark_min_time=2]     (VELMO_BENCH_DIR: folder of the archive)
 #include "platform/context.h"
 #include "platform/forms.h"
@@ -143,13 +146,59 @@ void BM_SchedaArticolo(benchmark::State& state) {
     bench::riporta(state, tempi, pavimento);
 }
 
+// The card's wait: from its preparation to its lines shown.
+bool mostraScheda() {
+    registries::RichiestaScheda r;
+    r.tipoScheda = QStringLiteral("SCHEART");
+    r.codice1 = QStringLiteral("A0000042");
+    r.giacenza = vb::Currency::fromInt(100);
+    if (!registries::PREPARAhelp(r))
+        return false;
+    registries::help().Load();
+    return registries::help().modello().righe() >= kMovimenti;
+}
+
+// One round of BM_SchedaArticoloPrima in a process of its own on the archive made by the
+// benchmark ("scheda" or "scheda-pavimento"): the card or its floor, the first of the session.
+int giroASe(const QString& giro) {
+    bench::Azienda a(bench::archivioDelGiro());
+    ctx().PREZZIivacompresa = QStringLiteral("S");
+    dialogs::setProvider(std::make_unique<bench::Risposte>());
+    bench::comeDopoLAccesso();
+    const bench::Istante t0 = bench::ora();
+    if (giro == QLatin1String("scheda")) {
+        if (!mostraScheda())
+            return 1;
+    } else {
+        std::vector<bench::floors::Riga> righe;
+        std::vector<std::string> totali;
+        bool variata = false;
+        bench::floors::schedaArticolo(a.db->handle(), "A0000042", righe, totali, variata);
+        if (righe.size() < size_t(kMovimenti))
+            return 1;
+    }
+    bench::giroRiporta({bench::msDa(t0)});
+    forms::destroyInstances();
+    return 0;
+}
+
+// The article card as the first of a session: each round the card in a process of its own,
+// then its floor's first reading in another, set up alike.
+void BM_SchedaArticoloPrima(benchmark::State& state) {
+    scheda().db->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    bench::primoControPavimento(state, scheda().cartella(), QStringLiteral("scheda"), QStringLiteral("scheda-pavimento"));
+}
+
 } // namespace
 
 BENCHMARK(BM_SchedaArticolo)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchedaArticoloPrima)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     bench::finestreFuoriSchermo();
     QApplication app(argc, argv);
+    if (const QString giro = bench::giroChiesto(); !giro.isEmpty())
+        return giroASe(giro);
     const int esito = bench::eseguiBenchmark(argc, argv);
     forms::destroyInstances();
     archivio.reset();

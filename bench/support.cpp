@@ -5,10 +5,14 @@
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/printer_run.h"
+#include "app/sessione.h"
 #include "schema/create.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -16,14 +20,22 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <ctime>
 
 namespace velmo::bench {
 
 std::unique_ptr<QTemporaryDir> cartellaArchivio() {
     const QByteArray cartella = qgetenv("VELMO_BENCH_DIR");
-    return cartella.isEmpty()
-               ? std::make_unique<QTemporaryDir>()
-               : std::make_unique<QTemporaryDir>(QString::fromLocal8Bit(cartella) + QStringLiteral("/velmo-XXXXXX"));
+    auto dir = cartella.isEmpty()
+                   ? std::make_unique<QTemporaryDir>()
+                   : std::make_unique<QTemporaryDir>(QString::fromLocal8Bit(cartella) + QStringLiteral("/velmo-XXXXXX"));
+    // VELMO_BENCH_TIENI=1 keeps the archive, to profile a round of its own on it (VELMO_BENCH_GIRO,
+    // VELMO_BENCH_ARCHIVIO): its folder is told.
+    if (qEnvironmentVariableIntValue("VELMO_BENCH_TIENI") != 0) {
+        dir->setAutoRemove(false);
+        std::fprintf(stderr, "archivio: %s\n", qPrintable(dir->path()));
+    }
+    return dir;
 }
 
 db::DatabasePtr creaArchivio(const QTemporaryDir& cartella) {
@@ -143,8 +155,10 @@ Azienda::Azienda(Posto posto) : dir(cartellaArchivio()) {
 
 Azienda::Azienda(const QString& cartella) {
     impostaContestoVendite();
-    db = db::Database::open(postoUnita(cartella));
-    sys = db::Database::open(QDir(cartella).filePath(QStringLiteral("sys.mdb")));
+    const QString inCartella = QDir(cartella).filePath(QStringLiteral("VelmomaxARC.mdb"));
+    db = db::Database::open(QFileInfo::exists(inCartella) ? inCartella : postoUnita(cartella));
+    if (const QString sistema = QDir(cartella).filePath(QStringLiteral("sys.mdb")); QFileInfo::exists(sistema))
+        sys = db::Database::open(sistema);
     ctx().DBazienda = db;
     ctx().DBsistema = sys;
 }
@@ -377,6 +391,74 @@ int eseguiBenchmark(int& argc, char** argv, const std::function<void()>& prima) 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+std::vector<double> giroFiglio(const QString& giro, const QString& cartella) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELMO_BENCH_GIRO"), giro);
+    env.insert(QStringLiteral("VELMO_BENCH_ARCHIVIO"), cartella);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {});
+    if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    std::vector<double> tempi;
+    for (const QString& t : QString::fromLatin1(p.readAllStandardOutput()).trimmed().split(u' ', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        tempi.push_back(t.toDouble(&ok));
+        if (!ok)
+            return {};
+    }
+    return tempi;
+}
+
+namespace {
+double msProcessore() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+} // namespace
+
+Istante ora() { return {std::chrono::steady_clock::now(), msProcessore()}; }
+
+double msDa(const Istante& t0) {
+    static const bool processore = qEnvironmentVariableIntValue("VELMO_BENCH_CPU") != 0;
+    return processore ? msProcessore() - t0.processore : msDa(t0.muro);
+}
+
+QString giroChiesto() { return qEnvironmentVariable("VELMO_BENCH_GIRO"); }
+QString archivioDelGiro() { return qEnvironmentVariable("VELMO_BENCH_ARCHIVIO"); }
+
+void giroRiporta(std::initializer_list<double> tempi) {
+    for (double t : tempi)
+        std::printf("%.4f ", t);
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+void comeDopoLAccesso() {
+    // VELMO_BENCH_SENZA_ACCESSO=1: the session's start left to the first wait, as before the
+    // sign-in prepared it.
+    if (qEnvironmentVariableIntValue("VELMO_BENCH_SENZA_ACCESSO") == 0)
+        app::preparaSessione();
+    QCoreApplication::processEvents();
+}
+
+void primoControPavimento(benchmark::State& state, const QString& cartella, const QString& programma,
+                          const QString& pavimento) {
+    std::vector<double> ms, tempiPavimento;
+    for (auto _ : state) {
+        const std::vector<double> p = giroFiglio(programma, cartella), f = giroFiglio(pavimento, cartella);
+        if (p.empty() || f.empty()) {
+            state.SkipWithError("un giro del programma o del pavimento non si e' concluso");
+            break;
+        }
+        ms.push_back(p.front());
+        tempiPavimento.push_back(f.front());
+    }
+    riporta(state, ms, tempiPavimento);
 }
 
 bool stessaPagina(const print::PrintRun& run, size_t n, const floors::PaginaTesti& attese, int daY) {

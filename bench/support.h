@@ -32,7 +32,7 @@ struct PrintRun;
 namespace velmo::bench {
 
 // A scratch folder for a generated archive, under VELMO_BENCH_DIR when set (a disk worth
-// measuring), else the system temporary folder.
+// measuring), else the system temporary folder; kept, its folder told, with VELMO_BENCH_TIENI=1.
 std::unique_ptr<QTemporaryDir> cartellaArchivio();
 
 // A new, empty company archive "VelmomaxARC.mdb" in the folder.
@@ -69,9 +69,9 @@ struct Azienda {
     std::unique_ptr<QTemporaryDir> dir;
     db::DatabasePtr db, sys;
     explicit Azienda(Posto posto);
-    // The archive and system database another process made in `cartella` as Unita, opened again
-    // with the same working context: a wait that is a process's first is measured in a process
-    // of its own for each round.
+    // The archive and system database another process made in `cartella`, opened again with
+    // the same working context: a wait that is a process's first is measured in a process of
+    // its own for each round.
     explicit Azienda(const QString& cartella);
     // The folder of the archive made here (empty for one opened again).
     QString cartella() const;
@@ -206,6 +206,16 @@ inline double msDa(std::chrono::steady_clock::time_point t0) {
 // scroll bar appears laid out and drawn again) to the next key's wait.
 inline void finito() { QCoreApplication::processEvents(QEventLoop::AllEvents, 1000); }
 
+// A round's start and its milliseconds since, for the rounds in a process of their own: the
+// wall's, or with VELMO_BENCH_CPU=1 the processor time of the process (steadier on a busy
+// machine while comparing two builds; the figures are the wall's).
+struct Istante {
+    std::chrono::steady_clock::time_point muro;
+    double processore;
+};
+Istante ora();
+double msDa(const Istante& t0);
+
 // Sorts the times and returns their median.
 double mediana(std::vector<double>& ms);
 
@@ -270,5 +280,25 @@ void inserisciArticoliAnno(db::Database& db, int articoli);
 
 // Runs the selected benchmarks; prima (if any) runs after the command line is read, before them.
 int eseguiBenchmark(int& argc, char** argv, const std::function<void()>& prima = {});
+
+// A wait that is a session's first is measured in a process of its own for each round: the
+// benchmark program started again on the archive in `cartella` (made by an Azienda of this
+// process) with VELMO_BENCH_GIRO set to `giro`. The times the round gave (giroRiporta), none
+// when it failed.
+std::vector<double> giroFiglio(const QString& giro, const QString& cartella);
+// The round this process was started for (empty when it runs the benchmarks), and the
+// archive's folder it is to open (Azienda(cartella)).
+QString giroChiesto();
+QString archivioDelGiro();
+// The round's times in milliseconds, on the one line giroFiglio reads.
+void giroRiporta(std::initializer_list<double> tempi);
+// The first wait of a session as the sign-in leaves it: what the program prepares while the
+// user signs in (app::preparaSessione) is prepared, as the sign-in prepares it, before the
+// round's window is opened.
+void comeDopoLAccesso();
+// A first wait against its floor's first, each a process of its own, round by round: `programma`
+// and `pavimento` the rounds' names; the program's median over the floor's ("rapporto").
+void primoControPavimento(benchmark::State& state, const QString& cartella, const QString& programma,
+                          const QString& pavimento);
 
 } // namespace velmo::bench

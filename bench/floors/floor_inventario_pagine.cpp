@@ -33,7 +33,7 @@ constexpr int kCorpo = 200, kTestate = 180;
 } // namespace
 
 void pagineInventario(const Inventario& inventario, std::vector<PaginaTesti>& pagine, QPicture* prima) {
-    Misure misure;
+    Misure& misure = misureStampa();
     const Misura& m = misure[kCorpo];
     const double zeri = m(QStringLiteral("00000000"));
     // The headings are the same on every page: each ends a blank before the next one.

@@ -43,7 +43,7 @@ void celleDi(QStringView celle, std::array<QStringView, n>& out) {
 } // namespace
 
 void pagineRegistroIva(const std::vector<Riga>& righe, std::vector<PaginaTesti>& pagine, QPicture* prima, bool acquisti) {
-    Misure misure;
+    Misure& misure = misureStampa();
     const Misura& m = misure[kCorpo];
     const long bianco = long(m(u" "));
     PaginaTesti testate;

@@ -24,6 +24,48 @@ double passoFisso(const QFontMetricsF& m) {
     return m.horizontalAdvance(prova) == prova.size() * passo ? passo : 0;
 }
 
+// Whether every text of the row is plain ASCII of a fixed-pitch size, the texts in the order
+// of where their letters begin, and each clear of the next by a blank, the first and the last
+// within the row (amounts may touch each other, which the layout leaves to them as well).
+bool sempliciEStaccati(Misure& misure, const std::vector<Dato>& dati, long inizio, long fine, long bianco) {
+    long finePrima = 0;
+    bool primo = true, fissoPrima = false;
+    long inizioPrima = 0;
+    for (const Dato& d : dati) {
+        const Misura& md = misure[d.pixel];
+        if (md.passo <= 0)
+            return false;
+        const QChar* c = d.testo.constData();
+        const qsizetype n = d.testo.size();
+        qsizetype b = 0, e = n;
+        for (qsizetype k = 0; k < n; ++k)
+            if (c[k].unicode() < 0x20 || c[k].unicode() >= 0x7F)
+                return false;
+        while (b < n && c[b].unicode() == ' ')
+            ++b;
+        while (e > b && c[e - 1].unicode() == ' ')
+            --e;
+        if (e == b)
+            continue;
+        const long p = b > 0 ? d.x + long((b + 1) * md.passo - md.passo) : d.x;
+        const long w = long((e - b) * md.passo);
+        if (primo) {
+            if (!d.fisso && p < inizio)
+                return false;
+        } else {
+            if (p < inizioPrima)
+                return false;
+            if ((!d.fisso || !fissoPrima) && finePrima + bianco > p)
+                return false;
+        }
+        primo = false;
+        inizioPrima = p;
+        finePrima = p + w;
+        fissoPrima = d.fisso;
+    }
+    return primo || fissoPrima || finePrima <= fine;
+}
+
 } // namespace
 
 QFont carattere(int pixel) { return print::toQFont(print::Font{QStringLiteral("Courier New"), pixel / double(print::TwipsPerPoint)}); }
@@ -65,6 +107,11 @@ QString taglia(const Misura& m, const QString& t, double w) {
     return r.left(lo);
 }
 
+Misure& misureStampa() {
+    static Misure misure;
+    return misure;
+}
+
 int adatta(Misure& misure, int pixel, QString& t, double w) {
     while (pixel - 5 >= 120 && largo(misure[pixel], t) > w)
         pixel -= 5;
@@ -82,6 +129,14 @@ void posaRiga(Misure& misure, const std::vector<Dato>& dati, long y, long inizio
               PaginaTesti& pagina) {
     const Misura& m = misure[corpo];
     const long bianco = long(m(QStringLiteral(" x")) - m(QStringLiteral("x")));
+    // Most rows are plain texts of a fixed-pitch face in their places and clear of each other (a
+    // blank between each two, within the row): they stand as given, as the layout below would
+    // leave them, with nothing measured but their letters counted.
+    if (sempliciEStaccati(misure, dati, inizio, fine, bianco)) {
+        for (const Dato& d : dati)
+            pagina.push_back({d.testo, int(d.x), int(y), d.pixel});
+        return;
+    }
     struct Voce {
         QString t;
         long p = 0; // where its letters begin at its own X

@@ -40,6 +40,10 @@ private:
     std::array<std::unique_ptr<Misura>, 41> fatte_;
 };
 
+// The print face's measures of the process, made once and kept between calls as the program's
+// prints keep theirs.
+Misure& misureStampa();
+
 // Trailing blanks take no room.
 double largo(const Misura& m, QStringView t);
 // Whole when it fits, else its longest beginning that does.

@@ -8,6 +8,7 @@
 #include "app/login_credenziali.h"
 #include "app/main_window_entry.h"
 #include "app/riallineatori.h"
+#include "app/sessione.h"
 #include "counter/banco_ripristino.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -22,7 +23,9 @@
 #include "util/password_hash.h"
 #include "util/valori_costanti.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 
 namespace velmo::app {
 
@@ -224,6 +227,9 @@ bool frmLogin::accessoCompletamento(const Accesso& a) {
 
     showMainWindow(caption);
     Unload();
+    // What the session's first list and print would pay at their first key is paid now, once the
+    // main window is drawn, while the user reaches for a menu.
+    QTimer::singleShot(0, qApp, [] { preparaSessione(); });
     return true;
 }
 

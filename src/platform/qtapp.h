@@ -1,6 +1,8 @@
 #pragma once
 // Application set-up shared by the programs and the tests: every text the user sees is
 // Italian, Qt's own included.
+#include "platform/riserva_memoria.h"
+
 #include <QApplication>
 
 #include <functional>
@@ -36,7 +38,11 @@ bool eseguiProtetto(const std::function<bool()>& gestione);
 // earlier by fine().
 class Clessidra {
 public:
-    Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    Clessidra() {
+        // The session's first wait takes the memory the sign-in made ready.
+        riserva::cedi();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
     ~Clessidra() { fine(); }
     Clessidra(const Clessidra&) = delete;
     Clessidra& operator=(const Clessidra&) = delete;

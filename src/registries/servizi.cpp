@@ -2,6 +2,7 @@
 
 #include "registries/frmHelp.h"
 
+#include "platform/riserva_memoria.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -158,6 +159,8 @@ bool agganciato() { return servizi().PREPARAhelp && servizi().mostraHelp; }
 } // namespace
 
 bool PREPARAhelp(RichiestaScheda& richiesta) {
+    // A card is a wait of its own: the session's first takes the memory the sign-in made ready.
+    riserva::cedi();
     return agganciato() ? servizi().PREPARAhelp(richiesta) : PREPARAscheda(richiesta);
 }
 
