@@ -23,6 +23,24 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
 const char* const kCodici[] = {"LIB1", "CAN1", "LIB2", "DVD1", "MAP1"};
+// Their catalogue prices in cents and VAT codes, as the test made them.
+const libro::Cent kListino[] = {1000, 250, 1890, 1299, 735};
+const char* const kIva[] = {"4", "22", "4", "22", "10"};
+
+libro::Chiave chiave(qint64 operazione) { return {QStringLiteral("vlm_01t"), operazione, QStringLiteral("VF")}; }
+
+// The counter's collection as the ledger takes it: what is handed over, up to what the sale
+// owes (the rest is change), refused when it owes nothing.
+void incassoNelLibro(libro::Libro& libro, qint64 operazione, Currency ricevuto, bool pos, bool registrato) {
+    libro::Documento* d = libro.trova(chiave(operazione));
+    if (!d || !d->fuori.isEmpty())
+        return;
+    const libro::Cent dovuto = libro.residuo(*d), dato = ricevuto.raw() / 100;
+    libro.esito(chiave(operazione), dovuto > 0 && dato > 0, registrato, S("incasso al banco di ") + QString::number(dato));
+    if (registrato)
+        libro.denaro(chiave(operazione), pos ? libro::Mezzo::Carta : libro::Mezzo::Contanti, std::min(dato, dovuto),
+                     S("banco"));
+}
 const char* const kClienti[] = {"ROSSI", "BIANCHI", "VERDI"};
 const QString kGenerico = QStringLiteral("CL-GE");
 
@@ -73,7 +91,7 @@ int ultimaRiga(db::Database& db, qint64 operazione) {
 
 } // namespace
 
-void venditaBanco(db::Database& db, const std::array<quint32, 6>& x) {
+void venditaBanco(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x) {
     QString area = S("VENDITE");
     const QString numeri = posting::NUOVAope(db, area);
     const int sep = int(numeri.indexOf(QLatin1String("_-")));
@@ -84,6 +102,7 @@ void venditaBanco(db::Database& db, const std::array<quint32, 6>& x) {
     posting::NUOVOrecordmaga(QString::number(s.v.operazione), s.v.TI_PO, programma, 0, kGenerico, QString::number(s.operco),
                              QString(), Currency(), S("vlm_01t"), s.v.DATAapertura);
     posting::AGGIUNGERECiva(S("vlm_01i"), QString::number(s.v.operazione), s.v.TI_PO, s.operco);
+    libro::Documento& nel = libro.apri(chiave(s.v.operazione), libro::Genere::Banco, kGenerico);
     // The sale's entry at zero, as the window writes it when the sale opens.
     posting::ArrayContabili importi = posting::CALCOLAimportiiva(db, s.v);
     posting::ArrayContabili salvati;
@@ -99,27 +118,33 @@ void venditaBanco(db::Database& db, const std::array<quint32, 6>& x) {
     posting::TotaliBanco totali;
     int ultima = 0;
     for (quint32 i = 0; i < 1 + x[1] % 3; ++i) {
-        const QString codice = QLatin1String(kCodici[(x[0] + i) % std::size(kCodici)]);
-        const Currency listino = Currency::fromVariant(db.scalar(S("SELECT PREZZO FROM vlm_art WHERE CODICE = ?"), {codice}));
-        const Currency prezzo = x[3] % 2 ? listino : Currency::fromRaw(10000LL * (1 + (x[3] + i) % 30) + 100LL * (x[4] % 100));
-        posting::RigaBanco b = riga(db, codice, Currency::fromInt(1 + int((x[2] + i) % 3)), prezzo);
-        posting::SCRIVEriga(db, s.v, b, S("F9"), S("VE"), {}, 0, ultima, totali);
+        const size_t a = (x[0] + i) % std::size(kCodici);
+        const QString codice = QLatin1String(kCodici[a]);
+        const Currency prezzo = x[3] % 2 ? Currency::fromRaw(100 * kListino[a])
+                                         : Currency::fromRaw(10000LL * (1 + (x[3] + i) % 30) + 100LL * (x[4] % 100));
+        const int quantita = 1 + int((x[2] + i) % 3);
+        posting::RigaBanco b = riga(db, codice, Currency::fromInt(quantita), prezzo);
+        const posting::EsitoRiga e = posting::SCRIVEriga(db, s.v, b, S("F9"), S("VE"), {}, 0, ultima, totali);
+        if (e.scritta)
+            nel.righe[e.numrig] = libro::Riga{codice, QLatin1String(kIva[a]), prezzo.raw() / 100, 0, quantita, libro::Movimento::Venduto};
     }
     // The payment tab posts the entry again, then takes what is handed over.
     salvati = posting::righeRegistrate(db, s.v, s.operco);
     posting::REGISTRAcontabilita(db, s.v, s.operco, salvati, 0);
-    const Currency dovuto = posting::daIncassare(db, s.v);
+    const Currency dovuto = Currency::fromRaw(100 * libro.residuo(nel));
     Currency ricevuto;
     if (x[5] % 3 == 1)
         ricevuto = dovuto + Currency::fromRaw(10000LL * (x[4] % 3)); // whole, with change
     else if (x[5] % 3 == 2)
         ricevuto = Currency::fromRaw(std::max<qint64>(dovuto.raw() / 100 * (1 + x[4] % 8) / 10, 1) * 100);
     if (!ricevuto.isZero())
-        posting::REGISTRAincasso(db, s.v, s.operco, salvati,
-                                 posting::Incasso{ricevuto, int(x[4] % 2), QDate(2024, 3, 15), kGenerico});
+        incassoNelLibro(libro, s.v.operazione, ricevuto, x[4] % 2,
+                        posting::REGISTRAincasso(db, s.v, s.operco, salvati,
+                                                 posting::Incasso{ricevuto, int(x[4] % 2), QDate(2024, 3, 15), kGenerico})
+                            .registrato);
 }
 
-void rigaBanco(db::Database& db, const std::array<quint32, 6>& x) {
+void rigaBanco(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x) {
     const std::optional<Vendita> s = vendita(db, x[0], false);
     if (!s)
         return;
@@ -138,13 +163,21 @@ void rigaBanco(db::Database& db, const std::array<quint32, 6>& x) {
         return;
     const Riga& scelta = righe[x[1] % righe.size()];
     posting::TotaliBanco totali;
+    libro::Documento* nel = libro.trova(chiave(s->v.operazione));
+    libro.tocca(chiave(s->v.operazione));
     if (x[2] % 2) {
-        posting::STORNArigacorpo(db, s->v, scelta.numrig, true, ctx().PERCORSOazienda, totali);
+        if (posting::STORNArigacorpo(db, s->v, scelta.numrig, true, ctx().PERCORSOazienda, totali).eseguito && nel)
+            nel->righe.erase(scelta.numrig);
         return;
     }
-    posting::RigaBanco b = riga(db, scelta.codice, Currency::fromInt(1 + int(x[3] % 3)), scelta.prezzo);
+    // The price the row holds in the ledger (retyped as the row shows it).
+    const bool noto = nel && nel->righe.count(scelta.numrig);
+    const Currency prezzo = noto ? Currency::fromRaw(100 * nel->righe.at(scelta.numrig).prezzo) : scelta.prezzo;
+    const int quantita = 1 + int(x[3] % 3);
+    posting::RigaBanco b = riga(db, scelta.codice, Currency::fromInt(quantita), prezzo);
     int ultima = ultimaRiga(db, s->v.operazione);
-    posting::SALVAriga(db, s->v, scelta.numrig, b, ultima, ctx().PERCORSOazienda, totali);
+    if (posting::SALVAriga(db, s->v, scelta.numrig, b, ultima, ctx().PERCORSOazienda, totali).scritta && noto)
+        nel->righe.at(scelta.numrig).quantita = quantita;
 }
 
 void bancoAlCliente(db::Database& db, const std::array<quint32, 6>& x) {

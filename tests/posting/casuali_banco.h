@@ -5,6 +5,7 @@
 // fattura" or a suspended operation for a customer of the registry). Each draw picks among the
 // counter sales the archive holds when it runs, so a reduced sequence replays it or does nothing.
 #include "platform/db.h"
+#include "libro_conti.h"
 
 #include <QtGlobal>
 
@@ -14,10 +15,10 @@ namespace velmo::testing::casuali {
 
 // A counter sale of one to three rows of the generic customer, its entry posted as the payment
 // tab posts it, then collected whole, in part or not (cash or card).
-void venditaBanco(db::Database& db, const std::array<quint32, 6>& x);
+void venditaBanco(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x);
 // A row of a counter sale taken back (F3) or rewritten with another quantity (F1, F4), the sale
 // collected or not: what it charges moves, and with it what it has left to collect.
-void rigaBanco(db::Database& db, const std::array<quint32, 6>& x);
+void rigaBanco(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x);
 // The rows of a counter sale not collected yet handed to a customer: the occasional customer
 // saved with F4 (a suspended operation of the generic customer), or an invoice or a suspended
 // operation of a customer of the registry.

@@ -29,10 +29,12 @@ struct Aperto {
     QDate data;
     Currency residuo;
     bool credito = false; // collected above what the document now charges: a refund gives it back
+    libro::Chiave chiave;
+    bool nelLibro = false; // the ledger follows it: its residual is the ledger's
 };
 
 // A numbered invoice, credit note or purchase whose entry is posted, as x picks it.
-std::optional<Aperto> documento(db::Database& db, quint32 k) {
+std::optional<Aperto> documento(db::Database& db, libro::Libro& libro, quint32 k) {
     std::vector<Aperto> tutti;
     db::Recordset h = db.openRecordset(
         S("/* scelta della prova */ SELECT T.OPERAZIONE, UPPER(T.TIPO) AS TIPO, T.FAT, T.DATAFAT, M.CONTO, UPPER(M.SEZIONE) AS SEZ FROM vlm_01t T "
@@ -54,6 +56,17 @@ std::optional<Aperto> documento(db::Database& db, quint32 k) {
     if (tutti.empty())
         return std::nullopt;
     Aperto a = tutti[k % tutti.size()];
+    a.chiave = {S("vlm_01t"), a.operazione, a.tipo};
+    // What is left of it, as the ledger has it; a document the ledger does not follow, as the
+    // archive has it (and the step leaves the ledger's comparison of the balances).
+    if (const libro::Documento* d = libro.trova(a.chiave); d && d->fuori.isEmpty()) {
+        const libro::Cent r = libro.residuo(*d);
+        a.residuo = Currency::fromRaw(100 * (r < 0 ? -r : r));
+        a.credito = r < 0;
+        a.nelLibro = true;
+        return a;
+    }
+    libro.escludi(a.chiave, S("incasso di un documento fuori dal libro"));
     const posting::partite::SaldoDocumento saldo = posting::partite::saldoDocumento(db, a.numero, a.parte, a.conto, a.tipo);
     a.residuo = saldo.residuo();
     a.credito = (a.sezione == QLatin1String("D") ? saldo.dare - saldo.avere : saldo.avere - saldo.dare) < Currency();
@@ -95,7 +108,30 @@ accounting::RigaLista linea(const QString& tag, const QString& conto, const QStr
     return r;
 }
 
-void pagina(db::Database& db, const std::optional<Aperto>& a, Currency c, bool rimborso) {
+// The money a collection moves on the document, as the ledger counts it: in on an invoice, out
+// on a credit note or as a refund of the party's credit.
+libro::Cent verso(const Aperto& a, Currency c, bool rimborso) {
+    const libro::Cent cent = c.raw() / 100;
+    return (a.tipo == QLatin1String("NC")) != rimborso ? -cent : cent;
+}
+
+// The ledger: what the program did with it against what the ledger says it must (taken when it
+// lowers what is left, to nothing at most, refused otherwise); then the money.
+void nelLibro(libro::Libro& libro, const Aperto& a, Currency c, bool rimborso, bool avvenuto, const QString& come) {
+    if (!a.nelLibro)
+        return;
+    const libro::Documento* d = libro.trova(a.chiave);
+    const libro::Cent resta = libro.residuo(*d), m = verso(a, c, rimborso);
+    const libro::Cent cala = a.tipo == QLatin1String("NC") ? -m : m; // what it takes off what is left
+    const bool atteso = resta > 0 ? cala > 0 && cala <= resta : resta < 0 && cala < 0 && cala >= resta;
+    libro.esito(a.chiave, atteso, avvenuto, come + S(" di ") + posting::calcolo::testoImporto(c));
+    if (avvenuto)
+        libro.denaro(a.chiave, libro::Mezzo::Contanti, m, come);
+}
+
+int righeGiornale(db::Database& db) { return db.scalar(S("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt(); }
+
+bool pagina(db::Database& db, const std::optional<Aperto>& a, Currency c, bool rimborso) {
     if (a->parte == QLatin1String("C")) {
         sales::Pagamento p;
         p.TIPOpagamento = S("C");
@@ -107,7 +143,7 @@ void pagina(db::Database& db, const std::optional<Aperto>& a, Currency c, bool r
         // An invoice in the customer's credit: the money given back ("Avere").
         if (rimborso && a->tipo == QLatin1String("VF"))
             p.SEZione = S("Avere");
-        sales::REGISTRApagamento(db, documentoVendita(*a), p);
+        return sales::REGISTRApagamento(db, documentoVendita(*a), p).registrato;
     } else {
         const bool reso = a->tipo == QLatin1String("BF");
         const purchases::TabelleAcquisto t{reso ? S("FO_NOTE") : S("ACQUISTI"), a->tipo, S("vlm_01t")};
@@ -120,11 +156,13 @@ void pagina(db::Database& db, const std::optional<Aperto>& a, Currency c, bool r
         p.TIPOdocumento = reso ? S("NCF") : S("FAT");
         p.VDATAcar = a->data.isValid() ? a->data : QDate(2024, 3, 14);
         p.txtdesope = S("Pagamento");
+        const int prima = righeGiornale(db);
         purchases::REGISTRApagamento(db, t, a->operazione, p);
+        return righeGiornale(db) != prima;
     }
 }
 
-void giornale(db::Database& db, const std::optional<Aperto>& a, Currency c, const std::array<quint32, 6>& x) {
+bool giornale(db::Database& db, const std::optional<Aperto>& a, Currency c, const std::array<quint32, 6>& x) {
     // The party's line stands on the side opposite the document's own; a refund of the party's
     // credit, taken from the open items, on its own side.
     const bool rimborso = a->credito && x[3] % 4 != 0;
@@ -142,38 +180,54 @@ void giornale(db::Database& db, const std::optional<Aperto>& a, Currency c, cons
     s.righe = {parte, linea(S("Sottoconto"), ctx().CONTOcassa, altro, c, 2)};
     if (x[4] % 2)
         std::swap(s.righe[0], s.righe[1]);
+    const int prima = righeGiornale(db);
     try {
         accounting::SALVAregistrazione(db, s);
     } catch (const posting::PostingRefused&) {
     }
+    return righeGiornale(db) != prima;
 }
+
+// Whether the journal's line gives the party's credit back (its own side).
+bool rimborsoGiornale(const Aperto& a, const std::array<quint32, 6>& x) { return a.credito && x[3] % 4 != 0; }
 
 } // namespace
 
-void incassoPagina(db::Database& db, const std::array<quint32, 6>& x) {
-    const std::optional<Aperto> a = documento(db, x[1]);
-    if (a)
-        pagina(db, a, importo(*a, x[2]), a->credito);
-}
-
-void incassoGiornale(db::Database& db, const std::array<quint32, 6>& x) {
-    const std::optional<Aperto> a = documento(db, x[1]);
-    if (a)
-        giornale(db, a, importo(*a, x[2]), x);
-}
-
-void incassoOltre(db::Database& db, const std::array<quint32, 6>& x) {
-    const std::optional<Aperto> a = documento(db, x[1]);
+void incassoPagina(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x) {
+    const std::optional<Aperto> a = documento(db, libro, x[1]);
     if (!a)
         return;
-    const Currency oltre = a->residuo + Currency::fromRaw(100LL * (1 + x[2] % 2000));
+    const Currency c = importo(*a, x[2]);
+    // An invoice's refund is the page's only on an invoice (a credit note's page pays out anyway).
+    const bool rimborso = a->credito && a->tipo == QLatin1String("VF");
+    nelLibro(libro, *a, c, rimborso, pagina(db, a, c, rimborso), S("pagina"));
+}
+
+void incassoGiornale(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x) {
+    const std::optional<Aperto> a = documento(db, libro, x[1]);
+    if (!a)
+        return;
+    const Currency c = importo(*a, x[2]);
+    nelLibro(libro, *a, c, rimborsoGiornale(*a, x), giornale(db, a, c, x), S("giornale"));
+}
+
+void incassoOltre(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x) {
+    const std::optional<Aperto> a = documento(db, libro, x[1]);
+    if (!a)
+        return;
+    // Above what is left by the ledger and by the archive alike (a fault awaiting its mend may
+    // part them by a cent).
+    Currency resta = a->residuo;
+    if (a->nelLibro) {
+        const posting::partite::SaldoDocumento saldo = posting::partite::saldoDocumento(db, a->numero, a->parte, a->conto, a->tipo);
+        resta = std::max(resta, saldo.residuo());
+    }
+    const Currency oltre = resta + Currency::fromRaw(100LL * (1 + x[2] % 2000));
     // Refused whatever the road: the party's credit given back from the open items at most whole.
     const int prima = db.scalar(S("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt();
     const bool pag = x[5] % 2;
-    if (pag)
-        pagina(db, a, oltre, false);
-    else
-        giornale(db, a, oltre, x);
+    const bool avvenuto = pag ? pagina(db, a, oltre, false) : giornale(db, a, oltre, x);
+    nelLibro(libro, *a, oltre, pag ? false : rimborsoGiornale(*a, x), avvenuto, pag ? S("pagina") : S("giornale"));
     if (db.scalar(S("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt() != prima)
         throw std::runtime_error("incasso oltre il residuo registrato");
 }

@@ -4,6 +4,7 @@
 // their change and deletion. Each draw picks among what the archive holds when it runs, so a
 // reduced sequence replays it or does nothing.
 #include "platform/db.h"
+#include "libro_conti.h"
 
 #include <array>
 
@@ -11,13 +12,13 @@ namespace velmo::testing::casuali {
 
 // A collection (invoice, refund of a credit note) or payment (purchase, supplier credit note)
 // posted on the document's payment page.
-void incassoPagina(db::Database& db, const std::array<quint32, 6>& x);
+void incassoPagina(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x);
 // The same by a journal entry: the party's line settles the document taken from the open-items
 // card, or only names it.
-void incassoGiornale(db::Database& db, const std::array<quint32, 6>& x);
+void incassoGiornale(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x);
 // A collection or payment of more than is left of the document (a cent to 20 euros more), on
 // its payment page or by journal entry.
-void incassoOltre(db::Database& db, const std::array<quint32, 6>& x);
+void incassoOltre(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x);
 // A collection or payment changed (a journal entry's amount) or deleted (a journal entry by F3,
 // a payment page's collection from its movements list).
 void cambioIncasso(db::Database& db, const std::array<quint32, 6>& x);

@@ -58,6 +58,7 @@
 #include "operazioni_casuali_ordini.h"
 #include "casuali_banco.h"
 #include "casuali_incassi.h"
+#include "libro_conti.h"
 #include "accounting/verifica_registri.h"
 #include "company/verifiche_varie.h"
 #include "posting/riga_magazzino.h"
@@ -73,6 +74,7 @@
 #include <optional>
 #include <functional>
 #include <random>
+#include <set>
 
 namespace velmo::testing {
 namespace {
@@ -192,6 +194,48 @@ const std::map<int, const char*> kEscluse = {};
 // runs still look for everything else; put back as each mend lands. VELMO_CASUALI_IN_ATTESA=1
 // keeps them in.
 const std::vector<std::pair<const char*, const char*>> kRegoleInAttesa = {};
+// The kinds whose money the ledger follows (libro_conti.h): a document another kind touches
+// leaves the ledger, and so does the step's comparison of the balances. Each kind joins as its
+// roads are kept in the ledger.
+bool seguito(int tipo) {
+    static const std::set<int> seguiti = {NuovoDocumento, RigaVendita,  StornoVendita,   ModificaVendita, SalvaVendita,
+                                          RipostaVendita, CambioCliente, EliminaDocumento, NumeraDocumento, IncassoPagina,
+                                          IncassoGiornale, IncassoOltre, SecondoIncasso, VenditaAlBanco, RigaAlBanco};
+    return seguiti.count(tipo) > 0;
+}
+// Findings of the ledger whose faults await their mends: a pattern of the finding's line, and the
+// item of the mend each waits for. Left out of the report (their document's balances with them),
+// so that the runs still look for everything else; taken out as each mend lands.
+// VELMO_CASUALI_IN_ATTESA=1 keeps them in.
+struct LibroInAttesa {
+    const char* voce;  // a pattern of the finding's line
+    const char* guasto;
+};
+// Roads the ledger lets go of while their faults await their mends (the document leaves the
+// ledger when the step takes one), by the same table.
+const char* const kCambioConIncassi = "^cambio di cliente di un documento con incassi";
+const char* const kRinumeraConIncassi = "^nuovo numero di un documento incassato nel giornale";
+const std::vector<LibroInAttesa> kLibroInAttesa = {
+    {kRinumeraConIncassi, "reperti: a document numbered again leaves the journal's collections of its number behind (class of "
+                          "156.5, the lines naming a number; incassi)"},
+    {kCambioConIncassi, "reperti: a document moved to another customer leaves its collections on the first one's account, "
+                        "its cap and DIFFERENZA disagree (class of 156.2; incassi, banco)"},
+    {"^libro: .*: residuo del tetto libro -", "156.5: a party's credit on a document: the cap gives 0, DIFFERENZA the credit (incassi)"},
+    {"^libro: bolla .*: DIFFERENZA libro", "156.5: a delivery note's DIFFERENZA is not what its cap takes (incassi)"},
+    {"^libro: (fattura|nota credito|bolla) .*: PAGATO libro", "156.6: PAGATO does not follow the money (incassi)"},
+    {"^libro: (fattura|nota credito) \\(prezzi con iva\\).*(DIFFERENZA|residuo del tetto|imponibile|iva dell|TESTPARTITA)",
+     "156.9: with prices including VAT a bucket rounds its taxable and its VAT on their own (documenti)"},
+    {"^libro: banco \\(prezzi senza iva\\)",
+     "reperti: with prices without VAT the counter's entry takes them as including VAT, its VAT summary adds VAT (banco)"},
+    {"^libro: banco .*: TESTPARTITA libro C", "reperti: a counter sale collected whole stays open (banco)"},
+    {"^libro: (fattura|nota credito) .*: TESTPARTITA libro A, archivio C",
+     "reperti: TESTPARTITA does not follow a change of what a collected document charges (incassi)"},
+};
+bool inAttesa(const char* voce) {
+    return qEnvironmentVariableIntValue("VELMO_CASUALI_IN_ATTESA") == 0 &&
+           std::any_of(kLibroInAttesa.begin(), kLibroInAttesa.end(),
+                       [&](const LibroInAttesa& a) { return QLatin1String(a.voce) == QLatin1String(voce); });
+}
 // Kinds that run a routine of the whole archive (the stock rebuild, the check of invoiced
 // operations) besides their posting: they read every row by design.
 bool interoArchivio(int tipo) { return tipo == RicostruzioneMagazzino || tipo == DdtFatturatoAperto; }
@@ -314,6 +358,12 @@ protected:
         prenotazioni_.clear();
         saggi_.clear();
         base_ = posting::verifica::riferimento(db());
+        libro_ = std::make_unique<libro::Libro>(prezziNetti);
+        if (qEnvironmentVariableIntValue("VELMO_CASUALI_IN_ATTESA") == 0)
+            libro_->inAttesa = [](const QString& x) {
+                return std::any_of(kLibroInAttesa.begin(), kLibroInAttesa.end(),
+                                   [&](const LibroInAttesa& a) { return QRegularExpression(QLatin1String(a.voce)).match(x).hasMatch(); });
+            };
         // The documents each step touches, for the whole routine to be compared with what the step left.
         routine::spia(db());
         risposte().messaggi.clear();
@@ -350,6 +400,7 @@ protected:
         nuovoArchivio(prezziNetti);
         for (size_t i = 0; i < mosse.size(); ++i) {
             QString eccezione;
+            libro_->primaDelPasso(db());
             try {
                 passo(mosse[i]);
             } catch (const JetError& e) {
@@ -360,11 +411,13 @@ protected:
                 eccezione = QStringLiteral("eccezione sconosciuta");
             }
             std::vector<Violazione> v = verifica();
+            const QString libro = nelLibro(mosse[i]);
             const QString intera = routine::confronta(db());
-            if (!v.empty() || !eccezione.isEmpty() || !intera.isEmpty()) {
+            if (!v.empty() || !eccezione.isEmpty() || !intera.isEmpty() || !libro.isEmpty()) {
                 if (rapporto)
                     *rapporto = (eccezione.isEmpty() ? QString() : QStringLiteral("eccezione: ") + eccezione + QLatin1Char('\n')) +
                                 posting::verifica::elenco(v) + (intera.isEmpty() ? QString() : QLatin1Char('\n') + intera) +
+                                (libro.isEmpty() ? QString() : QLatin1Char('\n') + libro) +
                                 QStringLiteral("\nmessaggi dell'ultimo passo: ") + ultimiMessaggi_.join(QStringLiteral(" | "));
                 return int(i);
             }
@@ -500,14 +553,14 @@ protected:
         case VariazioneGiacenza: casuali::variazioneGiacenza(db(), x); break;
         case GeneraOrdini: casuali::generaOrdini(db(), x); break;
         case VenditaFidelity: casuali::venditaFidelity(db(), x); break;
-        case IncassoPagina: casuali::incassoPagina(db(), x); break;
-        case IncassoGiornale: casuali::incassoGiornale(db(), x); break;
+        case IncassoPagina: casuali::incassoPagina(db(), libro(), x); break;
+        case IncassoGiornale: casuali::incassoGiornale(db(), libro(), x); break;
         case CambioIncasso: casuali::cambioIncasso(db(), x); break;
         case CompletaDdt: completaDdt(x); break;
         case ModificaAcquisto: modificaAcquisto(x); break;
         case SecondoIncasso: secondoIncasso(x); break;
         case SalvaRifiutata: salvaRifiutata(x); break;
-        case IncassoOltre: casuali::incassoOltre(db(), x); break;
+        case IncassoOltre: casuali::incassoOltre(db(), libro(), x); break;
         case DdtFatturatoAperto: ddtFatturatoAperto(x); break;
         case CopiaDdtCambiata: copiaDdtCambiata(x); break;
         case RipresaAcquisto: ripresaAcquisto(x); break;
@@ -517,8 +570,8 @@ protected:
         case AccontoOltre: accontoOltre(x); break;
         case IncassoDdt: casuali::incassoDdt(db(), x); break;
         case RipresaDdt: ripresaDdt(x); break;
-        case VenditaAlBanco: casuali::venditaBanco(db(), x); break;
-        case RigaAlBanco: casuali::rigaBanco(db(), x); break;
+        case VenditaAlBanco: casuali::venditaBanco(db(), libro(), x); break;
+        case RigaAlBanco: casuali::rigaBanco(db(), libro(), x); break;
         case BancoAlCliente: casuali::bancoAlCliente(db(), x); break;
         }
         ultimiMessaggi_ = risposte().messaggi;
@@ -581,6 +634,8 @@ protected:
         v.d = d;
         v.cliente = QLatin1String(cliente);
         vendite_.push_back(v);
+        libro().apri(chiave(v), genere == 0 ? libro::Genere::Fattura : genere == 1 ? libro::Genere::NotaCredito : libro::Genere::Bolla,
+                     v.cliente);
     }
 
     // The foot as the window shows it from the header.
@@ -714,8 +769,11 @@ protected:
         sales::StatoRighe s;
         s.DDTfatturato = ddtFatturato(*v);
         s.OPERAZIONEfatturata = operazioneFatturata(*v);
-        sales::SCRIVEriga(db(), v->d, s, r, omaggio ? QStringLiteral("F6") : QStringLiteral("F9"),
-                          omaggio ? QStringLiteral("OC") : QStringLiteral("VE"), {}, v->numeroRiga, v->totali);
+        const sales::EsitoRigaVendita e =
+            sales::SCRIVEriga(db(), v->d, s, r, omaggio ? QStringLiteral("F6") : QStringLiteral("F9"),
+                              omaggio ? QStringLiteral("OC") : QStringLiteral("VE"), {}, v->numeroRiga, v->totali);
+        if (e.scritta)
+            nelLibro(*v, e.numrig, a, x, omaggio ? libro::Movimento::Omaggio : libro::Movimento::Venduto);
         lasciaRighe(*v);
     }
 
@@ -726,7 +784,10 @@ protected:
         const std::optional<int> numrig = rigaScelta(v->d.righe(), v->d.operazione, v->d.TI_PO, x[1]);
         if (!numrig)
             return;
-        sales::STORNArigacorpo(db(), v->d, *numrig, v->totali);
+        if (sales::STORNArigacorpo(db(), v->d, *numrig, v->totali).eseguito)
+            if (libro::Documento* l = libro().trova(chiave(*v)))
+                l->righe.erase(*numrig);
+        libro().tocca(chiave(*v));
         lasciaRighe(*v);
     }
 
@@ -742,8 +803,36 @@ protected:
             return;
         sales::RigaVendita r = rigaDa(*a, x, v->cliente);
         QString tasto;
-        sales::SALVAmodificariga(db(), v->d, *numrig, r, tasto, v->totali);
+        if (sales::SALVAmodificariga(db(), v->d, *numrig, r, tasto, v->totali).scritta)
+            if (libro::Documento* l = libro().trova(chiave(*v)); l && l->righe.count(*numrig))
+                nelLibro(*v, *numrig, *a, x, l->righe.at(*numrig).movimento);
         lasciaRighe(*v);
+    }
+
+    // A row as the ledger keeps it: what the step typed.
+    void nelLibro(const DocVendita& v, int numrig, const ArticoloProva& a, const std::array<quint32, 6>& x,
+                  libro::Movimento movimento) {
+        libro::Documento* l = libro().trova(chiave(v));
+        if (!l)
+            return;
+        libro::Riga r;
+        r.codice = QLatin1String(a.codice);
+        r.iva = QLatin1String(a.iva);
+        r.prezzo = centesimi(prezzo(a, x[4]));
+        r.sconto = x[5] % 4 == 0 ? 10 : 0;
+        r.quantita = 1 + x[3] % 5;
+        r.movimento = movimento;
+        l->righe[numrig] = r;
+        libro().tocca(chiave(v));
+    }
+
+    // A figure as typed ("12,5", "3"), in cents.
+    static libro::Cent centesimi(const QString& testo) {
+        const QStringList p = testo.split(QLatin1Char(','));
+        libro::Cent c = p[0].toLongLong() * 100;
+        if (p.size() > 1)
+            c += (p[1] + QStringLiteral("00")).left(2).toLongLong();
+        return c;
     }
 
     void salvaVendita(const std::array<quint32, 6>& x) {
@@ -764,7 +853,15 @@ protected:
         // person marks not to invoice cannot be told from one the program closed too early.
         p.txtdafatturare = piede(*v).txtdafatturare;
         bool ricalcola = x[5] % 3 == 0;
-        sales::SALVAdocumento(db(), v->d, p, ricalcola, true, v->conta);
+        const QString tra = p.txtspetra, imb = p.txtspeimp, ese = p.txtspeese, sco = p.txtPsco;
+        if (sales::SALVAdocumento(db(), v->d, p, ricalcola, true, v->conta).salvato)
+            if (libro::Documento* l = libro().trova(chiave(*v))) {
+                l->trasporto = centesimi(tra);
+                l->imballo = centesimi(imb);
+                l->esenti = centesimi(ese);
+                l->scontoPiede = int(centesimi(sco) / 100);
+            }
+        libro().tocca(chiave(*v));
     }
 
     void ripostaVendita(const std::array<quint32, 6>& x) {
@@ -793,8 +890,18 @@ protected:
         c.salvati = &v->conta.IMPORTIregold;
         c.programma = v->d.PRO_GRAMMAMMA;
         c.dataLavoro = QDate(2024, 3, 15);
-        if (sales::cambioPosting(c))
+        libro::Documento* l = libro().trova(chiave(*v));
+        // (the money collected on it stays with the customer it leaves: the ledger lets it go
+        // until that mend lands)
+        const bool conIncassi = l && !l->denaro.empty();
+        if (sales::cambioPosting(c)) {
             v->cliente = nuovo;
+            if (l)
+                l->parte = nuovo;
+            if (conIncassi && inAttesa(kCambioConIncassi))
+                libro().escludi(chiave(*v), QLatin1String(kCambioConIncassi));
+        }
+        libro().tocca(chiave(*v));
     }
 
     void eliminaDocumento(const std::array<quint32, 6>& x) {
@@ -807,6 +914,7 @@ protected:
             o.tabella = a.d.tabelle.testata;
             o.operazione = a.d.operazione;
             o.tipo = a.d.tabelle.tipo;
+            libro().escludi({a.d.tabelle.testata, a.d.operazione, a.d.tabelle.tipo}, QStringLiteral("acquisto"));
             if (posting::ELIMINAoperazione(db(), o, true))
                 acquisti_.erase(acquisti_.begin() + long(k));
             return;
@@ -816,6 +924,7 @@ protected:
             o.programma = QStringLiteral("VENDITE_P");
             o.operazione = prenotazioni_[k].v.operazione;
             o.tipo = QStringLiteral("VF");
+            libro().escludi(chiave(prenotazioni_[k]), QStringLiteral("prenotazione"));
             if (posting::ELIMINAoperazione(db(), o, true))
                 prenotazioni_.erase(prenotazioni_.begin() + long(k));
             return;
@@ -828,8 +937,11 @@ protected:
         o.tabella = v.d.testata();
         o.operazione = v.d.operazione;
         o.tipo = v.d.TI_PO;
-        if (posting::ELIMINAoperazione(db(), o, true))
+        const libro::Chiave c = chiave(v);
+        if (posting::ELIMINAoperazione(db(), o, true)) {
+            libro().elimina(c);
             vendite_.erase(vendite_.begin() + long(k));
+        }
     }
 
     // --- purchases --------------------------------------------------------------------------
@@ -916,9 +1028,9 @@ protected:
             acconto(y);
             return;
         }
-        casuali::incassoPagina(db(), x);
+        casuali::incassoPagina(db(), libro(), x);
         y[2] = x[2] / 3 + 1;
-        casuali::incassoPagina(db(), y);
+        casuali::incassoPagina(db(), libro(), y);
     }
 
     void rigaAcquisto(const std::array<quint32, 6>& x, bool omaggio) {
@@ -978,9 +1090,22 @@ protected:
         n.numero = QString::number(numero);
         n.data = QStringLiteral("15/03/24");
         n.cliente = v->cliente;
+        // (a collection the journal took by the number it had stays with that number: the ledger
+        // lets the document go until that mend lands)
+        const libro::Documento* l = libro().trova(chiave(*v));
+        const bool rinumera =
+            !ddt && l &&
+            std::any_of(l->denaro.begin(), l->denaro.end(), [](const libro::Denaro& m) { return m.come == QLatin1String("giornale"); }) &&
+            !QStringList{QString(), QStringLiteral("0")}.contains(
+                db().scalar(QStringLiteral("SELECT IFNULL(TRIM(FAT), '') FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                            {v->d.operazione, v->d.TI_PO})
+                    .toString());
         const bool ok = ddt ? sales::ASSEGNAnumeroddt(db(), v->d, n) : sales::ASSEGNAnumerofattura(db(), v->d, n);
+        libro().tocca(chiave(*v));
         if (!ok)
             return;
+        if (rinumera && inAttesa(kRinumeraConIncassi))
+            libro().escludi(chiave(*v), QLatin1String(kRinumeraConIncassi));
         if (ddt)
             casuali::destinazione(db(), v->d.operazione, x[2]);
         // The save that follows the number; a delivery note is marked to be invoiced.
@@ -1729,6 +1854,16 @@ protected:
             saggi_.erase(saggi_.begin() + long(k));
     }
 
+    // The ledger's findings of the step: every document it touched, and the balances it moved.
+    QString nelLibro(const Mossa& m) {
+        return libro_->dopoIlPasso(db(), QLatin1String(nomeTipo(m.tipo)), seguito(m.tipo)).join(QLatin1Char('\n'));
+    }
+
+    static libro::Chiave chiave(const DocVendita& v) { return {v.d.testata(), v.d.operazione, v.d.TI_PO}; }
+    static libro::Chiave chiave(const Prenotazioni& p) { return {QStringLiteral("vlm_01t"), p.v.operazione, p.v.TI_PO}; }
+    libro::Libro& libro() { return *libro_; }
+
+    std::unique_ptr<libro::Libro> libro_;
     std::vector<Saggi> saggi_;
     std::vector<Prenotazioni> prenotazioni_;
     std::vector<DocVendita> vendite_;
@@ -1921,6 +2056,7 @@ TEST_F(OperazioniCasuali, OgniIstruzioneDelleRegistrazioniCercaPerIndice) {
         RaccoltaIstruzioni raccolta(db());
         for (const Mossa& m : genera(seme, 300)) {
             // The program's own checks of the whole archive read every row by design.
+            libro_->primaDelPasso(db());
             if (!interoArchivio(m.tipo))
                 raccolta.accendi();
             try {
@@ -1929,6 +2065,9 @@ TEST_F(OperazioniCasuali, OgniIstruzioneDelleRegistrazioniCercaPerIndice) {
                 ADD_FAILURE() << descrivi(m).toStdString() << ": " << e.description().toStdString();
             }
             raccolta.spegni();
+            // (the ledger follows the steps as in every run; its findings are the runs')
+            nelLibro(m);
+            db().execute(QStringLiteral("DELETE FROM temp.toccati"));
         }
         for (const auto& [sql, n] : raccolta.istruzioni())
             istruzioni[sql] += n;

@@ -1,0 +1,445 @@
+#include "libro_conti.h"
+
+#include "platform/context.h"
+#include "platform/vb.h"
+#include "posting/incassi.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace velmo::testing::libro {
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// The rates of the test archive's VAT codes, as the test made them.
+int aliquota(const QString& codice) {
+    if (codice == QLatin1String("22"))
+        return 22;
+    if (codice == QLatin1String("10"))
+        return 10;
+    if (codice == QLatin1String("4"))
+        return 4;
+    return 0;
+}
+
+QString euro(Cent c) {
+    const QString segno = c < 0 ? S("-") : QString();
+    const Cent a = c < 0 ? -c : c;
+    return segno + QString::number(a / 100) + QLatin1Char(',') + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
+Cent inCentesimi(const vb::Currency& c) {
+    // The archive's figure to the cent; a figure between cents shows as its ten-thousandths.
+    return c.raw() % 100 == 0 ? c.raw() / 100 : c.raw() * 1000000;
+}
+
+QString cifra(const vb::Currency& c) {
+    return c.raw() % 100 == 0 ? euro(c.raw() / 100) : QString::number(c.raw() / 10000.0, 'f', 4);
+}
+
+// VELMO_LIBRO_TRACCIA=1: every document compared, after every step, with its figures.
+bool traccia() {
+    static const bool t = qEnvironmentVariableIntValue("VELMO_LIBRO_TRACCIA") != 0;
+    return t;
+}
+
+const QString kCassa = S("O|cassa");
+const QString kPos = S("O|pos");
+
+} // namespace
+
+Cent arrotonda(__int128 num, __int128 den) {
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    const bool negativo = num < 0;
+    const __int128 a = negativo ? -num : num;
+    const Cent q = static_cast<Cent>((2 * a + den) / (2 * den));
+    return negativo ? -q : q;
+}
+
+Cent arrotondaPari(__int128 num, __int128 den) {
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    const bool negativo = num < 0;
+    const __int128 a = negativo ? -num : num;
+    __int128 q = a / den;
+    const __int128 resto = a - q * den;
+    if (2 * resto > den || (2 * resto == den && q % 2 == 1))
+        ++q;
+    return static_cast<Cent>(negativo ? -q : q);
+}
+
+QString Chiave::nome() const {
+    return (testata == QLatin1String("vlm_01tb") ? S("bolla ") : QString()) + S("operazione ") + QString::number(operazione) +
+           QLatin1Char(' ') + tipo;
+}
+
+Cent Riga::unitario() const { return arrotonda(__int128(prezzo) * (100 - sconto), 100); }
+
+Documento& Libro::apri(const Chiave& k, Genere g, const QString& parte) {
+    Documento& d = doc_[k];
+    d = Documento{};
+    d.genere = g;
+    d.parte = parte;
+    toccati_.insert(k);
+    return d;
+}
+
+Documento* Libro::trova(const Chiave& k) {
+    const auto it = doc_.find(k);
+    return it == doc_.end() ? nullptr : &it->second;
+}
+
+void Libro::escludi(const Chiave& k, const QString& perche) {
+    Documento& d = doc_[k];
+    if (d.fuori.isEmpty())
+        d.fuori = perche;
+    fuoriToccato_ = true;
+}
+
+void Libro::elimina(const Chiave& k) {
+    const auto it = doc_.find(k);
+    if (it == doc_.end())
+        return;
+    // The journal's collections stay on the party's account; the document's own go with it.
+    for (const Denaro& m : it->second.denaro)
+        if (m.come.startsWith(QLatin1String("giornale")))
+            sulConto_[it->second.parte].push_back(m);
+    if (!it->second.fuori.isEmpty())
+        fuoriToccato_ = true;
+    doc_.erase(it);
+    toccati_.insert(k);
+}
+
+void Libro::sulConto(const QString& parte, Mezzo m, Cent importo) { sulConto_[parte].push_back({m, importo, S("conto")}); }
+
+void Libro::esito(const Chiave& k, bool atteso, bool avvenuto, const QString& cosa) {
+    const Documento* d = trova(k);
+    if (atteso != avvenuto && d)
+        esiti_ << S("libro: ") + genere(*d) + QLatin1Char(' ') + k.nome() + S(": ") + cosa + (atteso ? S(" rifiutato, il libro lo prende") : S(" preso, il libro lo rifiuta"));
+}
+
+Cent Libro::residuo(const Documento& d) const {
+    return d.genere == Genere::NotaCredito ? addebito(d) + incassato(d) : addebito(d) - incassato(d);
+}
+
+void Libro::denaro(const Chiave& k, Mezzo m, Cent importo, const QString& come) {
+    Documento* d = trova(k);
+    if (!d)
+        return;
+    d->denaro.push_back({m, importo, come});
+    toccati_.insert(k);
+}
+
+std::map<QString, Cent> Libro::perAliquota(const Documento& d) const {
+    std::map<QString, Cent> t;
+    for (const auto& [n, r] : d.righe)
+        if (r.movimento != Movimento::Omaggio)
+            t[r.iva] += r.importo();
+    return t;
+}
+
+bool Libro::perCopia(const Documento& d) const { return d.genere == Genere::Banco || d.genere == Genere::Prenotazione; }
+
+std::map<QString, __int128> Libro::perCopiaEsatto(const Documento& d) const {
+    // The counter and the bookings window keep each copy's share as it comes: with prices
+    // without VAT, its VAT added to it (in hundredths of a cent).
+    std::map<QString, __int128> t;
+    for (const auto& [n, r] : d.righe)
+        if (r.movimento != Movimento::Omaggio)
+            t[r.iva] += __int128(r.importo()) * (netti_ ? 100 + aliquota(r.iva) : 100);
+    return t;
+}
+
+std::map<QString, Secchio> Libro::secchi(const Documento& d) const {
+    std::map<QString, Secchio> out;
+    if (perCopia(d)) {
+        for (const auto& [codice, esatto] : perCopiaEsatto(d)) {
+            const Cent totale = arrotondaPari(esatto, 100);
+            const Cent imponibile = arrotondaPari(esatto, 100 + aliquota(codice));
+            out[codice] = {imponibile, totale - imponibile};
+        }
+        return out;
+    }
+    for (const auto& [codice, totale] : perAliquota(d)) {
+        const int a = aliquota(codice);
+        Secchio s;
+        // With prices including VAT the bucket holds its rows' sum: the taxable rounded, the VAT
+        // what is left of the sum; without, the VAT on the taxable, rounded (halves to even,
+        // as money is rounded in the VAT summary).
+        if (netti_) {
+            s.imponibile = totale;
+            s.iva = arrotondaPari(__int128(totale) * a, 100);
+        } else {
+            s.imponibile = arrotondaPari(__int128(totale) * 100, 100 + a);
+            s.iva = totale - s.imponibile;
+        }
+        // The foot's discount takes its share of the taxable and of the VAT, each on its own.
+        if (d.scontoPiede != 0) {
+            s.imponibile = arrotondaPari(__int128(s.imponibile) * (100 - d.scontoPiede), 100);
+            s.iva = arrotondaPari(__int128(s.iva) * (100 - d.scontoPiede), 100);
+        }
+        out[codice] = s;
+    }
+    return out;
+}
+
+Cent Libro::addebito(const Documento& d) const {
+    Cent t = 0;
+    if (d.genere == Genere::Bolla) {
+        // A delivery note owes its goods' total and its expenses, no VAT on them.
+        for (const auto& [codice, totale] : perAliquota(d))
+            t += totale;
+        return t + d.trasporto + d.imballo + d.esenti;
+    }
+    if (perCopia(d)) {
+        // Its copies' sum, to the cent.
+        __int128 e = 0;
+        for (const auto& [codice, x] : perCopiaEsatto(d))
+            e += x;
+        return arrotondaPari(e, 100);
+    }
+    for (const auto& [codice, s] : secchi(d))
+        t += s.imponibile + s.iva;
+    const int a = aliquota(S("22"));
+    for (Cent spesa : {d.trasporto, d.imballo})
+        t += spesa + arrotondaPari(__int128(spesa) * a, 100);
+    return t + d.esenti;
+}
+
+Cent Libro::incassato(const Documento& d) const {
+    Cent t = 0;
+    for (const Denaro& m : d.denaro)
+        t += m.importo;
+    return t;
+}
+
+Cent Libro::saldoParte(const QString& parte) const {
+    Cent s = 0;
+    for (const auto& [k, d] : doc_) {
+        if (d.parte != parte)
+            continue;
+        if (d.genere == Genere::Fattura || d.genere == Genere::Banco)
+            s += addebito(d);
+        else if (d.genere == Genere::NotaCredito)
+            s -= addebito(d);
+        s -= incassato(d);
+    }
+    if (const auto it = sulConto_.find(parte); it != sulConto_.end())
+        for (const Denaro& m : it->second)
+            s -= m.importo;
+    return s;
+}
+
+Cent Libro::conto(Mezzo m) const {
+    Cent s = 0;
+    for (const auto& [k, d] : doc_)
+        for (const Denaro& x : d.denaro)
+            if (x.mezzo == m)
+                s += x.importo;
+    for (const auto& [p, v] : sulConto_)
+        for (const Denaro& x : v)
+            if (x.mezzo == m)
+                s += x.importo;
+    return s;
+}
+
+std::map<QString, Cent> Libro::saldiInArchivio(db::Database& db) const {
+    std::map<QString, Cent> s;
+    for (db::Recordset rs = db.openRecordset(S("SELECT CODICE, SALDO FROM vlm_cl")); !rs.EOF_(); rs.MoveNext())
+        s[S("C|") + rs.field(0).str()] = inCentesimi(rs.field(1).cur());
+    const auto conto = [&](const QString& codice) {
+        return inCentesimi(vb::Currency::fromVariant(db.scalar(S("SELECT SALDO FROM vlm_con WHERE CODICE = ?"), {codice})));
+    };
+    s[kCassa] = conto(ctx().CONTOcassa);
+    s[kPos] = conto(ctx().CONTOpos);
+    return s;
+}
+
+std::map<QString, Cent> Libro::saldiNelLibro() const {
+    std::map<QString, Cent> s;
+    std::set<QString> parti;
+    for (const auto& [k, d] : doc_)
+        parti.insert(d.parte);
+    for (const auto& [p, v] : sulConto_)
+        parti.insert(p);
+    for (const QString& p : parti)
+        s[S("C|") + p] = saldoParte(p);
+    s[kCassa] = conto(Mezzo::Contanti);
+    s[kPos] = conto(Mezzo::Carta);
+    return s;
+}
+
+void Libro::primaDelPasso(db::Database& db) {
+    toccati_.clear();
+    esiti_.clear();
+    fuoriToccato_ = false;
+    saldiArchivio_ = saldiInArchivio(db);
+    saldiLibro_ = saldiNelLibro();
+}
+
+QString Libro::genere(const Documento& d) const {
+    static const char* const nomi[] = {"fattura", "nota credito", "bolla", "banco", "prenotazione"};
+    return QLatin1String(nomi[int(d.genere)]) + (netti_ ? S(" (prezzi senza iva)") : S(" (prezzi con iva)"));
+}
+
+void Libro::confrontaDocumento(db::Database& db, const Chiave& k, const Documento& d, QStringList& out) const {
+    const QString nome = S("libro: ") + genere(d) + QLatin1Char(' ') + k.nome() + S(": ");
+    db::Recordset h = db.openRecordset(
+        S("SELECT IFNULL(PAGATO, 0), IFNULL(DIFFERENZA, 0), UPPER(IFNULL(TESTPARTITA, '')) FROM %1 WHERE OPERAZIONE = ? AND "
+          "TIPO = ?")
+            .arg(k.testata),
+        {k.operazione, k.tipo});
+    if (h.EOF_()) {
+        out << nome + S("nel libro, non nell'archivio");
+        return;
+    }
+    const auto confronta = [&](const QString& voce, Cent libro, const vb::Currency& archivio) {
+        if (inCentesimi(archivio) != libro)
+            out << nome + voce + S(" libro ") + euro(libro) + S(", archivio ") + cifra(archivio);
+    };
+    const Cent resta = residuo(d);
+    confronta(S("PAGATO"), d.genere == Genere::NotaCredito ? -incassato(d) : incassato(d), h.field(0).cur());
+    // (a credit note's is what the shop owes, below nothing)
+    confronta(S("DIFFERENZA"), d.genere == Genere::NotaCredito ? -resta : resta, h.field(1).cur());
+    const bool chiusa = h.field(2).str() == QLatin1String("C");
+    // (a document that charges nothing and moved no money yet is open as it was made)
+    if (d.genere != Genere::Bolla && (addebito(d) != 0 || !d.denaro.empty()) && chiusa != (resta == 0))
+        out << nome + S("TESTPARTITA libro ") + (resta == 0 ? S("C") : S("A")) + S(", archivio ") + h.field(2).str();
+    confronta(S("residuo del tetto"), resta, posting::incassi::residuo(db, k.operazione, k.tipo, k.testata));
+    if (d.genere == Genere::Bolla)
+        return;
+    // The VAT of the rows, code by code.
+    db::Recordset iva = db.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {k.operazione, k.tipo});
+    std::map<QString, std::pair<vb::Currency, vb::Currency>> archivio;
+    if (!iva.EOF_())
+        for (int n = 1; n <= 6; ++n) {
+            const QString codice = iva[S("CIVA%1").arg(n)].str().trimmed();
+            const vb::Currency imp = iva[S("TOTIMP%1").arg(n)].cur(), tot = iva[S("TOTIVA%1").arg(n)].cur();
+            if (codice.isEmpty() && imp.isZero() && tot.isZero())
+                continue;
+            archivio[codice].first += imp;
+            archivio[codice].second += tot;
+        }
+    const std::map<QString, Secchio> libro = secchi(d);
+    std::set<QString> codici;
+    for (const auto& [c, s] : libro)
+        codici.insert(c);
+    for (const auto& [c, s] : archivio)
+        codici.insert(c);
+    for (const QString& c : codici) {
+        const auto l = libro.find(c);
+        const Secchio sl = l == libro.end() ? Secchio{} : l->second;
+        const auto a = archivio.find(c);
+        const std::pair<vb::Currency, vb::Currency> sa = a == archivio.end() ? std::pair<vb::Currency, vb::Currency>{} : a->second;
+        if (d.genere == Genere::Banco || d.genere == Genere::Prenotazione) {
+            // Each copy's share kept as computed: the bucket to the cent.
+            confronta(S("totale dell'aliquota ") + c, sl.imponibile + sl.iva, (sa.first + sa.second).round(2));
+            continue;
+        }
+        confronta(S("imponibile dell'aliquota ") + c, sl.imponibile, sa.first);
+        confronta(S("iva dell'aliquota ") + c, sl.iva, sa.second);
+    }
+}
+
+QString Libro::figure(db::Database& db, const Chiave& k, const Documento& d) const {
+    // What the archive and the ledger hold of a document found different, for the report.
+    QStringList r;
+    for (const auto& [n, x] : d.righe)
+        r << QStringLiteral("%1: %2 %3x%4%5%6").arg(n).arg(x.codice).arg(x.quantita).arg(euro(x.prezzo))
+                 .arg(x.sconto ? QStringLiteral(" -%1%").arg(x.sconto) : QString())
+                 .arg(x.movimento == Movimento::Omaggio ? S(" omaggio") : x.movimento == Movimento::Prenotato ? S(" prenotato") : QString());
+    QStringList m;
+    for (const Denaro& x : d.denaro)
+        m << x.come + QLatin1Char(' ') + euro(x.importo);
+    QStringList a;
+    for (db::Recordset rs = db.openRecordset(S("SELECT TOTALEL, STORNO_AV, PAGATO, DIFFERENZA FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?")
+                                                 .arg(k.testata),
+                                             {k.operazione, k.tipo});
+         !rs.EOF_(); rs.MoveNext())
+        a << S("TOTALEL ") + cifra(rs.field(0).cur()) + S(" STORNO_AV ") + cifra(rs.field(1).cur());
+    for (db::Recordset rs = db.openRecordset(S("SELECT OPERAZIONE, TCLIFOR, CONTO, SEZIONE, IMPORTODOC FROM vlm_01m WHERE OPERMOMA = ? "
+                                               "AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
+                                             {k.operazione, k.tipo});
+         !rs.EOF_(); rs.MoveNext())
+        a << QStringLiteral("reg %1 %2 %3 %4 %5").arg(rs.field(0).toLong()).arg(rs.field(1).str(), rs.field(2).str(), rs.field(3).str(),
+                                                            cifra(rs.field(4).cur()));
+    return S("    libro: righe {") + r.join(S("; ")) + S("} spese ") + euro(d.trasporto) + QLatin1Char('/') + euro(d.imballo) +
+           QLatin1Char('/') + euro(d.esenti) + S(" sconto ") + QString::number(d.scontoPiede) + S("% denaro {") + m.join(S("; ")) +
+           S("} addebito ") + euro(addebito(d)) + S("\n    archivio: ") + a.join(S("; "));
+}
+
+QStringList Libro::dopoIlPasso(db::Database& db, const QString& passo, bool seguito) {
+    QStringList out = esiti_;
+    if (inAttesa)
+        out.erase(std::remove_if(out.begin(), out.end(), inAttesa), out.end());
+    std::set<Chiave> confrontare = toccati_;
+    // What the program touched: the headers, rows, summaries and entries of the step.
+    for (const char* tabella : {"vlm_01t", "vlm_01tb"})
+        for (db::Recordset rs = db.openRecordset(S("SELECT t.OPERAZIONE, UPPER(t.TIPO) FROM temp.toccati t JOIN %1 h ON "
+                                                   "h.OPERAZIONE = t.OPERAZIONE AND h.TIPO = t.TIPO")
+                                                     .arg(QLatin1String(tabella)));
+             !rs.EOF_(); rs.MoveNext())
+            confrontare.insert({QLatin1String(tabella), rs.field(0).toLong(), rs.field(1).str()});
+    bool fuori = !seguito || fuoriToccato_;
+    for (const Chiave& k : confrontare) {
+        const auto it = doc_.find(k);
+        if (it == doc_.end()) {
+            // A document the ledger never opened: the step's road is not followed yet.
+            doc_[k].fuori = S("aperto da ") + passo;
+            fuori = true;
+            continue;
+        }
+        if (!it->second.fuori.isEmpty()) {
+            fuori = true;
+            continue;
+        }
+        if (!seguito) {
+            it->second.fuori = S("toccato da ") + passo;
+            continue;
+        }
+        QStringList trovati;
+        confrontaDocumento(db, k, it->second, trovati);
+        if (traccia())
+            std::cout << passo.toStdString() << ": " << k.nome().toStdString() << " residuo " << euro(residuo(it->second)).toStdString()
+                      << " tetto " << cifra(posting::incassi::residuo(db, k.operazione, k.tipo, k.testata)).toStdString() << "\n"
+                      << figure(db, k, it->second).toStdString() << std::endl;
+        const qsizetype tutti = trovati.size();
+        if (inAttesa)
+            trovati.erase(std::remove_if(trovati.begin(), trovati.end(), inAttesa), trovati.end());
+        if (trovati.size() != tutti)
+            it->second.attesa = true;
+        if (it->second.attesa)
+            fuori = true;
+        if (!trovati.isEmpty())
+            out << trovati << figure(db, k, it->second);
+    }
+    const std::map<QString, Cent> archivio = saldiInArchivio(db), libro = saldiNelLibro();
+    if (!fuori) {
+        std::set<QString> voci;
+        for (const std::map<QString, Cent>* m : std::initializer_list<const std::map<QString, Cent>*>{&archivio, &libro, &saldiArchivio_, &saldiLibro_})
+            for (const auto& [v, c] : *m)
+                voci.insert(v);
+        const auto valore = [](const std::map<QString, Cent>& m, const QString& v) {
+            const auto it = m.find(v);
+            return it == m.end() ? Cent(0) : it->second;
+        };
+        for (const QString& v : voci) {
+            const Cent a = valore(archivio, v) - valore(saldiArchivio_, v);
+            const Cent l = valore(libro, v) - valore(saldiLibro_, v);
+            if (a != l)
+                out << S("libro: saldo ") + v + S(" mosso dal passo: libro ") + euro(l) + S(", archivio ") + euro(a);
+        }
+    }
+    saldiArchivio_ = archivio;
+    saldiLibro_ = libro;
+    return out;
+}
+
+} // namespace velmo::testing::libro

@@ -1,0 +1,157 @@
+#pragma once
+// The random operations' own ledger of the shop's money. Kept from the steps' own inputs (the
+// quantities, prices, discounts, expenses and amounts they type, the documents and rows they
+// pick), never from the program's figures: for every document what its rows charge and what was
+// received and paid out on it and by which means; from them each party's balance and the cash
+// and card accounts. After every step the archive is held to it: each document's PAGATO,
+// DIFFERENZA and open state, what its payment page and the journal would still take, the VAT of
+// its rows, and what the step moved on each party's balance and on the cash and card accounts.
+// The ledger's arithmetic is its own, in cents.
+#include "platform/db.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <tuple>
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace velmo::testing::libro {
+
+using Cent = qint64;
+
+// A document, as the archive names it.
+struct Chiave {
+    QString testata; // "vlm_01t" or "vlm_01tb"
+    qint64 operazione = 0;
+    QString tipo;    // "VF", "NC", "AM", "BF"
+    bool operator<(const Chiave& o) const {
+        return std::tie(operazione, tipo, testata) < std::tie(o.operazione, o.tipo, o.testata);
+    }
+    bool operator==(const Chiave& o) const = default;
+    QString nome() const;
+};
+
+enum class Genere {
+    Fattura,      // an invoice of the sales documents
+    NotaCredito,  // a customer's credit note
+    Bolla,        // a delivery note
+    Banco,        // a counter sale
+    Prenotazione, // an operation of the sales-and-bookings window
+};
+
+// How a row moves money: sold (charges), given (charges nothing), booked (charges once delivered,
+// but counts in what the booking owes).
+enum class Movimento { Venduto, Omaggio, Prenotato };
+
+struct Riga {
+    QString codice, iva;  // article and VAT code
+    Cent prezzo = 0;      // unit price as typed (with VAT where the shop's prices include it)
+    int sconto = 0;       // discount, percent
+    qint64 quantita = 0;  // whole copies
+    Movimento movimento = Movimento::Venduto;
+    // What one copy charges: the price less the discount, to the cent (halves up).
+    Cent unitario() const;
+    Cent importo() const { return movimento == Movimento::Omaggio ? 0 : unitario() * quantita; }
+};
+
+// The means by which money came in (positive) or went out (negative) on a document.
+enum class Mezzo { Contanti, Carta, Cauzione, Buono, Abbuono };
+
+struct Denaro {
+    Mezzo mezzo = Mezzo::Contanti;
+    Cent importo = 0;
+    QString come; // the road, for the report
+};
+
+struct Documento {
+    Genere genere = Genere::Fattura;
+    QString parte;               // the customer's code
+    std::map<int, Riga> righe;   // by row number
+    Cent trasporto = 0, imballo = 0, esenti = 0; // the foot's expenses, without VAT
+    int scontoPiede = 0;         // the foot's discount, percent
+    std::vector<Denaro> denaro;
+    QString fuori;               // not empty: the ledger no longer follows it, and why
+    bool attesa = false;         // a finding of it awaits its mend: the balances it moves are not compared
+};
+
+// One VAT rate's rows of a document.
+struct Secchio {
+    Cent imponibile = 0, iva = 0;
+};
+
+class Libro {
+public:
+    explicit Libro(bool prezziNetti) : netti_(prezziNetti) {}
+
+    Documento& apri(const Chiave& k, Genere g, const QString& parte);
+    Documento* trova(const Chiave& k);
+    // The document out of the ledger from now on (a step the ledger does not follow touched it).
+    void escludi(const Chiave& k, const QString& perche);
+    void elimina(const Chiave& k);
+    // Marks a document as touched by the step (compared after it).
+    void tocca(const Chiave& k) { toccati_.insert(k); }
+    // Money in (positive) or out on a document.
+    void denaro(const Chiave& k, Mezzo m, Cent importo, const QString& come);
+    // Money in or out on the party's account, of no document (a journal collection of a
+    // document since deleted).
+    void sulConto(const QString& parte, Mezzo m, Cent importo);
+    // What the program did with a collection, payment or refund, against what the ledger says
+    // it must: taken (`atteso` true) or refused; a difference is a finding of the step.
+    void esito(const Chiave& k, bool atteso, bool avvenuto, const QString& cosa);
+
+    // --- what the ledger says -----------------------------------------------------------------
+    // Per VAT code, what the rows charge (with VAT where prices include it), net of the foot's discount.
+    std::map<QString, Cent> perAliquota(const Documento& d) const;
+    std::map<QString, Secchio> secchi(const Documento& d) const;
+    // A counter sale or a booking: each copy's share as it comes.
+    bool perCopia(const Documento& d) const;
+    std::map<QString, __int128> perCopiaEsatto(const Documento& d) const;
+    // What the document charges its party, VAT and expenses included.
+    Cent addebito(const Documento& d) const;
+    Cent incassato(const Documento& d) const;
+    // What is left to collect (to give back, for a credit note); below nothing, the party's credit.
+    Cent residuo(const Documento& d) const;
+    // The balance (Dare less Avere) the ledger gives the party's account; the cash and card accounts.
+    Cent saldoParte(const QString& parte) const;
+    Cent conto(Mezzo m) const;
+
+    // --- the comparison -----------------------------------------------------------------------
+    // Before a step: the balances as the archive holds them, the ledger's as it gives them.
+    void primaDelPasso(db::Database& db);
+    // After it: every document the step touched (by the ledger or, as the archive's spy saw it,
+    // by the program) held to the ledger; what moved on the balances held to what the ledger
+    // moved. `seguito` false: a step the ledger does not follow (its documents left the ledger).
+    // One line per difference.
+    QStringList dopoIlPasso(db::Database& db, const QString& passo, bool seguito);
+
+    const std::map<Chiave, Documento>& documenti() const { return doc_; }
+
+    // The findings whose faults await their mends (a finding's line it answers true for): left
+    // out of the report, their document marked, so that the rest is still compared.
+    std::function<bool(const QString&)> inAttesa;
+
+private:
+    bool netti_;
+    std::map<Chiave, Documento> doc_;
+    std::set<Chiave> toccati_;
+    std::map<QString, std::vector<Denaro>> sulConto_;
+    QStringList esiti_;
+    std::map<QString, Cent> saldiArchivio_, saldiLibro_;
+    bool fuoriToccato_ = false;
+
+    std::map<QString, Cent> saldiInArchivio(db::Database& db) const;
+    std::map<QString, Cent> saldiNelLibro() const;
+    QString genere(const Documento& d) const;
+    QString figure(db::Database& db, const Chiave& k, const Documento& d) const;
+    void confrontaDocumento(db::Database& db, const Chiave& k, const Documento& d, QStringList& out) const;
+};
+
+// num / den to a whole number: halves away from nothing (a price brought to its decimals), or to
+// even (money in the VAT summary and the totals, as the currency rounds).
+Cent arrotonda(__int128 num, __int128 den);
+Cent arrotondaPari(__int128 num, __int128 den);
+
+} // namespace velmo::testing::libro
