@@ -157,6 +157,17 @@ std::map<QString, __int128> Libro::perCopiaEsatto(const Documento& d) const {
     return t;
 }
 
+__int128 Libro::imponibileEsatto(const Documento& d, const QString& codice) const {
+    // Each copy's taxable to the ten-thousandth (halves to even), times its copies: the bucket's
+    // taxable before it is brought to the cent.
+    const int a = aliquota(codice);
+    __int128 t = 0;
+    for (const auto& [n, r] : d.righe)
+        if (r.movimento != Movimento::Omaggio && r.iva == codice)
+            t += __int128(arrotondaPari(__int128(r.unitario()) * 10000, 100 + a)) * r.quantita;
+    return t;
+}
+
 std::map<QString, Secchio> Libro::secchi(const Documento& d) const {
     std::map<QString, Secchio> out;
     if (perCopia(d)) {
@@ -177,13 +188,16 @@ std::map<QString, Secchio> Libro::secchi(const Documento& d) const {
             s.imponibile = totale;
             s.iva = arrotondaPari(__int128(totale) * a, 100);
         } else {
-            s.imponibile = arrotondaPari(__int128(totale) * 100, 100 + a);
+            s.imponibile = arrotondaPari(imponibileEsatto(d, codice), 100);
             s.iva = totale - s.imponibile;
         }
-        // The foot's discount takes its share of the taxable and of the VAT, each on its own.
+        // The foot's discount takes its share of the taxable and of the VAT, each on its own; with
+        // prices including VAT of the bucket's sum, the VAT what is left of it.
         if (d.scontoPiede != 0) {
-            s.imponibile = arrotondaPari(__int128(s.imponibile) * (100 - d.scontoPiede), 100);
-            s.iva = arrotondaPari(__int128(s.iva) * (100 - d.scontoPiede), 100);
+            const int resta = 100 - d.scontoPiede;
+            const Cent somma = arrotondaPari(__int128(totale) * resta, 100);
+            s.imponibile = arrotondaPari(__int128(s.imponibile) * resta, 100);
+            s.iva = netti_ ? arrotondaPari(__int128(s.iva) * resta, 100) : somma - s.imponibile;
         }
         out[codice] = s;
     }

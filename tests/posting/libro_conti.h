@@ -106,6 +106,8 @@ public:
     // Per VAT code, what the rows charge (with VAT where prices include it), net of the foot's discount.
     std::map<QString, Cent> perAliquota(const Documento& d) const;
     std::map<QString, Secchio> secchi(const Documento& d) const;
+    // With prices including VAT, the taxable of a code's rows in hundredths of a cent.
+    __int128 imponibileEsatto(const Documento& d, const QString& codice) const;
     // A counter sale or a booking: each copy's share as it comes.
     bool perCopia(const Documento& d) const;
     std::map<QString, __int128> perCopiaEsatto(const Documento& d) const;

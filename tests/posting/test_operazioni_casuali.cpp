@@ -223,8 +223,6 @@ const std::vector<LibroInAttesa> kLibroInAttesa = {
     {"^libro: .*: residuo del tetto libro -", "156.5: a party's credit on a document: the cap gives 0, DIFFERENZA the credit (incassi)"},
     {"^libro: bolla .*: DIFFERENZA libro", "156.5: a delivery note's DIFFERENZA is not what its cap takes (incassi)"},
     {"^libro: (fattura|nota credito|bolla) .*: PAGATO libro", "156.6: PAGATO does not follow the money (incassi)"},
-    {"^libro: (fattura|nota credito) \\(prezzi con iva\\).*(DIFFERENZA|residuo del tetto|imponibile|iva dell|TESTPARTITA)",
-     "156.9: with prices including VAT a bucket rounds its taxable and its VAT on their own (documenti)"},
     {"^libro: banco \\(prezzi senza iva\\)",
      "reperti: with prices without VAT the counter's entry takes them as including VAT, its VAT summary adds VAT (banco)"},
     {"^libro: banco .*: TESTPARTITA libro C", "reperti: a counter sale collected whole stays open (banco)"},
