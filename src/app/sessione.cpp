@@ -1,8 +1,10 @@
 #include "app/sessione.h"
 
 #include "platform/disegno_celle.h"
+#include "platform/forms.h"
 #include "platform/printer.h"
 #include "platform/riserva_memoria.h"
+#include "registries/frmHelp.h"
 
 #include <QApplication>
 #include <QFont>
@@ -67,6 +69,10 @@ void preparaSessione() {
     for (int punti : {8, 9, 10})
         disegnaLista(QFont(QStringLiteral("Courier New"), punti), t);
     disegnaLista(QApplication::font(), t);
+    // The windows a first wait opens, made and not shown: the card viewer, and the print preview
+    // where the edition prints.
+    registries::help();
+    forms::instance(QStringLiteral("frmAnteprima"));
 }
 
 } // namespace velmo::app
