@@ -36,11 +36,14 @@ void incassoNelLibro(libro::Libro& libro, qint64 operazione, Currency ricevuto, 
     if (!d || !d->fuori.isEmpty())
         return;
     const libro::Cent dovuto = libro.residuo(*d), dato = ricevuto.raw() / 100;
-    libro.esito(chiave(operazione), dovuto > 0 && dato > 0, registrato, S("incasso al banco di ") + QString::number(dato));
+    // A refund (typed as a negative) gives back at most what the sale owes back.
+    const bool atteso = dato > 0 ? dovuto > 0 : dato < 0 && dovuto < 0 && dato >= dovuto;
+    libro.esito(chiave(operazione), atteso, registrato, S("incasso al banco di ") + QString::number(dato));
     if (registrato)
-        libro.denaro(chiave(operazione), pos ? libro::Mezzo::Carta : libro::Mezzo::Contanti, std::min(dato, dovuto),
-                     S("banco"));
+        libro.denaro(chiave(operazione), pos ? libro::Mezzo::Carta : libro::Mezzo::Contanti,
+                     dato > 0 ? std::min(dato, dovuto) : dato, dato > 0 ? S("banco") : S("banco, rimborso"));
 }
+
 const char* const kClienti[] = {"ROSSI", "BIANCHI", "VERDI"};
 const QString kGenerico = QStringLiteral("CL-GE");
 
@@ -83,6 +86,13 @@ posting::RigaBanco riga(db::Database& db, const QString& codice, Currency quanti
     r.txtfor = S("FORN1");
     r.txtCODcli = kGenerico;
     return r;
+}
+
+// What the sale's payment tab takes, as the window posts it: the entry again, then the collection.
+bool incassa(db::Database& db, const Vendita& s, Currency ricevuto, int pos) {
+    posting::ArrayContabili salvati = posting::righeRegistrate(db, s.v, s.operco);
+    return posting::REGISTRAincasso(db, s.v, s.operco, salvati, posting::Incasso{ricevuto, pos, QDate(2024, 3, 15), kGenerico})
+        .registrato;
 }
 
 int ultimaRiga(db::Database& db, qint64 operazione) {
@@ -180,29 +190,121 @@ void rigaBanco(db::Database& db, libro::Libro& libro, const std::array<quint32, 
         nel->righe.at(scelta.numrig).quantita = quantita;
 }
 
-void bancoAlCliente(db::Database& db, const std::array<quint32, 6>& x) {
-    const std::optional<Vendita> s = vendita(db, x[0], true);
+void incassoBanco(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x) {
+    const std::optional<Vendita> s = vendita(db, x[0], false);
+    if (!s)
+        return;
+    libro::Documento* d = libro.trova(chiave(s->v.operazione));
+    if (!d || !d->fuori.isEmpty()) {
+        libro.escludi(chiave(s->v.operazione), S("incasso al banco fuori dal libro"));
+        return;
+    }
+    const libro::Cent resta = libro.residuo(*d);
+    libro::Cent c = 0;
+    switch (x[1] % 6) {
+    case 0: c = resta; break;                                                  // what is left, or owed back as a negative
+    case 1: c = resta > 1 ? std::max<libro::Cent>(1, resta * (1 + x[2] % 9) / 10) : resta; break; // a part
+    case 2: c = std::abs(resta) + 100 * (1 + x[2] % 5); break;                 // more, with change
+    case 3: c = resta < 0 ? resta - 1 : -500; break;                           // a refund of a cent too many, or of nothing owed
+    case 4: c = resta < 0 ? resta / 2 - 1 : -(1 + x[2] % 300); break;          // a part refunded
+    default: c = 0; break;                                                     // nothing typed
+    }
+    const Currency ricevuto = Currency::fromRaw(100 * c);
+    const int pos = int(x[3] % 2);
+    const bool registrato = !ricevuto.isZero() && incassa(db, *s, ricevuto, pos);
+    libro.tocca(chiave(s->v.operazione));
+    if (ricevuto.isZero())
+        libro.esito(chiave(s->v.operazione), false, registrato, S("incasso al banco di 0"));
+    else
+        incassoNelLibro(libro, s->v.operazione, ricevuto, pos, registrato);
+}
+
+void stornoAltraVendita(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x) {
+    const std::optional<Vendita> s = vendita(db, x[0], false);
+    if (!s)
+        return;
+    libro::Documento* d = libro.trova(chiave(s->v.operazione));
+    libro.tocca(chiave(s->v.operazione));
+    const size_t a = x[1] % std::size(kCodici);
+    const QString codice = QLatin1String(kCodici[a]);
+    const Currency prezzo = x[2] % 2 ? Currency::fromRaw(100 * kListino[a]) : Currency::fromRaw(10000LL * (1 + x[2] % 30) + 100LL * 50);
+    const int quantita = 1 + int(x[3] % 3);
+    posting::RigaBanco b = riga(db, codice, Currency::fromInt(quantita), prezzo);
+    posting::TotaliBanco totali;
+    Currency txtstorno;
+    if (!posting::STORNOvenditaprecedente(db, s->v, b, true, ctx().PERCORSOazienda, totali, txtstorno).eseguito || !d)
+        return;
+    // The copies handed back credit the open sale: a row of its own in the ledger, below nothing.
+    const int numero = 1000 + int(d->righe.size());
+    d->righe[numero] = libro::Riga{codice, QLatin1String(kIva[a]), prezzo.raw() / 100, 0, quantita, libro::Movimento::Reso};
+    // F11, F5: what the sale now owes back refunded, when it owes back.
+    if (x[4] % 3 != 0 && d->fuori.isEmpty() && libro.residuo(*d) < 0) {
+        const Currency rimborso = Currency::fromRaw(100 * libro.residuo(*d));
+        incassoNelLibro(libro, s->v.operazione, rimborso, 0, incassa(db, *s, rimborso, 0));
+    }
+}
+
+void bancoAlCliente(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x) {
+    // A sale nothing was collected on, or (every other draw) one collected in part.
+    const std::optional<Vendita> s = vendita(db, x[0], x[3] % 2 == 0);
     if (!s)
         return;
     const QList<int> righe = counter::righeGruppo(db, s->v);
     posting::ArrayContabili salvati = posting::righeRegistrate(db, s->v, s->operco);
     counter::DatiCliente dati{S("Anna Neri"), S("Via Roma 1"), S("Firenze"), S("50100"), QString(), S("055 123"), QString(), {}};
+    const qint64 ultimaSospesa = db.scalar(S("/* scelta della prova */ SELECT IFNULL(MAX(OPERAZIONE), 0) FROM vlm_01tb WHERE TIPO = 'VF'"))
+                                     .toLongLong();
+    QString cliente = QLatin1String(kClienti[x[2] % 3]);
+    qint64 nuova = 0;
+    bool fattura = false;
     switch (x[1] % 3) {
     case 0: {
         // The occasional customer typed under the generic one, saved with F4.
         QString stato = S("INSERISCEGENERICO");
         QString azione = S("OPERAZIONESOSPESA");
-        counter::SALVAclienteoccasionale(db, s->v, kGenerico, righe, s->operco, dati, salvati, 0, [] {}, stato, azione);
+        cliente = kGenerico;
+        if (counter::SALVAclienteoccasionale(db, s->v, kGenerico, righe, s->operco, dati, salvati, 0, [] {}, stato, azione).eseguito)
+            nuova = -1;
         break;
     }
     case 1:
-        counter::TRASFORMAvendita(db, s->v, S("EMETTIFATTURA"), righe, QLatin1String(kClienti[x[2] % 3]), s->operco, dati,
-                                  salvati, 0);
+        fattura = true;
+        nuova = counter::TRASFORMAvendita(db, s->v, S("EMETTIFATTURA"), righe, cliente, s->operco, dati, salvati, 0).nuovaOperazione;
         break;
     default:
-        counter::TRASFORMAvendita(db, s->v, S("OPERAZIONESOSPESA"), righe, QLatin1String(kClienti[x[2] % 3]), s->operco, dati,
-                                  salvati, 0);
+        nuova = counter::TRASFORMAvendita(db, s->v, S("OPERAZIONESOSPESA"), righe, cliente, s->operco, dati, salvati, 0)
+                    .nuovaOperazione;
         break;
+    }
+    libro.tocca(chiave(s->v.operazione));
+    libro::Documento* d = libro.trova(chiave(s->v.operazione));
+    if (nuova == 0 || !d)
+        return;
+    if (nuova < 0 || !fattura)
+        nuova = db.scalar(S("/* scelta della prova */ SELECT IFNULL(MAX(OPERAZIONE), 0) FROM vlm_01tb WHERE TIPO = 'VF' AND OPERAZIONE > ?"),
+                          {ultimaSospesa})
+                    .toLongLong();
+    const libro::Chiave k{fattura ? S("vlm_01t") : S("vlm_01tb"), nuova, S("VF")};
+    if (nuova == 0 || !d->fuori.isEmpty()) {
+        libro.escludi(chiave(s->v.operazione), S("banco al cliente fuori dal libro"));
+        if (nuova != 0)
+            libro.escludi(k, S("banco al cliente fuori dal libro"));
+        return;
+    }
+    // The rows of the receipt group go to the customer's document, numbered in turn, and the money
+    // collected on the sale with them.
+    libro::Documento& n = libro.apri(k, fattura ? libro::Genere::Fattura : libro::Genere::Sospesa, cliente);
+    int numero = 0;
+    for (int r : righe)
+        if (const auto it = d->righe.find(r); it != d->righe.end()) {
+            n.righe[++numero] = it->second;
+            d->righe.erase(it);
+        }
+    n.denaro = d->denaro;
+    d->denaro.clear();
+    if (!n.denaro.empty() && libro.inAttesa && libro.inAttesa(S("^banco al cliente con incassi"))) {
+        libro.escludi(k, S("^banco al cliente con incassi"));
+        libro.escludi(chiave(s->v.operazione), S("^banco al cliente con incassi"));
     }
 }
 

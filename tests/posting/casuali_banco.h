@@ -21,7 +21,14 @@ void venditaBanco(db::Database& db, libro::Libro& libro, const std::array<quint3
 void rigaBanco(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x);
 // The rows of a counter sale not collected yet handed to a customer: the occasional customer
 // saved with F4 (a suspended operation of the generic customer), or an invoice or a suspended
-// operation of a customer of the registry.
-void bancoAlCliente(db::Database& db, const std::array<quint32, 6>& x);
+// operation of a customer of the registry; every other draw a sale collected in part,
+// every other one after a collection in part, its collections going with it.
+void bancoAlCliente(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x);
+// A second collection on a counter sale, or a refund of what it owes back typed as a negative:
+// what is left, a part, more (with change), a refund of a cent too many or of nothing owed, nothing.
+void incassoBanco(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x);
+// Copies handed back from an earlier sale on a counter sale ("F1 Storno da altra vendita"), then
+// what the sale owes back refunded (F11, F5) now and then.
+void stornoAltraVendita(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x);
 
 } // namespace velmo::testing::casuali

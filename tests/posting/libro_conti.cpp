@@ -145,7 +145,9 @@ std::map<QString, Cent> Libro::perAliquota(const Documento& d) const {
     return t;
 }
 
-bool Libro::perCopia(const Documento& d) const { return d.genere == Genere::Banco || d.genere == Genere::Prenotazione; }
+bool Libro::perCopia(const Documento& d) const {
+    return d.genere == Genere::Banco || d.genere == Genere::Prenotazione || d.genere == Genere::Sospesa;
+}
 
 std::map<QString, __int128> Libro::perCopiaEsatto(const Documento& d) const {
     // The counter and the bookings window keep each copy's share as it comes: with prices
@@ -239,7 +241,7 @@ Cent Libro::saldoParte(const QString& parte) const {
     for (const auto& [k, d] : doc_) {
         if (d.parte != parte)
             continue;
-        if (d.genere == Genere::Fattura || d.genere == Genere::Banco)
+        if (d.genere == Genere::Fattura || d.genere == Genere::Banco || d.genere == Genere::Sospesa)
             s += addebito(d);
         else if (d.genere == Genere::NotaCredito)
             s -= addebito(d);
@@ -299,8 +301,10 @@ void Libro::primaDelPasso(db::Database& db) {
 }
 
 QString Libro::genere(const Documento& d) const {
-    static const char* const nomi[] = {"fattura", "nota credito", "bolla", "banco", "prenotazione"};
-    return QLatin1String(nomi[int(d.genere)]) + (netti_ ? S(" (prezzi senza iva)") : S(" (prezzi con iva)"));
+    static const char* const nomi[] = {"fattura", "nota credito", "bolla", "banco", "prenotazione", "sospesa"};
+    const bool reso = std::any_of(d.righe.begin(), d.righe.end(), [](const auto& r) { return r.second.movimento == Movimento::Reso; });
+    return QLatin1String(nomi[int(d.genere)]) + (reso ? S(" con reso") : QString()) +
+           (netti_ ? S(" (prezzi senza iva)") : S(" (prezzi con iva)"));
 }
 
 void Libro::confrontaDocumento(db::Database& db, const Chiave& k, const Documento& d, QStringList& out) const {
@@ -311,7 +315,9 @@ void Libro::confrontaDocumento(db::Database& db, const Chiave& k, const Document
             .arg(k.testata),
         {k.operazione, k.tipo});
     if (h.EOF_()) {
-        out << nome + S("nel libro, non nell'archivio");
+        // (a counter sale emptied by a move of its rows may go)
+        if (!(d.genere == Genere::Banco && d.righe.empty() && d.denaro.empty()))
+            out << nome + S("nel libro, non nell'archivio");
         return;
     }
     const auto confronta = [&](const QString& voce, Cent libro, const vb::Currency& archivio) {
@@ -352,7 +358,7 @@ void Libro::confrontaDocumento(db::Database& db, const Chiave& k, const Document
         const Secchio sl = l == libro.end() ? Secchio{} : l->second;
         const auto a = archivio.find(c);
         const std::pair<vb::Currency, vb::Currency> sa = a == archivio.end() ? std::pair<vb::Currency, vb::Currency>{} : a->second;
-        if (d.genere == Genere::Banco || d.genere == Genere::Prenotazione) {
+        if (perCopia(d)) {
             // Each copy's share kept as computed: the bucket to the cent.
             confronta(S("totale dell'aliquota ") + c, sl.imponibile + sl.iva, (sa.first + sa.second).round(2));
             continue;
@@ -368,7 +374,10 @@ QString Libro::figure(db::Database& db, const Chiave& k, const Documento& d) con
     for (const auto& [n, x] : d.righe)
         r << QStringLiteral("%1: %2 %3x%4%5%6").arg(n).arg(x.codice).arg(x.quantita).arg(euro(x.prezzo))
                  .arg(x.sconto ? QStringLiteral(" -%1%").arg(x.sconto) : QString())
-                 .arg(x.movimento == Movimento::Omaggio ? S(" omaggio") : x.movimento == Movimento::Prenotato ? S(" prenotato") : QString());
+                 .arg(x.movimento == Movimento::Omaggio     ? S(" omaggio")
+                      : x.movimento == Movimento::Prenotato ? S(" prenotato")
+                      : x.movimento == Movimento::Reso      ? S(" reso")
+                                                            : QString());
     QStringList m;
     for (const Denaro& x : d.denaro)
         m << x.come + QLatin1Char(' ') + euro(x.importo);

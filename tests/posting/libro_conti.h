@@ -40,11 +40,12 @@ enum class Genere {
     Bolla,        // a delivery note
     Banco,        // a counter sale
     Prenotazione, // an operation of the sales-and-bookings window
+    Sospesa,      // a counter sale suspended for a customer (vlm_01tb)
 };
 
 // How a row moves money: sold (charges), given (charges nothing), booked (charges once delivered,
-// but counts in what the booking owes).
-enum class Movimento { Venduto, Omaggio, Prenotato };
+// but counts in what the booking owes), handed back from another sale (credits).
+enum class Movimento { Venduto, Omaggio, Prenotato, Reso };
 
 struct Riga {
     QString codice, iva;  // article and VAT code
@@ -54,7 +55,9 @@ struct Riga {
     Movimento movimento = Movimento::Venduto;
     // What one copy charges: the price less the discount, to the cent (halves up).
     Cent unitario() const;
-    Cent importo() const { return movimento == Movimento::Omaggio ? 0 : unitario() * quantita; }
+    Cent importo() const {
+        return movimento == Movimento::Omaggio ? 0 : movimento == Movimento::Reso ? -unitario() * quantita : unitario() * quantita;
+    }
 };
 
 // The means by which money came in (positive) or went out (negative) on a document.

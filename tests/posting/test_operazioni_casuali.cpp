@@ -164,6 +164,8 @@ enum Tipo {
     VenditaAlBanco,    // a counter sale, collected whole, in part or not (casuali_banco.h)
     RigaAlBanco,       // a row of a counter sale taken back or rewritten, collected or not
     BancoAlCliente,    // a counter sale handed to a customer: F4 on the occasional one, "Emissione fattura", suspended
+    IncassoBanco,      // a second collection on a counter sale, or a refund of what it owes back typed as a negative
+    StornoAltraVendita, // copies handed back from an earlier sale on a counter sale (F1), the credit refunded
     NumeroTipi
 };
 
@@ -182,7 +184,8 @@ const char* nomeTipo(int t) {
                                        "SecondoIncasso", "SalvaRifiutata", "IncassoOltre", "DdtFatturatoAperto",
                                        "CopiaDdtCambiata", "RipresaAcquisto", "ModificaEliminata",
                                        "RicostruzioneMagazzino", "OccupatoDopoElenco", "AccontoOltre", "IncassoDdt",
-                                       "RipresaDdt", "VenditaAlBanco", "RigaAlBanco", "BancoAlCliente"};
+                                       "RipresaDdt", "VenditaAlBanco", "RigaAlBanco", "BancoAlCliente", "IncassoBanco",
+                                       "StornoAltraVendita"};
     return t >= 0 && t < NumeroTipi ? nomi[t] : "?";
 }
 
@@ -200,7 +203,8 @@ const std::vector<std::pair<const char*, const char*>> kRegoleInAttesa = {};
 bool seguito(int tipo) {
     static const std::set<int> seguiti = {NuovoDocumento, RigaVendita,  StornoVendita,   ModificaVendita, SalvaVendita,
                                           RipostaVendita, CambioCliente, EliminaDocumento, NumeraDocumento, IncassoPagina,
-                                          IncassoGiornale, IncassoOltre, SecondoIncasso, VenditaAlBanco, RigaAlBanco};
+                                          IncassoGiornale, IncassoOltre, SecondoIncasso, VenditaAlBanco, RigaAlBanco,
+                                          BancoAlCliente, IncassoBanco, StornoAltraVendita};
     return seguiti.count(tipo) > 0;
 }
 // Findings of the ledger whose faults await their mends: a pattern of the finding's line, and the
@@ -213,9 +217,13 @@ struct LibroInAttesa {
 };
 // Roads the ledger lets go of while their faults await their mends (the document leaves the
 // ledger when the step takes one), by the same table.
-const char* const kCambioConIncassi = "^cambio di cliente di un documento con incassi";
-const char* const kRinumeraConIncassi = "^nuovo numero di un documento incassato nel giornale";
+const char* const kCambioConIncassi = "cambio di cliente di un documento con incassi";
+const char* const kRinumeraConIncassi = "nuovo numero di un documento incassato nel giornale";
 const std::vector<LibroInAttesa> kLibroInAttesa = {
+    {"^libro: .*: incasso al banco di -[0-9]+ preso, il libro lo rifiuta",
+     "156.3: a refund above what the sale owes back, or on one owing nothing, is posted (incassi)"},
+    {"banco al cliente con incassi", "156.2: a sale leaving the counter leaves its collections on the emptied operation (banco)"},
+    {"^libro: banco con reso", "156.1: copies handed back from another sale are in no entry and no VAT bucket of the sale (banco)"},
     {kRinumeraConIncassi, "reperti: a document numbered again leaves the journal's collections of its number behind (class of "
                           "156.5, the lines naming a number; incassi)"},
     {kCambioConIncassi, "reperti: a document moved to another customer leaves its collections on the first one's account, "
@@ -223,7 +231,7 @@ const std::vector<LibroInAttesa> kLibroInAttesa = {
     {"^libro: .*: residuo del tetto libro -", "156.5: a party's credit on a document: the cap gives 0, DIFFERENZA the credit (incassi)"},
     {"^libro: bolla .*: DIFFERENZA libro", "156.5: a delivery note's DIFFERENZA is not what its cap takes (incassi)"},
     {"^libro: (fattura|nota credito|bolla) .*: PAGATO libro", "156.6: PAGATO does not follow the money (incassi)"},
-    {"^libro: banco \\(prezzi senza iva\\)",
+    {"^libro: (banco|sospesa)( con reso)? \\(prezzi senza iva\\)",
      "reperti: with prices without VAT the counter's entry takes them as including VAT, its VAT summary adds VAT (banco)"},
     {"^libro: banco .*: TESTPARTITA libro C", "reperti: a counter sale collected whole stays open (banco)"},
     {"^libro: (fattura|nota credito) .*: TESTPARTITA libro A, archivio C",
@@ -258,7 +266,7 @@ std::vector<Mossa> genera(quint32 seme, int quante) {
     const std::array<int, NumeroTipi> pesi = {4, 10, 3, 2, 3, 2, 1, 1, 2, 6, 1, 2, 1, 2, 3, 1, 1, 1, 1,
                                               1, 4, 2, 3, 2, 2, 2, 3, 1, 1, 1, 4, 1, 1, 1, 1,
                                               2, 2, 1, 2, 2, 3, 2, 2, 2, 2, 1, 2, 1, 2, 1, 1, 1, 1,
-                                              1, 2, 1, 2, 2, 2};
+                                              1, 2, 1, 2, 2, 2, 2, 1};
     std::vector<int> urna;
     for (int t = 0; t < NumeroTipi; ++t)
         if (!kEscluse.count(t))
@@ -570,7 +578,9 @@ protected:
         case RipresaDdt: ripresaDdt(x); break;
         case VenditaAlBanco: casuali::venditaBanco(db(), libro(), x); break;
         case RigaAlBanco: casuali::rigaBanco(db(), libro(), x); break;
-        case BancoAlCliente: casuali::bancoAlCliente(db(), x); break;
+        case BancoAlCliente: casuali::bancoAlCliente(db(), libro(), x); break;
+        case IncassoBanco: casuali::incassoBanco(db(), libro(), x); break;
+        case StornoAltraVendita: casuali::stornoAltraVendita(db(), libro(), x); break;
         }
         ultimiMessaggi_ = risposte().messaggi;
     }
