@@ -79,10 +79,11 @@ void registraIncasso(db::Database& db, qint64 operazione, posting::ArrayContabil
 // The payment as the one place weighs it against what the booking still owes, inside the write
 // (a deposit used, against the deposit in hand), and moves what it has left to collect.
 posting::incassi::Incasso pagamento(qint64 operazione, const QString& cliente, Currency x, bool clienteInAvere,
-                                    bool usoCauzione) {
+                                    bool usoCauzione, bool buono = false) {
     posting::incassi::Incasso i = posting::incassi::dellaPagina(operazione, s("VF"), QString(), QString(), s("C"), cliente,
                                                                 clienteInAvere ? s("A") : s("D"), x);
     i.usoCauzione = usoCauzione;
+    i.buono = buono;
     return i;
 }
 
@@ -205,6 +206,12 @@ EsitoPagamento REGISTRApagamento(db::Database& db, qint64 operazione, const Camp
         return e;
     }
     const Currency x = numero(c.TXTpIMP);
+    // A payment of nothing moves nothing: none is written.
+    if (x.isZero()) {
+        MsgBox(s("Attenzione: Non è stato digitato l'importo."));
+        e.inEntrata = true;
+        return e;
+    }
     const QString codice = codicePagamentoDescrizione(c);
     bool clienteInAvere = true;
     const char* campo = nullptr;     // header field raised by x
@@ -265,7 +272,8 @@ EsitoPagamento REGISTRApagamento(db::Database& db, qint64 operazione, const Camp
             db::Transaction t(db);
             std::optional<posting::incassi::Scrittura> scrittura;
             try {
-                scrittura.emplace(db, std::vector{pagamento(operazione, c.txtCODcli, x, clienteInAvere, usoCauzione)});
+                scrittura.emplace(db, std::vector{pagamento(operazione, c.txtCODcli, x, clienteInAvere, usoCauzione,
+                                                            codice == QLatin1String("BU") || codice == QLatin1String("BR"))});
             } catch (const posting::PostingRefused&) {
                 // Above what is owed: the amount stays to be typed again.
                 e.inEntrata = true;

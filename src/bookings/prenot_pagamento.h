@@ -58,11 +58,12 @@ struct EsitoPagamento {
 
 // Records the prepared payment of operation `operazione`: one "INC" entry (customer against
 // the chosen account, sides by kind) and the header's money fields, in one transaction. An
-// amount that is not a number, a payment date that is not a date and a free entry without a
-// valid section are refused with a message; an unknown code records nothing. What the customer
-// gives above what the operation still owes (its delivered rows' charge and its booked goods),
-// and a deposit used above the deposit in hand, are refused with their message, the page left
-// in entry (posting/incassi.h).
+// amount that is not a number or is nothing, a payment date that is not a date and a free entry
+// without a valid section are refused with a message; an unknown code records nothing. What the
+// customer gives above what the operation still owes (its delivered rows' charge and its booked
+// goods less the deposit in hand), money given back above what it owes the customer (a refund, a
+// free entry in Avere), and a deposit used above the deposit in hand, are refused with their
+// message, the page left in entry (posting/incassi.h).
 EsitoPagamento REGISTRApagamento(db::Database& db, qint64 operazione, const CampiPagamento& c);
 
 // A collection that closes the operation ("CO") takes the cash of the copies handed over: their

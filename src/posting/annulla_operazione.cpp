@@ -245,7 +245,10 @@ void eliminaDocumento(db::Database& db, const OperazioneDaEliminare& o, const QS
     if (storna || preventivo)
         db.execute(S("DELETE FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(t.iva), {o.operazione, o.tipo});
     // Its own lines (the entry and its collections) leave the balances; lines another
-    // document moved onto it go back there below. A delivery note's collections go with it.
+    // document moved onto it go back there below. A delivery note's collections go with it; a
+    // collection the journal named it by stays the deleted document's.
+    if (storna || kind == QLatin1String("VENDITE_B"))
+        partite::lasciaAlDocumento(db, o.operazione, o.tipo);
     if (storna || kind == QLatin1String("VENDITE_B"))
         rimuoveLinee(db,
                      S("(OPERMOMA = ? AND TIPOMOMA = ? AND EXOPERMOMA IN (0, ?)) OR "

@@ -49,6 +49,7 @@ std::vector<Linea> linee(db::Database& db, const QString& condizione, const QVar
         l.visibile = vis.isNull() || vis.str().toUpper() == QLatin1String("S");
         l.visibileS = vis.str().toUpper() == QLatin1String("S");
         l.damagazz = f("DAMAGAZZ").toBool();
+        l.entrata = l.damagazz || f("MOVFAT").toBool();
         l.importoNullo = f("IMPORTODOC").isNull();
         l.importo = f("IMPORTODOC").cur();
         out.push_back(l);
@@ -64,27 +65,35 @@ bool ordine(const Linea& a, const Linea& b) {
 // the party's account, as the card of its kind counts them (posting/scheda_differenza.h).
 class Scheda {
 public:
-    Scheda(db::Database& db, const Testata& t) : db_(db), t_(t) {
-        proprie_ = linee(db, S("OPERMOMA = ? AND TIPOMOMA = ?"), {t.operazione, t.tipo});
+    // Without the lines of registration `esclusa` when it is not 0.
+    Scheda(db::Database& db, const Testata& t, qint64 esclusa = 0) : db_(db), t_(t), esclusa_(esclusa) {
+        proprie_ = linee(db, S("OPERMOMA = ? AND TIPOMOMA = ?") + senza(), {t.operazione, t.tipo});
         std::sort(proprie_.begin(), proprie_.end(), ordine);
         // (the planner told that few lines are linked to any document, or it walks the journal)
-        collegate_ = linee(db, S("likelihood(OPEMAGACOLLE = ?, 0.000001)"), {t.operazione});
+        collegate_ = linee(db, S("likelihood(OPEMAGACOLLE = ?, 0.000001)") + senza(), {t.operazione});
     }
 
-    std::optional<Currency> figura() {
+    std::optional<scheda::Figure> figure() {
         const scheda::Documento d{t_.tabella, t_.tipo, t_.menu, t_.clifor, t_.fat, t_.operazione, t_.dato,
                                   !collegate_.empty()};
-        return scheda::figura(d, righe(proprie_), [&](const QString& parte) {
+        return scheda::figure(d, righe(proprie_), [&](const QString& parte) {
             if (!t_.fat.isEmpty())
-                nominate_ = linee(db_, S("DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ?"), {t_.fat, parte, t_.clifor});
+                nominate_ = linee(db_, S("DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ?") + senza(), {t_.fat, parte, t_.clifor});
             return scheda::collezioni(d, righe(collegate_), righe(nominate_));
         });
+    }
+    std::optional<Currency> figura() {
+        const std::optional<scheda::Figure> f = figure();
+        return f ? std::optional<Currency>(f->differenza) : std::nullopt;
     }
 
 private:
     db::Database& db_;
     const Testata& t_;
+    const qint64 esclusa_;
     std::vector<Linea> proprie_, collegate_, nominate_;
+
+    QString senza() const { return esclusa_ != 0 ? S(" AND OPERAZIONE <> %1").arg(esclusa_) : QString(); }
 
     static scheda::Righe righe(const std::vector<Linea>& v) {
         scheda::Righe out;
@@ -152,11 +161,76 @@ std::optional<Testata> testata(db::Database& db, const TestataBloccabile& t, con
 
 } // namespace
 
-std::optional<Currency> differenzaDocumento(db::Database& db, const TestataBloccabile& t) {
+std::optional<Currency> differenzaDocumento(db::Database& db, const TestataBloccabile& t, qint64 esclusa) {
     const std::optional<Testata> h = testata(db, t, nullptr);
     if (!h)
         return std::nullopt;
-    return Scheda(db, *h).figura();
+    return Scheda(db, *h, esclusa).figura();
+}
+
+Currency dovuto(const DatiDovuto& d) {
+    const QString tipo = d.tipo.trimmed().toUpper();
+    Currency c = tipo == QLatin1String("NC") ? -d.differenza : d.differenza;
+    if (!d.entrata)
+        c += d.totale;
+    if (tipo == QLatin1String("VF") && d.menu.trimmed().toUpper() == QLatin1String("VP") &&
+        d.tabella.trimmed().toLower() == QLatin1String("vlm_01t"))
+        c += d.prenotato - d.cauzione;
+    return c;
+}
+
+std::optional<DatiDovuto> datiDovuto(db::Database& db, const TestataBloccabile& t, qint64 esclusa) {
+    QString tabella = t.tabella.trimmed().toLower();
+    if (tabella.isEmpty()) {
+        for (const char* dove : {"vlm_01t", "vlm_01tb"})
+            if (std::optional<DatiDovuto> d = datiDovuto(db, {S(dove), t.operazione, t.tipo}, esclusa))
+                return d;
+        return std::nullopt;
+    }
+    if (tabella != QLatin1String("vlm_01t") && tabella != QLatin1String("vlm_01tb"))
+        return std::nullopt;
+    const QString tipo = t.tipo.trimmed().toUpper();
+    db::Recordset h = db.openRecordset(S("SELECT UPPER(TRIM(IFNULL(MENUPROV, ''))), IFNULL(DIFFERENZA, 0), "
+                                         "IFNULL(TOTALEL, 0), IFNULL(SPESETRA, 0) + IFNULL(SPESEFAT, 0) + IFNULL(SPESEESE, 0), "
+                                         "IFNULL(TOTALEP, 0) + IFNULL(TOTALEPU, 0), IFNULL(ACCONPREN, 0), CLIFOR, "
+                                         "UPPER(TRIM(IFNULL(TCLIFOR, ''))) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?")
+                                           .arg(tabella),
+                                       {t.operazione, tipo});
+    if (h.EOF_())
+        return std::nullopt;
+    DatiDovuto d;
+    d.tabella = tabella;
+    d.tipo = tipo;
+    d.menu = h.field(0).str();
+    d.differenza = h.field(1).cur();
+    d.prenotato = h.field(4).cur();
+    d.cauzione = h.field(5).cur();
+    const QString conto = h.field(6).str();
+    QString parte = h.field(7).str();
+    if (parte.isEmpty())
+        parte = in(tipo, {"AM", "BF"}) ? S("F") : S("C");
+    // The party's line of the document's own entry (its charge), among the document's few lines.
+    d.entrata = db.scalar(S("SELECT 1 FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND +TCLIFOR = ? AND CONTO = ? AND "
+                            "IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) "
+                            "LIMIT 1"),
+                          {t.operazione, tipo, parte, conto})
+                    .isValid();
+    if (!d.entrata) {
+        if (in(tipo, {"AM", "BF"})) {
+            // A purchase charges its goods with their VAT.
+            db::Recordset r = db.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {t.operazione, tipo});
+            for (int k = 1; k <= 6 && !r.EOF_(); ++k)
+                d.totale += r[S("TOTIMP%1").arg(k)].cur() + r[S("TOTIVA%1").arg(k)].cur();
+            d.totale = d.totale.round(2);
+        } else {
+            d.totale = h.field(2).cur().round(2);
+            if (tabella == QLatin1String("vlm_01tb"))
+                d.totale += h.field(3).cur();
+        }
+    }
+    if (esclusa != 0)
+        d.differenza = differenzaDocumento(db, {tabella, t.operazione, tipo}, esclusa).value_or(Currency());
+    return d;
 }
 
 namespace {

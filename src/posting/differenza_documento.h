@@ -22,8 +22,31 @@ namespace velmo::posting {
 
 // The figure; nullopt when the card has nothing to say (no movement of the document, a header
 // of no kind that keeps one, no header). A header named without its table is an operation's
-// (vlm_01t), or else a delivery document's (vlm_01tb).
-std::optional<vb::Currency> differenzaDocumento(db::Database& db, const TestataBloccabile& t);
+// (vlm_01t), or else a delivery document's (vlm_01tb). Without the lines of registration
+// `esclusa` when it is not 0 (an entry about to be written again).
+std::optional<vb::Currency> differenzaDocumento(db::Database& db, const TestataBloccabile& t, qint64 esclusa = 0);
+
+// What a document still owes on its own side: what the customer owes a sale, what a credit note
+// owes back to the customer, what a load owes the supplier and the supplier a return; below
+// nothing when the party is in credit. One statement, for the payment pages and the journal that
+// take at most it (posting/incassi.h), the open state of the document (TESTPARTITA "C" exactly
+// when it is nothing) and the archive check that holds both: the card's figure (the header's
+// DIFFERENZA) turned to the document's side, with what the card does not hold, the goods of a
+// document without an entry of its own (a delivery note, a document not yet posted) and a
+// booking's goods and used copies booked less the deposit in hand.
+struct DatiDovuto {
+    QString tabella, tipo, menu;
+    vb::Currency differenza;        // the card's figure
+    bool entrata = false;           // an entry of its own stands on the party's account
+    vb::Currency totale;            // what a document without one charges
+    vb::Currency prenotato, cauzione; // a booking's goods booked and deposit in hand
+};
+vb::Currency dovuto(const DatiDovuto& d);
+
+// The figures of document `t` as the archive holds them, read by its keys: its header (the card's
+// figure its DIFFERENZA, or, without the lines of registration `esclusa` when it is not 0, the
+// card itself) and whether its own entry stands on the party's account; nullopt without header.
+std::optional<DatiDovuto> datiDovuto(db::Database& db, const TestataBloccabile& t, qint64 esclusa = 0);
 
 // The header takes the figure, written only where it differs; nothing when there is none.
 // `letta`, when given and on the header with every field the card reads of it, is not read again.

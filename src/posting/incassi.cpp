@@ -1,10 +1,12 @@
 #include "posting/incassi.h"
 
 #include "platform/dialogs.h"
+#include "posting/differenza_documento.h"
 #include "posting/incasso_vendita.h"
 #include "posting/partite_documento.h"
 #include "posting/tipi.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -34,24 +36,6 @@ QString latoProprio(const QString& tipo) {
     return t == QLatin1String("NC") || t == QLatin1String("AM") ? S("A") : S("D");
 }
 
-Currency campo(const db::Recordset& r, const char* nome) { return r.EOF_() ? Currency() : r[S(nome)].cur(); }
-
-// The lines of `documento`'s own operation (and those linked to it) on the party's account, in
-// the party's own side less the other: what an operation whose own row names no number owes.
-Currency dovutoDelleRighe(db::Database& db, qint64 operazione, const QString& tipo, const QString& parte,
-                          const QString& conto, const QString& lato, qint64 esclusa) {
-    db::Recordset m = db.openRecordset(
-        S("SELECT UPPER(IFNULL(SEZIONE, '')) AS SEZ, IMPORTODOC FROM vlm_01m WHERE rowid IN (SELECT rowid FROM vlm_01m "
-          "WHERE OPERMOMA = ?1 AND TIPOMOMA = ?2 AND IFNULL(OPEMAGACOLLE, 0) = 0 UNION SELECT rowid FROM vlm_01m WHERE "
-          "OPEMAGACOLLE = ?1 AND UPPER(IFNULL(TIPOMOMA, '')) IN (?2, '')) AND TCLIFOR = ?3 AND CONTO = ?4 AND "
-          "IFNULL(IMPORTODOC, 0) <> 0 AND OPERAZIONE <> ?5"),
-        {operazione, tipo, parte, conto, esclusa});
-    Currency d;
-    for (; !m.EOF_(); m.MoveNext())
-        d += m[S("SEZ")].str() == lato ? m[S("IMPORTODOC")].cur() : -m[S("IMPORTODOC")].cur();
-    return d;
-}
-
 // The open item under number `documento` of kind `tipo` on the party's account.
 Stato partita(db::Database& db, const QString& documento, const QString& parte, const QString& conto,
               const QString& tipo, const QString& lato, qint64 esclusa) {
@@ -64,180 +48,116 @@ Stato partita(db::Database& db, const QString& documento, const QString& parte, 
     return s;
 }
 
-// A booking: its delivered rows' charge and its booked goods and used copies, less what the
-// customer gave (the payments' lines as its account lists them, a deposit paid apart, which the
-// deposit in hand counts once; the voucher, the coupons, the used books taken when counted).
-Stato prenotazione(db::Database& db, qint64 operazione, const QString& tipo, qint64 esclusa) {
-    Stato s;
-    s.genere = Stato::Genere::Prenotazione;
-    s.nome = S("dell'operazione ") + QString::number(operazione);
-    s.lato = S("D");
-    db::Recordset h = db.openRecordset(
-        S("SELECT TOTALEL, TOTALEP, TOTALEPU, ACCONPREN, TOTALEB, VALCEDVERSATI, TOTALEAU, "
-          "UPPER(IFNULL(USATOCONTABILIZZATO, '')) AS USATO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
-        {operazione, tipo});
-    Currency dato = campo(h, "TOTALEB") + campo(h, "VALCEDVERSATI") + campo(h, "ACCONPREN");
-    if (!h.EOF_() && h[S("USATO")].str() == QLatin1String("S"))
-        dato += campo(h, "TOTALEAU");
-    db::Recordset m = db.openRecordset(
-        S("SELECT SEZIONE, IMPORTODOC, UPPER(IFNULL(TIPOAUTOMATISMO, '')) AS AUT FROM vlm_01m WHERE OPERMOMA = ? AND "
-          "TIPOMOMA = ? AND UPPER(IFNULL(TCLIFOR, '')) = 'O' AND UPPER(IFNULL(TIPORIGA, '')) = 'P' AND "
-          "UPPER(IFNULL(DAVISUALIZZARE, '')) = 'S' AND IFNULL(IMPORTODOC, 0) <> 0 AND OPERAZIONE <> ?"),
-        {operazione, tipo, esclusa});
-    for (; !m.EOF_(); m.MoveNext()) {
-        const QString sezione = m[S("SEZIONE")].str();
-        if (sezione == QLatin1String("D") && m[S("AUT")].str() != QLatin1String("CV"))
-            dato += m[S("IMPORTODOC")].cur();
-        else if (sezione == QLatin1String("A"))
-            dato -= m[S("IMPORTODOC")].cur();
+// Why a document takes nothing whatever the amount: its goods are on an invoice, whose open
+// item collects. "" when it takes what it owes.
+QString fatturato(db::Database& db, const Incasso& i, const QString& tabella, const QString& tipo) {
+    if (tabella == QLatin1String("vlm_01tb")) {
+        if (tipo != QLatin1String("VF"))
+            return {};
+        qint64 fattura = db.scalar(S("SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                   {i.operazione, tipo})
+                             .toLongLong();
+        if (fattura == i.operazione)
+            fattura = 0;
+        if (fattura == 0) {
+            // Every row of goods held by an invoice: none left open.
+            db::Recordset r = db.openRecordset(
+                S("SELECT MAX(CASE WHEN IFNULL(OPE_ACQU, 0) = 0 AND IFNULL(OPEFATDIF, 0) = 0 THEN 1 ELSE 0 END) AS APERTA, "
+                  "MAX(CASE WHEN IFNULL(OPE_ACQU, 0) NOT IN (0, OPERAZIONE) THEN OPE_ACQU WHEN IFNULL(OPEFATDIF, 0) NOT IN "
+                  "(0, OPERAZIONE) THEN OPEFATDIF ELSE 0 END) AS PRESA FROM vlm_01cb WHERE OPERAZIONE = ? AND TIPO = ? AND "
+                  "IFNULL(CODICE, '') <> '' AND IFNULL(TQUA, '') NOT IN ('CD', 'DC')"),
+                {i.operazione, tipo});
+            if (!r.EOF_() && r[S("APERTA")].toLong() == 0)
+                fattura = r[S("PRESA")].toLong();
+        }
+        if (fattura == 0)
+            return {};
+        return S("Attenzione : Impossibile aggiungere movimenti contabili, ddt già fatturato (operazione di magazzino %1).")
+            .arg(fattura);
     }
-    s.cauzione = campo(h, "ACCONPREN");
-    s.dovuto = campo(h, "TOTALEL").round(2) + campo(h, "TOTALEP") + campo(h, "TOTALEPU") - dato;
-    return s;
+    // An operation invoiced into another document: that one collects.
+    const qint64 fattura =
+        db.scalar(S("SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {i.operazione, tipo})
+            .toLongLong();
+    if (fattura == 0 || fattura == i.operazione)
+        return {};
+    return S("Attenzione : Impossibile aggiungere movimenti contabili, operazione già fatturata (operazione di magazzino "
+             "%1).")
+        .arg(fattura);
 }
 
-// A customer's delivery note: its goods not invoiced less what it collected; one whose goods
-// are on an invoice has nothing to collect, its invoice's item has.
-Stato bolla(db::Database& db, qint64 operazione, const QString& tipo, const QString& parte, const QString& conto) {
+// What a document owes, as the one statement gives it (posting/differenza_documento.h), with the
+// words its messages name it by.
+Stato stato(const DatiDovuto& d, qint64 operazione, const QString& numero) {
     Stato s;
-    s.genere = Stato::Genere::Bolla;
+    const QString tipo = d.tipo;
+    const bool operazioneVendita = d.tabella == QLatin1String("vlm_01t") && tipo == QLatin1String("VF");
+    if (operazioneVendita && d.menu == QLatin1String("VP"))
+        s.genere = Stato::Genere::Prenotazione;
+    else if (operazioneVendita && d.menu == QLatin1String("VB"))
+        s.genere = Stato::Genere::Banco;
+    else if (d.tabella == QLatin1String("vlm_01tb") && !d.entrata)
+        s.genere = Stato::Genere::Bolla;
+    else
+        s.genere = d.entrata ? Stato::Genere::Partita : Stato::Genere::Senza;
+    const bool perNumero = !numero.isEmpty() && (s.genere == Stato::Genere::Partita || s.genere == Stato::Genere::Bolla);
+    s.nome = perNumero ? S("del documento ") + numero : S("dell'operazione ") + QString::number(operazione);
     s.lato = latoProprio(tipo);
-    db::Recordset h = db.openRecordset(
-        S("SELECT TOTALEL, SPESETRA, SPESEFAT, SPESEESE, IFNULL(OPEFATDIF, 0) AS OPEFATDIF, TRIM(IFNULL(BOLLA, '')) AS "
-          "BOLLA FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ?"),
-        {operazione, tipo});
-    s.nome = S("del documento ") + (h.EOF_() || h[S("BOLLA")].str().isEmpty() ? QString::number(operazione)
-                                                                                : h[S("BOLLA")].str());
-    qint64 fattura = h.EOF_() ? 0 : h[S("OPEFATDIF")].toLong();
-    if (fattura == operazione)
-        fattura = 0;
-    if (fattura == 0) {
-        // Every row of goods held by an invoice: none left open.
-        db::Recordset r = db.openRecordset(
-            S("SELECT MAX(CASE WHEN IFNULL(OPE_ACQU, 0) = 0 AND IFNULL(OPEFATDIF, 0) = 0 THEN 1 ELSE 0 END) AS APERTA, "
-              "MAX(CASE WHEN IFNULL(OPE_ACQU, 0) NOT IN (0, OPERAZIONE) THEN OPE_ACQU WHEN IFNULL(OPEFATDIF, 0) NOT IN "
-              "(0, OPERAZIONE) THEN OPEFATDIF ELSE 0 END) AS PRESA FROM vlm_01cb WHERE OPERAZIONE = ? AND TIPO = ? AND "
-              "IFNULL(CODICE, '') <> '' AND IFNULL(TQUA, '') NOT IN ('CD', 'DC')"),
-            {operazione, tipo});
-        if (!r.EOF_() && r[S("APERTA")].toLong() == 0)
-            fattura = r[S("PRESA")].toLong();
-    }
-    if (fattura != 0) {
-        s.chiuso = S("Attenzione : Impossibile aggiungere movimenti contabili, ddt già fatturato (operazione di "
-                     "magazzino %1).")
-                       .arg(fattura);
-        return s;
-    }
-    Currency incassato;
-    // Among the note's lines: the party is no way in (a never analysed archive would read its
-    // whole account).
-    db::Recordset m = db.openRecordset(
-        S("SELECT UPPER(IFNULL(SEZIONE, '')) AS SEZ, IMPORTODOC FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND "
-          "+TCLIFOR = ? AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND "
-          "IFNULL(DAMAGAZZ, 0) = 0 AND IFNULL(MOVFAT, 0) = 0"),
-        {operazione, tipo, parte, conto});
-    for (; !m.EOF_(); m.MoveNext())
-        incassato += m[S("SEZ")].str() == s.lato ? -m[S("IMPORTODOC")].cur() : m[S("IMPORTODOC")].cur();
-    s.dovuto = campo(h, "TOTALEL").round(2) + campo(h, "SPESETRA") + campo(h, "SPESEFAT") + campo(h, "SPESEESE") - incassato;
+    s.dovuto = dovuto(d);
+    s.cauzione = d.cauzione;
     return s;
 }
 
-// The row the document's own entry wrote on the party's account, among the document's lines.
-db::Recordset propriaRiga(db::Database& db, const Incasso& i, const QString& tipo, const QString& parte) {
-    return db.openRecordset(
-        S("SELECT TRIM(IFNULL(DOCUMENTO, '')) AS DOC, UPPER(IFNULL(SEZIONE, '')) AS SEZ FROM vlm_01m WHERE OPERMOMA = ? AND "
-          "TIPOMOMA = ? AND +TCLIFOR = ? AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND "
-          "(DAMAGAZZ = 1 OR MOVFAT = 1) ORDER BY OPERAZIONE, NUMRIGA LIMIT 1"),
-        {i.operazione, tipo, parte, i.conto});
+// The number a document's messages name it by: the one its own entry names on the party's
+// account, or a delivery note's own.
+QString numeroDi(db::Database& db, const DatiDovuto& d, qint64 operazione, const QString& parte, const QString& conto) {
+    const QString numero =
+        db.scalar(S("SELECT TRIM(IFNULL(DOCUMENTO, '')) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND +TCLIFOR = ? "
+                    "AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND (DAMAGAZZ = 1 OR "
+                    "MOVFAT = 1) ORDER BY OPERAZIONE, NUMRIGA LIMIT 1"),
+                  {operazione, d.tipo, parte, conto})
+            .toString();
+    if (!numero.isEmpty() || d.tabella != QLatin1String("vlm_01tb"))
+        return numero;
+    return db.scalar(S("SELECT TRIM(IFNULL(BOLLA, '')) FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ?"), {operazione, d.tipo})
+        .toString();
 }
 
-// A document by its operation: its kind of header says how it owes.
+// A document by its operation.
 std::optional<Stato> perOperazione(db::Database& db, const Incasso& i, qint64 esclusa) {
     const QString tipo = i.tipo.trimmed().toUpper();
-    const QString parte = i.parte.trimmed().toUpper();
-    const bool nota = i.testata.trimmed().toLower() == QLatin1String("vlm_01tb") && tipo == QLatin1String("VF");
-    if (nota) {
-        const Stato s = bolla(db, i.operazione, tipo, parte, i.conto);
-        // A voucher posted to the journal has an open item of its own, below.
-        if (!s.chiuso.isEmpty() || propriaRiga(db, i, tipo, parte).EOF_())
-            return s;
-    } else if (i.testata.trimmed().toLower() != QLatin1String("vlm_01tb")) {
-        db::Recordset h = db.openRecordset(S("SELECT UPPER(TRIM(IFNULL(MENUPROV, ''))) AS MENU, IFNULL(OPEFATDIF, 0) AS "
-                                             "FATTURA FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
-                                           {i.operazione, tipo});
-        const QString menu = h.EOF_() ? QString() : h[S("MENU")].str();
-        // An operation invoiced into another document: that one collects.
-        const qint64 fattura = h.EOF_() ? 0 : h[S("FATTURA")].toLong();
-        if (fattura != 0 && fattura != i.operazione) {
-            Stato s;
-            s.chiuso = S("Attenzione : Impossibile aggiungere movimenti contabili, operazione già fatturata (operazione "
-                         "di magazzino %1).")
-                           .arg(fattura);
-            return s;
-        }
-        if (tipo == QLatin1String("VF") && menu == QLatin1String("VP"))
-            return prenotazione(db, i.operazione, tipo, esclusa);
-        // A counter sale (its menu, or none written by an older archive).
-        const bool banco =
-            menu == QLatin1String("VB") ||
-            (menu.isEmpty() &&
-             db.scalar(S("SELECT 1 FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ? AND IFNULL(FAT, '') IN ('', '0')"),
-                       {i.operazione, tipo})
-                 .isValid());
-        if (tipo == QLatin1String("VF") && banco) {
-            Stato s;
-            s.genere = Stato::Genere::Banco;
-            s.nome = S("dell'operazione ") + QString::number(i.operazione);
-            s.lato = S("D");
-            VenditaAperta v;
-            v.operazione = i.operazione;
-            v.TI_PO = tipo;
-            s.dovuto = daIncassare(db, v);
-            return s;
-        }
-    }
-    const QString lato = latoProprio(tipo);
-    // The document's own row on the party's account: its open item, by the number it names.
     const QString tabella = i.testata.trimmed().isEmpty() ? S("vlm_01t") : i.testata.trimmed().toLower();
-    db::Recordset propria = propriaRiga(db, i, tipo, parte);
-    if (!propria.EOF_()) {
-        const QString numero = propria[S("DOC")].str();
-        const QString suo = propria[S("SEZ")].str().isEmpty() ? lato : propria[S("SEZ")].str();
-        if (!numero.isEmpty())
-            return partita(db, numero, parte, i.conto, tipo, suo, esclusa);
+    if (const QString chiuso = fatturato(db, i, tabella, tipo); !chiuso.isEmpty()) {
         Stato s;
-        s.genere = Stato::Genere::Partita;
-        s.nome = S("dell'operazione ") + QString::number(i.operazione);
-        s.lato = suo;
-        s.dovuto = dovutoDelleRighe(db, i.operazione, tipo, parte, i.conto, suo, esclusa);
+        s.chiuso = chiuso;
         return s;
     }
-    // No entry yet: its own total (a purchase's with its VAT) less its own collections.
-    Stato s;
-    s.nome = S("dell'operazione ") + QString::number(i.operazione);
-    s.lato = lato;
-    Currency totale;
-    if (tipo == QLatin1String("AM") || tipo == QLatin1String("BF")) {
-        db::Recordset r = db.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {i.operazione, tipo});
-        for (int k = 1; k <= 6 && !r.EOF_(); ++k)
-            totale += r[S("TOTIMP%1").arg(k)].cur() + r[S("TOTIVA%1").arg(k)].cur();
-    } else {
-        totale = Currency::fromVariant(
-            db.scalar(S("SELECT IFNULL(TOTALEL, 0) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella), {i.operazione, tipo}));
+    const std::optional<DatiDovuto> d = datiDovuto(db, {tabella, i.operazione, tipo}, esclusa);
+    if (!d)
+        return std::nullopt;
+    Stato s = stato(*d, i.operazione, numeroDi(db, *d, i.operazione, i.parte.trimmed().toUpper(), i.conto));
+    // A counter sale weighs by its rows and what they took back from an earlier sale, which its
+    // entry does not hold yet.
+    if (s.genere == Stato::Genere::Banco) {
+        VenditaAperta v;
+        v.operazione = i.operazione;
+        v.TI_PO = tipo;
+        s.dovuto = daIncassare(db, v);
     }
-    s.dovuto = totale.round(2) + dovutoDelleRighe(db, i.operazione, tipo, parte, i.conto, lato, esclusa);
     return s;
 }
 
 // The open items a journal line naming `documento` may settle: one of each kind the number is
-// a document's on the account (an invoice and a credit note may share one).
+// a document's on the account (an invoice and a credit note may share one), each owing what
+// its documents of that kind owe; an item whose document is gone from the headers owes what
+// its movements by number leave.
 std::vector<std::pair<QString, Stato>> perNumero(db::Database& db, const Incasso& i, qint64 esclusa) {
     std::vector<std::pair<QString, Stato>> out;
     const QString parte = i.parte.trimmed().toUpper();
     const QString tipo = i.tipo.trimmed().toUpper();
-    QString sql = S("SELECT UPPER(TIPOMOMA) AS TIPO, UPPER(IFNULL(SEZIONE, '')) AS SEZ FROM vlm_01m WHERE DOCUMENTO = ? "
-                    "AND TCLIFOR = ? AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND "
-                    "(DAMAGAZZ = 1 OR MOVFAT = 1) AND UPPER(TIPOMOMA) IN (?, ?)");
+    QString sql = S("SELECT UPPER(TIPOMOMA) AS TIPO, UPPER(IFNULL(SEZIONE, '')) AS SEZ, IFNULL(OPERMOMA, 0) AS OP FROM "
+                    "vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
+                    "IFNULL(IMPORTODOC, 0) <> 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) AND UPPER(TIPOMOMA) IN (?, ?)");
     QVariantList valori{i.documento, parte, i.conto, parte == QLatin1String("C") ? S("VF") : S("AM"),
                         parte == QLatin1String("C") ? S("NC") : S("BF")};
     if (!tipo.isEmpty()) {
@@ -249,11 +169,35 @@ std::vector<std::pair<QString, Stato>> perNumero(db::Database& db, const Incasso
         valori << esclusa;
     }
     db::Recordset m = db.openRecordset(sql + S(" ORDER BY OPERAZIONE, NUMRIGA"), valori);
-    std::map<QString, QString> lati;
-    for (; !m.EOF_(); m.MoveNext())
-        lati.emplace(m[S("TIPO")].str(), m[S("SEZ")].str());
-    for (const auto& [k, lato] : lati)
-        out.emplace_back(k, partita(db, i.documento, parte, i.conto, k, lato, esclusa));
+    struct Voce {
+        QString lato;
+        std::vector<qint64> operazioni;
+    };
+    std::map<QString, Voce> voci;
+    for (; !m.EOF_(); m.MoveNext()) {
+        Voce& v = voci.try_emplace(m[S("TIPO")].str(), Voce{m[S("SEZ")].str(), {}}).first->second;
+        const qint64 op = m[S("OP")].toLong();
+        if (std::find(v.operazioni.begin(), v.operazioni.end(), op) == v.operazioni.end())
+            v.operazioni.push_back(op);
+    }
+    for (const auto& [k, v] : voci) {
+        Stato s;
+        s.genere = Stato::Genere::Partita;
+        s.nome = S("del documento ") + i.documento;
+        s.lato = v.lato;
+        bool trovati = true;
+        for (qint64 op : v.operazioni) {
+            const std::optional<DatiDovuto> e = op == 0 ? std::nullopt : datiDovuto(db, {QString(), op, k}, esclusa);
+            if (!e) {
+                trovati = false;
+                break;
+            }
+            s.dovuto += dovuto(*e);
+        }
+        if (!trovati)
+            s = partita(db, i.documento, parte, i.conto, k, v.lato, esclusa);
+        out.emplace_back(k, s);
+    }
     return out;
 }
 
@@ -290,11 +234,16 @@ Currency residuo(db::Database& db, qint64 operazione, const QString& tipo, const
 }
 
 QString rifiuto(db::Database& db, const std::vector<Incasso>& incassi, qint64 esclusa) {
-    // What the lines before took of each document, less what they gave back.
-    std::map<std::tuple<qint64, QString, QString, QString, QString>, Currency> presi;
+    // What the lines before took of each document, less what they gave back; what they used of
+    // its deposit.
+    using Chiave = std::tuple<qint64, QString, QString, QString, QString>;
+    std::map<Chiave, Currency> presi, cauzioni;
     for (const Incasso& i : incassi) {
         const QString parte = i.parte.trimmed().toUpper();
-        if (i.importo.isZero() || (parte != QLatin1String("C") && parte != QLatin1String("F")))
+        // A page's collection of nothing would write lines of 0,00.
+        if (i.importo.isZero() && i.riga == 0 && i.operazione != 0)
+            return S("Attenzione: Non è stato digitato l'importo.");
+        if (i.importo.isZero() || i.buono || (parte != QLatin1String("C") && parte != QLatin1String("F")))
             continue;
         std::vector<std::pair<QString, Stato>> stati;
         if (i.operazione != 0) {
@@ -307,39 +256,40 @@ QString rifiuto(db::Database& db, const std::vector<Incasso>& incassi, qint64 es
         for (auto& [tipo, s] : stati) {
             if (!s.chiuso.isEmpty())
                 return s.chiuso;
-            const bool rimborso = i.sezione.trimmed().toUpper() == s.lato;
-            // On its own side a line adds to what the document charges: weighed only when taken
-            // from the open items, against what the party has in credit.
-            if (rimborso && !i.daScheda)
-                continue;
-            Currency& preso = presi[{i.operazione, i.operazione != 0 ? QString() : i.documento, parte, i.conto.toUpper(), tipo}];
+            const Chiave k{i.operazione, i.operazione != 0 ? QString() : i.documento, parte, i.conto.toUpper(), tipo};
             if (i.usoCauzione) {
-                if (i.importo > s.cauzione - preso)
+                Currency& usata = cauzioni[k];
+                if (i.importo > s.cauzione - usata)
                     return S("Attenzione: Importo digitato maggiore della cauzione versata.");
-                preso += i.importo;
+                usata += i.importo;
                 continue;
             }
-            const Currency resto = rimborso ? preso - s.dovuto : s.dovuto - preso;
-            preso += rimborso ? -i.importo : i.importo;
-            // Money handed back where the document owes the party (a sale lowered after it was
-            // paid): at most what it owes back.
-            const bool resa = i.importo < Currency() && resto < Currency();
-            if (resa ? i.importo >= resto : i.importo <= resto)
+            // A line on the document's own side gives back (a refund, a negative collection): it
+            // may take back at most what the document owes the party; one on the other side
+            // settles, at most what is left. Either way what is owed never crosses nothing.
+            const bool proprio = i.sezione.trimmed().toUpper() == s.lato;
+            const Currency movimento = proprio ? -i.importo : i.importo;
+            Currency& preso = presi[k];
+            const Currency resto = s.dovuto - preso;
+            preso += movimento;
+            if (movimento > Currency() ? movimento <= resto : resto - movimento <= Currency())
                 continue;
-            if (resa)
-                return S("Attenzione: l'importo %1 supera il residuo %2 (%3): il pagamento non è stato registrato.")
-                    .arg(importo, s.nome, cifra(resto));
+            if (movimento < Currency()) {
+                const Currency credito = resto < Currency() ? -resto : Currency();
+                if (i.riga > 0)
+                    return S("Attenzione: l'importo della riga %1 (%2) supera il credito %3 (%4): la registrazione non è "
+                             "stata salvata.")
+                        .arg(i.riga)
+                        .arg(importo, s.nome, cifra(credito));
+                return S("Attenzione: l'importo %1 supera il credito %2 (%3): il pagamento non è stato registrato.")
+                    .arg(importo, s.nome, cifra(credito));
+            }
             if (s.genere == Stato::Genere::Prenotazione && resto.isZero())
                 return S("Attenzione: operazione già chiusa.");
             if (s.genere == Stato::Genere::Prenotazione && resto < Currency())
                 return S("Attenzione: operazione a ns debito, utilizzare altro tipo di pagamento.");
             if (s.genere == Stato::Genere::Banco && resto <= Currency())
                 return S("Attenzione: Operazione già chiusa.");
-            if (rimborso)
-                return S("Attenzione: l'importo della riga %1 (%2) supera il credito %3 (%4): la registrazione non è "
-                         "stata salvata.")
-                    .arg(i.riga)
-                    .arg(importo, s.nome, cifra(resto));
             if (i.riga > 0)
                 return S("Attenzione: l'importo della riga %1 (%2) supera il residuo %3 (%4): la registrazione non è "
                          "stata salvata.")

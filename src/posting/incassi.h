@@ -7,20 +7,18 @@
 // same write moves what each document it reaches has left to collect (Scrittura), and so does
 // the deletion of collections.
 //
-// What a document owes:
-// - a counter sale: its rows' total to the cent less the copies it took back and what it
-//   collected (posting::daIncassare);
-// - a booking: what its delivered rows charge and its booked rows (goods and used copies) will,
-//   less what the customer gave (collections, write-offs, vouchers credited, the deposit in hand,
-//   the book voucher, the coupons, the used books taken when so counted), refunds given back;
-//   a deposit used as payment at most the deposit in hand;
-// - a delivery note: its goods not invoiced (its header's total and expenses) less what it
-//   collected; one whose goods are on an invoice collects nothing (its invoice's item does);
-// - an invoice, a credit note, a load, a return: its open item, what its own entry charges less
-//   what settled it, read from the lines of its number on the party's account that are its own
-//   or no other document's; without an entry, its own total less its own collections.
-// A line on the document's own side gives back: on a payment page it is not weighed; taken from
-// the open items in a journal entry it takes at most what the party has in credit.
+// What a document owes is the one statement of posting/differenza_documento.h (`dovuto`): what
+// its header shows as left to collect (DIFFERENZA, its account card's figure) on the document's
+// own side, with the goods of a document without an entry of its own (a delivery note) and a
+// booking's goods booked less its deposit in hand; a deposit used as payment at most the deposit
+// in hand. A counter sale weighs by its rows less the copies it took back and what it collected
+// (posting::daIncassare). A delivery note whose goods are on an invoice collects nothing (its
+// invoice's item does); a journal line that only names a number weighs against the documents
+// whose own entry names it on the party's account.
+// A line on the document's own side gives back (a refund, a free entry paying the customer out, a
+// collection typed below nothing): at most what the document owes the party, so that what is
+// owed never crosses nothing either way. A collection of nothing is no collection: every page
+// refuses it before it comes here.
 #include "platform/db.h"
 #include "platform/vb.h"
 #include "posting/differenza_documento.h"
@@ -45,6 +43,8 @@ struct Incasso {
     int riga = 0;               // its place in a journal entry, from 1; 0 on a payment page
     bool daScheda = false;      // a journal line taken from the open items
     bool usoCauzione = false;   // a booking's deposit used as payment
+    bool buono = false;         // a booking's supplementary voucher used or paid back: its page
+                                // weighs it against the voucher's balance
 };
 
 // A payment page's collection, payment or refund: the party's line of side `sezione` on the

@@ -125,13 +125,14 @@ SaldoDocumento saldoDocumento(db::Database& db, const QString& documento, const 
                               const QString& tipo, qint64 esclusa) {
     SaldoDocumento r;
     // A line of another operation naming the number is that operation's (a delivery note's
-    // collection under the number an invoice shares): the item counts the lines of the
-    // documents it is, those linked to one, and those of no document.
+    // collection under the number an invoice shares), and so is one linked to another operation
+    // (a collection of a document deleted since, whose number a new one took): the item counts
+    // the lines of the documents it is, those linked to one, and those of no document.
     QString sql = S("SELECT UPPER(IFNULL(SEZIONE, '')) AS SEZ, IMPORTODOC, TIPOMOMA, OPERMOMA, DATADOC FROM vlm_01m "
                     "WHERE DOCUMENTO = ?1 AND TCLIFOR = ?2 AND CONTO = ?3 AND IFNULL(IMPORTODOC, 0) <> 0 AND "
-                    "(IFNULL(OPERMOMA, 0) = 0 OR IFNULL(OPEMAGACOLLE, 0) <> 0 OR OPERMOMA IN (SELECT p.OPERMOMA FROM "
-                    "vlm_01m p WHERE p.DOCUMENTO = ?1 AND p.TCLIFOR = ?2 AND p.CONTO = ?3 AND (p.DAMAGAZZ = 1 OR "
-                    "p.MOVFAT = 1) AND IFNULL(p.OPEMAGACOLLE, 0) = 0 AND IFNULL(p.IMPORTODOC, 0) <> 0))");
+                    "(CASE WHEN IFNULL(OPEMAGACOLLE, 0) <> 0 THEN OPEMAGACOLLE ELSE IFNULL(OPERMOMA, 0) END) IN (SELECT 0 UNION "
+                    "ALL SELECT p.OPERMOMA FROM vlm_01m p WHERE p.DOCUMENTO = ?1 AND p.TCLIFOR = ?2 AND p.CONTO = ?3 AND "
+                    "(p.DAMAGAZZ = 1 OR p.MOVFAT = 1) AND IFNULL(p.OPEMAGACOLLE, 0) = 0 AND IFNULL(p.IMPORTODOC, 0) <> 0)");
     QVariantList valori{documento, tclifor, conto};
     if (!tipo.trimmed().isEmpty()) {
         sql += S(" AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '')");
@@ -391,6 +392,35 @@ void applicaPagati(db::Database& db, const std::map<std::pair<qint64, QString>, 
             for (const char* t : {"vlm_01t", "vlm_01tb"})
                 db.execute(S("UPDATE %1 SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(S(t)),
                            {v.toVariant(), k.first, k.second});
+}
+
+void lasciaAlDocumento(db::Database& db, qint64 operazione, const QString& tipo) {
+    const QString k = tipo.trimmed().toUpper();
+    const QString parte = parteDelTipo(k);
+    if (operazione == 0 || parte.isEmpty())
+        return;
+    db::Recordset p = db.openRecordset(
+        S("SELECT TRIM(DOCUMENTO) AS DOC, CONTO FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND +TCLIFOR = ? AND "
+          "IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) AND "
+          "TRIM(IFNULL(DOCUMENTO, '')) <> '' ORDER BY OPERAZIONE, NUMRIGA LIMIT 1"),
+        {operazione, k, parte});
+    if (p.EOF_())
+        return;
+    const QString numero = p[S("DOC")].str();
+    const QString conto = p[S("CONTO")].str();
+    p.Close();
+    const QString k1 = parte == QLatin1String("C") ? S("VF") : S("AM"), k2 = parte == QLatin1String("C") ? S("NC") : S("BF");
+    const bool altri =
+        db.scalar(S("SELECT 1 FROM vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND (DAMAGAZZ = 1 OR MOVFAT = 1) "
+                    "AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND IFNULL(OPERMOMA, 0) NOT IN (0, ?) AND "
+                    "UPPER(TIPOMOMA) IN (?, ?) LIMIT 1"),
+                  {numero, parte, conto, operazione, k1, k2})
+            .isValid();
+    db.execute(S("UPDATE vlm_01m SET OPEMAGACOLLE = ? WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND "
+                 "IFNULL(OPERMOMA, 0) = 0 AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(DAMAGAZZ, 0) = 0 AND "
+                 "IFNULL(MOVFAT, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND (UPPER(IFNULL(TIPOMOMA, '')) = ? OR "
+                 "(IFNULL(TIPOMOMA, '') = '' AND ? = 0))"),
+               {operazione, numero, parte, conto, k, altri ? 1 : 0});
 }
 
 void numeraRighe(db::Database& db, qint64 operazione, const QString& tipo, const QString& numero, const QDate& data) {

@@ -88,6 +88,13 @@ std::map<std::pair<qint64, QString>, vb::Currency> pagati(db::Database& db, cons
 void applicaPagati(db::Database& db, const std::map<std::pair<qint64, QString>, vb::Currency>& prima,
                    const std::map<std::pair<qint64, QString>, vb::Currency>& dopo);
 
+// Document (operation, tipo) about to be deleted: the lines of no document that name its number on
+// its party's account (collections typed in the journal) stay its, linked to it, so that a later
+// document given the number does not count them as its own. A line of neither kind of the party's
+// stays as it is while another document of the number is on the account. Inside the caller's
+// transaction, before the document's own lines go.
+void lasciaAlDocumento(db::Database& db, qint64 operazione, const QString& tipo);
+
 // The number and date of a numbered document on every line of its own entry (the entry its
 // posting wrote, collections apart), so that its open item and its collections find it.
 void numeraRighe(db::Database& db, qint64 operazione, const QString& tipo, const QString& numero, const QDate& data);

@@ -15,26 +15,43 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
+// What the card counts, and of it what is not the document's own entry: its collections.
+struct Conti {
+    Currency avere, dare;   // the card's two sides
+    Currency avereN, dareN; // of them, the lines of no entry of the document's own
+    void conta(const QString& sezione, Currency importo, bool entrata) {
+        if (sezione == QLatin1String("A")) {
+            avere += importo;
+            if (!entrata)
+                avereN += importo;
+        } else if (sezione == QLatin1String("D")) {
+            dare += importo;
+            if (!entrata)
+                dareN += importo;
+        }
+    }
+    // What the collections received (a sale, a return to a supplier) or paid out (a credit note, a
+    // load): the cash's side of them.
+    Currency incassato(bool ricevuto) const { return (ricevuto ? dareN - avereN : avereN - dareN).round(2); }
+};
+
 // One collection per registration not listed yet, the last of each: section "D" to avere,
 // any other to dare.
-void aggiungiCollezioni(const Righe& c, std::vector<qint64>& elencate, Currency& avere, Currency& dare) {
+void aggiungiCollezioni(const Righe& c, std::vector<qint64>& elencate, Conti& k) {
     for (auto it = c.rbegin(); it != c.rend(); ++it) {
         const Riga& l = **it;
         if (std::find(elencate.begin(), elencate.end(), l.operazione) != elencate.end())
             continue;
         elencate.push_back(l.operazione);
-        if (l.sezione == QLatin1String("D"))
-            avere += l.importo;
-        else
-            dare += l.importo;
+        k.conta(l.sezione == QLatin1String("D") ? S("A") : S("D"), l.importo, false);
     }
 }
 
 // A sales document's card: its own lines but the customer's (shown unless "N"), the
 // collections, what the customer gave; avere less dare, each to the cent.
-std::optional<Currency> documento(const Documento& d, const Righe& proprie, const Righe& linkate) {
+Figure documento(const Documento& d, const Righe& proprie, const Righe& linkate) {
     const Context& c = ctx();
-    Currency avere, dare;
+    Conti k;
     std::vector<qint64> elencate;
     const bool prima2011 = c.ANNOcorrente.toInt() < 2011;
     for (const Riga* r : proprie) {
@@ -46,21 +63,17 @@ std::optional<Currency> documento(const Documento& d, const Righe& proprie, cons
              stessoConto(l.conto, c.CONTOcassa) || stessoConto(l.conto, c.CONTOpos)))
             continue;
         elencate.push_back(l.operazione);
-        if (l.sezione == QLatin1String("A"))
-            avere += l.importo;
-        else if (l.sezione == QLatin1String("D"))
-            dare += l.importo;
+        k.conta(l.sezione, l.importo, l.entrata);
     }
-    aggiungiCollezioni(linkate, elencate, avere, dare);
-    dare += d.dato;
-    return avere.round(2) - dare.round(2);
+    aggiungiCollezioni(linkate, elencate, k);
+    const Currency dare = k.dare + d.dato;
+    return {k.avere.round(2) - dare.round(2), k.incassato(d.tipo != QLatin1String("NC"))};
 }
 
 // The counter's card: its ledger lines shown ("S"; an empty section is the cash's "D" and
 // any other account's "A"), what the customer gave, the later collections; avere less dare.
-std::optional<Currency> banco(const Documento& d, const Righe& proprie,
-                              const std::function<Righe(const QString&)>& collezioni) {
-    Currency avere, dare;
+Figure banco(const Documento& d, const Righe& proprie, const std::function<Righe(const QString&)>& collezioni) {
+    Conti k;
     std::vector<qint64> elencate;
     for (const Riga* r : proprie) {
         const Riga& l = *r;
@@ -70,20 +83,17 @@ std::optional<Currency> banco(const Documento& d, const Righe& proprie,
         QString sezione = l.sezione.trimmed().toUpper();
         if (sezione.isEmpty())
             sezione = stessoConto(l.conto, ctx().CONTOcassa) ? S("D") : S("A");
-        if (sezione == QLatin1String("A"))
-            avere += l.importo;
-        else if (sezione == QLatin1String("D"))
-            dare += l.importo;
+        k.conta(sezione, l.importo, l.entrata);
     }
-    dare += d.dato;
-    aggiungiCollezioni(collezioni(S("C")), elencate, avere, dare);
-    return avere - dare;
+    aggiungiCollezioni(collezioni(S("C")), elencate, k);
+    return {k.avere - (k.dare + d.dato), std::nullopt};
 }
 
 // The bookings' account: its ledger lines shown ("S"), a deposit owed back never lowering
-// what is due, what the customer gave; avere less dare, each to the cent.
-std::optional<Currency> prenotazione(const Documento& d, const Righe& proprie) {
-    Currency avere, dare;
+// what is due, what the customer gave; avere less dare, each to the cent. Paid: what the page's
+// collections, write-offs and deposit used gave.
+Figure prenotazione(const Documento& d, const Righe& proprie) {
+    Currency avere, dare, pagato;
     for (const Riga* r : proprie) {
         const Riga& l = *r;
         if (l.tclifor != QLatin1String("O") || !l.visibileS || l.importo.isZero())
@@ -92,32 +102,32 @@ std::optional<Currency> prenotazione(const Documento& d, const Righe& proprie) {
             avere += l.importo;
         else if (l.sezione == QLatin1String("D") && l.automatismo != QLatin1String("CV"))
             dare += l.importo;
+        if (!l.entrata && pagatoPrenotazione(l.automatismo))
+            pagato += l.sezione == QLatin1String("D") ? l.importo : l.sezione == QLatin1String("A") ? -l.importo : Currency();
     }
     dare += d.dato;
-    return avere.round(2) - dare.round(2);
+    return {avere.round(2) - dare.round(2), pagato.round(2)};
 }
 
 // A purchase's card: its ledger lines shown (unless "N"), then, when any is, the payments on
 // the supplier's account; a load owes dare less avere, a return avere less dare.
-std::optional<Currency> acquisto(const Documento& d, const Righe& proprie,
-                                 const std::function<Righe(const QString&)>& collezioni) {
+std::optional<Figure> acquisto(const Documento& d, const Righe& proprie,
+                               const std::function<Righe(const QString&)>& collezioni) {
     if (d.clifor.isEmpty())
         return std::nullopt;
-    Currency avere, dare;
+    Conti k;
     std::vector<qint64> elencate;
     for (const Riga* r : proprie) {
         const Riga& l = *r;
         if (l.tclifor != QLatin1String("O") || !l.visibile || l.importo.isZero())
             continue;
         elencate.push_back(l.operazione);
-        if (l.sezione == QLatin1String("D"))
-            dare += l.importo;
-        else if (l.sezione == QLatin1String("A"))
-            avere += l.importo;
+        k.conta(l.sezione, l.importo, l.entrata);
     }
     if (!elencate.empty())
-        aggiungiCollezioni(collezioni(S("F")), elencate, avere, dare);
-    return d.tipo == QLatin1String("BF") ? avere.round(2) - dare.round(2) : dare.round(2) - avere.round(2);
+        aggiungiCollezioni(collezioni(S("F")), elencate, k);
+    const bool reso = d.tipo == QLatin1String("BF");
+    return Figure{reso ? k.avere.round(2) - k.dare.round(2) : k.dare.round(2) - k.avere.round(2), k.incassato(reso)};
 }
 
 } // namespace
@@ -141,18 +151,29 @@ Righe collezioni(const Documento& d, const Righe& collegate, const Righe& nomina
     return out;
 }
 
-std::optional<Currency> figura(const Documento& d, const Righe& proprie,
-                               const std::function<Righe(const QString& parte)>& collezioni) {
+std::optional<Figure> figure(const Documento& d, const Righe& proprie,
+                             const std::function<Righe(const QString& parte)>& collezioni) {
     const bool operazione = d.tabella == QLatin1String("vlm_01t");
     if (d.tipo == QLatin1String("VF") && d.menu == QLatin1String("VB") && operazione)
-        return proprie.empty() ? std::nullopt : banco(d, proprie, collezioni);
+        return proprie.empty() ? std::nullopt : std::optional<Figure>(banco(d, proprie, collezioni));
     if (d.tipo == QLatin1String("VF") && d.menu == QLatin1String("VP") && operazione)
-        return proprie.empty() ? std::nullopt : prenotazione(d, proprie);
+        return proprie.empty() ? std::nullopt : std::optional<Figure>(prenotazione(d, proprie));
     if (in(d.tipo, {"AM", "BF"}))
         return proprie.empty() ? std::nullopt : acquisto(d, proprie, collezioni);
     if (in(d.tipo, {"VF", "NC"}))
-        return proprie.empty() && !d.collegate ? std::nullopt : documento(d, proprie, collezioni(S("C")));
+        return proprie.empty() && !d.collegate ? std::nullopt
+                                               : std::optional<Figure>(documento(d, proprie, collezioni(S("C"))));
     return std::nullopt;
+}
+
+std::optional<Currency> figura(const Documento& d, const Righe& proprie,
+                               const std::function<Righe(const QString& parte)>& collezioni) {
+    const std::optional<Figure> f = figure(d, proprie, collezioni);
+    return f ? std::optional<Currency>(f->differenza) : std::nullopt;
+}
+
+bool pagatoPrenotazione(const QString& automatismo) {
+    return in(automatismo, {"", "RA", "CO", "AC", "CU", "CT", "CA"});
 }
 
 } // namespace velmo::posting::scheda

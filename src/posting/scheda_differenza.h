@@ -1,9 +1,10 @@
 #pragma once
 // What a document's account card gives as left to collect or pay, from its journal lines as the
 // card of its kind counts them (a counter sale's, a bookings operation's, a purchase's, any other
-// sales document's): one statement for the postings that move DIFFERENZA
-// (posting/differenza_documento.h) and for the archive check that holds it
-// (posting/verifica_incassi.h), each reading the lines its own way.
+// sales document's), and what of it the document's own collections paid: one statement for the
+// postings that move DIFFERENZA and PAGATO (posting/differenza_documento.h) and for the archive
+// check that holds them (posting/verifica_incassi.h, posting/verifica_denaro.h), each reading the
+// lines its own way.
 #include "platform/vb.h"
 
 #include <QString>
@@ -21,6 +22,7 @@ struct Riga {
     bool visibile = true;   // DAVISUALIZZARE "S" or Null
     bool visibileS = false; // DAVISUALIZZARE "S" itself
     bool damagazz = false, importoNullo = false;
+    bool entrata = false;   // a line of the document's own entry (DAMAGAZZ or MOVFAT)
     vb::Currency importo;
 };
 
@@ -39,10 +41,29 @@ using Righe = std::vector<const Riga*>;
 // its number on the party's account) those its posting did not write and no other document's.
 Righe collezioni(const Documento& d, const Righe& collegate, const Righe& nominate);
 
-// The figure, from `proprie` (the document's own lines, in their registrations' order) and the
+// What the card gives: left to collect (DIFFERENZA, avere less dare of the card, a purchase's on
+// its own side) and what the document's own collections paid (PAGATO, in the document's own
+// direction: what a sale or a return to a supplier received, what a credit note or a load paid
+// out; a booking's by the kinds its page counts as paid: collections, write-offs and the
+// deposit used). The collections are every line the card counts that is not of the document's
+// own entry, so that a sale's or a purchase's PAGATO and DIFFERENZA add up to what its entry
+// charges (less what the customer gave otherwise: the voucher, the used books, the coupons).
+// The counter keeps its paid amount by its own rule: no PAGATO here.
+struct Figure {
+    vb::Currency differenza;
+    std::optional<vb::Currency> pagato;
+};
+
+// The figures, from `proprie` (the document's own lines, in their registrations' order) and the
 // collections on the account of party kind "C" or "F" (`collezioni`, asked only when the card
 // lists them); nullopt when the card has nothing to say.
+std::optional<Figure> figure(const Documento& d, const Righe& proprie,
+                             const std::function<Righe(const QString& parte)>& collezioni);
 std::optional<vb::Currency> figura(const Documento& d, const Righe& proprie,
                                    const std::function<Righe(const QString& parte)>& collezioni);
+
+// The payment kinds of a booking's page that its paid amount counts: collections, down
+// payments, collections closing it, write-offs, the deposit used.
+bool pagatoPrenotazione(const QString& automatismo);
 
 } // namespace velmo::posting::scheda

@@ -155,7 +155,8 @@ EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto
     EsitoPagamentoAcquisto e;
     const bool riba = p.TIPOpagamento == QLatin1String("R") || p.TIPOpagamento == QLatin1String("T");
     const Currency importo = numero(p.TXTpIMP);
-    if (!riba && ((importo.isZero() && p.TIPOpagamento == QLatin1String("C")) || !vb::IsNumeric(p.TXTpIMP))) {
+    // A Ri.Ba or bill term records no money; anything else a payment of something.
+    if (!riba && (importo.isZero() || !vb::IsNumeric(p.TXTpIMP))) {
         MsgBox(QStringLiteral("Attenzione: Non è stato digitato l'importo."));
         return e;
     }

@@ -50,7 +50,7 @@ struct EsitoPagamentoAcquisto {
 // REGISTRApagamento: a Ri.Ba or bill term ("R", "T") is stored in the header (CODPAGA,
 // TESTRIBA "S", open item closed); any other kind posts a payment registration of its own (the
 // supplier in Dare, the account in Avere; swapped for a return) and adds it to the header's
-// PAGATO, in one transaction. A zero cash amount or an amount that is not a number ("Attenzione:
+// PAGATO, in one transaction. An amount of nothing or one that is not a number ("Attenzione:
 // Non è stato digitato l'importo.") and a payment date that is not a date are refused, and so
 // is a payment above what the purchase still owes (posting/incassi.h).
 EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto& t, qint64 operazione,

@@ -137,8 +137,9 @@ EsitoPagamento REGISTRApagamento(db::Database& db, const Documento& d, const Pag
     EsitoPagamento e;
     const bool numerico = vb::IsNumeric(p.TXTpIMP);
     const Currency importo = numero(p.TXTpIMP);
-    if ((importo.isZero() && p.TIPOpagamento == QLatin1String("C")) ||
-        (!numerico && p.TIPOpagamento != QLatin1String("R") && p.TIPOpagamento != QLatin1String("T"))) {
+    // A Ri.Ba or bill term records no money; anything else a collection of something.
+    const bool termine = p.TIPOpagamento == QLatin1String("R") || p.TIPOpagamento == QLatin1String("T");
+    if (!termine && (!numerico || importo.isZero())) {
         MsgBox(QStringLiteral("Attenzione: Non è stato digitato l'importo."));
         return e;
     }

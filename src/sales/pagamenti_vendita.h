@@ -39,10 +39,10 @@ struct EsitoPagamento {
 // REGISTRApagamento: a Ri.Ba or bill term is stored in the header (TESTRIBA "S", open item
 // closed) and closes the customer's open item; any other kind posts the collection (customer in
 // Avere, counter-account in Dare, swapped for a refund or a credit note) and adds it to the
-// header's paid amount, in one transaction. A zero cash amount, an amount that is not a number
-// and a payment date that is not a date are refused with a message, and so is a collection above
-// what the document still owes, or any on a delivery note whose goods are invoiced
-// (posting/incassi.h).
+// header's paid amount, in one transaction. An amount of nothing (whatever the term, but a Ri.Ba
+// or bill), an amount that is not a number and a payment date that is not a date are refused with
+// a message, and so is a collection above what the document still owes, a refund above what it
+// owes back, or any on a delivery note whose goods are invoiced (posting/incassi.h).
 EsitoPagamento REGISTRApagamento(db::Database& db, const Documento& d, const Pagamento& p);
 
 // A line of the movements list (MOVImenti): its eight columns and its tag (the accounting

@@ -19,8 +19,8 @@ protected:
     void SetUp() override {
         RegistrazioniTest::SetUp();
         // Invoice FT10 of 100,00 to customer C1: operation 500, posted as entry 300.
-        arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, TESTPARTITA, DIFFERENZA, "
-                                    "PAGATO) VALUES (500, 'VF', 'C', 'C1', 'A', 100, 0)"));
+        arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, FAT, TESTPARTITA, DIFFERENZA, "
+                                    "PAGATO) VALUES (500, 'VF', 'C', 'C1', 'FT10', 'A', 100, 0)"));
         for (const auto& [numriga, tipo, conto, sezione] :
              {std::tuple{1, "C", "C1", "D"}, std::tuple{2, "O", "S1", "A"}})
             arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, "
@@ -250,6 +250,7 @@ TEST_F(Partite, APaidOrClosedDocumentIsRefused) {
     }
     arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDOAVERE = 100, SALDO = 0 WHERE CODICE = 'C1'"));
     arc->execute(QStringLiteral("UPDATE vlm_con SET SALDODARE = 100, SALDO = 100 WHERE CODICE = 'S4'"));
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET DIFFERENZA = 0"));
     dlg->expectMsgBox("Attenzione: Documento già chiuso.", dialogs::vbOK);
     ControlloDocumento r = CONTROLLAdocumento(*arc, QStringLiteral("FT10"), QStringLiteral("Cliente"), QStringLiteral("C1"),
                                               false, false);

@@ -94,19 +94,21 @@ TEST_F(PagamentiPrenot, RegistraPerTipo) {
         const char* atteso;     // its value after 10 (from the start values below)
         const char* incassato;  // txtincmom's change
         const char* sezioni;    // customer / account
+        const char* cauzione;   // the deposit in hand before it
     } casi[] = {
-        {"RICEVUTO ACCONTO", "RA", "PAGATO", "10", "10", "AD"},
-        {"INCASSO (CHIUDE OPERAZIONE)", "CO", "PAGATO", "10", "10", "AD"},
-        {"ABBUONO AL CLIENTE", "AC", "PAGATO", "10", "0", "AD"},
-        {"RIMBORSO AL CLIENTE", "RC", "RIMBORSO", "10", "-10", "DA"},
-        {"CAUZIONE: VERSAMENTO", "CV", "ACCONPREN", "60", "10", "AD"},
-        {"CAUZIONE: UTILIZZO", "CU", "ACCONPREN", "40", "0", "AD"},
-        {"BUONO INTEGRATIVO: ACCREDITO", "BA", "BUONOINT", "30", "0", "AD"},
-        {"BUONO INTEGRATIVO: UTILIZZO", "BU", "BUONOINT", "10", "0", "DA"},
+        {"RICEVUTO ACCONTO", "RA", "PAGATO", "10", "10", "AD", "50"},
+        {"INCASSO (CHIUDE OPERAZIONE)", "CO", "PAGATO", "10", "10", "AD", "50"},
+        {"ABBUONO AL CLIENTE", "AC", "PAGATO", "10", "0", "AD", "50"},
+        // A refund is of what the operation owes the customer: a deposit above the books booked.
+        {"RIMBORSO AL CLIENTE", "RC", "RIMBORSO", "10", "-10", "DA", "150"},
+        {"CAUZIONE: VERSAMENTO", "CV", "ACCONPREN", "60", "10", "AD", "50"},
+        {"CAUZIONE: UTILIZZO", "CU", "ACCONPREN", "40", "0", "AD", "50"},
+        {"BUONO INTEGRATIVO: ACCREDITO", "BA", "BUONOINT", "30", "0", "AD", "50"},
+        {"BUONO INTEGRATIVO: UTILIZZO", "BU", "BUONOINT", "10", "0", "DA", "50"},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.codice);
-        imposta(QStringLiteral("PAGATO = 0, RIMBORSO = 0, ACCONPREN = 50, BUONOINT = 20"));
+        imposta(QStringLiteral("PAGATO = 0, RIMBORSO = 0, ACCONPREN = %1, BUONOINT = 20").arg(QLatin1String(k.cauzione)));
         CampiPagamento c = campi(voce(k.descrizione, k.codice), "10");
         c.txtPbuoint = QStringLiteral("20,00");
         const EsitoPagamento e = REGISTRApagamento(*arc, op, c);
@@ -161,6 +163,10 @@ TEST_F(PagamentiPrenot, IncassoPosAssegnoERifiuti) {
         const char* messaggio; // "" when nothing is said
     } rifiuti[] = {
         {"RICEVUTO ACCONTO --(RA)", "dieci", "10/09/2024", "Dare", "Non è stato digitato l'importo"},
+        // A payment of nothing writes no lines of 0,00, whatever its kind.
+        {"RICEVUTO ACCONTO --(RA)", "0", "10/09/2024", "Dare", "Non è stato digitato l'importo"},
+        {"RIMBORSO AL CLIENTE --(RC)", "0,00", "10/09/2024", "Avere", "Non è stato digitato l'importo"},
+        {"DIGITATA --(SI)", "0", "10/09/2024", "Avere", "Non è stato digitato l'importo"},
         {"RICEVUTO ACCONTO --(RA)", "10", "", "Dare", "Data del pagamento non valida"},
         {"DIGITATA --(LI)", "10", "10/09/2024", "", "Sezione errata"},
         {"DIGITATA --(LI)", "10", "10/09/2024", "Xyz", "Sezione errata"},
@@ -178,10 +184,18 @@ TEST_F(PagamentiPrenot, IncassoPosAssegnoERifiuti) {
     EXPECT_EQ(linee().size(), prima);
     EXPECT_EQ(testa(op, QStringLiteral("PAGATO")), euro("17.5"));
 
-    // A free entry in Avere pays the customer out of the account.
+    // A free entry in Avere pays the customer out of the account: of what the operation owes
+    // back, nothing while the customer still owes.
     c = campi(QStringLiteral("DIGITATA"), "3");
     c.LISTApag = voce("OPERAZIONE LIBERA", "LI");
     c.SEZione = QStringLiteral("avere");
+    dlg->expectMsgBox(QStringLiteral("Attenzione: l'importo 3,00 supera il credito dell'operazione %1 (0,00): il pagamento "
+                                     "non è stato registrato.")
+                          .arg(op),
+                      dialogs::vbOK);
+    EXPECT_FALSE(REGISTRApagamento(*arc, op, c).registrato);
+    EXPECT_EQ(linee().size(), prima);
+    imposta(QStringLiteral("ACCONPREN = 90"));
     ASSERT_TRUE(REGISTRApagamento(*arc, op, c).registrato);
     EXPECT_EQ(linee().mid(linee().size() - 2),
               (QStringList{QStringLiteral("1 C CL-GE D 3 |DIGITATA"), QStringLiteral("2 O 0101 A 3 |DIGITATA")}));

@@ -2,6 +2,7 @@
 // writes: the amount it owes is taken, a cent more is refused with the words of its page.
 #include "archivio_prova.h"
 
+#include "posting/differenza_documento.h"
 #include "posting/incassi.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,8 @@ using posting::incassi::Incasso;
 
 // ROSSI's invoice 42, number 5, of 33,00 (its entry 121); a delivery note 60 of ROSSI with the
 // same number, 20,00 of goods, 13,00 collected on its own page; a booking 43 of ROSSI, 57,60
-// delivered and 10,40 booked, 57,60 paid and a deposit of 5,00 paid on the books booked.
+// delivered (its entry 122) and 10,40 booked, 57,60 paid and a deposit of 5,00 paid on the books
+// booked.
 class Incassi : public ArchivioPosting {
 protected:
     void SetUp() override {
@@ -35,11 +37,19 @@ protected:
               "ACCONPREN) VALUES (43, 'VF', 'ROSSI', 'C', 'VP', 122, 57.60, 10.40, 57.60, 5)",
               "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
               "TIPORIGA, TIPOAUTOMATISMO, DAVISUALIZZARE) VALUES "
+              "(122, 1, 43, 'VF', 'C', 'ROSSI', 'D', 57.60, 'R', '', 'S'), "
+              "(122, 2, 43, 'VF', 'O', '0501', 'A', 57.60, 'R', '', 'S'), "
               "(131, 1, 43, 'VF', 'C', 'ROSSI', 'A', 57.60, 'P', 'CO', 'S'), "
               "(131, 2, 43, 'VF', 'O', '0101', 'D', 57.60, 'P', 'CO', 'S'), "
               "(132, 1, 43, 'VF', 'C', 'ROSSI', 'A', 5, 'P', 'CV', 'S'), "
               "(132, 2, 43, 'VF', 'O', '0101', 'D', 5, 'P', 'CV', 'S')"})
             db().execute(QString::fromUtf8(sql));
+        db().execute(QStringLiteral("UPDATE vlm_01m SET DAMAGAZZ = 1 WHERE OPERAZIONE = 122"));
+        // What is left to collect, as the postings leave it: the card's.
+        for (const posting::TestataBloccabile& t : {posting::TestataBloccabile{QStringLiteral("vlm_01t"), 42, QStringLiteral("VF")},
+                                                    {QStringLiteral("vlm_01tb"), 60, QStringLiteral("VF")},
+                                                    {QStringLiteral("vlm_01t"), 43, QStringLiteral("VF")}})
+            posting::DIFFERENZAsegue(db(), t);
     }
     static Incasso pagina(qint64 op, const char* testata, const char* importo, bool cauzione = false) {
         Incasso i = posting::incassi::dellaPagina(op, QStringLiteral("VF"), QLatin1String(testata), QStringLiteral("5"),

@@ -149,7 +149,8 @@ TEST_F(FinestraContabileTest, TheMovementsSummaryReadsAsTheSuppliersCard) {
         {kCarico, 10, nullptr, {"Tot.avere 122,00   Tot.dare 0,00|", " NS CREDITO  |122,00"}},
         {kCarico, 11, "100", {"Tot.avere 122,00   Tot.dare 100,00|", " NS CREDITO  |22,00"}},
         {kCarico, 12, "122", {"Tot.avere 122,00   Tot.dare 122,00|", "CHIUSO |0,00"}},
-        {kCarico, 13, "150", {"Tot.avere 122,00   Tot.dare 150,00|", "NS DEBITO  |28,00"}},
+        // Paying above what the load owes is refused: it stays owed whole.
+        {kCarico, 13, "150", {"Tot.avere 122,00   Tot.dare 0,00|", " NS CREDITO  |122,00"}},
         {kReso, 14, nullptr, {"Tot.avere 0,00   Tot.dare 122,00|", "NS DEBITO  |122,00"}},
     };
     for (const Caso& c : casi) {
@@ -161,7 +162,12 @@ TEST_F(FinestraContabileTest, TheMovementsSummaryReadsAsTheSuppliersCard) {
         if (c.pagato) {
             PagamentoAcquisto p = pagamento(c.pagato);
             p.txtPnumfat = fattura;
-            ASSERT_TRUE(REGISTRApagamento(db(), c.t, c.numero, p).registrato);
+            const bool oltre = velmo::testing::eur(c.pagato) > velmo::testing::eur("122");
+            if (oltre)
+                dlg->expectMsgBox(QStringLiteral("Attenzione: l'importo 150,00 supera il residuo del documento F1 (122,00): il "
+                                                 "pagamento non è stato registrato."),
+                                  dialogs::vbOK);
+            EXPECT_EQ(REGISTRApagamento(db(), c.t, c.numero, p).registrato, !oltre);
         }
         frmAcquisti& f = finestra(c.t, c.numero);
         f.CARICAmovimenti();

@@ -202,12 +202,12 @@ TEST_F(MovimentiAcquistoTest, BillTermsOnlyMarkTheHeaderAndMissingAmountsOrDates
     senzaData.txtdatapag = QStringLiteral("  /  /    ");
     dlg->expectMsgBox(QStringLiteral("Attenzione: Data del pagamento non valida."), dialogs::vbOK);
     EXPECT_FALSE(REGISTRApagamento(db(), kCarico, 10, senzaData).registrato);
+    // Nor is a payment of nothing on any other term (a transfer, none at all): no rows of 0,00.
+    for (const char* tipo : {"B", ""}) {
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Non è stato digitato l'importo."), dialogs::vbOK);
+        EXPECT_FALSE(REGISTRApagamento(db(), kCarico, 10, pagamento("0", tipo)).registrato);
+    }
     EXPECT_EQ(istantanea(), prima);
-
-    // A zero amount on a transfer term is a registration of two zero rows.
-    EXPECT_TRUE(REGISTRApagamento(db(), kCarico, 10, pagamento("0")).registrato);
-    EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = 121")).join(u'|'),
-              QStringLiteral("121/1 F FORN1 D 0|121/2 O 0101 A 0"));
 
     PagamentoAcquisto riba = pagamento("", "R");
     riba.LISTApaga = QStringLiteral("RIBA 60 GG --(R60)");

@@ -359,14 +359,32 @@ TEST_F(ContabilitaVenditaTest, CollectionsRibaAndTheBalance) {
         }
     EXPECT_EQ(cassa, 1);
 
-    // A refund: the customer in Dare, the counter-account in Avere.
+    // A refund on the invoice paid whole: it owes the customer nothing, nothing is written.
     p.TXTpIMP = QStringLiteral("20");
     p.SEZione = QStringLiteral("Avere");
     p.Conti = QStringLiteral("BANCA --(0102)");
+    const int pagata = movimenti(d.operazione).size();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: l'importo 20,00 supera il credito dell'operazione %1 (0,00): il "
+                                     "pagamento non è stato registrato.")
+                          .arg(d.operazione),
+                      dialogs::vbOK);
+    EXPECT_FALSE(REGISTRApagamento(db(), d, p).registrato);
+    EXPECT_EQ(movimenti(d.operazione).size(), pagata);
+    // Lowered to 80 once paid, it owes the customer 20: a cent more is refused, the 20 refunded,
+    // the customer in Dare, the counter-account in Avere.
+    ASSERT_TRUE(cambia(d, 1, "LIB1", "8"));
+    EXPECT_EQ(importo(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}), eur("-20"));
+    p.TXTpIMP = QStringLiteral("20,01");
+    dlg->expectMsgBox(QStringLiteral("Attenzione: l'importo 20,01 supera il credito dell'operazione %1 (20,00): il "
+                                     "pagamento non è stato registrato.")
+                          .arg(d.operazione),
+                      dialogs::vbOK);
+    EXPECT_FALSE(REGISTRApagamento(db(), d, p).registrato);
+    p.TXTpIMP = QStringLiteral("20");
     ASSERT_TRUE(REGISTRApagamento(db(), d, p).registrato);
     EXPECT_EQ(movimenti(d.operazione).mid(movimenti(d.operazione).size() - 2),
               (QStringList{QStringLiteral("C ROSSI D 20,00"), QStringLiteral("O 0102 A 20,00")}));
-    EXPECT_EQ(importo(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}), eur("20"));
+    EXPECT_TRUE(importo(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}).isZero());
     EXPECT_TRUE(saldiCoerenti());
 
     // A Ri.Ba term records no collection and closes the open item.

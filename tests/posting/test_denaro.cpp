@@ -1,0 +1,229 @@
+// Money as the shop counts it, on the roads of the sales documents: what a payment page and the
+// journal take is what the document shows as left to collect, a refund gives back at most what is
+// owed back, and a deleted document's collections are no later document's. Every test ends with
+// the archive check.
+#include "accounting/registrazioni.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "posting/annulla_operazione.h"
+#include "posting/incassi.h"
+#include "posting/riga_magazzino.h"
+#include "sales/documento_vendita.h"
+#include "sales/numeri_vendita.h"
+#include "sales/pagamenti_vendita.h"
+#include "sales/righe_vendita.h"
+#include "sales/salva_vendita.h"
+#include "support/archivio_documenti.h"
+#include "support/verifica_prova.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace velmo::testing {
+namespace {
+
+using vb::Currency;
+
+class Denaro : public ArchivioDocumenti {
+protected:
+    void SetUp() override {
+        ArchivioDocumenti::SetUp();
+        ctx().UTENTEabilitatomodifiche = true;
+        base = posting::verifica::riferimento(db());
+    }
+    // A new invoice of ROSSI with `copie` copies of LIB1 at 10,00, saved with its entry and given
+    // number `numero`.
+    sales::Documento fattura(const char* copie, const char* numero) {
+        sales::Documento d = sales::Documento::perProgramma(QStringLiteral("VENDITE_F"), QStringLiteral("VF"),
+                                                            QStringLiteral("vlm_01t"), QStringLiteral("vlm_01c"),
+                                                            QStringLiteral("vlm_01i"));
+        const sales::EsitoNuovo e = sales::NUOVOdocumento(db(), d, sales::NuovoDocumento{QStringLiteral("ROSSI"), QDate(2024, 3, 15)});
+        EXPECT_TRUE(e.creato);
+        d.operazione = e.operazione;
+        sales::RigaVendita r = riga(copie);
+        sales::StatoRighe s;
+        EXPECT_TRUE(sales::SCRIVEriga(db(), d, s, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali).scritta);
+        sales::DatiPiede p;
+        p.txtspetra = p.txtspeimp = p.txtspeese = p.txtconai = p.txtPsco = QStringLiteral("0");
+        p.IVAforzata = QStringLiteral("Nessuna");
+        bool ricalcola = true;
+        EXPECT_TRUE(sales::SALVAdocumento(db(), d, p, ricalcola, true, conta).salvato);
+        sales::NumeroDocumento n{QLatin1String(numero), QLatin1String(numero), QStringLiteral("20/03/24")};
+        n.cliente = QStringLiteral("ROSSI");
+        EXPECT_TRUE(sales::ASSEGNAnumerofattura(db(), d, n));
+        return d;
+    }
+    static sales::RigaVendita riga(const char* copie) {
+        sales::RigaVendita r;
+        r.TXTCODART = QStringLiteral("LIB1");
+        r.quantita = posting::cifraCampo(QLatin1String(copie));
+        r.prezzo = posting::cifraCampo(QStringLiteral("10"));
+        r.Txtiva = QStringLiteral("4");
+        r.txtCODcli = QStringLiteral("ROSSI");
+        return r;
+    }
+    // The invoice's row written again with `copie` copies.
+    bool cambia(const sales::Documento& d, const char* copie) {
+        sales::RigaVendita r = riga(copie);
+        QString tasto;
+        return sales::SALVAmodificariga(db(), d, 1, r, tasto, totali).scritta;
+    }
+    // A collection (or, in Avere, a refund) on the invoice's payment page.
+    bool pagina(const sales::Documento& d, const char* importo, const char* numero, const char* sezione = "Dare") {
+        sales::Pagamento p;
+        p.TIPOpagamento = QStringLiteral("C");
+        p.TXTpIMP = QLatin1String(importo);
+        p.txtdatapag = QStringLiteral("20/03/2024");
+        p.txtCODcli = QStringLiteral("ROSSI");
+        p.numeroDocumento = QLatin1String(numero);
+        p.SEZione = QLatin1String(sezione);
+        return sales::REGISTRApagamento(db(), d, p).registrato;
+    }
+    static accounting::RigaLista linea(const char* tag, const QString& conto, const char* sezione, const char* importo) {
+        accounting::RigaLista r;
+        r.tag = QLatin1String(tag);
+        r[accounting::COL_TIPOCONTO] = r.tag;
+        r[accounting::COL_CONTO] = r[accounting::COL_CONTOCONF] = conto;
+        r[accounting::COL_SEZIONE] = QLatin1String(sezione);
+        r[accounting::COL_IMPORTO] = r[accounting::COL_IMPORTOCONF] = QLatin1String(importo);
+        r[accounting::COL_DATAINS] = QStringLiteral("20/03/2024");
+        r[accounting::COL_DATADOC] = QStringLiteral("  /  /    ");
+        r[accounting::COL_DATAASS] = QStringLiteral("  /  /    ");
+        r[accounting::COL_SALVATA] = QStringLiteral("SI");
+        return r;
+    }
+    // A journal entry: ROSSI's line naming invoice `numero` (taken from its open item when
+    // `operazione` is given), the cash's against it.
+    qint64 giornale(const char* importo, const char* numero, qint64 operazione = 0, const char* sezioneCliente = "A") {
+        accounting::RigaLista c = linea("Cliente", QStringLiteral("ROSSI"), sezioneCliente, importo);
+        c[accounting::COL_DOCUMENTO] = QLatin1String(numero);
+        if (operazione != 0)
+            c.partita = accounting::PartitaRiga{QString::number(operazione), QStringLiteral("VF"), QLatin1String(numero)};
+        accounting::Salvataggio s;
+        s.righe = {c, linea("Sottoconto", ctx().CONTOcassa, QLatin1String(sezioneCliente) == QLatin1String("A") ? "D" : "A",
+                            importo)};
+        return accounting::SALVAregistrazione(db(), s);
+    }
+    bool elimina(const sales::Documento& d) {
+        posting::OperazioneDaEliminare o;
+        o.programma = QStringLiteral("VENDITE_F");
+        o.tabella = QStringLiteral("vlm_01t");
+        o.operazione = d.operazione;
+        o.tipo = QStringLiteral("VF");
+        dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare"), dialogs::vbYes);
+        return posting::ELIMINAoperazione(db(), o, true);
+    }
+    Currency testata(const sales::Documento& d, const char* campo) {
+        return importo(QStringLiteral("SELECT %1 FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'").arg(QLatin1String(campo)),
+                       {d.operazione});
+    }
+
+    posting::verifica::Riferimento base;
+    sales::ContabilitaDocumento conta;
+    sales::TotaliVendita totali;
+    int numeroRiga = 0;
+};
+
+// Invoice 1 of 100,00 collected 30,00 on its page and 40,00 in the journal (one line taken from
+// its open item, one only naming it), then deleted: the journal's money stays the customer's, no
+// document's. The note invoiced again as invoice 1 owes its whole 100,00, and the page and the
+// journal take exactly that.
+TEST_F(Denaro, ADeletedInvoicesCollectionsAreNoNewInvoiceOfItsNumbers) {
+    const sales::Documento prima = fattura("10", "1");
+    ASSERT_TRUE(pagina(prima, "30", "1"));
+    giornale("25", "1", prima.operazione);
+    giornale("15", "1");
+    EXPECT_EQ(testata(prima, "DIFFERENZA"), eur("30"));
+    ASSERT_TRUE(elimina(prima));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    const sales::Documento d = fattura("10", "1");
+    EXPECT_EQ(testata(d, "DIFFERENZA"), eur("100"));
+    const auto pesa = [&](posting::incassi::Incasso i) { return posting::incassi::rifiuto(db(), {i}); };
+    posting::incassi::Incasso p = posting::incassi::dellaPagina(d.operazione, QStringLiteral("VF"), QStringLiteral("vlm_01t"),
+                                                                QStringLiteral("1"), QStringLiteral("C"),
+                                                                QStringLiteral("ROSSI"), QStringLiteral("A"), eur("100"));
+    EXPECT_EQ(pesa(p), QString());
+    p.importo = eur("100.01");
+    EXPECT_EQ(pesa(p), QStringLiteral("Attenzione: l'importo 100,01 supera il residuo del documento 1 (100,00): il pagamento "
+                                      "non è stato registrato."));
+    posting::incassi::Incasso g;
+    g.riga = 1;
+    g.documento = QStringLiteral("1");
+    g.parte = QStringLiteral("C");
+    g.conto = QStringLiteral("ROSSI");
+    g.sezione = QStringLiteral("A");
+    g.importo = eur("100");
+    EXPECT_EQ(pesa(g), QString());
+    ASSERT_TRUE(pagina(d, "60", "1"));
+    giornale("40", "1", d.operazione);
+    EXPECT_TRUE(testata(d, "DIFFERENZA").isZero());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// Invoice 1 of 100,00 paid whole owes the customer nothing: a refund on its page or a line in
+// Dare naming it in the journal is refused with the credit it names. Lowered to 80,00, it owes
+// back 20,00: a cent more is refused on either road, 15,00 and 5,00 give it back and close it.
+TEST_F(Denaro, ARefundGivesBackAtMostWhatIsOwedBack) {
+    const sales::Documento d = fattura("10", "1");
+    ASSERT_TRUE(pagina(d, "100", "1"));
+    const QStringList pagata = movimenti(d.operazione);
+    const auto rifiutata = [&](const std::function<void()>& scrivi, const char* testo) {
+        dlg->expectMsgBox(QString::fromUtf8(testo), dialogs::vbOK);
+        scrivi();
+        dlg->expectAllAnswered();
+    };
+    rifiutata([&] { EXPECT_FALSE(pagina(d, "5", "1", "Avere")); },
+              "Attenzione: l'importo 5,00 supera il credito del documento 1 (0,00): il pagamento non è stato registrato.");
+    rifiutata([&] { EXPECT_THROW(giornale("5", "1", 0, "D"), posting::PostingRefused); },
+              "Attenzione: l'importo della riga 1 (5,00) supera il credito del documento 1 (0,00): la registrazione non è "
+              "stata salvata.");
+    EXPECT_EQ(movimenti(d.operazione), pagata);
+    ASSERT_TRUE(cambia(d, "8"));
+    EXPECT_EQ(testata(d, "DIFFERENZA"), eur("-20"));
+    rifiutata([&] { EXPECT_FALSE(pagina(d, "20,01", "1", "Avere")); },
+              "Attenzione: l'importo 20,01 supera il credito del documento 1 (20,00): il pagamento non è stato registrato.");
+    rifiutata([&] { EXPECT_THROW(giornale("20,01", "1", 0, "D"), posting::PostingRefused); },
+              "Attenzione: l'importo della riga 1 (20,01) supera il credito del documento 1 (20,00): la registrazione non è "
+              "stata salvata.");
+    ASSERT_TRUE(pagina(d, "15", "1", "Avere"));
+    giornale("5", "1", 0, "D");
+    EXPECT_TRUE(testata(d, "DIFFERENZA").isZero());
+    rifiutata([&] { EXPECT_FALSE(pagina(d, "0,01", "1", "Avere")); },
+              "Attenzione: l'importo 0,01 supera il credito del documento 1 (0,00): il pagamento non è stato registrato.");
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A collection of nothing is none: the invoice's page refuses the "0" it shows and a "0" typed,
+// whatever its term (a new shop has none), and so does a credit note's; the journal refuses an
+// entry of nothing. Nothing is written.
+TEST_F(Denaro, NoPageWritesACollectionOfNothing) {
+    const sales::Documento d = fattura("10", "1");
+    const QStringList prima = movimenti(d.operazione);
+    for (const char* termine : {"", "C", "B", "A"})
+        for (const char* importo : {"0", "0,00"}) {
+            SCOPED_TRACE(std::string(termine) + " " + importo);
+            sales::Pagamento p;
+            p.TIPOpagamento = QLatin1String(termine);
+            p.TXTpIMP = QLatin1String(importo);
+            p.txtdatapag = QStringLiteral("20/03/2024");
+            p.txtCODcli = QStringLiteral("ROSSI");
+            p.numeroDocumento = QStringLiteral("1");
+            dlg->expectMsgBox(QStringLiteral("Attenzione: Non è stato digitato l'importo."), dialogs::vbOK);
+            EXPECT_FALSE(sales::REGISTRApagamento(db(), d, p).registrato);
+            dlg->expectAllAnswered();
+        }
+    EXPECT_EQ(movimenti(d.operazione), prima);
+    accounting::Salvataggio s;
+    s.righe = {linea("Cliente", QStringLiteral("ROSSI"), "A", "0"), linea("Sottoconto", ctx().CONTOcassa, "D", "0")};
+    s.righe[0][accounting::COL_DOCUMENTO] = QStringLiteral("1");
+    dlg->expectMsgBox(QStringLiteral("Attenzione: La registrazione non quadra"), dialogs::vbOK);
+    EXPECT_THROW(accounting::SALVAregistrazione(db(), s), posting::PostingRefused);
+    EXPECT_TRUE(testata(d, "PAGATO").isZero());
+    EXPECT_EQ(testata(d, "DIFFERENZA"), eur("100"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+} // namespace
+} // namespace velmo::testing
