@@ -110,6 +110,10 @@ void frmVenprenot::collegaCampiRiga() {
         return ANAart->isEnabled() && vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text()) &&
                !txtcodart->text().isEmpty();
     };
+    // The total follows what the figures' rules take, also of a box emptied or refused.
+    auto totaleCalcolabile = [this] {
+        return ANAart->isEnabled() && counter::rigaCalcolabile(txtqua, txtpre) && !txtcodart->text().isEmpty();
+    };
     auto senzaCodice = [this] {
         if (txtcodart->text().isEmpty() && txtcodart->isEnabled()) {
             txtcodart->setFocus();
@@ -221,15 +225,17 @@ void frmVenprenot::collegaCampiRiga() {
                      true);
     }
 
-    connect(txtqua, &QLineEdit::textChanged, this, [this, calcolabile] {
-        if (ricalcolo_ || st.LISTAadozioniaperta || !calcolabile())
+    connect(txtqua, &QLineEdit::textChanged, this, [this, totaleCalcolabile] {
+        if (ricalcolo_ || st.LISTAadozioniaperta || !totaleCalcolabile())
             return;
         CALCOLAtotaleriga();
     });
-    connect(txtpre, &QLineEdit::textChanged, this, [this, calcolabile] {
-        if (ricalcolo_ || st.LISTAadozioniaperta || st.LISTAusatoaperta || st.INPUTusato || !calcolabile())
+    connect(txtpre, &QLineEdit::textChanged, this, [this, calcolabile, totaleCalcolabile] {
+        if (ricalcolo_ || st.LISTAadozioniaperta || st.LISTAusatoaperta || st.INPUTusato || !totaleCalcolabile())
             return;
         CALCOLAtotaleriga();
+        if (!calcolabile())
+            return;
         // F10 now offers to write the price into the article.
         offreCampoArticolo(s("PREZZO"));
         txtprevar->setText(txtpre->text());
@@ -248,8 +254,8 @@ void frmVenprenot::collegaCampiRiga() {
                           }});
     }
     for (QLineEdit* c : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
-        connect(c, &QLineEdit::textChanged, this, [this, calcolabile] {
-            if (!ricalcolo_ && calcolabile())
+        connect(c, &QLineEdit::textChanged, this, [this, totaleCalcolabile] {
+            if (!ricalcolo_ && totaleCalcolabile())
                 CALCOLAtotaleriga();
         });
     // What is typed in the row, or cleared from it, lights free input's F8 and F9 or greys them.

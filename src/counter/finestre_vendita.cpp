@@ -1,5 +1,6 @@
 #include "counter/finestre_vendita.h"
 
+#include "platform/casella_numerica.h"
 #include "platform/legame_campi.h"
 #include "posting/calcolo.h"
 #include "posting/riga_vendita.h"
@@ -83,20 +84,35 @@ void totaleRigaDigitato(const CaselleTotaleRiga& c, bool& inCorso) {
     for (QLineEdit* e : {c.parziali[0], c.parziali[1], c.totale})
         if (e->text().isEmpty())
             e->setText(QStringLiteral("0"));
-    posting::TestiDigitati t{c.quantita->text(), c.colli->text(), c.prezzo->text(),
-                             {c.sconti[0]->text(), c.sconti[1]->text(), c.sconti[2]->text(), c.sconti[3]->text()}};
-    const std::optional<vb::Currency> totale = posting::CALCOLAtotaleriga(t);
-    forms::rimettiDigitati({{c.sconti[0], t.sconti[0]},
-                            {c.sconti[1], t.sconti[1]},
-                            {c.sconti[2], t.sconti[2]},
-                            {c.sconti[3], t.sconti[3]},
-                            {c.quantita, t.quantita},
-                            {c.colli, t.colli},
-                            {c.prezzo, t.prezzo}});
-    if (!totale)
-        return;
-    const bool numerici = vb::IsNumeric(c.quantita->text()) && vb::IsNumeric(c.prezzo->text());
-    c.totale->setText(numerici ? posting::calcolo::testoTotaleRiga(*totale) : QStringLiteral("0"));
+    // The boxes left empty get what they are completed with while the quantity and the price
+    // read as numbers, as the typing leaves them.
+    if (vb::IsNumeric(c.quantita->text()) && vb::IsNumeric(c.prezzo->text())) {
+        posting::TestiDigitati t{c.quantita->text(), c.colli->text(), c.prezzo->text(),
+                                 {c.sconti[0]->text(), c.sconti[1]->text(), c.sconti[2]->text(), c.sconti[3]->text()}};
+        posting::CALCOLAtotaleriga(t);
+        forms::rimettiDigitati({{c.sconti[0], t.sconti[0]},
+                                {c.sconti[1], t.sconti[1]},
+                                {c.sconti[2], t.sconti[2]},
+                                {c.sconti[3], t.sconti[3]},
+                                {c.quantita, t.quantita},
+                                {c.colli, t.colli},
+                                {c.prezzo, t.prezzo}});
+    }
+    if (const std::optional<vb::Currency> totale = totaleRigaPreso(c.quantita, c.colli, c.prezzo, c.sconti))
+        c.totale->setText(posting::calcolo::testoTotaleRiga(*totale));
+}
+
+bool rigaCalcolabile(const QLineEdit* quantita, const QLineEdit* prezzo) {
+    const auto figura = [](const QLineEdit* e) { return caselle::regola(e) || vb::IsNumeric(e->text()); };
+    return figura(quantita) && figura(prezzo);
+}
+
+std::optional<vb::Currency> totaleRigaPreso(const QLineEdit* quantita, const QLineEdit* colli, const QLineEdit* prezzo,
+                                            const std::array<QLineEdit*, 4>& sconti) {
+    const auto preso = [](const QLineEdit* e) { return caselle::testoPreso(e); };
+    posting::TestiDigitati p{preso(quantita), preso(colli), preso(prezzo),
+                             {preso(sconti[0]), preso(sconti[1]), preso(sconti[2]), preso(sconti[3])}};
+    return posting::CALCOLAtotaleriga(p);
 }
 
 } // namespace velmo::counter

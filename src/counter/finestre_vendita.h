@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 
 class QEvent;
 class QLineEdit;
@@ -44,10 +45,18 @@ struct CaselleTotaleRiga {
     QLineEdit* totale;
     std::array<QLineEdit*, 2> parziali; // the operation's totals, shown 0 rather than empty
 };
-// The row total follows the typing: the boxes' texts are read as they stand, before their
-// figures are whole, and the empty ones get what they were completed with; texts that are no
-// numbers (pasted, two commas) count as 0, never as a failure. `inCorso` keeps the boxes written
-// back from computing it again.
+// The row total follows the typing: each box counts with what its rule takes of it (a figure it
+// refuses, or one half typed, as the value the box held before; an empty box as it is completed),
+// and the empty ones get what they were completed with while the quantity and the price read as
+// numbers. `inCorso` keeps the boxes written back from computing it again.
 void totaleRigaDigitato(const CaselleTotaleRiga& c, bool& inCorso);
+// The row's quantity and price are boxes the total follows: of a figure rule (whatever they hold
+// now), or holding numbers.
+bool rigaCalcolabile(const QLineEdit* quantita, const QLineEdit* prezzo);
+// The row total of what each box's rule takes of it (caselle::testoPreso): a figure the rule
+// refuses, or one half typed, counts as the value the box held before; an empty box as it is
+// completed. Nothing is put back into the boxes.
+std::optional<vb::Currency> totaleRigaPreso(const QLineEdit* quantita, const QLineEdit* colli, const QLineEdit* prezzo,
+                                            const std::array<QLineEdit*, 4>& sconti);
 
 } // namespace velmo::counter

@@ -337,10 +337,9 @@ private:
     bool txtpagato_KeyDown(QKeyEvent* e);
     bool txtpagato_Differenza(QKeyEvent* e);
     void txtpagato_Change();
-    // The difference between what the sale has still to collect and the amount paid typed:
-    // negative, the change to hand back.
-    vb::Currency differenzaPagato() const;
-    void mostraDifferenza(); // txtresto from it
+    // txtresto: what the sale still has to collect less the amount paid as its rule takes it, in
+    // size (the change to hand back, or what is still missing).
+    void mostraDifferenza();
     void offertaF10(const QString& campo, const QString& caption);
     // The sale's accounting entry ("FTV"): a new one, or the rewrite of the stored one.
     posting::Registrazione registrazioneVendita(bool nuova) const;

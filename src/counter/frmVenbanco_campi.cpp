@@ -501,15 +501,15 @@ void frmVenbanco::collegaCampi() {
     }
     connect(txtqua, &QLineEdit::textChanged, this, [this] { txtqua_Change(); });
     connect(txtpre, &QLineEdit::textChanged, this, [this] {
-        if (txtcodart->text().isEmpty() || !ANAart->isEnabled() || ricalcolo_ || !quantitaEPrezzoNumerici())
+        if (txtcodart->text().isEmpty() || !ANAart->isEnabled() || ricalcolo_ || !rigaCalcolabile(txtqua, txtpre))
             return;
         CALCOLAtotaleriga();
-        if (!caricamentoArticolo_)
+        if (!caricamentoArticolo_ && quantitaEPrezzoNumerici())
             offertaF10(s("PREZZO"), s("F1&0 Aggiorna prezzo"));
     });
     for (QLineEdit* sc : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
         connect(sc, &QLineEdit::textChanged, this, [this] {
-            if (!txtcodart->text().isEmpty() && ANAart->isEnabled() && !ricalcolo_ && quantitaEPrezzoNumerici())
+            if (!txtcodart->text().isEmpty() && ANAart->isEnabled() && !ricalcolo_ && rigaCalcolabile(txtqua, txtpre))
                 CALCOLAtotaleriga();
         });
 }
@@ -519,7 +519,7 @@ bool frmVenbanco::quantitaEPrezzoNumerici() const {
 }
 
 void frmVenbanco::txtqua_Change() {
-    if (!ANAart->isEnabled() || ricalcolo_ || !quantitaEPrezzoNumerici())
+    if (!ANAart->isEnabled() || ricalcolo_ || !rigaCalcolabile(txtqua, txtpre))
         return;
     // A comma in whole quantities stays, refused by the quantity's rule when it is left.
     CALCOLAtotaleriga();

@@ -211,30 +211,27 @@ bool frmVenbanco::txtpagato_Differenza(QKeyEvent* e) {
 }
 
 void frmVenbanco::txtpagato_Change() {
-    if (txtpagato->text().isEmpty())
-        return;
-    if (txtstorno->text().isEmpty())
-        txtstorno->setText(s("0"));
-    if (txtvepa->text().isEmpty())
-        txtvepa->setText(s("0"));
-    const QString p = txtpagato->text();
-    if (p == QLatin1String(",") || p == QLatin1String(".") || !vb::IsNumeric(p))
-        return;
+    if (!txtpagato->text().isEmpty()) {
+        if (txtstorno->text().isEmpty())
+            txtstorno->setText(s("0"));
+        if (txtvepa->text().isEmpty())
+            txtvepa->setText(s("0"));
+    }
     mostraDifferenza();
 }
 
 void frmVenbanco::mostraDifferenza() {
-    // Its size: the change to hand back, or what is still missing.
-    Currency d = differenzaPagato();
+    // Its size: the change to hand back, or what is still missing; of the amount as its rule takes
+    // it, so a figure refused (or half typed) never shows in it, and an amount emptied shows none.
+    const std::optional<Currency> pagato = caselle::presa(txtpagato);
+    if (!pagato) {
+        txtresto->clear();
+        return;
+    }
+    Currency d = posting::daIncassare(*ctx().DBazienda, venditaAperta()) - *pagato;
     if (d < Currency())
         d = -d;
     txtresto->setText(semplice(d));
-}
-
-Currency frmVenbanco::differenzaPagato() const {
-    // What the sale still has to collect as stored, whatever the boxes beside it show after a
-    // recalculation (the sale, the copies taken back, what was collected).
-    return posting::daIncassare(*ctx().DBazienda, venditaAperta()) - importo(txtpagato);
 }
 
 void frmVenbanco::txtpagato_Invio() {

@@ -364,7 +364,7 @@ void frmCarordini::cambiaCodice(QLineEdit* box) {
 }
 
 void frmCarordini::cambiaImporto(QLineEdit* box) {
-    if (riempimento_ || !vb::IsNumeric(TXTQUA->text()) || !vb::IsNumeric(txtpre->text()))
+    if (riempimento_ || !sales::campo::figureDellaRiga(TXTQUA, txtpre))
         return;
     if (box != TXTQUA) {
         if (TXTCODART->text().isEmpty())

@@ -401,13 +401,18 @@ void frmCarordini::CARICAaltrofornitore() {
 void frmCarordini::CALCOLAtotaleriga() {
     riempimento_ = true;
     sales::campo::zeroSeVuote({txttotrig});
-    EditorCarico e = legameRiga_.leggi();
-    const std::optional<Currency> totale =
+    // The boxes left empty get what they are completed with while the quantity and the price read
+    // as numbers, as the typing leaves them; the total is of what each box's rule takes.
+    if (vb::IsNumeric(TXTQUA->text()) && vb::IsNumeric(txtpre->text())) {
+        EditorCarico e = legameRiga_.leggi();
         sales::campo::totaleRigaDigitata({e.TXTQUA, e.TXTQUACOLLI, e.txtpre, {&e.sco[0], &e.sco[1], &e.sco[2], &e.sco[3]}});
-    legameRiga_.rimettiNeiVuoti(e);
+        legameRiga_.rimettiNeiVuoti(e);
+    }
+    const std::optional<Currency> totale =
+        sales::campo::totaleRigaPreso(TXTQUA, TXTQUACOLLI, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4});
     if (totale) {
         txttotrig->setText(posting::calcolo::testoTotaleRiga(*totale));
-        const Currency quantita = numero(TXTQUA->text());
+        const Currency quantita = caselle::presa(TXTQUA).value_or(Currency());
         if (!totale->isZero() && !quantita.isZero())
             TXTPREUNITARIO->setText(vb::Format(*totale / quantita, ctx().FORMATOprezzo));
     }

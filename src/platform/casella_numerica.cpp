@@ -674,6 +674,49 @@ std::optional<vb::Currency> valore(const QLineEdit* casella) {
     return leggeCifra(casella->text(), *r, Fonte::Finestra).valore;
 }
 
+namespace {
+// What the rule takes of a box's text now, as `applica` would read it, else of the value it held
+// when last read: the value, or empty; neither (`letta` false) when not even that reads.
+struct Presa {
+    std::optional<vb::Currency> valore;
+    bool letta = false;
+};
+Presa presaDi(const QLineEdit* c, const Regola& r, const Stato& st) {
+    const auto legge = [&r](const QString& t, bool digitata) {
+        const Lettura l = leggeCifra(t, r, digitata ? Fonte::Digitata : Fonte::Finestra);
+        return Presa{l.valore, l.valore || l.vuota};
+    };
+    const QString t = c->text();
+    if (t == st.prima)
+        return legge(t, st.primaDigitata);
+    // A text the window put that the box's own change has not marked yet is the window's.
+    const bool persona = st.battuta || st.digitata || inBattitura() == c || regolaScrive();
+    const Presa ora = legge(t, persona);
+    return ora.letta ? ora : legge(st.prima, st.primaDigitata);
+}
+} // namespace
+
+std::optional<vb::Currency> presa(const QLineEdit* casella) {
+    const Stato* st = statoOra(casella);
+    if (!st)
+        return leggeCifra(casella->text(), Regola::importo().conSegno().conDecimali(4), Fonte::Finestra).valore;
+    if (st->regola.data_())
+        return std::nullopt;
+    return presaDi(casella, st->regola, *st).valore;
+}
+
+QString testoPreso(const QLineEdit* casella) {
+    const Stato* st = statoOra(casella);
+    if (!st || st->regola.data_())
+        return casella->text();
+    const Presa p = presaDi(casella, st->regola, *st);
+    if (!p.letta)
+        return casella->text(); // nothing the rule reads: the text as it stands
+    return p.valore ? testoCifra(*p.valore, st->regola) : QString();
+}
+
+bool scriveLaRegola() { return regolaScrive(); }
+
 QDate data(const QLineEdit* casella) {
     const Regola* r = regola(casella);
     if (!r || !r->data_())

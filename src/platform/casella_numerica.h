@@ -83,6 +83,21 @@ QString messaggioMancante(const QString& box, bool data);
 
 // The value of a figure box as its rule reads it: nothing when empty or refused.
 std::optional<vb::Currency> valore(const QLineEdit* casella);
+// The figure a box stands for in what the window works out of it while it is typed or left (a
+// row's total, a difference, a summary): what its text reads as by its rule while the rule takes
+// it, and while it would refuse it (a minus where none is taken, a decimal too many, a lone
+// comma) the value the box held when its rule last read it, the one a refusal puts back; nothing
+// when that is empty (or when neither reads). A box without a rule: its text read as the window
+// reads a figure.
+std::optional<vb::Currency> presa(const QLineEdit* casella);
+// The same as the text the rule shows it in ("" when empty), for the routines that read texts;
+// the box's text as it stands where neither it nor the value before reads (a lone comma the window
+// put there).
+QString testoPreso(const QLineEdit* casella);
+// True while the rule itself writes into a box (what was typed shown as the rule takes it, or the
+// value before put back after a refusal): a change a window follows as the person's, wherever the
+// keyboard is by then.
+bool scriveLaRegola();
 // The date of a date box as its rule reads it: invalid when empty or refused.
 QDate data(const QLineEdit* casella);
 // Puts a figure or a date into a box as its rule shows it (the window's own value).

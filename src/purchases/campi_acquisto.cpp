@@ -43,11 +43,9 @@ QString sezioneSuccessiva(const QString& sezione) {
 }
 
 QString differenzaScontata(const QString& differenza, double totaleDocumento, const QString& sconto) {
-    if (!vb::IsNumeric(differenza) || !vb::IsNumeric(sconto))
+    if (!vb::IsNumeric(differenza) || !(sconto.trimmed().isEmpty() || vb::IsNumeric(sconto)))
         return QString();
-    const double percentuale = vb::CDbl(sconto);
-    if (percentuale == 0)
-        return QString();
+    const double percentuale = sconto.trimmed().isEmpty() ? 0 : vb::CDbl(sconto);
     const vb::Currency importo = posting::SCONTOpiede(vb::Currency::fromDouble(totaleDocumento), vb::Currency::fromDouble(percentuale));
     return vb::Format(vb::CDbl(differenza) - importo.toDouble(), QStringLiteral("0.00"));
 }

@@ -28,8 +28,9 @@ QString varianteSuccessiva(const QString& codice);
 // section typed (an empty or non-numeric section counts 0).
 QString sezioneSuccessiva(const QString& sezione);
 
-// The difference of the footer with the footer discount taken off the document total, "0.00";
-// empty when nothing is to be shown (difference not a number, discount 0 or not a number).
+// The difference of the footer with the footer discount taken off the document total, "0.00"
+// (no discount, or an empty one, leaves the difference as it is); empty when nothing is to be
+// shown (difference or discount not a number).
 QString differenzaScontata(const QString& differenza, double totaleDocumento, const QString& sconto);
 
 // The payment amount taken over from the difference: a negative difference turned positive,

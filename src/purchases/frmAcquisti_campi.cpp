@@ -410,8 +410,14 @@ void frmAcquisti::txtPsco_Change() {
     st.RICALCOLOrichiesto = true;
     if (!RStesta || RStesta->eof() || !vb::IsNumeric(txtPdiff->text()))
         return;
-    const QString d =
-        differenzaScontata(txtAdiff->text(), (*RStesta)[QStringLiteral("totalel")].toDouble(), txtPsco->text());
+    // Of the discount as its rule takes it: a figure refused, or half typed, never shows in it,
+    // and one emptied or 0 leaves the difference without a discount. A document shown without a
+    // discount keeps the difference shown with it.
+    const bool digitato = txtPsco->hasFocus() || caselle::scriveLaRegola();
+    if (!digitato && caselle::presa(txtPsco).value_or(vb::Currency()).isZero())
+        return;
+    const QString d = differenzaScontata(txtAdiff->text(), (*RStesta)[QStringLiteral("totalel")].toDouble(),
+                                         caselle::testoPreso(txtPsco));
     if (!d.isEmpty())
         txtPdiff->setText(d);
 }

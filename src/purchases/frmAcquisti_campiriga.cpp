@@ -31,6 +31,14 @@ namespace velmo::purchases {
 using namespace sales::campo;
 using util::Virgola;
 
+namespace {
+// The row is recomputed only for a loaded article whose quantity and price are figures the total
+// follows (what their rules take).
+bool ricalcolabile(const frmAcquisti& f) {
+    return f.ANAart->isEnabled() && figureDellaRiga(f.txtqua, f.txtpre) && !f.txtcodart->text().isEmpty();
+}
+} // namespace
+
 QString frmAcquisti::didascaliaVariante() const {
     const QString& k = st.TIPOVARIANTEart;
     if (k == QLatin1String("E"))
@@ -156,8 +164,7 @@ void frmAcquisti::collegaCampiRiga() {
     connect(txtpre, &QLineEdit::textChanged, this, [this] { txtpre_Change(); });
     for (QLineEdit* c : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
         connect(c, &QLineEdit::textChanged, this, [this] {
-            if (ANAart->isEnabled() && vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text()) &&
-                !txtcodart->text().isEmpty())
+            if (ricalcolabile(*this))
                 CALCOLAtotaleriga();
         });
     // The supplier figures of the article are only read: a click sends the cursor to the
@@ -374,25 +381,23 @@ void frmAcquisti::RICERCAarticolo(const QString& tasto) {
 // The net unit price goes with the total; a zero total or quantity leaves the last one shown.
 void frmAcquisti::CALCOLAtotaleriga() {
     zeroSeVuote({TXTTOTPARPRE, txttotrig});
-    RigaAcquisto r = legameRiga_.leggi();
-    const std::optional<vb::Currency> totale =
+    // The boxes left empty get what they are completed with while the quantity and the price read
+    // as numbers, as the typing leaves them; the total is of what each box's rule takes.
+    if (vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text())) {
+        RigaAcquisto r = legameRiga_.leggi();
         totaleRigaDigitata({r.TXTQUA, r.TXTQUACOLLI, r.txtpre, {&r.TXTSCO1, &r.TXTSCO2, &r.TXTSCO3, &r.TXTSCO4}});
-    legameRiga_.rimettiNeiVuoti(r);
+        legameRiga_.rimettiNeiVuoti(r);
+    }
+    const std::optional<vb::Currency> totale =
+        sales::campo::totaleRigaPreso(txtqua, TXTQUACOLLI, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4});
     if (!totale)
         return;
     txttotrig->setText(posting::calcolo::testoTotaleRiga(*totale));
-    const vb::Currency quantita = posting::numero(txtqua->text());
+    const vb::Currency quantita = caselle::presa(txtqua).value_or(vb::Currency());
     if (!totale->isZero() && !quantita.isZero())
         TXTPREUNITARIO->setText(vb::Format(*totale / quantita, ctx().FORMATOprezzo));
 }
 
-namespace {
-// The row is recomputed only for a loaded article with figures in quantity and price.
-bool ricalcolabile(const frmAcquisti& f) {
-    return f.ANAart->isEnabled() && vb::IsNumeric(f.txtqua->text()) && vb::IsNumeric(f.txtpre->text()) &&
-           !f.txtcodart->text().isEmpty();
-}
-} // namespace
 
 void frmAcquisti::txtqua_Change() {
     if (!ricalcolabile(*this))

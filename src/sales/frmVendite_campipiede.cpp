@@ -99,15 +99,16 @@ void frmVendite::collegaCampiPiede() {
 
     // Footer discount: recomputes the difference while typed.
     connect(txtPsco, &QLineEdit::textChanged, this, [this] {
-        // Only what the user types: showing a document writes the field too.
-        if (!txtPsco->hasFocus())
+        // Only what the user types, and what the rule makes of it (a refusal puts the discount
+        // back wherever the keyboard is): showing a document writes the field too.
+        if (!txtPsco->hasFocus() && !caselle::scriveLaRegola())
             return;
         st.OPERAZIONEvariata = true;
-        if (!RStesta || RStesta->eof() || !vb::IsNumeric(txtPdiff->text()) || !vb::IsNumeric(txtPsco->text()))
+        if (!RStesta || RStesta->eof() || !vb::IsNumeric(txtPdiff->text()))
             return;
-        const vb::Currency percentuale = vb::Currency::fromDouble(vb::CDbl(txtPsco->text()));
-        if (percentuale.isZero())
-            return;
+        // The discount as its rule takes it: a figure refused, or half typed, never shows in the
+        // difference, and none (or 0) leaves the difference without a discount.
+        const vb::Currency percentuale = caselle::presa(txtPsco).value_or(vb::Currency());
         const vb::Currency venduto = (*RStesta)[QStringLiteral("totalel")].cur();
         const vb::Currency differenza = vb::Currency::fromDouble(vb::IsNumeric(txtAdiff->text()) ? vb::CDbl(txtAdiff->text()) : 0);
         txtPdiff->setText(vb::Format(differenza - posting::SCONTOpiede(venduto, percentuale), QStringLiteral("0.00")));

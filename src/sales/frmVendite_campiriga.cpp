@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 #include "sales/campi_regole.h"
+#include "sales/frmVendite_campo.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -43,9 +44,9 @@ void frmVendite::collegaCampiRiga() {
         }
         return false;
     };
+    // The total follows what the figures' rules take, also of a box emptied or refused.
     auto rigaCalcolabile = [this] {
-        return ANAart->isEnabled() && vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text()) &&
-               !txtcodart->text().isEmpty();
+        return ANAart->isEnabled() && campo::figureDellaRiga(txtqua, txtpre) && !txtcodart->text().isEmpty();
     };
     // A click empties a field that can be changed: a new value, not an edit of the old one.
     auto svuotaAlClic = [this](QLineEdit* c) {
@@ -58,7 +59,10 @@ void frmVendite::collegaCampiRiga() {
     // order), then the price, the discounts and on to the next field; parcels of pieces give the
     // quantity not typed yet; the quantity moves on to the price once its decimals are typed.
     catena_ = std::make_unique<util::CatenaRiga>([this](QWidget* w) { focusNextField(w); });
-    catena_->riga(caselleRiga(), [this] { return TXTUM->text().trimmed(); }, rigaCalcolabile);
+    catena_->riga(caselleRiga(), [this] { return TXTUM->text().trimmed(); }, [this] {
+        return ANAart->isEnabled() && vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text()) &&
+               !txtcodart->text().isEmpty();
+    });
     // The keys of a figure box of the row: what it does first, Enter along the chain, F1..F11 to
     // the window's actions, any other key through the figure typing.
     auto tastiNumerici = [this](QLineEdit* c, std::function<bool()> prima) {
@@ -188,7 +192,7 @@ void frmVendite::collegaCampiRiga() {
             return;
         CALCOLAtotaleriga();
         // A price typed by the user may be written back to the article with F10.
-        if (txtpre->hasFocus()) {
+        if (txtpre->hasFocus() && vb::IsNumeric(txtpre->text()) && vb::IsNumeric(txtqua->text())) {
             st.CAMPOaggiorna = QStringLiteral("PREZZO");
             tasto(10, QStringLiteral("F1&0 Aggiorna prezzo"), true);
         }

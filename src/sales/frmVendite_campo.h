@@ -64,6 +64,25 @@ inline std::optional<vb::Currency> totaleRigaDigitata(CifreDigitate c) {
     }
 }
 
+// The row total of what each box's rule takes of it (caselle::testoPreso): a figure the rule
+// refuses, or one half typed, counts as the value the box held before; an empty box as it is
+// completed. Nothing is put back into the boxes.
+inline std::optional<vb::Currency> totaleRigaPreso(const QLineEdit* qua, const QLineEdit* colli, const QLineEdit* prezzo,
+                                                   std::array<const QLineEdit*, 4> sco) {
+    QString q = caselle::testoPreso(qua), c = caselle::testoPreso(colli), p = caselle::testoPreso(prezzo);
+    std::array<QString, 4> s;
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] = caselle::testoPreso(sco[i]);
+    return totaleRigaDigitata({q, c, p, {&s[0], &s[1], &s[2], &s[3]}});
+}
+
+// The row's quantity and price are boxes a total follows: of a figure rule (whatever they hold
+// now: the rule says what counts of it), or holding numbers.
+inline bool figureDellaRiga(const QLineEdit* qua, const QLineEdit* prezzo) {
+    const auto figura = [](const QLineEdit* e) { return caselle::regola(e) || vb::IsNumeric(e->text()); };
+    return figura(qua) && figura(prezzo);
+}
+
 // Total boxes left empty read "0".
 inline void zeroSeVuote(std::initializer_list<QLineEdit*> totali) {
     for (QLineEdit* e : totali)

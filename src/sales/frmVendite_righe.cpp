@@ -267,15 +267,17 @@ bool frmVendite::agisceF10() const {
 
 void frmVendite::CALCOLAtotaleriga() {
     campo::zeroSeVuote({Txttotpar, TXTTOTPARPRE, txttotrig});
-    // The total follows the typing: the boxes' texts are read as they stand, before their figures
-    // are whole, and the empty ones get what they were completed with.
-    QString qua = txtqua->text(), colli = TXTQUACOLLI->text(), pre = txtpre->text();
-    std::array<QString, 4> sco{TXTSCO1->text(), TXTSCO2->text(), TXTSCO3->text(), TXTSCO4->text()};
-    const std::optional<Currency> importo =
+    // The boxes left empty get what they are completed with while the quantity and the price read
+    // as numbers, as the typing leaves them.
+    if (vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text())) {
+        QString qua = txtqua->text(), colli = TXTQUACOLLI->text(), pre = txtpre->text();
+        std::array<QString, 4> sco{TXTSCO1->text(), TXTSCO2->text(), TXTSCO3->text(), TXTSCO4->text()};
         campo::totaleRigaDigitata({qua, colli, pre, {&sco[0], &sco[1], &sco[2], &sco[3]}});
-    forms::rimettiDigitati({{txtqua, qua}, {TXTQUACOLLI, colli}, {txtpre, pre}, {TXTSCO1, sco[0]}, {TXTSCO2, sco[1]},
-                            {TXTSCO3, sco[2]}, {TXTSCO4, sco[3]}});
-    if (importo)
+        forms::rimettiDigitati({{txtqua, qua}, {TXTQUACOLLI, colli}, {txtpre, pre}, {TXTSCO1, sco[0]}, {TXTSCO2, sco[1]},
+                                {TXTSCO3, sco[2]}, {TXTSCO4, sco[3]}});
+    }
+    // The total is of what each box's rule takes.
+    if (const std::optional<Currency> importo = campo::totaleRigaPreso(txtqua, TXTQUACOLLI, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}))
         txttotrig->setText(posting::calcolo::testoTotaleRiga(*importo));
 }
 

@@ -259,10 +259,13 @@ void frmSaggi::collegaCampi() {
         }
     });
 
-    // The row total follows what is typed.
+    // The row total follows what is typed, as the figures' rules take it.
     auto calcolabile = [this] {
         return ANAart->isEnabled() && vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text()) &&
                !txtcodart->text().isEmpty();
+    };
+    auto totaleCalcolabile = [this] {
+        return ANAart->isEnabled() && counter::rigaCalcolabile(txtqua, txtpre) && !txtcodart->text().isEmpty();
     };
     // The row's figure boxes, one chain: Enter from the quantity to the parcels (the window's order),
     // the price, the discounts and on; parcels of pieces give the quantity not typed yet; the
@@ -272,21 +275,23 @@ void frmSaggi::collegaCampi() {
     catena_->riga(riga, [this] { return Txtum->text(); }, calcolabile).regole();
     for (const util::CasellaRiga<posting::RigaBanco>& b : riga)
         numerico(b.casella);
-    connect(txtpre, &QLineEdit::textEdited, this, [this, calcolabile] {
-        if (!calcolabile())
+    connect(txtpre, &QLineEdit::textEdited, this, [this, calcolabile, totaleCalcolabile] {
+        if (!totaleCalcolabile())
             return;
         CALCOLAtotaleriga();
+        if (!calcolabile())
+            return;
         tasto(10, s("F1&0 Aggiorna prezzo"), true);
         st.CAMPOATTUALE = s("PREZZO");
     });
-    connect(txtqua, &QLineEdit::textEdited, this, [this, calcolabile] {
-        if (!calcolabile())
+    connect(txtqua, &QLineEdit::textEdited, this, [this, totaleCalcolabile] {
+        if (!totaleCalcolabile())
             return;
         CALCOLAtotaleriga();
     });
     for (QLineEdit* c : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
-        connect(c, &QLineEdit::textEdited, this, [this, calcolabile] {
-            if (calcolabile())
+        connect(c, &QLineEdit::textEdited, this, [this, totaleCalcolabile] {
+            if (totaleCalcolabile())
                 CALCOLAtotaleriga();
         });
 

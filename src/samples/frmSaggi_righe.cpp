@@ -774,15 +774,20 @@ void frmSaggi::LEGGEvariante() {
 void frmSaggi::CALCOLAtotaleriga() {
     // The total follows the typing: the boxes' texts are read as they stand, before their figures
     // are whole, and the empty ones get what they were completed with (nothing typed is changed).
-    posting::TestiDigitati d{txtqua->text(), TXTQUACOLLI->text(), txtpre->text(),
-                             {TXTSCO1->text(), TXTSCO2->text(), TXTSCO3->text(), TXTSCO4->text()}};
-    const std::optional<Currency> t = posting::CALCOLAtotaleriga(d);
-    forms::rimettiDigitati({{TXTSCO1, d.sconti[0]}, {TXTSCO2, d.sconti[1]}, {TXTSCO3, d.sconti[2]},
-                            {TXTSCO4, d.sconti[3]}, {txtqua, d.quantita}, {txtpre, d.prezzo}},
-                           false);
+    if (vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text())) {
+        posting::TestiDigitati d{txtqua->text(), TXTQUACOLLI->text(), txtpre->text(),
+                                 {TXTSCO1->text(), TXTSCO2->text(), TXTSCO3->text(), TXTSCO4->text()}};
+        posting::CALCOLAtotaleriga(d);
+        forms::rimettiDigitati({{TXTSCO1, d.sconti[0]}, {TXTSCO2, d.sconti[1]}, {TXTSCO3, d.sconti[2]},
+                                {TXTSCO4, d.sconti[3]}, {txtqua, d.quantita}, {txtpre, d.prezzo}},
+                               false);
+    }
     for (QLineEdit* c : {Txttotpar, TXTTOTPARPRE, txttotrig})
         if (c->text().isEmpty())
             c->setText(s("0"));
+    // The total is of what each box's rule takes: a figure refused, or half typed, counts as the
+    // value the box held before.
+    const std::optional<Currency> t = counter::totaleRigaPreso(txtqua, TXTQUACOLLI, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4});
     if (t)
         txttotrig->setText(posting::calcolo::testoTotaleRiga(*t));
 }

@@ -406,6 +406,52 @@ TEST(RigheBattute, IColliDannoLaQuantitaSoloConInvio) {
     archivioQuadra(base);
 }
 
+// The row's total follows what its figure boxes' rules take: a price the rule takes shows in it
+// at once; one with a decimal too many never does, neither while it stands in the box nor once
+// refused, when the box and the total are back to the price before it.
+TEST(RigheBattute, IlTotaleDellaRigaSegueLaCifraPresa) {
+    preparaCampione();
+    Negozio negozio;
+    for (const FinestraRiga& w : kFinestre) {
+        SCOPED_TRACE(w.nome);
+        Guardiano g;
+        const Riga r = apre(w, g);
+        QLineEdit* totale = casella(r.f, "txttotrig");
+        ASSERT_TRUE(r.pronta() && totale) << "fuoco in " << fuoco().toStdString();
+        scansiona(r, g, 4);
+        ASSERT_TRUE(inRiga(r, g)) << "fuoco in " << fuoco().toStdString() << "; " << messaggi().toStdString();
+        xBatte(s("3"));
+        calma(g);
+        inCampo(r.prezzo);
+        calma(g);
+        const QString proposto = r.prezzo->text();
+        // An empty price counts as 0 (a load empties it as it is entered).
+        const auto quanto = [&](const QString& prezzo) {
+            if (prezzo.trimmed().isEmpty())
+                return vb::Currency();
+            const auto p = conformita::righe::comeSiLegge(prezzo, caselle::Regola::prezzo());
+            return p ? (*p * vb::Currency::fromInt(3)).round(2) : vb::Currency::fromInt(-1);
+        };
+        const auto mostra = [&] { return vb::Currency::parse(totale->text()); };
+        ASSERT_EQ(mostra(), quanto(proposto)) << "riga " << totale->text().toStdString() << " al prezzo " << proposto.toStdString();
+        xBatte(s("2"));
+        calma(g);
+        EXPECT_EQ(mostra(), quanto(s("2"))) << "riga " << totale->text().toStdString() << " al prezzo 2";
+        xBatte(s(",23456"));
+        calma(g);
+        ASSERT_EQ(r.prezzo->text().toStdString(), "2,23456");
+        EXPECT_EQ(mostra(), quanto(proposto)) << "riga " << totale->text().toStdString() << " al prezzo 2,23456 da rifiutare";
+        messaggi();
+        xTasto("Return");
+        calma(g);
+        const QString detto = messaggi();
+        EXPECT_TRUE(detto.contains(s("\"2,23456\""))) << detto.toStdString();
+        EXPECT_EQ(r.prezzo->text(), proposto);
+        EXPECT_EQ(mostra(), quanto(proposto)) << "riga " << totale->text().toStdString() << " dopo il rifiuto";
+        chiudeTutto(g);
+    }
+}
+
 // A click into the quantity empties it (a new figure, not an edit of the old): the write key
 // then writes nothing and names the box, whatever the row amount still shows; the digits
 // typed after the click are the quantity.
@@ -966,6 +1012,72 @@ TEST(RigheBattute, IlRicevimentoCaricaLeRigheComeBattute) {
     QStringList d = difettiArchivio(archivio(), &base).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     d.removeIf([](const QString& l) { return l.startsWith(QLatin1String("vlm_ord ")); });
     EXPECT_EQ(d.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// The goods receipt's row total follows what its figure boxes' rules take, as the document
+// windows' do: a price with a decimal too many shows in it neither while typed nor once refused.
+TEST(RigheBattute, IlTotaleDellaRigaDelRicevimentoSegueLaCifraPresa) {
+    preparaCampione();
+    Negozio negozio;
+    archivio().execute(s("DELETE FROM vlm_ord WHERE FORNIT = 'F0001'"));
+    archivio().execute(s("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA, PREZZO, SCO) "
+                         "VALUES (?, 'F0001', 'DP', 50, 0, 9, 0)"),
+                       {codiceArticolo(0)});
+    Guardiano g;
+    Form* carico = caricoConAcquisizioni(g);
+    ASSERT_NE(carico, nullptr) << messaggi().toStdString();
+    bool provato = false;
+    g.accoda([&](QWidget* w) {
+        auto* d = qobject_cast<Form*>(w);
+        if (!d || d->formName() != QLatin1String("frmCarordini"))
+            return false;
+        Guardiano dentro;
+        dentro.inProva = d;
+        dentro.siPerDefault = true;
+        auto* lista = d->findChild<QTableWidget*>(s("COrpo"));
+        QLineEdit *q = casella(d, "TXTQUA"), *prezzo = casella(d, "txtpre"), *totale = casella(d, "txttotrig");
+        EXPECT_TRUE(lista && q && prezzo && totale && lista->rowCount() == 1);
+        if (!lista || !q || !prezzo || !totale || lista->rowCount() != 1) {
+            d->Unload();
+            return true;
+        }
+        int colonna = 0;
+        clicLinea(lista, 0, colonna);
+        calma(dentro);
+        EXPECT_TRUE(attendi([&] { return q->hasFocus(); })) << fuoco().toStdString();
+        q->selectAll();
+        xBatte(s("3"));
+        calma(dentro);
+        inCampo(prezzo);
+        calma(dentro);
+        const QString proposto = prezzo->text();
+        const auto quanto = [&](const QString& p) {
+            if (p.trimmed().isEmpty())
+                return vb::Currency();
+            const auto v = conformita::righe::comeSiLegge(p, caselle::Regola::prezzo());
+            return v ? (*v * vb::Currency::fromInt(3)).round(2) : vb::Currency::fromInt(-1);
+        };
+        const auto mostra = [&] { return vb::Currency::parse(totale->text()); };
+        EXPECT_EQ(mostra(), quanto(proposto)) << "riga " << totale->text().toStdString() << " al prezzo " << proposto.toStdString();
+        xBatte(s("2,23456"));
+        calma(dentro);
+        EXPECT_EQ(prezzo->text().toStdString(), "2,23456");
+        EXPECT_EQ(mostra(), quanto(proposto)) << "riga " << totale->text().toStdString() << " al prezzo 2,23456 da rifiutare";
+        messaggi();
+        xTasto("Return");
+        calma(dentro);
+        EXPECT_TRUE(messaggi().contains(s("\"2,23456\"")));
+        EXPECT_EQ(prezzo->text(), proposto);
+        EXPECT_EQ(mostra(), quanto(proposto)) << "riga " << totale->text().toStdString() << " dopo il rifiuto";
+        provato = true;
+        if (d->isVisible())
+            d->Unload();
+        return true;
+    });
+    acquisisceOrdini(carico);
+    calma(g);
+    EXPECT_TRUE(provato) << messaggi().toStdString();
+    chiudeTutto(g);
 }
 
 // The goods receipt against the supplier's orders: a quantity typed for a line and not loaded

@@ -47,8 +47,9 @@ TEST(CampiAcquisto, VariantCodesAndTheNextDeliveryNoteSection) {
 TEST(CampiAcquisto, FooterDiscountOnTheDifferenceAndThePaymentTakenFromIt) {
     EXPECT_EQ(differenzaScontata(QStringLiteral("500,00"), 500, QStringLiteral("10")), "450,00");
     EXPECT_EQ(differenzaScontata(QStringLiteral("120"), 300, QStringLiteral("5")), "105,00");
-    EXPECT_EQ(differenzaScontata(QStringLiteral("500,00"), 500, QStringLiteral("0")), "");
-    EXPECT_EQ(differenzaScontata(QStringLiteral("500,00"), 500, QStringLiteral("")), "");
+    EXPECT_EQ(differenzaScontata(QStringLiteral("500,00"), 500, QStringLiteral("0")), "500,00");
+    EXPECT_EQ(differenzaScontata(QStringLiteral("500,00"), 500, QStringLiteral("")), "500,00");
+    EXPECT_EQ(differenzaScontata(QStringLiteral("500,00"), 500, QStringLiteral("1a")), "");
     EXPECT_EQ(differenzaScontata(QStringLiteral("Differenza"), 500, QStringLiteral("10")), "");
 
     EXPECT_EQ(importoDaDifferenza(QStringLiteral("-150,00")), "150");

@@ -316,9 +316,10 @@ TEST_F(CampiVendite, TheFooterDiscountTakesItsShareOffTheDifference) {
     digita(f->txtPsco, QStringLiteral("10"));
     EXPECT_EQ(f->txtPdiff->text(), QStringLiteral("230,00"));
     EXPECT_TRUE(f->st.OPERAZIONEvariata);
+    // No discount leaves the difference without one, never the last discount's.
     f->txtPsco->selectAll();
     QTest::keyClick(f->txtPsco, Qt::Key_0);
-    EXPECT_EQ(f->txtPdiff->text(), QStringLiteral("230,00"));
+    EXPECT_EQ(f->txtPdiff->text(), QStringLiteral("250,00"));
 }
 
 TEST_F(CampiVendite, FiscalFormNumbersFillTheLastOneAndDriveF4) {

@@ -1,0 +1,134 @@
+// What a window works out of a figure box while it is typed (a difference, a discounted foot)
+// follows what the box's rule takes: a figure it refuses shows in nothing, neither while it stands
+// in the box nor once refused, when everything is back to the value before. Under a real X server
+// with real message boxes, keys through it, on the gallery's sample company.
+#include "guardiano.h"
+#include "passi.h"
+#include "tastiera_x.h"
+#include "vendita_al_pagamento.h"
+
+#include "app/openers.h"
+#include "counter/frmVenbanco.h"
+#include "platform/context.h"
+#include "platform/forms.h"
+#include "platform/vb.h"
+#include "purchases/frmAcquisti.h"
+#include "sales/frmVendite.h"
+
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace conformita;
+using namespace conformita::passi;
+
+namespace {
+
+QString detto() { return visti().replace(QLatin1Char('\n'), QLatin1Char(' ')); }
+
+// Keys through the X server, one after the other, and the program settled.
+void tasti(Guardiano& g, std::initializer_list<tastiera_x::Battuta> t) {
+    ASSERT_TRUE(tastiera_x::batte(t));
+    calma(g);
+}
+
+void clicScheda(QTabWidget* schede, int indice) {
+    QTabBar* barra = schede->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(indice).center());
+}
+
+} // namespace
+
+// The counter's amount paid typed negative on a sale with money to collect: the difference beside
+// it shows nothing of it while it is typed, and the amount refused and emptied leaves the
+// difference empty as it was before, never the difference of the figure refused.
+TEST(CifreMostrate, LaDifferenzaDelBancoNonMostraLImportoRifiutato) {
+    preparaCampione();
+    Guardiano g;
+    counter::frmVenbanco* f = venditaAlPagamento(g);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->txtpagato->text().toStdString(), "");
+    const QString prima = f->txtresto->text();
+    visti();
+    tasti(g, {{Qt::Key_Minus}, {Qt::Key_5}, {Qt::Key_0}});
+    ASSERT_EQ(f->txtpagato->text().toStdString(), "-50");
+    EXPECT_EQ(f->txtresto->text(), prima) << "differenza " << f->txtresto->text().toStdString() << " di -50";
+    tasti(g, {{Qt::Key_Return}});
+    EXPECT_TRUE(detto().contains(s("\"-50\""))) << "nessun rifiuto";
+    EXPECT_EQ(f->txtpagato->text().toStdString(), "");
+    EXPECT_EQ(f->txtresto->text(), prima) << "differenza " << f->txtresto->text().toStdString() << " dopo il rifiuto";
+    // A figure taken shows at once.
+    tasti(g, {{Qt::Key_1}});
+    const vb::Currency dovuto = vb::Currency::parse(f->txtdaincass->text());
+    EXPECT_EQ(vb::Currency::parse(f->txtresto->text()), dovuto - vb::Currency::fromInt(1)) << f->txtresto->text().toStdString();
+    g.siPerDefault = true;
+    chiudeTutto(g);
+}
+
+// The foot discount of a sales document and of a load typed above what a discount takes: the foot's
+// difference stays the one without a discount while it is typed and once refused.
+TEST(CifreMostrate, LaDifferenzaDelPiedeNonMostraLoScontoRifiutato) {
+    preparaCampione();
+    struct Caso {
+        const char* nome;
+        std::function<Form*(Guardiano&)> apre; // the document's foot page shown
+    };
+    const Caso casi[] = {
+        {"fattura",
+         [](Guardiano& g) -> Form* {
+             sales::frmVendite* f = documentoConUnaRiga(g, app::APREfatturazione);
+             if (!f)
+                 return nullptr;
+             clicScheda(f->ANAgrafica, 2);
+             calma(g);
+             return f;
+         }},
+        {"carico",
+         [](Guardiano& g) -> Form* {
+             purchases::frmAcquisti* f =
+                 nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), true, s("16032024"), s("P-SCONTO"));
+             if (!f)
+                 return nullptr;
+             // A row of four at 5,00.
+             scrive(s("QUAD01"));
+             premi(Qt::Key_Return);
+             if (!attendi([&] { return g.libero() && f->st.RIGAattiva; }))
+                 return nullptr;
+             inCampo(f->txtqua);
+             scrive(s("4"));
+             inCampo(f->txtpre);
+             scrive(s("5"));
+             premi(Qt::Key_F9);
+             if (!attendi([&] { return g.libero() && !f->st.RIGAattiva; }) || !alPiede(g, f))
+                 return nullptr;
+             return f;
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Guardiano g;
+        Form* f = c.apre(g);
+        ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << detto().toStdString();
+        auto* sconto = f->findChild<QLineEdit*>(s("txtPsco"));
+        auto* differenza = f->findChild<QLineEdit*>(s("txtPdiff"));
+        ASSERT_TRUE(sconto && differenza);
+        inCampo(sconto);
+        calma(g);
+        const QString prima = sconto->text(), senza = differenza->text();
+        ASSERT_FALSE(senza.isEmpty());
+        visti();
+        tasti(g, {{Qt::Key_1}, {Qt::Key_5}, {Qt::Key_0}});
+        ASSERT_EQ(sconto->text().toStdString(), "150");
+        EXPECT_EQ(differenza->text(), senza) << "differenza " << differenza->text().toStdString() << " con lo sconto 150";
+        tasti(g, {{Qt::Key_Return}});
+        EXPECT_TRUE(detto().contains(s("\"150\""))) << "nessun rifiuto";
+        EXPECT_EQ(sconto->text(), prima);
+        EXPECT_EQ(differenza->text(), senza) << "differenza " << differenza->text().toStdString() << " dopo il rifiuto";
+        g.siPerDefault = true;
+        chiudeTutto(g);
+    }
+}
