@@ -88,6 +88,19 @@ bool campoPrezzo(const QString& nome) {
     return n.startsWith(QLatin1String("PREZZO")) || n == QLatin1String("ULTIMOPREZZO") || n.startsWith(QLatin1String("LISTINO"));
 }
 
+// A field of money the operation lists show (what is left to collect or pay, a document's total,
+// a movement's amount): two decimals, standing on the right of its column, as every amount.
+bool campoImporto(const QString& nome) {
+    const QString n = nome.section(QLatin1Char('.'), -1).trimmed().toUpper();
+    return n == QLatin1String("DIFFERENZA") || n == QLatin1String("TOTALEL") || n == QLatin1String("IMPORTODOC");
+}
+
+QString testoImporto(const QVariant& v) {
+    if (v.isNull() || !v.isValid() || v.typeId() == QMetaType::QString)
+        return testoValore(v);
+    return vb::Format(vb::Currency::fromVariant(v), QStringLiteral("0.00"));
+}
+
 QString numero(double d) {
     QString s = QString::number(d, 'g', 15);
     s.replace(QLatin1Char('.'), QLatin1Char(','));
@@ -434,6 +447,15 @@ void frmHelpanag::finePrimoGiro() {
     modello_->aggiungi(nuove_);
 }
 
+QString frmHelpanag::importoAllaColonna(int colonna, const QVariant& v) {
+    if (!modello_->aDestra().contains(colonna)) {
+        QList<int> destra = modello_->aDestra();
+        destra << colonna;
+        modello_->allineaADestra(destra);
+    }
+    return testoImporto(v);
+}
+
 QVariant frmHelpanag::tagDi(const RecordLista& r) const {
     if (RITcampo < 0 || RITcampo >= r.valori.size())
         throw JetError(9, QStringLiteral("Indice non compreso nell'intervallo"));
@@ -454,7 +476,8 @@ void frmHelpanag::AGGIUNGEriga(const RecordLista& r) {
         } else {
             testo = campoPrezzo(nome) && !v.isNull() && v.isValid() && v.typeId() != QMetaType::QString
                         ? caselle::testoCifra(vb::Currency::fromVariant(v), caselle::Regola::prezzo())
-                        : testoValore(v);
+                    : campoImporto(nome) ? importoAllaColonna(i, v)
+                                         : testoValore(v);
             if (UNIFICA_codice) {
                 if (uguale(nome, "RAGSOC") || uguale(nome, "DESCRIZ"))
                     testo += QStringLiteral(" (") + r.testo(QStringLiteral("CODICE")) + QLatin1Char(')');
@@ -622,7 +645,7 @@ void frmHelpanag::AGGIUNGErigabolla(const RecordLista& r) {
         else if (uguale(nome, "DATAFAT"))
             testo = opefatdif != 0 ? dataFat : QString();
         else if (uguale(nome, "DIFFERENZA"))
-            testo = opefatdif != 0 ? QString() : testoValore(v);
+            testo = opefatdif != 0 ? QString() : importoAllaColonna(i, v);
         else
             testo = testoValore(v);
         riga.colonne.append(testo);

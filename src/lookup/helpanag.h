@@ -107,6 +107,8 @@ private:
     void storicoAcquisti();
     void stampaPrenotazioni();
     QVariant tagDi(const RecordLista& r) const;
+    // A money field's text (two decimals), its column set to the right.
+    QString importoAllaColonna(int colonna, const QVariant& v);
 
     std::unique_ptr<Ui::frmHelpanag> ui;
     std::unique_ptr<ModelloLista> modello_;

@@ -74,6 +74,7 @@ public:
     void ordina(int colonna, bool discendente);
     // Columns whose texts stand on the right (amounts and quantities).
     void allineaADestra(const QList<int>& colonne) { aDestra_ = colonne; }
+    const QList<int>& aDestra() const { return aDestra_; }
 
     // Lazy filling: asked for more rows while the source is not at its end.
     std::function<bool()> haAltri;

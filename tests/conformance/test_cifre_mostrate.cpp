@@ -14,6 +14,10 @@
 #include "platform/vb.h"
 #include "purchases/frmAcquisti.h"
 #include "sales/frmVendite.h"
+#include "lookup/helpanag.h"
+#include "lookup/lista_modello.h"
+#include "lookup/ricerca_motore.h"
+#include <QRegularExpression>
 
 #include <QLineEdit>
 #include <QTabBar>
@@ -131,4 +135,55 @@ TEST(CifreMostrate, LaDifferenzaDelPiedeNonMostraLoScontoRifiutato) {
         g.siPerDefault = true;
         chiudeTutto(g);
     }
+}
+
+// Money shows its cents, on the right: the sales search list's "Da incassare" and the invoice's
+// totals on its rows page.
+TEST(CifreMostrate, GliImportiMostranoICentesimiADestra) {
+    preparaCampione();
+    Guardiano g;
+    sales::frmVendite* f = documentoConUnaRiga(g, app::APREfatturazione);
+    ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << detto().toStdString();
+    for (QLineEdit* e : {f->TXTTOTOPE, f->Txttotpar, f->txtTOTqua, f->TXTTOTPARPRE, f->txttotrig})
+        EXPECT_TRUE(e->alignment() & Qt::AlignRight) << e->objectName().toStdString() << " \"" << e->text().toStdString() << "\"";
+    const qint64 op = f->TXTNUMOPE->text().toLongLong();
+    // The window closed and opened again: the search by customer lists the document, through the
+    // program's search engine.
+    lookup::installaMotoreRicerca();
+    chiudeTutto(g);
+    // What it has left to collect, as the archive might hold it (put back at the end).
+    const QVariant differenza = archivio().scalar(s("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op});
+    archivio().execute(s("UPDATE vlm_01t SET DIFFERENZA = 1086.1 WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op});
+    app::APREfatturazione();
+    calma(g);
+    f = dynamic_cast<sales::frmVendite*>(forms::activeForm());
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->CMD(1)->isEnabled() && f->ANAgrafica->currentIndex() == 0; }))
+        << fuoco().toStdString() << " " << detto().toStdString();
+    QStringList visto;
+    g.accoda(Guardiano::guarda([&](QWidget* w) {
+        auto* h = qobject_cast<lookup::frmHelpanag*>(w);
+        if (!h)
+            return;
+        lookup::ModelloLista& m = h->modello();
+        int colonna = -1;
+        for (int c = 0; c < m.columnCount(); ++c)
+            if (m.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().compare(s("Da incassare"), Qt::CaseInsensitive) == 0)
+                colonna = c;
+        if (colonna < 0)
+            return;
+        for (int r = 0; r < m.rowCount(); ++r) {
+            const QModelIndex i = m.index(r, colonna);
+            const bool destra = m.data(i, Qt::TextAlignmentRole).toInt() & Qt::AlignRight;
+            visto << m.data(i, Qt::DisplayRole).toString().trimmed() + (destra ? s(">") : s("<"));
+        }
+    }));
+    premi(Qt::Key_F1);
+    calma(g);
+    ASSERT_FALSE(visto.isEmpty()) << detto().toStdString();
+    EXPECT_TRUE(visto.contains(s("1086,10>"))) << visto.join(s(" ")).toStdString();
+    for (const QString& v : visto)
+        EXPECT_TRUE(v.isEmpty() || v == s("<") || QRegularExpression(s("^-?[0-9]+,[0-9]{2}>$")).match(v).hasMatch()) << v.toStdString();
+    chiudeTutto(g);
+    archivio().execute(s("UPDATE vlm_01t SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {differenza, op});
 }

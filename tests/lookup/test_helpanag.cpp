@@ -579,7 +579,7 @@ TEST_F(HelpanagTest, DeliveryNotesShowTheirDeferredInvoice) {
     f.Load();
     ASSERT_EQ(f.modello().righe(), 3);
     EXPECT_EQ(colonne(f, 0).mid(2, 6), (QStringList{"Rossi", "15", "31/07/2024", "12", "", ""}));
-    EXPECT_EQ(colonne(f, 1).mid(2, 6), (QStringList{"Bianchi", "", "", "13", "", "20"}));
+    EXPECT_EQ(colonne(f, 1).mid(2, 6), (QStringList{"Bianchi", "", "", "13", "", "20,00"}));
     EXPECT_EQ(colonne(f, 2).mid(2, 6), (QStringList{"Verdi", "", "", "14", "", ""})); // invoice missing
     f.Unload();
 }
