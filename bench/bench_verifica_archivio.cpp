@@ -26,12 +26,40 @@
 #include "yearend/ricalcolo_progressivi.h"
 #include "yearend/riporto_saldi.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <iostream>
 #include <map>
 
 using namespace velmo;
 
 namespace {
+
+// The large archive of `scala` (riempiArchivioGrande), its counters and balances rebuilt from its
+// rows, as the working company. With VELMO_BENCH_ARCHIVIO the archive made is kept in that folder
+// and a later run opens it there instead of making it again (the check writes nothing).
+db::DatabasePtr archivioGrande(benchmark::State& state, int scala, const util::InstallationSettings& impostazioni) {
+    const QString cartella = qEnvironmentVariable("VELMO_BENCH_ARCHIVIO");
+    const QString tenuto = cartella.isEmpty() ? QString() : cartella + QStringLiteral("/verifica_%1.mdb").arg(scala);
+    db::OpenOptions opzioni;
+    opzioni.password = impostazioni.passwordArchivi;
+    if (!tenuto.isEmpty() && QFileInfo::exists(tenuto))
+        return db::Database::open(tenuto, opzioni);
+    const QString archivio = tenuto.isEmpty() ? files::hostPath(yearend::archivioAnno(QStringLiteral("001"), 2024)) : tenuto;
+    QDir().mkpath(QFileInfo(archivio).absolutePath());
+    db::DatabasePtr db = schema::createDatabase(archivio, schema::DbKind::Archive, impostazioni.passwordArchivi);
+    bench::riempiArchivioGrande(*db, scala);
+    ctx().DBazienda = db;
+    db::Transaction t(*db);
+    if (!yearend::ricalcolaArchivio(*db, yearend::Avanzamento()).riuscito) {
+        state.SkipWithError("progressivi non ricalcolati");
+        return {};
+    }
+    yearend::ricalcolaSaldi(*db);
+    t.commit();
+    return db;
+}
 
 void VerificaArchivioGrande(benchmark::State& state) {
     bench::UnitaTemporanee unita;
@@ -42,20 +70,11 @@ void VerificaArchivioGrande(benchmark::State& state) {
     bench::impostaContiAcquisti();
     c.CONTOpos = QStringLiteral("0103");
     files::prepareDrives();
-    const QString archivio = yearend::archivioAnno(QStringLiteral("001"), 2024);
-    files::makeFolder(files::parentWin(archivio));
-    db::DatabasePtr db = schema::createDatabase(files::hostPath(archivio), schema::DbKind::Archive, impostazioni.passwordArchivi);
-    bench::riempiArchivioGrande(*db);
+    files::makeFolder(files::parentWin(yearend::archivioAnno(QStringLiteral("001"), 2024)));
+    db::DatabasePtr db = archivioGrande(state, int(state.range(0)), impostazioni);
+    if (!db)
+        return;
     c.DBazienda = db;
-    {
-        db::Transaction t(*db);
-        if (!yearend::ricalcolaArchivio(*db, yearend::Avanzamento()).riuscito) {
-            state.SkipWithError("progressivi non ricalcolati");
-            return;
-        }
-        yearend::ricalcolaSaldi(*db);
-        t.commit();
-    }
     // An archive the check passes, or nothing is timed: the check's time on findings it lists
     // is not the time a shop's archive takes.
     {
@@ -133,8 +152,9 @@ void VerificaArchivioGrande(benchmark::State& state) {
     c.DBazienda.reset();
     db->close();
 }
-BENCHMARK(VerificaArchivioGrande)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(3))->UseRealTime();
+BENCHMARK(VerificaArchivioGrande)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(3))->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv) { return bench::eseguiBenchmark(argc, argv); }
+

@@ -9,6 +9,7 @@
 #include "posting/iva.h"
 #include "posting/verifica_aggiunte.h"
 #include "posting/verifica_ddt.h"
+#include "posting/verifica_funzioni.h"
 #include "posting/verifica_incassi.h"
 #include "posting/verifica_lettura.h"
 #include "posting/verifica_partite.h"
@@ -52,13 +53,14 @@ public:
             }
         } lettura(db_);
         const ColonneDellaLettura colonneLette;
+        registraFunzioni(db_);
         const ArchivioLetto letto(db_, scelta_, memoria_);
         const Portata* p = scelta_ ? &letto.portata : nullptr;
-        const LineeContabili linee = verificaRegistrazioni(letto, r_);
-        verificaSaldi(letto, linee, r_);
+        verificaRegistrazioni(letto, r_);
+        verificaSaldi(letto, r_);
         verificaTotaliTestate(letto, r_);
         verificaRiepiloghi(letto, r_);
-        verificaEntrateDocumenti(letto, linee, r_);
+        verificaEntrateDocumenti(letto, r_);
         verificaNumeri(letto, r_);
         const Ordinati ordinati = verificaMagazzino(letto, r_);
         aggiungi(verificaVendite(db_, p));

@@ -102,6 +102,85 @@ void ArchivioLetto::scegliArticoliInteri() {
     }
 }
 
+namespace {
+
+QString colonneRighe(db::Database& db, const QString& tabella) {
+    return colonne(db, tabella,
+                   {"OPERAZIONE", "TIPO", "NUMRIG", "CODICE", "TQUA", "CODIVA", "MAGA", "NUMPER", "FORNIT", "TIPOF",
+                    "TEST_ACQU", "QUA", "QUAF", "COLLI", "PREZZO", "SCO1", "SCO2", "SCO3", "SCO4", "VARIAZ", "QUAORDINE",
+                    "OPEFATDIF", "OPE_ACQU", "OPE_AP", "LEGATOA"});
+}
+
+// A stored row as the check reads it, from a statement over the columns of colonneRighe: each
+// column found once for a loop over every row.
+class LettoreRighe {
+public:
+    LettoreRighe(const db::Recordset& c, const QString& tabella) : c_(c), tabella_(tabella) {
+        for (size_t k = 0; k < std::size(kRiga); ++k)
+            pr_[k] = posizione(c, kRiga[k]);
+    }
+    int operazione() const { return pr_[0]; }
+    Riga riga() const {
+        Riga x;
+        x.tabella = tabella_;
+        x.operazione = tr(0).toLong();
+        x.tipo = tr(1).str();
+        x.numrig = tr(2).toInt();
+        x.codice = tr(3).str();
+        x.tqua = tr(4).str().toUpper();
+        x.codiva = tr(5).str();
+        x.maga = tr(6).str();
+        x.numper = tr(7).str();
+        x.fornit = tr(8).str();
+        x.tipof = tr(9).str().toUpper();
+        x.testAcqu = tr(10).str().toUpper();
+        x.qua = tr(11).cur();
+        x.quaf = tr(12).cur();
+        x.colli = tr(13).cur();
+        x.prezzo = tr(14).cur();
+        for (int k = 0; k < 4; ++k)
+            x.sco[k] = tr(15 + k).cur();
+        x.variaz = tr(19).cur();
+        if (pr_[20] >= 0 && !tr(20).isNull())
+            x.quaOrdine = tr(20).cur();
+        x.opefatdif = tr(21).toLong();
+        x.opeAcqu = tr(22).toLong();
+        x.opeAp = tr(23).toLong();
+        if (pr_[24] >= 0)
+            x.legatoa = tr(24).str();
+        return x;
+    }
+
+private:
+    static constexpr const char* kRiga[] = {"OPERAZIONE", "TIPO",   "NUMRIG",    "CODICE",    "TQUA",     "CODIVA",
+                                            "MAGA",       "NUMPER", "FORNIT",    "TIPOF",     "TEST_ACQU", "QUA",
+                                            "QUAF",       "COLLI",  "PREZZO",    "SCO1",      "SCO2",     "SCO3",
+                                            "SCO4",       "VARIAZ", "QUAORDINE", "OPEFATDIF", "OPE_ACQU", "OPE_AP",
+                                            "LEGATOA"};
+    db::FieldValue tr(int k) const { return campo(c_, pr_[k], kRiga[k]); }
+    const db::Recordset& c_;
+    QString tabella_;
+    int pr_[std::size(kRiga)];
+};
+
+} // namespace
+
+std::vector<Riga> righeDelDocumento(db::Database& db, const QString& tabella, qint64 operazione, const QString& tipo) {
+    const QString nomeRighe = tabella == QLatin1String("vlm_01t") ? S("vlm_01c") : S("vlm_01cb");
+    std::vector<Riga> out;
+    db::Recordset c = db.openRecordset(S("SELECT %1 FROM %2 WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG")
+                                           .arg(colonneRighe(db, nomeRighe), nomeRighe),
+                                       {operazione, tipo});
+    const LettoreRighe lettore(c, nomeRighe);
+    for (; !c.EOF_(); c.MoveNext()) {
+        Riga x = lettore.riga();
+        // A header holds the rows of its own kind as stored.
+        if (x.operazione == operazione && x.tipo == tipo)
+            out.push_back(std::move(x));
+    }
+    return out;
+}
+
 void ArchivioLetto::leggiDocumenti() {
     for (const auto& [testata, nomeRighe] : {std::pair{"vlm_01t", "vlm_01c"}, std::pair{"vlm_01tb", "vlm_01cb"}}) {
         db::Recordset h = db.openRecordset(
@@ -155,11 +234,7 @@ void ArchivioLetto::leggiDocumenti() {
                 t.totali[S(kTotali[k])] = campo(h, pt[k], kTotali[k]).cur();
             testate[{t.tabella, chiaveOp(t.operazione, t.tipo)}] = t;
         }
-        const QString scelte = colonne(db, S(nomeRighe),
-                                       {"OPERAZIONE", "TIPO", "NUMRIG", "CODICE", "TQUA", "CODIVA", "MAGA", "NUMPER",
-                                        "FORNIT", "TIPOF", "TEST_ACQU", "QUA", "QUAF", "COLLI", "PREZZO", "SCO1",
-                                        "SCO2", "SCO3", "SCO4", "VARIAZ", "QUAORDINE", "OPEFATDIF", "OPE_ACQU",
-                                        "OPE_AP", "LEGATOA"});
+        const QString scelte = colonneRighe(db, S(nomeRighe));
         // Scoped: the documents' rows, then every other row of their articles (their stock).
         std::vector<std::pair<QString, QVariantList>> letture;
         if (!scelta) {
@@ -170,52 +245,16 @@ void ArchivioLetto::leggiDocumenti() {
                 letture.push_back({dove(S("CODICE")), {valoriJson(intere)}});
         }
         for (size_t l = 0; l < letture.size(); ++l) {
-        db::Recordset c = db.openRecordset(
-            S("SELECT %1 FROM %2%3").arg(scelte, S(nomeRighe), letture[l].first) +
-                (scelta ? QString() : S(" ORDER BY OPERAZIONE, TIPO, NUMRIG")),
-            letture[l].second);
-        static const char* const kRiga[] = {"OPERAZIONE", "TIPO", "NUMRIG", "CODICE", "TQUA",     "CODIVA",
-                                            "MAGA",       "NUMPER", "FORNIT", "TIPOF", "TEST_ACQU", "QUA",
-                                            "QUAF",       "COLLI", "PREZZO", "SCO1",  "SCO2",      "SCO3",
-                                            "SCO4",       "VARIAZ", "QUAORDINE", "OPEFATDIF", "OPE_ACQU", "OPE_AP",
-                                            "LEGATOA"};
-        int pr[std::size(kRiga)];
-        for (size_t k = 0; k < std::size(kRiga); ++k)
-            pr[k] = posizione(c, kRiga[k]);
-        auto tr = [&](int k) { return campo(c, pr[k], kRiga[k]); };
-        const QString tabellaRighe = S(nomeRighe);
-        for (; !c.EOF_(); c.MoveNext()) {
-            Riga x;
-            x.tabella = tabellaRighe;
-            x.operazione = tr(0).toLong();
-            if (l > 0 && portata.operazioni.count(x.operazione))
-                continue;
-            x.tipo = tr(1).str();
-            x.numrig = tr(2).toInt();
-            x.codice = tr(3).str();
-            x.tqua = tr(4).str().toUpper();
-            x.codiva = tr(5).str();
-            x.maga = tr(6).str();
-            x.numper = tr(7).str();
-            x.fornit = tr(8).str();
-            x.tipof = tr(9).str().toUpper();
-            x.testAcqu = tr(10).str().toUpper();
-            x.qua = tr(11).cur();
-            x.quaf = tr(12).cur();
-            x.colli = tr(13).cur();
-            x.prezzo = tr(14).cur();
-            for (int k = 0; k < 4; ++k)
-                x.sco[k] = tr(15 + k).cur();
-            x.variaz = tr(19).cur();
-            if (pr[20] >= 0 && !tr(20).isNull())
-                x.quaOrdine = tr(20).cur();
-            x.opefatdif = tr(21).toLong();
-            x.opeAcqu = tr(22).toLong();
-            x.opeAp = tr(23).toLong();
-            if (pr[24] >= 0)
-                x.legatoa = tr(24).str();
-            righe.push_back(x);
-        }
+            db::Recordset c = db.openRecordset(
+                S("SELECT %1 FROM %2%3").arg(scelte, S(nomeRighe), letture[l].first) +
+                    (scelta ? QString() : S(" ORDER BY OPERAZIONE, TIPO, NUMRIG")),
+                letture[l].second);
+            const LettoreRighe lettore(c, S(nomeRighe));
+            for (; !c.EOF_(); c.MoveNext()) {
+                if (l > 0 && portata.operazioni.count(c.field(lettore.operazione()).toLong()))
+                    continue;
+                righe.push_back(lettore.riga());
+            }
         }
     }
     // Scoped, the rows come by their keys: in the order a whole reading gives them.

@@ -168,4 +168,8 @@ inline bool presaIntera(const Riga& x) {
 // and the entry it got at the carry-over hold no amounts.
 bool riportata(const Testata& t);
 
+// The rows of one header (table, operation and kind as stored), as the shared reading reads them
+// but for what the acquisitions took of them: for a rule that judges a document the engine found.
+std::vector<Riga> righeDelDocumento(db::Database& db, const QString& tabella, qint64 operazione, const QString& tipo);
+
 } // namespace velmo::posting::verifica

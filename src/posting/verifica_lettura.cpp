@@ -78,6 +78,19 @@ QString inElenchi(const QString& rowid, const QString& tabella, std::initializer
     return rowid + S(" IN (") + parti.join(S(" UNION ALL ")) + S(")");
 }
 
+QString trimmed(const QString& espressione) {
+    // The separators (Zs, Zl, Zp), the ASCII controls from tab to carriage return and NEL.
+    static const QString spazi = [] {
+        QString s;
+        for (char16_t c : {u'\t', u'\n', u'\v', u'\f', u'\r', u' ', u'\u0085', u'\u00a0', u'\u1680', u'\u2000',
+                           u'\u2001', u'\u2002', u'\u2003', u'\u2004', u'\u2005', u'\u2006', u'\u2007', u'\u2008',
+                           u'\u2009', u'\u200a', u'\u2028', u'\u2029', u'\u202f', u'\u205f', u'\u3000'})
+            s.append(QChar(c));
+        return s;
+    }();
+    return S("TRIM(%1, '%2')").arg(espressione, spazi);
+}
+
 Righe::Righe(db::Database& db, const char* tabella, std::initializer_list<const char*> campi, const QString& resto,
              const QVariantList& valori) {
     const QString t = S(tabella);

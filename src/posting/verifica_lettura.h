@@ -43,6 +43,10 @@ QString inElenco(const QString& colonna);
 // column up by its index, as it does not for an OR of lists.
 QString inElenchi(const QString& rowid, const QString& tabella, std::initializer_list<const char*> colonne);
 
+// `espressione` trimmed in SQL as QString::trimmed trims a text: every character QChar::isSpace
+// names, at both ends. A condition on it then holds where the check's own reading would.
+QString trimmed(const QString& espressione);
+
 // Every row `resto` ("WHERE ... ORDER BY ...", bound `valori`) selects of `tabella`, with the
 // columns `campi` the table has; field k is campi[k], Null where the table lacks it.
 class Righe {

@@ -2,7 +2,7 @@
 // The families of rules the archive check states over its reading of the archive
 // (verifica_archivio_letto.h), one file each, called by verificaArchivio in the order below: the
 // order of the findings. Each compares its figures through the check's Raccolta; what one family
-// sums for another (the journal's lines per account, the order lines the rows give) is handed on.
+// sums for another (the order lines the rows give) is handed on.
 #include "posting/verifica_archivio_letto.h"
 
 #include <map>
@@ -13,25 +13,17 @@
 
 namespace velmo::posting::verifica {
 
-// What the entries' check sums of the journal for the balances and the documents' entries.
-struct LineeContabili {
-    // Accounting lines summed per party: (kind, code upper) -> debit, credit.
-    std::map<std::pair<QString, QString>, std::pair<vb::Currency, vb::Currency>> movimenti;
-    // With the memory: each account's lines of the scope's registrations, by registration.
-    std::map<std::pair<QString, QString>, std::map<qint64, std::pair<vb::Currency, vb::Currency>>> freschiConti;
-    // The (stock operation, kind, accounting number) every journal line names, and each with
-    // number 0 too: a header without its accounting number takes any line of its own.
-    std::set<std::tuple<qint64, QString, qint64>> conEntrata;
-};
-
 // What the rows give each supplier's order line: (article, supplier) upper.
 using Ordinati = std::map<std::pair<QString, QString>, vb::Currency>;
 
 // verifica_registrazioni.cpp: every entry balances and names an account, a side and a kind of
 // account on each line; one accounting number, one document.
-LineeContabili verificaRegistrazioni(const ArchivioLetto& letto, Raccolta& r);
+void verificaRegistrazioni(const ArchivioLetto& letto, Raccolta& r);
+// The aggregates of the families' statements, registered with the check's functions.
+void funzioniRegistrazioni(sqlite3* h);
+void funzioniSaldi(sqlite3* h);
 // verifica_saldi.cpp: every customer's, supplier's and account's balance is its lines.
-void verificaSaldi(const ArchivioLetto& letto, const LineeContabili& linee, Raccolta& r);
+void verificaSaldi(const ArchivioLetto& letto, Raccolta& r);
 // verifica_totali.cpp: every header's running totals are what its rows' movements add.
 void verificaTotaliTestate(const ArchivioLetto& letto, Raccolta& r);
 // verifica_riepiloghi.cpp: every VAT summary is its rows' VAT and its document's expenses, and
@@ -39,7 +31,7 @@ void verificaTotaliTestate(const ArchivioLetto& letto, Raccolta& r);
 void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r);
 // verifica_registrazioni.cpp: a numbered invoice, credit note or supplier's invoice that
 // charges something has its own entry.
-void verificaEntrateDocumenti(const ArchivioLetto& letto, const LineeContabili& linee, Raccolta& r);
+void verificaEntrateDocumenti(const ArchivioLetto& letto, Raccolta& r);
 // verifica_numeri.cpp: no operation, document or accounting number is used twice.
 void verificaNumeri(const ArchivioLetto& letto, Raccolta& r);
 // verifica_magazzino.cpp: every stock counter (article, store, variant) is what its rows moved;
