@@ -12,6 +12,8 @@
 #include "posting/tipi.h"
 #include "posting/totali.h"
 
+#include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -330,6 +332,142 @@ bool daFatturareDellaPersona(db::Database& db, const QString& testata, qint64 op
     chiudeSePreseTutte(db, t, operazione, tipo);
     db.execute(QStringLiteral("UPDATE %1 SET TESTFATT = 'N' WHERE OPERAZIONE = ? AND TIPO = ?").arg(t), {operazione, tipo});
     return false;
+}
+
+std::vector<PresaDaiSegni> preseDaiSegni(db::Database& db, const std::set<qint64>* operazioni) {
+    std::vector<PresaDaiSegni> out;
+    if (!db.tableExists(S("vlm_acquisiti")))
+        return out;
+    // With a scope, its own rows, by the index of their operations: every take the program writes
+    // is on record, one without comes with an archive brought over whole.
+    QString filtro;
+    QVariantList valori;
+    if (operazioni) {
+        QStringList numeri;
+        for (qint64 n : *operazioni)
+            numeri << QString::number(n);
+        filtro = S(" AND R.OPERAZIONE IN (SELECT value FROM json_each(?1))");
+        valori << S("[") + numeri.join(QLatin1Char(',')) + S("]");
+    }
+    // The rows taken by a document that took nothing of their document on record; a row carried
+    // from last year names a document of last year's.
+    struct Sorgente {
+        QString righe, archivio;
+    } const sorgenti[] = {{S("vlm_01c"), S("VLM_01T")}, {S("vlm_01cb"), S("VLM_01TB")}};
+    std::vector<PresaDaiSegni> candidate;
+    for (const Sorgente& sorg : sorgenti) {
+        for (db::Recordset r = db.openRecordset(
+                 QStringLiteral("SELECT R.OPERAZIONE, R.TIPO, R.NUMRIG, R.CODICE, IFNULL(R.QUA, 0) AS QUA, R.OPE_ACQU, "
+                                "UPPER(TRIM(IFNULL(R.TQUA, ''))) AS TQUA FROM %1 R WHERE UPPER(IFNULL(R.TEST_ACQU, '')) = 'S' "
+                                "AND IFNULL(R.OPE_ACQU, 0) NOT IN (0, R.OPERAZIONE) AND IFNULL(R.OPEFATDIF, 0) IN (0, "
+                                "R.OPE_ACQU) AND IFNULL(R.CODICE, '') <> '' AND IFNULL(R.OPE_AP, 0) = 0%2 AND NOT EXISTS "
+                                "(SELECT 1 FROM vlm_acquisiti A WHERE A.OPESORG = R.OPERAZIONE AND A.TIPO = R.TIPO AND "
+                                "A.OPERAZIONE = R.OPE_ACQU AND UPPER(TRIM(A.ARKIVIO)) = '%3')")
+                     .arg(sorg.righe, filtro, sorg.archivio),
+                 valori);
+             !r.EOF_(); r.MoveNext()) {
+            PresaDaiSegni p;
+            p.righe = sorg.righe;
+            p.operazione = r[S("OPERAZIONE")].toLong();
+            p.tipo = r[S("TIPO")].str();
+            p.numrig = r[S("NUMRIG")].toInt();
+            p.codice = r[S("CODICE")].str();
+            p.qua = r[S("QUA")].cur();
+            p.presa = r[S("OPE_ACQU")].toLong();
+            p.tquaSorg = r[S("TQUA")].str();
+            candidate.push_back(p);
+        }
+    }
+    std::stable_sort(candidate.begin(), candidate.end(), [](const PresaDaiSegni& a, const PresaDaiSegni& b) {
+        return std::tie(a.presa, a.operazione, a.numrig) < std::tie(b.presa, b.operazione, b.numrig);
+    });
+    // Each taking row stands for one source row: two rows of an article taken alike find two.
+    std::set<std::tuple<QString, qint64, int>> usate;
+    for (PresaDaiSegni& p : candidate) {
+        const bool consegna = p.tquaSorg == QLatin1String("DC");
+        for (const char* righe : {"vlm_01c", "vlm_01cb"}) {
+            for (db::Recordset t = db.openRecordset(
+                     QStringLiteral("SELECT T.NUMRIG FROM %1 T WHERE T.OPERAZIONE = ? AND T.TIPO = ? AND "
+                                    "UPPER(IFNULL(T.CODICE, '')) = UPPER(?) AND ROUND(IFNULL(T.QUA, 0), 4) = ROUND(?, 4) AND "
+                                    "IFNULL(T.OPEFATDIF, 0) <> T.OPERAZIONE AND IFNULL(T.OPE_ACQU, 0) = 0 AND "
+                                    "UPPER(TRIM(IFNULL(T.TQUA, ''))) %2 AND NOT EXISTS (SELECT 1 FROM vlm_acquisiti A "
+                                    "WHERE A.OPERAZIONE = T.OPERAZIONE AND A.TIPO = T.TIPO AND A.NUMRIG = T.NUMRIG) "
+                                    "ORDER BY T.NUMRIG")
+                         .arg(QLatin1String(righe),
+                              consegna ? S("IN ('DC', 'DO')") : S("NOT IN ('CD', 'DC', 'DO', 'RE')")),
+                     {p.presa, p.tipo, p.codice, p.qua.toVariant()});
+                 !t.EOF_() && !p.rigaPresa; t.MoveNext()) {
+                const int n = t.field(0).toInt();
+                if (usate.insert({QLatin1String(righe), p.presa, n}).second) {
+                    p.righePresa = QLatin1String(righe);
+                    p.rigaPresa = n;
+                }
+            }
+            if (p.rigaPresa)
+                break;
+        }
+        if (p.rigaPresa)
+            out.push_back(p);
+    }
+    return out;
+}
+
+int registraPreseDaiSegni(db::Database& db) {
+    int n = 0;
+    std::set<std::tuple<QString, qint64, QString>> note;
+    for (const PresaDaiSegni& p : preseDaiSegni(db)) {
+        const bool operazioni = p.righe == QLatin1String("vlm_01c");
+        const QString testata = operazioni ? S("vlm_01t") : S("vlm_01tb");
+        const QString testataPresa = p.righePresa == QLatin1String("vlm_01c") ? S("vlm_01t") : S("vlm_01tb");
+        db::Recordset h = db.openRecordset(
+            QStringLiteral("SELECT CODIVA, SCODE, TIPO FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
+            {p.operazione, p.tipo});
+        db::Recordset r = db.openRecordset(QStringLiteral("SELECT TQUA, PREZZO, SCO1, SCO2, SCO3, SCO4, NUMPER FROM %1 "
+                                                          "WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?")
+                                               .arg(p.righe),
+                                           {p.operazione, p.tipo, p.numrig});
+        db::Recordset t = db.openRecordset(
+            QStringLiteral("SELECT IFNULL(COLLI, 0) AS COLLI FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?")
+                .arg(p.righePresa),
+            {p.presa, p.tipo, p.rigaPresa});
+        if (h.EOF_() || r.EOF_() || t.EOF_())
+            continue;
+        Acquisito a;
+        a.operazione = p.presa;
+        a.tipo = p.tipo;
+        a.numrig = p.rigaPresa;
+        a.archivio = testata.toUpper();
+        a.opeSorg = p.operazione;
+        a.rigaSorg = p.numrig;
+        const QString k = p.tipo.trimmed().toUpper();
+        a.cosa = p.tquaSorg == QLatin1String("DC")                          ? S("CONTO")
+                 : k == QLatin1String("VF") || k == QLatin1String("NC") ? S("DDTVEN")
+                                                                          : S("DDT");
+        a.qua = p.qua;
+        a.importo = importoSorgente(db, h, r, p.codice, p.qua);
+        a.intera = true;
+        a.scritta = true;
+        a.tquaSorg = p.tquaSorg;
+        a.codice = p.codice;
+        a.tipoArticolo = db.scalar(S("SELECT IFNULL(TART, '') FROM vlm_art WHERE CODICE = ? LIMIT 1"), {p.codice}).toString();
+        a.variante = r[S("NUMPER")].str();
+        a.colli = t[S("COLLI")].cur();
+        a.parte = db.scalar(QStringLiteral("SELECT CLIFOR FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testataPresa),
+                            {p.presa, p.tipo})
+                      .toString();
+        registra(db, a);
+        db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = ? WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ? AND "
+                                  "IFNULL(OPEFATDIF, 0) = 0")
+                       .arg(p.righe),
+                   {p.presa, p.operazione, p.tipo, p.numrig});
+        if (a.cosa != QLatin1String("CONTO"))
+            note.insert({testata, p.operazione, p.tipo});
+        ++n;
+    }
+    // A note whose every row of goods is taken waits no longer to be invoiced, as the takes close it.
+    for (const auto& [testata, operazione, tipo] : note)
+        chiudeSePreseTutte(db, testata, operazione, tipo);
+    return n;
 }
 
 qint64 registra(db::Database& db, const Acquisito& a) {

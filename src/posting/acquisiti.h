@@ -10,6 +10,9 @@
 #include <QList>
 #include <QString>
 
+#include <set>
+#include <vector>
+
 namespace velmo::posting::acquisiti {
 
 struct Acquisito {
@@ -89,6 +92,31 @@ bool daFatturareDellaPersona(db::Database& db, const QString& testata, qint64 op
 // voucher waits to be invoiced again for it, the rows the invoice copied staying that invoice's,
 // as when one of its copies is given back.
 void riapreFatturato(db::Database& db, qint64 operazione, const QString& tipo);
+
+// A take the rows' marks tell and no record holds (an archive that did not record its takes:
+// one imported from version 2.0, or written before the record): a row marked taken whole by
+// another document (TEST_ACQU "S", OPE_ACQU naming that document), of this year, and the row that
+// document holds for it, of the same article and quantity, itself neither a copy made by
+// invoicing nor on record. Without its record both rows would stand for the goods.
+struct PresaDaiSegni {
+    QString righe;       // the source's rows table ("vlm_01c" or "vlm_01cb")
+    qint64 operazione = 0;
+    QString tipo;
+    int numrig = 0;
+    QString righePresa;  // the taking row's table
+    qint64 presa = 0;    // the document the marks name
+    int rigaPresa = 0;
+    QString codice, tquaSorg;
+    vb::Currency qua;
+};
+// Every such take, in the order of the documents that took them. With `operazioni`, only the
+// rows of the documents it names.
+std::vector<PresaDaiSegni> preseDaiSegni(db::Database& db, const std::set<qint64>* operazioni = nullptr);
+// Each of them recorded as the acquisition dialog records a take ("DDT", "DDTVEN" or "CONTO",
+// whole, its row written), the source row marked as every take marks it (OPEFATDIF the taking
+// document's), inside the caller's transaction: the stock, the headers' totals, a row given back
+// and a document deleted then read the take as the program's own. Returns how many.
+int registraPreseDaiSegni(db::Database& db);
 
 // Records an acquisition inside the caller's transaction; returns its id.
 qint64 registra(db::Database& db, const Acquisito& a);

@@ -8,7 +8,8 @@
 //   notes' or vouchers' rows repeat a movement their source rows stand for;
 // - written by the acquisition of a delivery-note row (vlm_acquisiti, "DDT" or "DDTVEN", a row
 //   written, into an invoice or another delivery note): its movement was taken back, the note's
-//   row stands for the goods;
+//   row stands for the goods (an archive that kept its takes in the rows' marks alone, imported
+//   from version 2.0 or from before the record, gets the records from them: acquisiti.h);
 // - an extra description line of its article's row (LEGATOA "n-_-code", its own code);
 // - a row without article.
 // A source row keeps standing whatever invoice or document took it (OPEFATDIF 0 or another

@@ -12,6 +12,7 @@
 #include "posting/verifica_funzioni.h"
 #include "posting/verifica_incassi.h"
 #include "posting/verifica_lettura.h"
+#include "posting/verifica_note.h"
 #include "posting/verifica_partite.h"
 #include "posting/verifica_regole.h"
 #include "posting/verifica_residui.h"
@@ -63,6 +64,7 @@ public:
         verificaEntrateDocumenti(letto, r_);
         verificaNumeri(letto, r_);
         const Ordinati ordinati = verificaMagazzino(letto, r_);
+        verificaNote(letto, r_);
         aggiungi(verificaVendite(db_, p));
         aggiungi(verificaPartite(db_, p));
         aggiungi(verificaIncassi(db_, p));

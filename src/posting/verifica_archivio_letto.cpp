@@ -287,9 +287,12 @@ void ArchivioLetto::leggiAcquisizioni() {
           "FROM vlm_acquisiti") +
             (scelta ? S(" WHERE ") + inElenchi(S("rowid"), S("vlm_acquisiti"), {"OPERAZIONE", "OPESORG"}) : QString()),
         scelta ? QVariantList{valoriJson(lette), valoriJson(lette)} : QVariantList{});
+    // The takes the rows' marks tell and no record holds (an archive from before the record, or
+    // imported): read as the record would have them.
+    preseDaiSegni = acquisiti::preseDaiSegni(db, scelta ? &portata.operazioni : nullptr);
     // The rows by their key, made only when some row was acquired.
     QHash<QString, Riga*> perChiave;
-    if (!a.EOF_()) {
+    if (!a.EOF_() || !preseDaiSegni.empty()) {
         perChiave.reserve(qsizetype(righe.size()));
         for (Riga& x : righe)
             perChiave[x.tabella + QLatin1Char('|') + chiaveOp(x.operazione, x.tipo) + QLatin1Char('|') +
@@ -324,6 +327,16 @@ void ArchivioLetto::leggiAcquisizioni() {
         }
         if (cosa == QLatin1String("CONTO") && scritta)
             totaleConsegna[{testataSorgente, chiaveOp(a[S("OPESORG")].toLong(), tipo)}] += a[S("IMPORTO")].cur();
+    }
+    for (const acquisiti::PresaDaiSegni& p : preseDaiSegni) {
+        auto t = perChiave.find(p.righePresa + QLatin1Char('|') + chiaveOp(p.presa, p.tipo) + QLatin1Char('|') +
+                                QString::number(p.rigaPresa));
+        if (t != perChiave.end())
+            t.value()->presaDaDdt = true;
+        auto o = perChiave.find(p.righe + QLatin1Char('|') + chiaveOp(p.operazione, p.tipo) + QLatin1Char('|') +
+                                QString::number(p.numrig));
+        if (o != perChiave.end())
+            o.value()->toltaDa = p.presa;
     }
     acquisizioni = true;
 }

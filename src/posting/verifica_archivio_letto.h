@@ -6,6 +6,7 @@
 // starting point, and what the families tell of a row or a header alike.
 #include "platform/db.h"
 #include "platform/vb.h"
+#include "posting/acquisiti.h"
 #include "posting/verifica_archivio.h"
 
 #include <QDate>
@@ -138,6 +139,9 @@ public:
     std::map<std::pair<QString, QString>, vb::Currency> totaleConsegna;
     // Whether the archive records its acquisitions (one from before that record does not).
     bool acquisizioni = false;
+    // The takes its rows' marks tell and no record holds (acquisiti::preseDaiSegni), read as the
+    // record would have them.
+    std::vector<acquisiti::PresaDaiSegni> preseDaiSegni;
 
     // A scoped statement's filter on `colonna` and the list it binds.
     QString dove(const QString& colonna) const;

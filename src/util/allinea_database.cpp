@@ -330,6 +330,23 @@ void aggiunteSistema() {
     esito.lancia();
 }
 
+std::function<void(db::Database&, const QStringList&)>& dopoNuoveTabelle() {
+    static std::function<void(db::Database&, const QStringList&)> f;
+    return f;
+}
+
+// The registry's tables the archive lacks, in lower case.
+QStringList tabelleMancanti(db::Database& d) {
+    Esito ignorato;
+    const std::optional<QSet<QString>> presenti = tabellePresenti(d, ignorato);
+    QStringList out;
+    if (presenti)
+        for (const schema::Table* t : schema::registry().tables(schema::DbKind::Archive))
+            if (!presenti->contains(t->name.toLower()))
+                out << t->name.toLower();
+    return out;
+}
+
 // Step of the company archive; a failure is thrown to the driver, which shows it.
 void passoArchivio(bool forzato, db::Database* modello, const std::optional<JetError>& erroreModello) {
     Context& c = ctx();
@@ -358,6 +375,7 @@ void passoArchivio(bool forzato, db::Database* modello, const std::optional<JetE
 
     // Tables before fields: a field may belong to a table built just now.
     Esito esito;
+    const QStringList mancanti = tabelleMancanti(azienda);
     const Edition& ed = currentEdition();
     if (ed.archiveFields.empty()) {
         allineaFile(azienda, schema::DbKind::Archive, true, true, esito);
@@ -377,6 +395,14 @@ void passoArchivio(bool forzato, db::Database* modello, const std::optional<JetE
     }
     aggiunteSistema();
     esito.lancia();
+    if (const auto& dopo = dopoNuoveTabelle()) {
+        QStringList nuove;
+        for (const QString& t : mancanti)
+            if (azienda.tableExists(t))
+                nuove << t;
+        if (!nuove.isEmpty())
+            dopo(azienda, nuove);
+    }
     if (recente)
         return;
 
@@ -574,6 +600,10 @@ void CREAtabella(const QString& tabella, const QString& tipoDb, db::Database* mo
         creaTabella(*modello, *t);
     if (tipoDb == QLatin1String("DITTA"))
         creaTabella(richiesto(c.DBazienda, QStringLiteral("dell'azienda")), *t);
+}
+
+void setDopoNuoveTabelle(std::function<void(db::Database&, const QStringList& tabelle)> f) {
+    dopoNuoveTabelle() = std::move(f);
 }
 
 void ALLINEAdatabase(bool forzato, const QString& modo) {

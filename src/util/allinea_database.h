@@ -51,6 +51,11 @@ QString PERCORSOmodelloarchivio();
 // empty by default.
 QString indirizzoAggiornamenti();
 
+// What an area above does with a company archive its alignment gave a table it lacked (the
+// table's name in lower case), once the alignment is stored: rebuilds what an older archive kept
+// in other ways. Set at start-up by the shell; none by default.
+void setDopoNuoveTabelle(std::function<void(db::Database&, const QStringList& tabelle)> f);
+
 // How the system additions bring the login window back. By default the window named
 // "frmLogin" is loaded if needed, its boxes txtultazienda and cmbditte are emptied and it is
 // shown; the login window may set its own (an empty function restores the default).

@@ -5,6 +5,7 @@
 #include "company/colori.h"
 #include "platform/context.h"
 #include "platform/log.h"
+#include "posting/acquisiti.h"
 #include "posting/differenza_documento.h"
 #include "registries/servizi.h"
 #include "util/parametri_gestionali.h"
@@ -188,6 +189,9 @@ void importa20(Archivio20& origine, db::Database& archivio, const std::vector<Ta
             convertiUsato(archivio, avanzamento);
         collegaRiepiloghiIva(archivio, ctx().AGGIORNAcontabilitaacquisti, avanzamento);
         spostaBolle(archivio, !completa);
+        // Version 2.0 kept its takes in the rows' marks alone: each recorded, once the notes
+        // stand where they will stay.
+        posting::acquisiti::registraPreseDaiSegni(archivio);
         impostaColori(archivio);
         if (completa)
             registries::RICALCOLAcoge(QString(), QString(), QString(), true);

@@ -327,12 +327,15 @@ const Guasto guastiGiunture[] = {
       "(131, 1, 42, 'VF', 0, 'C', 'ROSSI', 'A', 10, '4'), (131, 2, 42, 'VF', 0, 'O', '0101', 'D', 10, '4')",
       "UPDATE vlm_01m SET TOTPARTITA = 10 WHERE OPERMOMA = 42 AND TCLIFOR = 'C' AND OPERAZIONE = 121"},
      "vlm_01m", "operazione 42 VF", "residuo della partita 5 (dovuto meno incassato)", "13", "33"},
-    // The note invoiced whole into 42, its row marked taken by the invoice, its totals wiped.
+    // The note invoiced whole into 42, its row marked taken by the invoice (its copy on record),
+    // its totals wiped.
     {"invoiced delivery note's totals wiped",
      {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT, OPEFATDIF, TOTALEL, ARTICV) VALUES "
       "(60, 'VF', 'ROSSI', 'C', '3', 'N', 42, 0, 0)",
       "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA, TEST_ACQU, OPE_ACQU, "
-      "OPEFATDIF) VALUES (60, 'VF', 1, 'LIB1', 'VE', 2, 10.40, '4', '01', 'S', 42, 42)"},
+      "OPEFATDIF) VALUES (60, 'VF', 1, 'LIB1', 'VE', 2, 10.40, '4', '01', 'S', 42, 42)",
+      "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, INTERA, SCRITTA) "
+      "VALUES (42, 'VF', 1, 'VLM_01TB', 60, 1, 'COPIA', 2, 1, 1)"},
      "vlm_01tb", "operazione 60 VF", "TOTALEL", "20.80", "0"},
     // The invoice bills 9 copies of the note's row of 8.
     {"invoice row copied from a delivery note changed apart from it",

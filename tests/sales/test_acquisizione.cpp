@@ -6,6 +6,7 @@
 
 #include "company/verifiche_varie.h"
 #include "platform/context.h"
+#include "posting/acquisiti.h"
 #include "posting/annulla_operazione.h"
 #include "posting/totali.h"
 #include "posting/verifica_ddt.h"
@@ -1297,4 +1298,45 @@ TEST_F(ArchivioAcquisizioni, ARowTakenWholeAtOnceTakesItsPriceOneTakenAfterAPart
         EXPECT_EQ((*v)[C_QUA], QStringLiteral("2"));
         EXPECT_TRUE(archivioCoerente(db(), &base));
     }
+}
+
+// A customer's note of two rows taken whole into the invoice, in an archive from before the
+// record of takes: the check names both rows, and the records rebuilt from the rows' marks are
+// those the acquisition wrote, row by row; the archive adds up again.
+TEST_F(ArchivioAcquisizioni, ACustomersNoteTakenWithoutRecordsGetsThemFromTheMarks) {
+    auto ddt = sorgente(300, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"), QStringLiteral("vlm_01tb"),
+                        {5, 5});
+    auto fat = destinazione(500, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    QList<Voce> lista = voci(Modo::DdtCliente, QStringLiteral("ROSSI"), QStringLiteral("VF"), 500);
+    ASSERT_EQ(lista.size(), 2);
+    Destinazione d = dest(*fat, QStringLiteral("ACQ_VEN"), QStringLiteral("DDTVEN"));
+    QString totale = QStringLiteral("2");
+    for (Voce& v : lista) {
+        CampiRiga c = campi(v);
+        ASSERT_TRUE(acquisisce(d, v, c, TASTO_F9, true, totale).fatto);
+    }
+    const auto base = posting::verifica::riferimento(db());
+    ASSERT_TRUE(archivioCoerente(db(), &base));
+    const QString registrazioni = QStringLiteral(
+        "SELECT GROUP_CONCAT(OPERAZIONE || ':' || NUMRIG || '<' || OPESORG || ':' || RIGASORG || ' ' || COSA || ' ' || QUA || "
+        "' ' || IMPORTO || ' ' || INTERA || SCRITTA || ' ' || UPPER(ARKIVIO), '; ') FROM (SELECT * FROM vlm_acquisiti "
+        "ORDER BY RIGASORG)");
+    const QString prima = db().scalar(registrazioni).toString();
+    EXPECT_EQ(prima, QStringLiteral("500:1<300:1 DDTVEN 5.0 50.0 11 VLM_01TB; 500:2<300:2 DDTVEN 5.0 50.0 11 VLM_01TB"));
+    db().execute(QStringLiteral("DELETE FROM vlm_acquisiti"));
+    const ::testing::AssertionResult senza = archivioCoerente(db(), &base);
+    EXPECT_FALSE(senza);
+    for (int riga : {1, 2})
+        EXPECT_TRUE(QString::fromUtf8(senza.message())
+                        .contains(QStringLiteral("vlm_01cb operazione 300 VF riga %1 - QUA presa intera dall'operazione 500 "
+                                                 "(riga %1) senza la registrazione dell'acquisizione: righe 5, archivio 0")
+                                      .arg(riga)))
+            << senza.message();
+    {
+        db::Transaction t(db());
+        EXPECT_EQ(posting::acquisiti::registraPreseDaiSegni(db()), 2);
+        t.commit();
+    }
+    EXPECT_EQ(db().scalar(registrazioni).toString(), prima);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
 }

@@ -5,6 +5,7 @@
 #include "support/verifica_prova.h"
 
 #include "articles/variazione_giacenza.h"
+#include "posting/acquisiti.h"
 
 #include <gtest/gtest.h>
 
@@ -88,3 +89,56 @@ TEST_P(AcquisizioneRicalcolo, TheRebuildAfterADeliveryNoteTakenAgreesWithThePost
 
 INSTANTIATE_TEST_SUITE_P(Casi, AcquisizioneRicalcolo, ::testing::ValuesIn(casi),
                          [](const auto& i) { return std::string(i.param.nome); });
+
+// The same takes in an archive from before the record of takes (the records gone, the rows'
+// marks as the takes left them): the check names each row taken whole that its taker holds
+// again, and the records rebuilt from the marks are those the acquisition wrote, so that the
+// rebuild of every article counts the goods once again. A part taken leaves no mark and stands
+// for its goods with the rest of its row already: nothing to rebuild from the marks.
+TEST_P(AcquisizioneRicalcolo, AnArchiveWithoutTheRecordOfItsTakesGetsItFromTheMarks) {
+    const Caso& c = GetParam();
+    const QString tipo = QLatin1String(c.tipo), parte = QLatin1String(c.parte);
+    db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 0"));
+    db().execute(QStringLiteral("UPDATE vlm_01s SET GIACENZA = 0"));
+    db().execute(QStringLiteral("UPDATE vlm_01e SET GIACENZA = 0"));
+    auto src = sorgente(300, tipo, QLatin1String(c.tqua), parte, QStringLiteral("vlm_01tb"), {5});
+    auto doc = operazione(500, tipo, QStringLiteral("ACQUISTI"), parte, QLatin1String(c.presso));
+    QList<Voce> lista = voci(c.modo, parte, tipo, 500);
+    ASSERT_EQ(lista.size(), 1);
+    Destinazione d = dest(*doc, QLatin1String(c.daDove), QLatin1String(c.cosa));
+    CampiRiga campiRiga = campi(lista[0], QLatin1String(c.qua));
+    QString totale = QStringLiteral("1");
+    ASSERT_TRUE(acquisisce(d, lista[0], campiRiga, TASTO_F9, c.modo == Modo::DdtCliente, totale).fatto);
+    dlg->expectAllAnswered();
+    const auto base = posting::verifica::riferimento(db());
+    const bool intera = QLatin1String(c.qua).isEmpty();
+    if (!intera) {
+        db::Transaction t(db());
+        db().execute(QStringLiteral("DELETE FROM vlm_acquisiti"));
+        EXPECT_EQ(posting::acquisiti::registraPreseDaiSegni(db()), 0);
+        return;
+    }
+    const QMap<QString, Currency> postati = contatoriMagazzino(db());
+    const QString registrazioni = QStringLiteral(
+        "SELECT GROUP_CONCAT(OPERAZIONE || ':' || NUMRIG || '<' || OPESORG || ':' || RIGASORG || ' ' || COSA || ' ' || QUA || "
+        "' ' || IMPORTO || ' ' || INTERA || SCRITTA || ' ' || UPPER(ARKIVIO) || ' ' || CODICE, '; ') FROM vlm_acquisiti");
+    const QString prima = db().scalar(registrazioni).toString();
+
+    db().execute(QStringLiteral("DELETE FROM vlm_acquisiti"));
+    const ::testing::AssertionResult senza = archivioCoerente(db(), &base);
+    EXPECT_FALSE(senza);
+    EXPECT_TRUE(QString::fromUtf8(senza.message())
+                    .contains(QStringLiteral("vlm_01cb operazione 300 %1 riga 1 - QUA presa intera dall'operazione 500 "
+                                             "(riga 1) senza la registrazione dell'acquisizione: righe 5, archivio 0")
+                                  .arg(tipo)))
+        << senza.message();
+    {
+        db::Transaction t(db());
+        EXPECT_EQ(posting::acquisiti::registraPreseDaiSegni(db()), 1);
+        t.commit();
+    }
+    EXPECT_EQ(db().scalar(registrazioni).toString(), prima);
+    EXPECT_EQ(differenzeRicalcolo(db(), &base), QStringList());
+    EXPECT_EQ(contatoriMagazzino(db()), postati);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}

@@ -31,7 +31,7 @@ const schema::DbKind Archive = schema::DbKind::Archive;
 const schema::DbKind System = schema::DbKind::System;
 
 // Tables and fields that older archives lack.
-const QStringList kTabelleNuove = {"vlm_alter", "vlm_fidel", "vlm_punti", "vlm_rib"};
+const QStringList kTabelleNuove = {"vlm_alter", "vlm_fidel", "vlm_punti", "vlm_rib", "vlm_acquisiti"};
 const std::map<QString, QStringList> kCampiNuovi = {
     {"vlm_dittpara", {"USCON-E", "USCON-M", "USCON-S", "PRECOD"}},
     {"vlm_ditt", {"AVVISANOADO", "APRInote", "AVVIgiac", "ALLInote", "HELPcli", "STAsconto", "HELP1ART"}},
@@ -246,6 +246,30 @@ TEST_F(AllineaTest, OldArchiveAndTemplateEndWithTheColumnsOfANewArchive) {
     ALLINEAdatabase(false, QString());
     EXPECT_TRUE(dlg->calls().empty());
     EXPECT_EQ(loginMostrato, 1);
+}
+
+// The tables an older archive lacked are handed, once made and the alignment stored, to what
+// rebuilds the records such an archive kept in other ways; the next alignment hands none.
+TEST_F(AllineaTest, TheTablesMadeForAnOlderArchiveAreHandedOnOnceStored) {
+    std::vector<QStringList> consegnate;
+    util::setDopoNuoveTabelle([&](db::Database& d, const QStringList& t) {
+        EXPECT_EQ(&d, ctx().DBazienda.get());
+        EXPECT_TRUE(d.tableExists(QStringLiteral("vlm_acquisiti")));
+        consegnate.push_back(t);
+    });
+    dlg->expectMsgBox("E' stato eseguito un allineamento del database alla versione 2.7.8", dialogs::vbOK);
+    ALLINEAdatabase(false, QString());
+    ASSERT_EQ(consegnate.size(), 1u);
+    QStringList attese = kTabelleNuove;
+    attese.sort();
+    QStringList avute = consegnate.front();
+    avute.sort();
+    EXPECT_EQ(avute, attese);
+    dlg->clearCalls();
+    ALLINEAdatabase(false, QString());
+    EXPECT_TRUE(dlg->calls().empty());
+    EXPECT_EQ(consegnate.size(), 1u);
+    util::setDopoNuoveTabelle({});
 }
 
 TEST_F(AllineaTest, NothingHappensForAUserOtherThanTheSupervisor) {

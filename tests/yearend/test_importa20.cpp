@@ -5,14 +5,17 @@
 #include "support/jet_prova.h"
 
 #include "accounting/accounting.h"
+#include "articles/progressivi.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "purchases/righe_acquisto.h"
 #include "support/verifica_prova.h"
 #include "util/commands.h"
 #include "util/installation_settings.h"
 #include "yearend/importa20.h"
 
 #include <QDate>
+#include <QFile>
 
 using namespace velmo;
 using namespace velmo::testing;
@@ -282,6 +285,118 @@ TEST_P(NegozioIntero, WholeRunBringsTheShopOverAndTheArchiveAddsUp) {
 
 INSTANTIATE_TEST_SUITE_P(Archivi, NegozioIntero, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Jet" : "SQLite"; });
+
+// A version 2.0 shop that loaded 5 copies of LIB1 from a supplier's delivery note taken whole
+// into its invoice F1: the note's row marked taken by the load, the note's totals lowered by the
+// take and its "Da fatturare" left as it was, the load's row of 5 with its summary and entry,
+// stock 5 bought. `fatturaSullaRiga`: the
+// take's invoice on the row's mark too (OPEFATDIF), as the check of invoiced operations left it.
+void caricoDaDdt20(db::Database& s, bool fatturaSullaRiga) {
+    inserisci(s, S("vlm_ditt"), {{"DITTA", S("Libreria 2.0")}, {"MAGACE", S("DP")}});
+    inserisci(s, S("vlm_dittpara"), {});
+    inserisci(s, S("vlm_alt"), {{"TIP", S("CI")}, {"COD", S("E0")}, {"DES", S("Esente")}, {"N1", 0}});
+    inserisci(s, S("vlm_fo"), {{"CODICE", S("F001")}, {"SALDOAVERE", 50}, {"SALDO", -50}});
+    inserisci(s, S("vlm_con"), {{"CODICE", S("0401")}, {"DESCRIZION", S("Acquisti")}, {"MASTRO", S("04")},
+                                {"SALDODARE", 50}, {"SALDO", 50}});
+    inserisci(s, S("vlm_art"), {{"CODICE", S("LIB1")}, {"DESCRIZ", S("Storia 1")}, {"CODIVA", S("E0")}, {"GIACENZA", 5}});
+    inserisci(s, S("vlm_01s"), {{"CODICE", S("LIB1")}, {"MAGA", S("DP")}, {"GIACENZA", 5}, {"ACQUISTO", 5}});
+    inserisci(s, S("vlm_01t"), {{"OPERAZIONE", 20}, {"TIPO", S("AM")}, {"CLIFOR", S("F001")}, {"TCLIFOR", S("F")},
+                                {"FAT", S("")}, {"BOLLA", S("B1")}, {"TESTFATT", S("S")}, {"DATA", QDate(2019, 3, 1)},
+                                {"TOTALEL", 0}, {"ARTICV", 0}, {"OPEFATDIF", 0}});
+    inserisci(s, S("vlm_01c"), {{"OPERAZIONE", 20}, {"TIPO", S("AM")}, {"NUMRIG", 1}, {"CODICE", S("LIB1")},
+                                {"TQUA", S("AM")}, {"QUA", 5}, {"PREZZO", 10}, {"CODIVA", S("E0")}, {"MAGA", S("DP")},
+                                {"TEST_ACQU", S("S")}, {"OPE_ACQU", 21}, {"OPEFATDIF", fatturaSullaRiga ? 21 : 0}});
+    inserisci(s, S("vlm_01t"), {{"OPERAZIONE", 21}, {"TIPO", S("AM")}, {"CLIFOR", S("F001")}, {"TCLIFOR", S("F")},
+                                {"FAT", S("F1")}, {"DATAFAT", QDate(2019, 3, 2)}, {"DATA", QDate(2019, 3, 2)},
+                                {"moco", 231}, {"TOTALEL", 50}, {"ARTICV", 5}, {"OPEFATDIF", 0}});
+    inserisci(s, S("vlm_01c"), {{"OPERAZIONE", 21}, {"TIPO", S("AM")}, {"NUMRIG", 1}, {"CODICE", S("LIB1")},
+                                {"TQUA", S("AM")}, {"QUA", 5}, {"PREZZO", 10}, {"CODIVA", S("E0")}, {"MAGA", S("DP")},
+                                {"OPETESTATA", 21}, {"TEST_ACQU", S("N")}, {"OPE_ACQU", 0}, {"OPEFATDIF", 0}});
+    inserisci(s, S("vlm_01i"), {{"OPERAZIONE", 21}, {"TIPO", S("AM")}, {"OPERMAGA", 0}, {"CIVA1", S("E0")}, {"TOTIMP1", 50}});
+    inserisci(s, S("vlm_01m"), {{"OPERAZIONE", 231}, {"NUMRIGA", 1}, {"OPERMOMA", 21}, {"TIPOMOMA", S("AM")},
+                                {"TCLIFOR", S("F")}, {"CONTO", S("F001")}, {"SEZIONE", S("A")}, {"IMPORTODOC", 50},
+                                {"DAMAGAZZ", true}, {"DOCUMENTO", S("F1")}, {"DATADOC", QDate(2019, 3, 2)}});
+    inserisci(s, S("vlm_01m"), {{"OPERAZIONE", 231}, {"NUMRIGA", 2}, {"OPERMOMA", 21}, {"TIPOMOMA", S("AM")},
+                                {"TCLIFOR", S("O")}, {"CONTO", S("0401")}, {"SEZIONE", S("D")}, {"IMPORTODOC", 50},
+                                {"DAMAGAZZ", true}, {"DOCUMENTO", S("F1")}, {"DATADOC", QDate(2019, 3, 2)}});
+}
+
+// The 2.0 shop above imported whole: its take is on record, so the goods count once whichever
+// reader counts them (the archive check, the rebuild of the article's counters, the
+// recalculation of every article), and the load's row given back (F3) returns them to the note,
+// which waits to be invoiced again with its row open and its totals back. An archive left
+// without the record is named by the check, and the rebuild that counted the goods twice too.
+TEST_F(Importa20, ATakeOfAVersion20ArchiveIsRecordedAndItsGoodsCountOnce) {
+    const QString acquisto = S("SELECT ACQUISTO || '/' || GIACENZA FROM vlm_01s WHERE CODICE = 'LIB1'");
+    for (const bool fatturaSullaRiga : {true, false}) {
+        SCOPED_TRACE(fatturaSullaRiga ? "OPEFATDIF del carico" : "OPEFATDIF 0");
+        auto src = creaOrigine();
+        caricoDaDdt20(*src, fatturaSullaRiga);
+        src.reset();
+        {
+            auto origine = apri();
+            bool azzera = false;
+            const std::vector<TabellaImport> tabelle = yearend::SCEGLIEtabelle(*origine, arc(), azzera, true);
+            yearend::importa20(*origine, arc(), tabelle, yearend::OpzioniImport{});
+        }
+        ASSERT_TRUE(QFile::remove(percorso(S("ARC20.MDB"))));
+        EXPECT_EQ(valore(S("SELECT OPERAZIONE || ':' || NUMRIG || '<' || OPESORG || ':' || RIGASORG || ' ' || COSA || ' ' || "
+                           "QUA || ' ' || INTERA || SCRITTA || CHIUDE || ' ' || UPPER(ARKIVIO) FROM vlm_acquisiti"))
+                      .toString(),
+                  S("21:1<20:1 DDT 5.0 111 VLM_01T"));
+        EXPECT_EQ(valore(S("SELECT TEST_ACQU || OPE_ACQU || '/' || OPEFATDIF FROM vlm_01c WHERE OPERAZIONE = 20")).toString(),
+                  S("S21/21"));
+        // Its every row taken, the note waits no longer to be invoiced.
+        EXPECT_EQ(valore(S("SELECT TESTFATT FROM vlm_01t WHERE OPERAZIONE = 20")).toString(), S("N"));
+        EXPECT_TRUE(archivioCoerente(arc()));
+        const auto base = posting::verifica::riferimento(arc());
+
+        // Each reader of the stock counts the 5 copies once.
+        QString codice = S("LIB1"), maga = S("DP"), tipo, chiave, modo = S("RICALCOLI"), errori;
+        ASSERT_TRUE(articles::RICALCOLAprogressivi(codice, maga, tipo, chiave, modo, false, errori));
+        EXPECT_EQ(valore(acquisto).toString(), S("5.0/5.0"));
+        ASSERT_TRUE(articles::RICALCOLAtuttiprogressivi(errori)) << errori.toStdString();
+        EXPECT_EQ(valore(acquisto).toString(), S("5.0/5.0"));
+        EXPECT_TRUE(archivioCoerente(arc(), &base));
+
+        // Without the record the check names the take, and the goods counted twice.
+        {
+            db::Transaction t(arc());
+            arc().execute(S("DELETE FROM vlm_acquisiti"));
+            arc().execute(S("UPDATE vlm_01s SET ACQUISTO = 10, GIACENZA = 10"));
+            arc().execute(S("UPDATE vlm_art SET GIACENZA = 10"));
+            const ::testing::AssertionResult r = archivioCoerente(arc(), &base);
+            EXPECT_FALSE(r);
+            EXPECT_TRUE(QString::fromUtf8(r.message())
+                            .contains(S("vlm_01c operazione 20 AM riga 1 - QUA presa intera dall'operazione 21 (riga 1) "
+                                        "senza la registrazione dell'acquisizione: righe 5, archivio 0")))
+                << r.message();
+            EXPECT_TRUE(QString::fromUtf8(r.message()).contains(S("vlm_01s LIB1 magazzino DP - ACQUISTO: righe 5, archivio 10")))
+                << r.message();
+        }
+
+        // The load's row given back: the note has its row and its totals again, the goods stay 5.
+        purchases::DocumentoAcquisto d;
+        d.tabelle = purchases::TabelleAcquisto{S("ACQUISTI"), S("AM"), S("vlm_01t")};
+        d.operazione = 21;
+        d.RECORDcontabile = true;
+        d.DATAoper = QDate(2019, 3, 2);
+        purchases::TotaliAcquisto totali;
+        ASSERT_TRUE(purchases::STORNArigaAcquisto(arc(), d, 1, true, totali).eseguito);
+        EXPECT_EQ(valore(S("SELECT TEST_ACQU || OPE_ACQU || '/' || OPEFATDIF FROM vlm_01c WHERE OPERAZIONE = 20")).toString(),
+                  S("N0/0"));
+        EXPECT_EQ(valore(S("SELECT TOTALEL || '/' || ARTICV || '/' || TESTFATT FROM vlm_01t WHERE OPERAZIONE = 20")).toString(),
+                  S("50.0/5.0/S"));
+        EXPECT_EQ(valore(acquisto).toString(), S("5.0/5.0"));
+        EXPECT_EQ(valore(S("SELECT COUNT(*) FROM vlm_acquisiti")).toInt(), 0);
+        EXPECT_TRUE(archivioCoerente(arc(), &base));
+        dlg->expectAllAnswered();
+        // The next shop's import starts from an empty archive.
+        for (const char* t : {"vlm_acquisiti", "vlm_01c", "vlm_01t", "vlm_01i", "vlm_01m", "vlm_art", "vlm_01s", "vlm_fo",
+                              "vlm_con", "vlm_alt"})
+            arc().execute(S("DELETE FROM ") + S(t));
+    }
+}
 
 TEST_F(Importa20, ARecordThatCannotBeCopiedFailsTheImportAndChangesNothing) {
     auto src = creaOrigine();

@@ -1,0 +1,15 @@
+#pragma once
+// The archive check of what a delivery note and what took from it tell of each other:
+// - a take its rows' marks tell is on record (acquisiti::preseDaiSegni): a row marked taken whole
+//   by another document that holds a row of its article and quantity (an archive imported from
+//   version 2.0, or written before the record) would otherwise stand for the goods with it, and
+//   neither a row given back nor the taking document deleted would give the note its row.
+#include "posting/verifica_archivio_letto.h"
+
+namespace velmo::posting::verifica {
+
+// What the notes and their takers do not tell alike, over the check's reading; part of
+// verificaArchivio.
+void verificaNote(const ArchivioLetto& letto, Raccolta& r);
+
+} // namespace velmo::posting::verifica
