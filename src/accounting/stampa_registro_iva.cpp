@@ -26,9 +26,12 @@ void stampaRegistroIva(print::PrintCall& call, const std::vector<RigaRaggruppata
     // prints a hundred thousand rows.
     std::vector<print::TestoRiga> testi(9);
     static const QString kBianco = S(" ");
-    // The blank measured once for the type of the rows.
+    // The blank measured once for the type of the rows, and its one advance where every
+    // printable ASCII letter takes it: an amount is as wide as its letters' count times it, three
+    // of them on each of a hundred thousand rows.
     print::Font misurato;
     long bianco = -1;
+    double passo = 0;
     e.stampaRiga = [&](int i, long y) {
         const RigaRaggruppata& r = righe[static_cast<size_t>(i)];
         const bool ultima = i == e.righe - 1;
@@ -45,20 +48,31 @@ void stampaRegistroIva(print::PrintCall& call, const std::vector<RigaRaggruppata
         auto fino = [&](size_t n, const QString& t, qsizetype lettere, long x) {
             testo(n, t.size() > lettere ? t.left(lettere) : t, x);
         };
+        auto largo = [&](const QString& t) {
+            if (passo > 0) {
+                bool ascii = true;
+                for (QChar c : t)
+                    ascii &= char16_t(c.unicode() - 0x20) < 0x5F;
+                if (ascii)
+                    return double(t.size()) * passo;
+            }
+            return pic.TextWidth(t);
+        };
         // The amounts at their places while they end within their columns, else ending there.
         auto importo = [&](size_t n, const QString& t, long x, long fine) {
-            if (x + pic.TextWidth(t) <= fine) {
+            if (x + largo(t) <= fine) {
                 testo(n, t, x, true);
                 return;
             }
             QString cifre = t.trimmed();
-            const long x0 = fine - long(pic.TextWidth(cifre));
+            const long x0 = fine - long(largo(cifre));
             testo(n, std::move(cifre), x0, true);
         };
         // A blank before the VAT code of the row, so that the two never read as one figure.
         if (bianco < 0 || !(pic.font == misurato)) {
             misurato = pic.font;
             bianco = long(pic.TextWidth(kBianco));
+            passo = print::asciiPitch(pic.font);
         }
         // The texts keep a blank apart: a document number longer than its column takes the
         // room the date beside it leaves; the party name is the one cut when the row is full.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <unordered_map>
@@ -359,7 +360,10 @@ void Printer::setOrientation(int orientation) {
 
 const Style* Printer::textStyle() {
     const Style* s = textStyle_;
-    if (!s || !stesso(s->font, font) || !(s->color == ForeColor)) {
+    // A colour copied from the last text's is the same in every byte: told apart without
+    // comparing it as a colour, as nearly every text of a print is.
+    if (!s || !stesso(s->font, font) ||
+        (std::memcmp(&s->color, &ForeColor, sizeof(QColor)) != 0 && !(s->color == ForeColor))) {
         textStyle_ = s = Style::of({font, ForeColor, QColor()});
         textHeight_ = textHeight(font);
     }
@@ -380,7 +384,7 @@ void Printer::markFitted(double layoutSize, double minimumSize, const QString& w
     Item& it = current_.items.back();
     it.layoutSize = layoutSize;
     it.minimumSize = minimumSize > 0 ? minimumSize : layoutSize;
-    if (!wholeText.isNull() || !it.wholeText().isNull()) it.setWholeText(wholeText);
+    if (!wholeText.isNull() || (it.hasExtras() && !it.wholeText().isNull())) it.setWholeText(wholeText);
 }
 
 void Printer::Line(int x1, int y1, int x2, int y2, const QColor& color) {

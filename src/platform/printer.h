@@ -82,6 +82,8 @@ struct Item {
     const QColor& fill() const { return style_->fill; }
     const QImage& picture() const;
     const QString& wholeText() const;
+    // Whether it has a picture or a whole text at all: most texts have neither.
+    bool hasExtras() const { return extra_ != nullptr; }
     void setStyle(const Style* s) { style_ = s; }
     void setFont(const Font& font);
     void setColor(const QColor& color);

@@ -9,6 +9,8 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <optional>
 
@@ -429,12 +431,24 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         e.b = b;
         e.fine = fine;
         e.fisso = r.fisso;
-        // Printable ASCII from its first blank to its last letter, as most texts of a print are.
+        // Printable ASCII from its first blank to its last letter, as most texts of a print are:
+        // looked over four letters at a time (a register's million texts).
         const char16_t* lettera = reinterpret_cast<const char16_t*>(r.testo.constData());
         auto soloAscii = [lettera](int da, int a) {
-            bool fuori = false;
-            for (int k = da; k < a; ++k) fuori |= char16_t(lettera[k] - 0x20) >= 0x5F;
-            return !fuori;
+            constexpr std::uint64_t uno = 0x0001000100010001ULL, segni = 0x8000800080008000ULL,
+                                    alti = 0xFF80FF80FF80FF80ULL;
+            std::uint64_t fuori = 0;
+            int k = da;
+            for (; k + 4 <= a; k += 4) {
+                std::uint64_t x;
+                std::memcpy(&x, lettera + k, sizeof x);
+                // A letter from 0x80 up; else one below 0x20, or 0x7F (each exact while no
+                // letter is from 0x80 up, which the first already tells).
+                const std::uint64_t canc = x ^ (0x7F * uno);
+                fuori |= (x & alti) | ((x - 0x20 * uno) & ~x & segni) | ((canc - uno) & ~canc & segni);
+            }
+            for (; k < a; ++k) fuori |= char16_t(lettera[k] - 0x20) >= 0x5F;
+            return fuori == 0;
         };
         const bool ascii = soloAscii(0, fine);
         e.ascii = ascii || soloAscii(b, fine);
