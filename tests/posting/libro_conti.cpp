@@ -126,12 +126,65 @@ void Libro::esito(const Chiave& k, bool atteso, bool avvenuto, const QString& co
 }
 
 Cent Libro::residuo(const Documento& d) const {
+    if (d.genere == Genere::Prenotazione) {
+        // What its delivered rows charge and its booked rows will, less what the customer gave
+        // (the deposit in hand counted once: its use moves nothing), refunds given back.
+        Cent dato = 0;
+        for (const Denaro& m : d.denaro)
+            if (m.mezzo != Mezzo::UsoCauzione)
+                dato += m.importo;
+        return consegnato(d) + prenotato(d) - dato;
+    }
     return d.genere == Genere::NotaCredito ? addebito(d) + incassato(d) : addebito(d) - incassato(d);
+}
+
+Cent Libro::pagato(const Documento& d) const {
+    if (d.genere == Genere::NotaCredito)
+        return -incassato(d);
+    if (d.genere != Genere::Prenotazione)
+        return incassato(d);
+    Cent t = 0;
+    for (const Denaro& m : d.denaro)
+        if (m.mezzo == Mezzo::Abbuono || m.mezzo == Mezzo::UsoCauzione ||
+            (m.mezzo == Mezzo::Contanti && !m.come.endsWith(QLatin1String(" RC"))))
+            t += m.importo;
+    return t;
+}
+
+Cent Libro::differenza(const Documento& d) const {
+    if (d.genere == Genere::NotaCredito)
+        return -residuo(d);
+    if (d.genere != Genere::Prenotazione)
+        return residuo(d);
+    Cent dato = 0;
+    for (const Denaro& m : d.denaro)
+        if (m.mezzo != Mezzo::Cauzione)
+            dato += m.importo;
+    return consegnato(d) - dato;
+}
+
+Cent Libro::consegnato(const Documento& d) const {
+    Documento v = d;
+    std::erase_if(v.righe, [](const auto& r) { return r.second.movimento == Movimento::Prenotato; });
+    return addebito(v);
+}
+
+Cent Libro::prenotato(const Documento& d) const {
+    // What its booked rows will charge once delivered.
+    Documento v = d;
+    std::erase_if(v.righe, [](const auto& r) { return r.second.movimento != Movimento::Prenotato; });
+    for (auto& [n, r] : v.righe)
+        r.movimento = Movimento::Venduto;
+    return addebito(v);
 }
 
 void Libro::denaro(const Chiave& k, Mezzo m, Cent importo, const QString& come) {
     Documento* d = trova(k);
     if (!d)
+        return;
+    toccati_.insert(k);
+    // (nothing moved is no money: a collection of 0 the program wrote is its finding)
+    if (importo == 0)
         return;
     d->denaro.push_back({m, importo, come});
     toccati_.insert(k);
@@ -140,7 +193,7 @@ void Libro::denaro(const Chiave& k, Mezzo m, Cent importo, const QString& come) 
 std::map<QString, Cent> Libro::perAliquota(const Documento& d) const {
     std::map<QString, Cent> t;
     for (const auto& [n, r] : d.righe)
-        if (r.movimento != Movimento::Omaggio)
+        if (r.movimento != Movimento::Omaggio && r.movimento != Movimento::Prenotato)
             t[r.iva] += r.importo();
     return t;
 }
@@ -154,7 +207,7 @@ std::map<QString, __int128> Libro::perCopiaEsatto(const Documento& d) const {
     // without VAT, its VAT added to it (in hundredths of a cent).
     std::map<QString, __int128> t;
     for (const auto& [n, r] : d.righe)
-        if (r.movimento != Movimento::Omaggio)
+        if (r.movimento != Movimento::Omaggio && (r.movimento != Movimento::Prenotato || d.genere != Genere::Prenotazione))
             t[r.iva] += __int128(r.importo()) * (netti_ ? 100 + aliquota(r.iva) : 100);
     return t;
 }
@@ -241,11 +294,15 @@ Cent Libro::saldoParte(const QString& parte) const {
     for (const auto& [k, d] : doc_) {
         if (d.parte != parte)
             continue;
-        if (d.genere == Genere::Fattura || d.genere == Genere::Banco || d.genere == Genere::Sospesa)
+        if (d.genere == Genere::Fattura || d.genere == Genere::Banco || d.genere == Genere::Sospesa ||
+            d.genere == Genere::Prenotazione)
             s += addebito(d);
         else if (d.genere == Genere::NotaCredito)
             s -= addebito(d);
-        s -= incassato(d);
+        // (the deposit used moves no money and settles nothing more on the account)
+        for (const Denaro& m : d.denaro)
+            if (m.mezzo != Mezzo::UsoCauzione)
+                s -= m.importo;
     }
     if (const auto it = sulConto_.find(parte); it != sulConto_.end())
         for (const Denaro& m : it->second)
@@ -287,7 +344,7 @@ std::map<QString, Cent> Libro::saldiNelLibro() const {
         parti.insert(p);
     for (const QString& p : parti)
         s[S("C|") + p] = saldoParte(p);
-    s[kCassa] = conto(Mezzo::Contanti);
+    s[kCassa] = conto(Mezzo::Contanti) + conto(Mezzo::Cauzione);
     s[kPos] = conto(Mezzo::Carta);
     return s;
 }
@@ -325,13 +382,14 @@ void Libro::confrontaDocumento(db::Database& db, const Chiave& k, const Document
             out << nome + voce + S(" libro ") + euro(libro) + S(", archivio ") + cifra(archivio);
     };
     const Cent resta = residuo(d);
-    confronta(S("PAGATO"), d.genere == Genere::NotaCredito ? -incassato(d) : incassato(d), h.field(0).cur());
-    // (a credit note's is what the shop owes, below nothing)
-    confronta(S("DIFFERENZA"), d.genere == Genere::NotaCredito ? -resta : resta, h.field(1).cur());
+    confronta(S("PAGATO"), pagato(d), h.field(0).cur());
+    confronta(S("DIFFERENZA"), differenza(d), h.field(1).cur());
     const bool chiusa = h.field(2).str() == QLatin1String("C");
     // (a document that charges nothing and moved no money yet is open as it was made)
-    if (d.genere != Genere::Bolla && (addebito(d) != 0 || !d.denaro.empty()) && chiusa != (resta == 0))
-        out << nome + S("TESTPARTITA libro ") + (resta == 0 ? S("C") : S("A")) + S(", archivio ") + h.field(2).str();
+    // (closed when nothing is left of what it charges: a booking paid ahead of its goods is open)
+    const bool saldata = differenza(d) == 0;
+    if (d.genere != Genere::Bolla && (addebito(d) != 0 || !d.denaro.empty()) && chiusa != saldata)
+        out << nome + S("TESTPARTITA libro ") + (saldata ? S("C") : S("A")) + S(", archivio ") + h.field(2).str();
     confronta(S("residuo del tetto"), resta, posting::incassi::residuo(db, k.operazione, k.tipo, k.testata));
     if (d.genere == Genere::Bolla)
         return;

@@ -60,8 +60,10 @@ struct Riga {
     }
 };
 
-// The means by which money came in (positive) or went out (negative) on a document.
-enum class Mezzo { Contanti, Carta, Cauzione, Buono, Abbuono };
+// The means by which money came in (positive) or went out (negative) on a document: cash, card;
+// a booking's deposit paid (cash, held), the deposit used as payment (no money moves), a
+// write-off (the customer owes it no more, no money moves).
+enum class Mezzo { Contanti, Carta, Cauzione, UsoCauzione, Abbuono };
 
 struct Denaro {
     Mezzo mezzo = Mezzo::Contanti;
@@ -94,6 +96,12 @@ public:
     // The document out of the ledger from now on (a step the ledger does not follow touched it).
     void escludi(const Chiave& k, const QString& perche);
     void elimina(const Chiave& k);
+    // A road whose fault awaits its mend touched the document: its balances are no longer compared.
+    void attende(const Chiave& k) {
+        if (Documento* d = trova(k))
+            d->attesa = true;
+        fuoriToccato_ = true;
+    }
     // Marks a document as touched by the step (compared after it).
     void tocca(const Chiave& k) { toccati_.insert(k); }
     // Money in (positive) or out on a document.
@@ -117,6 +125,15 @@ public:
     // What the document charges its party, VAT and expenses included.
     Cent addebito(const Documento& d) const;
     Cent incassato(const Documento& d) const;
+    // What its header's PAGATO holds: what settled it (a credit note's refunds; a booking's
+    // collections, write-offs and deposit used, not its refunds).
+    Cent pagato(const Documento& d) const;
+    // A booking: what its delivered rows charge, what its booked rows will.
+    Cent consegnato(const Documento& d) const;
+    Cent prenotato(const Documento& d) const;
+    // What its header's DIFFERENZA holds: what is left of what it charges (a booking's delivered
+    // rows; a credit note's, below nothing: the shop owes it).
+    Cent differenza(const Documento& d) const;
     // What is left to collect (to give back, for a credit note); below nothing, the party's credit.
     Cent residuo(const Documento& d) const;
     // The balance (Dare less Avere) the ledger gives the party's account; the cash and card accounts.

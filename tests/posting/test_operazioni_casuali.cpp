@@ -166,6 +166,7 @@ enum Tipo {
     BancoAlCliente,    // a counter sale handed to a customer: F4 on the occasional one, "Emissione fattura", suspended
     IncassoBanco,      // a second collection on a counter sale, or a refund of what it owes back typed as a negative
     StornoAltraVendita, // copies handed back from an earlier sale on a counter sale (F1), the credit refunded
+    PagamentoPrenotazione, // a deposit paid or used, a refund, a write-off, a closing collection on a booking
     NumeroTipi
 };
 
@@ -185,7 +186,7 @@ const char* nomeTipo(int t) {
                                        "CopiaDdtCambiata", "RipresaAcquisto", "ModificaEliminata",
                                        "RicostruzioneMagazzino", "OccupatoDopoElenco", "AccontoOltre", "IncassoDdt",
                                        "RipresaDdt", "VenditaAlBanco", "RigaAlBanco", "BancoAlCliente", "IncassoBanco",
-                                       "StornoAltraVendita"};
+                                       "StornoAltraVendita", "PagamentoPrenotazione"};
     return t >= 0 && t < NumeroTipi ? nomi[t] : "?";
 }
 
@@ -204,7 +205,9 @@ bool seguito(int tipo) {
     static const std::set<int> seguiti = {NuovoDocumento, RigaVendita,  StornoVendita,   ModificaVendita, SalvaVendita,
                                           RipostaVendita, CambioCliente, EliminaDocumento, NumeraDocumento, IncassoPagina,
                                           IncassoGiornale, IncassoOltre, SecondoIncasso, VenditaAlBanco, RigaAlBanco,
-                                          BancoAlCliente, IncassoBanco, StornoAltraVendita};
+                                          BancoAlCliente, IncassoBanco, StornoAltraVendita,
+                                          NuovaPrenotazione, Prenota, PrenotaOrdina, VenditaBanco, Acconto, Consegna,
+                                          StornoPrenot, AccontoOltre, ModificaEliminata, PagamentoPrenotazione};
     return seguiti.count(tipo) > 0;
 }
 // Findings of the ledger whose faults await their mends: a pattern of the finding's line, and the
@@ -219,8 +222,14 @@ struct LibroInAttesa {
 // ledger when the step takes one), by the same table.
 const char* const kCambioConIncassi = "cambio di cliente di un documento con incassi";
 const char* const kRinumeraConIncassi = "nuovo numero di un documento incassato nel giornale";
+const char* const kUsoCauzione = "uso della cauzione";
+const char* const kCauzioneNegativa = "cauzione versata sotto zero";
 const std::vector<LibroInAttesa> kLibroInAttesa = {
-    {"^libro: .*: incasso al banco di -[0-9]+ preso, il libro lo rifiuta",
+    {kUsoCauzione, "156.4: a deposit used is posted as a second receipt of cash (incassi)"},
+    {kCauzioneNegativa, "reperti, class of 156.3: a deposit typed below nothing is posted (incassi)"},
+    {"^libro: .*: (pagamento [A-Z]* di|pagina di|giornale di|incasso al banco di) 0 preso",
+     "156.8: a collection of nothing is written (incassi)"},
+    {"^libro: .*: (incasso al banco di -|pagamento RC di |pagamento [A-Z]* ?di -)[0-9]+ preso, il libro lo rifiuta",
      "156.3: a refund above what the sale owes back, or on one owing nothing, is posted (incassi)"},
     {"banco al cliente con incassi", "156.2: a sale leaving the counter leaves its collections on the emptied operation (banco)"},
     {"^libro: banco con reso", "156.1: copies handed back from another sale are in no entry and no VAT bucket of the sale (banco)"},
@@ -231,9 +240,11 @@ const std::vector<LibroInAttesa> kLibroInAttesa = {
     {"^libro: .*: residuo del tetto libro -", "156.5: a party's credit on a document: the cap gives 0, DIFFERENZA the credit (incassi)"},
     {"^libro: bolla .*: DIFFERENZA libro", "156.5: a delivery note's DIFFERENZA is not what its cap takes (incassi)"},
     {"^libro: (fattura|nota credito|bolla) .*: PAGATO libro", "156.6: PAGATO does not follow the money (incassi)"},
-    {"^libro: (banco|sospesa)( con reso)? \\(prezzi senza iva\\)",
-     "reperti: with prices without VAT the counter's entry takes them as including VAT, its VAT summary adds VAT (banco)"},
-    {"^libro: banco .*: TESTPARTITA libro C", "reperti: a counter sale collected whole stays open (banco)"},
+    {"^libro: (banco|sospesa|prenotazione)( con reso)? \\(prezzi senza iva\\)",
+     "reperti: with prices without VAT the counter's and the bookings window's entry takes them as including VAT, their VAT "
+     "summary adds VAT (banco)"},
+    {"^libro: (banco|prenotazione) .*: TESTPARTITA libro C",
+     "reperti: a counter sale or a booking collected whole stays open (banco, incassi)"},
     {"^libro: (fattura|nota credito) .*: TESTPARTITA libro A, archivio C",
      "reperti: TESTPARTITA does not follow a change of what a collected document charges (incassi)"},
 };
@@ -266,7 +277,7 @@ std::vector<Mossa> genera(quint32 seme, int quante) {
     const std::array<int, NumeroTipi> pesi = {4, 10, 3, 2, 3, 2, 1, 1, 2, 6, 1, 2, 1, 2, 3, 1, 1, 1, 1,
                                               1, 4, 2, 3, 2, 2, 2, 3, 1, 1, 1, 4, 1, 1, 1, 1,
                                               2, 2, 1, 2, 2, 3, 2, 2, 2, 2, 1, 2, 1, 2, 1, 1, 1, 1,
-                                              1, 2, 1, 2, 2, 2, 2, 1};
+                                              1, 2, 1, 2, 2, 2, 2, 1, 3};
     std::vector<int> urna;
     for (int t = 0; t < NumeroTipi; ++t)
         if (!kEscluse.count(t))
@@ -581,6 +592,7 @@ protected:
         case BancoAlCliente: casuali::bancoAlCliente(db(), libro(), x); break;
         case IncassoBanco: casuali::incassoBanco(db(), libro(), x); break;
         case StornoAltraVendita: casuali::stornoAltraVendita(db(), libro(), x); break;
+        case PagamentoPrenotazione: pagamentoPrenotazione(x); break;
         }
         ultimiMessaggi_ = risposte().messaggi;
     }
@@ -932,9 +944,11 @@ protected:
             o.programma = QStringLiteral("VENDITE_P");
             o.operazione = prenotazioni_[k].v.operazione;
             o.tipo = QStringLiteral("VF");
-            libro().escludi(chiave(prenotazioni_[k]), QStringLiteral("prenotazione"));
-            if (posting::ELIMINAoperazione(db(), o, true))
+            const libro::Chiave c = chiave(prenotazioni_[k]);
+            if (posting::ELIMINAoperazione(db(), o, true)) {
+                libro().elimina(c);
                 prenotazioni_.erase(prenotazioni_.begin() + long(k));
+            }
             return;
         }
         if (vendite_.empty())
@@ -1446,6 +1460,7 @@ protected:
         posting::AGGIUNGERECiva(QStringLiteral("vlm_01i"), QString::number(p.v.operazione), p.v.TI_PO,
                                 numeri.mid(sep + 2).toInt());
         prenotazioni_.push_back(p);
+        libro().apri(chiave(p), libro::Genere::Prenotazione, p.cliente);
     }
 
     Prenotazioni* prenotazione(quint32 k) {
@@ -1480,8 +1495,60 @@ protected:
         const ArticoloProva& a = kArticoli[x[1] % std::size(kArticoli)];
         posting::RigaBanco r = rigaBanco(a, x, p->cliente);
         const Currency ordine = tasto == QLatin1String("F5") ? r.quantita : Currency();
-        posting::SCRIVEriga(db(), p->v, r, tasto, tqua, ordine, 0, p->ultimaRiga, p->totali);
+        const posting::EsitoRiga e = posting::SCRIVEriga(db(), p->v, r, tasto, tqua, ordine, 0, p->ultimaRiga, p->totali);
+        if (e.scritta)
+            nelLibro(*p, e.numrig, a, x, tqua == QLatin1String("VP") ? libro::Movimento::Prenotato : libro::Movimento::Venduto,
+                     1 + x[3] % 4);
+        libro().tocca(chiave(*p));
         inPasso(*p);
+    }
+
+    // A booking's row as the ledger keeps it: what the step typed.
+    void nelLibro(const Prenotazioni& p, int numrig, const ArticoloProva& a, const std::array<quint32, 6>& x,
+                  libro::Movimento movimento, qint64 quantita) {
+        libro::Documento* l = libro().trova(chiave(p));
+        if (!l)
+            return;
+        libro::Riga r;
+        r.codice = QLatin1String(a.codice);
+        r.iva = QLatin1String(a.iva);
+        r.prezzo = centesimi(prezzo(a, x[4]));
+        r.sconto = x[5] % 4 == 0 ? 10 : 0;
+        r.quantita = quantita;
+        r.movimento = movimento;
+        l->righe[numrig] = r;
+    }
+
+    // A payment of the bookings window as the ledger takes it: what the program did against what
+    // the ledger says it must (a collection, a deposit or a write-off taken within what is left,
+    // a deposit used within the deposit in hand and what is left, a refund within what the
+    // booking owes back), then the money.
+    void pagamentoNelLibro(const Prenotazioni& p, const QString& codice, libro::Cent c, bool registrato) {
+        libro::Documento* l = libro().trova(chiave(p));
+        libro().tocca(chiave(p));
+        if (!l || !l->fuori.isEmpty())
+            return;
+        const libro::Cent resta = libro().residuo(*l);
+        libro::Cent cauzione = 0;
+        for (const libro::Denaro& m : l->denaro)
+            cauzione += m.mezzo == libro::Mezzo::Cauzione ? m.importo : m.mezzo == libro::Mezzo::UsoCauzione ? -m.importo : 0;
+        libro::Mezzo mezzo = libro::Mezzo::Contanti;
+        libro::Cent verso = c;
+        bool atteso = c > 0 && c <= resta;
+        if (codice == QLatin1String("CV")) {
+            mezzo = libro::Mezzo::Cauzione;
+        } else if (codice == QLatin1String("AC")) {
+            mezzo = libro::Mezzo::Abbuono;
+        } else if (codice == QLatin1String("CU") || codice == QLatin1String("CT")) {
+            mezzo = libro::Mezzo::UsoCauzione;
+            atteso = c > 0 && c <= cauzione;
+        } else if (codice == QLatin1String("RC")) {
+            verso = -c;
+            atteso = c > 0 && resta < 0 && c <= -resta;
+        }
+        libro().esito(chiave(p), atteso, registrato, QStringLiteral("pagamento %1 di %2").arg(codice).arg(c));
+        if (registrato)
+            libro().denaro(chiave(p), mezzo, verso, QStringLiteral("prenotazione ") + codice);
     }
 
     void acconto(const std::array<quint32, 6>& x) {
@@ -1497,7 +1564,8 @@ protected:
         c.txtCODcli = p->cliente;
         c.SEZione = QStringLiteral("Dare");
         c.txtPbuoint = QStringLiteral("0,00");
-        bookings::REGISTRApagamento(db(), p->v.operazione, c);
+        const bool registrato = bookings::REGISTRApagamento(db(), p->v.operazione, c).registrato;
+        pagamentoNelLibro(*p, x[1] % 2 ? QStringLiteral("RA") : QString(), centesimi(c.TXTpIMP), registrato);
         inPasso(*p);
     }
 
@@ -1514,8 +1582,11 @@ protected:
             {p->v.operazione})));
         const bookings::TotaliPagamento pagina =
             bookings::CALCOLAtotalipagamento(db(), p->v.operazione, usato, conto.TOTALEavere, conto.TOTALEdare);
-        const Currency dovuto = posting::numero(pagina.txtPdiff) + posting::numero(pagina.txtpren) -
-                                posting::numero(pagina.txtPcau);
+        Currency dovuto = posting::numero(pagina.txtPdiff) + posting::numero(pagina.txtpren) -
+                          posting::numero(pagina.txtPcau);
+        // Above what is left by the ledger and by the archive alike.
+        if (const libro::Documento* l = libro().trova(chiave(*p)); l && l->fuori.isEmpty())
+            dovuto = std::max(dovuto, Currency::fromRaw(100 * libro().residuo(*l)));
         const Currency oltre =
             (dovuto > Currency() ? dovuto : Currency()) + Currency::fromRaw(100LL * (1 + x[2] % 2000));
         static const char* const voci[][2] = {{"RICEVUTO ACCONTO", "RA"}, {"CAUZIONE: VERSAMENTO", "CV"},
@@ -1534,9 +1605,71 @@ protected:
         c.SEZione = QStringLiteral("Dare");
         c.txtPbuoint = QStringLiteral("0,00");
         const int prima = db().scalar(QStringLiteral("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt();
-        if (bookings::REGISTRApagamento(db(), p->v.operazione, c).registrato ||
-            db().scalar(QStringLiteral("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt() != prima)
+        const bool registrato = bookings::REGISTRApagamento(db(), p->v.operazione, c).registrato;
+        pagamentoNelLibro(*p, x[1] % 5 == 4 ? QString() : QLatin1String(voci[x[1] % 4][1]), oltre.raw() / 100, registrato);
+        if (registrato || db().scalar(QStringLiteral("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt() != prima)
             throw std::runtime_error("pagamento della prenotazione oltre il dovuto registrato");
+        inPasso(*p);
+    }
+
+    // A payment of the bookings window of every kind the ledger follows: a deposit paid
+    // ("CAUZIONE: VERSAMENTO") or used ("CAUZIONE: UTILIZZO", "CAUZIONE: TOTALE UTILIZZO"), a
+    // refund ("RIMBORSO AL CLIENTE"), a write-off, the collection that closes the operation, a
+    // plain collection; each of what the ledger gives, a part, a cent too many, or 0.
+    void pagamentoPrenotazione(const std::array<quint32, 6>& x) {
+        Prenotazioni* p = prenotazione(x[0]);
+        if (!p)
+            return;
+        libro::Documento* l = libro().trova(chiave(*p));
+        if (!l || !l->fuori.isEmpty()) {
+            libro().escludi(chiave(*p), QStringLiteral("pagamento di una prenotazione fuori dal libro"));
+            return;
+        }
+        static const char* const voci[][2] = {{"CAUZIONE: VERSAMENTO", "CV"},        {"CAUZIONE: UTILIZZO", "CU"},
+                                              {"RIMBORSO AL CLIENTE", "RC"},         {"ABBUONO AL CLIENTE", "AC"},
+                                              {"INCASSO (CHIUDE OPERAZIONE)", "CO"}, {"CAUZIONE: TOTALE UTILIZZO", "CT"},
+                                              {"Pagato in contanti", ""}};
+        const auto& voce = voci[x[1] % 7];
+        const QString codice = QLatin1String(voce[1]);
+        const libro::Cent resta = libro().residuo(*l);
+        libro::Cent cauzione = 0;
+        for (const libro::Denaro& m : l->denaro)
+            cauzione += m.mezzo == libro::Mezzo::Cauzione ? m.importo : m.mezzo == libro::Mezzo::UsoCauzione ? -m.importo : 0;
+        libro::Cent giusto = resta;
+        if (codice == QLatin1String("CU"))
+            giusto = std::min(cauzione, std::max<libro::Cent>(0, libro().differenza(*l)));
+        else if (codice == QLatin1String("CT"))
+            giusto = cauzione; // the page proposes the whole deposit
+        else if (codice == QLatin1String("RC"))
+            giusto = resta < 0 ? -resta : 500;
+        libro::Cent c = giusto;
+        switch (x[2] % 4) {
+        case 1: c = giusto > 1 ? std::max<libro::Cent>(1, giusto * (1 + x[3] % 9) / 10) : giusto; break;
+        case 2: c = giusto + 1; break;
+        case 3: c = 0; break;
+        default: break;
+        }
+        // (a deposit typed below nothing is posted, the deposit in hand below nothing: not drawn
+        // until its mend lands)
+        if (codice == QLatin1String("CV") && c < 0 && inAttesa(kCauzioneNegativa))
+            return;
+        bookings::CampiPagamento f;
+        f.LISTApag = codice.isEmpty() ? QLatin1String(voce[0]) : QLatin1String(voce[0]) + lookup::CODICExlista(codice);
+        f.txtdesope = f.LISTApag;
+        f.TXTpIMP = posting::calcolo::testoImporto(Currency::fromRaw(100 * c));
+        f.txtdatapag = QStringLiteral("15/03/2024");
+        f.txtCODcli = p->cliente;
+        f.SEZione = codice == QLatin1String("RC") || codice == QLatin1String("AC") ? QStringLiteral("Avere") : QStringLiteral("Dare");
+        // (as choosing the kind leaves the page: a write-off on the allowances' account)
+        if (codice == QLatin1String("AC"))
+            f.COnti = QStringLiteral("Abbuoni passivi ") + lookup::CODICExlista(ctx().CONTOabbuoni);
+        f.txtPbuoint = QStringLiteral("0,00");
+        f.txtPcau = posting::formato2(Currency::fromRaw(100 * cauzione));
+        const bool registrato = bookings::REGISTRApagamento(db(), p->v.operazione, f).registrato;
+        pagamentoNelLibro(*p, codice, c, registrato);
+        // (a deposit used is posted as a second receipt of cash until its mend lands)
+        if (registrato && (codice == QLatin1String("CU") || codice == QLatin1String("CT")) && inAttesa(kUsoCauzione))
+            libro().attende(chiave(*p));
         inPasso(*p);
     }
 
@@ -1563,9 +1696,24 @@ protected:
             return;
         posting::RigaBanco r = rigaBanco(*a, x, p->cliente);
         const qint64 tutte = qua.raw() / 10000;
-        r.quantita =
-            posting::cifraCampo(QString::number(x[2] % 2 || tutte <= 1 ? tutte : 1 + qint64(x[3]) % (tutte - 1)));
-        bookings::CONSEGNAprenotato(db(), p->v, numrig, QStringLiteral("F9"), r, p->ultimaRiga, p->totali);
+        const qint64 quante = x[2] % 2 || tutte <= 1 ? tutte : 1 + qint64(x[3]) % (tutte - 1);
+        r.quantita = posting::cifraCampo(QString::number(quante));
+        const bookings::EsitoConsegna e = bookings::CONSEGNAprenotato(db(), p->v, numrig, QStringLiteral("F9"), r, p->ultimaRiga, p->totali);
+        libro().tocca(chiave(*p));
+        if (libro::Documento* l = libro().trova(chiave(*p)); e.eseguita && l && l->righe.count(numrig)) {
+            // The copies delivered are sold at the price typed; what stays booked stays as booked,
+            // and a booking delivered whole gives its number to the row delivered.
+            libro::Riga& prenotata = l->righe.at(numrig);
+            prenotata.quantita -= quante;
+            const bool intera = prenotata.quantita <= 0;
+            if (intera)
+                l->righe.erase(numrig);
+            const bool altrove = db().scalar(QStringLiteral("/* scelta della prova */ SELECT 1 FROM vlm_01c WHERE OPERAZIONE = ? "
+                                                            "AND TIPO = 'VF' AND NUMRIG = ?"),
+                                             {p->v.operazione, e.numrig})
+                                     .isValid();
+            nelLibro(*p, intera && !altrove ? numrig : e.numrig, *a, x, libro::Movimento::Venduto, quante);
+        }
         inPasso(*p);
     }
 
@@ -1576,7 +1724,10 @@ protected:
         const std::optional<int> numrig = rigaScelta(QStringLiteral("vlm_01c"), p->v.operazione, QStringLiteral("VF"), x[1]);
         if (!numrig)
             return;
-        bookings::STORNArigaPrenot(db(), p->v, *numrig, QString(), p->totali);
+        if (bookings::STORNArigaPrenot(db(), p->v, *numrig, QString(), p->totali).eseguito)
+            if (libro::Documento* l = libro().trova(chiave(*p)))
+                l->righe.erase(*numrig);
+        libro().tocca(chiave(*p));
         inPasso(*p);
     }
 
@@ -1748,7 +1899,9 @@ protected:
         if (!a)
             return;
         posting::RigaBanco r = rigaBanco(*a, x, e.p->cliente);
+        // (a booking taken back is left as it is)
         bookings::SALVAriga(db(), e.p->v, e.numrig, r, e.p->ultimaRiga, e.p->totali);
+        libro().tocca(chiave(*e.p));
         inPasso(*e.p);
     }
 
