@@ -131,7 +131,7 @@ void nelLibro(libro::Libro& libro, const Aperto& a, Currency c, bool rimborso, b
 
 int righeGiornale(db::Database& db) { return db.scalar(S("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt(); }
 
-bool pagina(db::Database& db, const std::optional<Aperto>& a, Currency c, bool rimborso) {
+bool pagina(db::Database& db, const std::optional<Aperto>& a, Currency c, bool rimborso, bool negativo = false) {
     if (a->parte == QLatin1String("C")) {
         sales::Pagamento p;
         p.TIPOpagamento = S("C");
@@ -140,9 +140,14 @@ bool pagina(db::Database& db, const std::optional<Aperto>& a, Currency c, bool r
         p.txtCODcli = a->conto;
         p.numeroDocumento = a->numero;
         p.txtdesope = S("Incasso");
-        // An invoice in the customer's credit: the money given back ("Avere").
-        if (rimborso && a->tipo == QLatin1String("VF"))
-            p.SEZione = S("Avere");
+        // An invoice in the customer's credit: the money given back ("Avere"), or typed as a
+        // negative collection.
+        if (rimborso && a->tipo == QLatin1String("VF")) {
+            if (negativo)
+                p.TXTpIMP = testo(Currency() - c);
+            else
+                p.SEZione = S("Avere");
+        }
         return sales::REGISTRApagamento(db, documentoVendita(*a), p).registrato;
     } else {
         const bool reso = a->tipo == QLatin1String("BF");
@@ -200,7 +205,7 @@ void incassoPagina(db::Database& db, libro::Libro& libro, const std::array<quint
     const Currency c = importo(*a, x[2]);
     // An invoice's refund is the page's only on an invoice (a credit note's page pays out anyway).
     const bool rimborso = a->credito && a->tipo == QLatin1String("VF");
-    nelLibro(libro, *a, c, rimborso, pagina(db, a, c, rimborso), S("pagina"));
+    nelLibro(libro, *a, c, rimborso, pagina(db, a, c, rimborso, x[3] % 2 == 1), S("pagina"));
 }
 
 void incassoGiornale(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x) {

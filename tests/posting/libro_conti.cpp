@@ -154,6 +154,10 @@ Cent Libro::pagato(const Documento& d) const {
 Cent Libro::differenza(const Documento& d) const {
     if (d.genere == Genere::NotaCredito)
         return -residuo(d);
+    // A delivery note posts no entry: its card holds only what was collected on it (the cap adds
+    // its goods).
+    if (d.genere == Genere::Bolla)
+        return -incassato(d);
     if (d.genere != Genere::Prenotazione)
         return residuo(d);
     Cent dato = 0;

@@ -132,7 +132,8 @@ public:
     Cent consegnato(const Documento& d) const;
     Cent prenotato(const Documento& d) const;
     // What its header's DIFFERENZA holds: what is left of what it charges (a booking's delivered
-    // rows; a credit note's, below nothing: the shop owes it).
+    // rows; a credit note's, below nothing: the shop owes it; a delivery note's, what it collected,
+    // below nothing: it posts no charge).
     Cent differenza(const Documento& d) const;
     // What is left to collect (to give back, for a credit note); below nothing, the party's credit.
     Cent residuo(const Documento& d) const;

@@ -225,20 +225,14 @@ const char* const kRinumeraConIncassi = "nuovo numero di un documento incassato 
 const char* const kUsoCauzione = "uso della cauzione";
 const char* const kCauzioneNegativa = "cauzione versata sotto zero";
 const std::vector<LibroInAttesa> kLibroInAttesa = {
+    {kCauzioneNegativa, "reperti, the class of 156.3: a deposit typed below nothing is posted (incassi)"},
+    {kRinumeraConIncassi, "reperti: a document numbered again leaves the journal's collections of its number behind "
+                          "(the class of the lines naming a number; incassi)"},
     {kUsoCauzione, "156.4: a deposit used is posted as a second receipt of cash (incassi)"},
-    {kCauzioneNegativa, "reperti, class of 156.3: a deposit typed below nothing is posted (incassi)"},
-    {"^libro: .*: (pagamento [A-Z]* di|pagina di|giornale di|incasso al banco di) 0 preso",
-     "156.8: a collection of nothing is written (incassi)"},
-    {"^libro: .*: (incasso al banco di -|pagamento RC di |pagamento [A-Z]* ?di -)[0-9]+ preso, il libro lo rifiuta",
-     "156.3: a refund above what the sale owes back, or on one owing nothing, is posted (incassi)"},
     {"banco al cliente con incassi", "156.2: a sale leaving the counter leaves its collections on the emptied operation (banco)"},
     {"^libro: banco con reso", "156.1: copies handed back from another sale are in no entry and no VAT bucket of the sale (banco)"},
-    {kRinumeraConIncassi, "reperti: a document numbered again leaves the journal's collections of its number behind (class of "
-                          "156.5, the lines naming a number; incassi)"},
     {kCambioConIncassi, "reperti: a document moved to another customer leaves its collections on the first one's account, "
                         "its cap and DIFFERENZA disagree (class of 156.2; incassi, banco)"},
-    {"^libro: .*: residuo del tetto libro -", "156.5: a party's credit on a document: the cap gives 0, DIFFERENZA the credit (incassi)"},
-    {"^libro: bolla .*: DIFFERENZA libro", "156.5: a delivery note's DIFFERENZA is not what its cap takes (incassi)"},
     {"^libro: (fattura|nota credito|bolla) .*: PAGATO libro", "156.6: PAGATO does not follow the money (incassi)"},
     {"^libro: (banco|sospesa|prenotazione)( con reso)? \\(prezzi senza iva\\)",
      "reperti: with prices without VAT the counter's and the bookings window's entry takes them as including VAT, their VAT "
@@ -1534,7 +1528,8 @@ protected:
             cauzione += m.mezzo == libro::Mezzo::Cauzione ? m.importo : m.mezzo == libro::Mezzo::UsoCauzione ? -m.importo : 0;
         libro::Mezzo mezzo = libro::Mezzo::Contanti;
         libro::Cent verso = c;
-        bool atteso = c > 0 && c <= resta;
+        // (typed below nothing it gives back, at most what the booking owes back)
+        bool atteso = c > 0 ? c <= resta : c < 0 && resta < 0 && c >= resta;
         if (codice == QLatin1String("CV")) {
             mezzo = libro::Mezzo::Cauzione;
         } else if (codice == QLatin1String("AC")) {
@@ -1542,6 +1537,9 @@ protected:
         } else if (codice == QLatin1String("CU") || codice == QLatin1String("CT")) {
             mezzo = libro::Mezzo::UsoCauzione;
             atteso = c > 0 && c <= cauzione;
+        } else if (codice == QLatin1String("CV") && c < 0) {
+            // (the deposit given back is at most the deposit in hand)
+            atteso = atteso && -c <= cauzione;
         } else if (codice == QLatin1String("RC")) {
             verso = -c;
             atteso = c > 0 && resta < 0 && c <= -resta;
