@@ -4,8 +4,9 @@
 // WAL: the commit waits for the disk); argument 1 the same with synchronous=OFF, which shows
 // the posting's own cost. The figure that matters is the median of one posting, reported as
 // the counter "mediana_ms"; a first posting is measured against its floor in the same rounds
-// (bench/floors: another sale registered as durably straight on SQLite, "pavimento_ms",
-// "rapporto").
+// (bench/floors: another sale registered as durably straight on SQLite, what is left to collect
+// on it moved, "pavimento_ms", "rapporto"); the statements each runs as "frasi" and
+// "frasi_pavimento".
 //
 //   bench_posting     (VELMO_BENCH_DIR: folder of the archive; VELMO_BENCH_SECONDS: run time)
 #include "platform/context.h"
@@ -19,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <sqlite3.h>
 #include <memory>
 #include <random>
 #include <vector>
@@ -115,6 +117,22 @@ double secondi() {
     return s > 0 ? s : 2.0;
 }
 
+// The statements `fare` runs on the connection (each begun, a trigger's included).
+template <typename Fare>
+int frasiDi(sqlite3* db, Fare fare) {
+    int n = 0;
+    sqlite3_trace_v2(
+        db, SQLITE_TRACE_STMT,
+        [](unsigned, void* conta, void*, void*) {
+            ++*static_cast<int*>(conta);
+            return 0;
+        },
+        &n);
+    fare();
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    return n;
+}
+
 // New sales of random customers, the window's recordsets open on each: one posting timed per
 // sale, the first one or (riscrive) a rewrite with new amounts after an untimed first posting.
 void misura(benchmark::State& state, unsigned seme, bool riscrive) {
@@ -162,6 +180,21 @@ void misura(benchmark::State& state, unsigned seme, bool riscrive) {
             pavimento.push_back(bench::msDa(t1));
             state.ResumeTiming();
         }
+    }
+    if (!riscrive && !ms.empty()) {
+        // The statements each runs, one more registration of each counted untimed.
+        const int op = a.nuovaVendita(quale(rng));
+        const QString codice = bench::codiceCliente(quale(rng));
+        ArrayContabili importi = entrata(codice, Currency::fromInt(100));
+        ArrayContabili salvati;
+        Registrazione r = vendita(op, true);
+        Recordsets rs(*a.db, op);
+        state.counters["frasi"] =
+            frasiDi(a.db->handle(), [&] { REGISTRAcontabile(r, importi, salvati, rs.coge, &rs.iva, &rs.testa); });
+        const int altra = a.nuovaVendita(quale(rng));
+        const QByteArray cliente = bench::codiceCliente(quale(rng)).toLatin1();
+        state.counters["frasi_pavimento"] =
+            frasiDi(a.db->handle(), [&] { nuda.scrive(altra, cliente.constData(), righe); });
     }
     bench::riporta(state, ms, pavimento);
 }

@@ -1,7 +1,9 @@
 // A sale's registration straight on SQLite, as durable as the program's (the connection's own
 // settings): in one transaction the next accounting number taken from the company's counter,
 // the four lines (customer, goods, VAT, transport), the customer's and the three accounts'
-// balances moved, the number written on the document; every statement prepared once.
+// balances moved, the number written on the document with what is left to collect moved by the
+// lines written (the document's card counts its own lines but the customer's, avere less dare,
+// each side to the cent); every statement prepared once.
 #include "floors/floors_banco.h"
 
 #include "floors/comuni.h"
@@ -20,7 +22,7 @@ const char* const kFrasi[] = {
     "WHERE CODICE = ?1",
     "UPDATE vlm_con SET SALDOAVERE = IFNULL(SALDOAVERE, 0) + ?2, SALDO = IFNULL(SALDODARE, 0) - IFNULL(SALDOAVERE, 0) - ?2 "
     "WHERE CODICE = ?1",
-    "UPDATE vlm_01t SET OPERCO = ?1 WHERE OPERAZIONE = ?2 AND TIPO = 'VF'",
+    "UPDATE vlm_01t SET OPERCO = ?1, DIFFERENZA = IFNULL(DIFFERENZA, 0) + ?3 WHERE OPERAZIONE = ?2 AND TIPO = 'VF'",
     "COMMIT"};
 
 enum { kInizio, kNumero, kRiga, kCliente, kConto, kOperco, kFine };
@@ -76,9 +78,14 @@ bool RegistrazioneVendita::scrive(long long operazione, const char* cliente, con
         if (!passo(db_, b))
             return false;
     }
+    // The accounts' lines in Avere: what the card gains, to the cent.
+    long long avere = 0;
+    for (int k = 1; k < 4; ++k)
+        avere += decimillesimi(righe[k].importo);
     sqlite3_stmt* o = frasi_[kOperco];
     sqlite3_bind_int64(o, 1, numero);
     sqlite3_bind_int64(o, 2, operazione);
+    sqlite3_bind_double(o, 3, double(centesimi(avere)) / 100.0);
     return passo(db_, o) && passo(db_, frasi_[kFine]);
 }
 

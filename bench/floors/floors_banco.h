@@ -22,7 +22,8 @@ private:
     std::vector<sqlite3_stmt*> frasi_;
 };
 
-// A sale's registration: its accounting number, four lines and their balances.
+// A sale's registration: its accounting number, four lines and their balances, and what is left
+// to collect on the document moved by its lines.
 class RegistrazioneVendita {
 public:
     struct Conto {
