@@ -67,11 +67,22 @@ class Scheda {
 public:
     // Without the lines of registration `esclusa` when it is not 0.
     Scheda(db::Database& db, const Testata& t, qint64 esclusa = 0) : db_(db), t_(t), esclusa_(esclusa) {
-        proprie_ = linee(db, S("OPERMOMA = ? AND TIPOMOMA = ?") + senza(), {t.operazione, t.tipo});
-        std::sort(proprie_.begin(), proprie_.end(), ordine);
+        proprie_ = proprieDi(db, t, senza());
         // (the planner told that few lines are linked to any document, or it walks the journal)
         collegate_ = linee(db, S("likelihood(OPEMAGACOLLE = ?, 0.000001)") + senza(), {t.operazione});
     }
+    // The card of lines already read: the document's own (in their order) and those linked to
+    // it; those naming its number read when the card asks for them.
+    Scheda(db::Database& db, const Testata& t, std::vector<Linea> proprie, std::vector<Linea> collegate)
+        : db_(db), t_(t), esclusa_(0), proprie_(std::move(proprie)), collegate_(std::move(collegate)) {}
+
+    static std::vector<Linea> proprieDi(db::Database& db, const Testata& t, const QString& senza = QString()) {
+        std::vector<Linea> v = linee(db, S("OPERMOMA = ? AND TIPOMOMA = ?") + senza, {t.operazione, t.tipo});
+        std::sort(v.begin(), v.end(), ordine);
+        return v;
+    }
+    std::vector<Linea>& proprie() { return proprie_; }
+    std::vector<Linea>& collegate() { return collegate_; }
 
     std::optional<scheda::Figure> figure() {
         const scheda::Documento d{t_.tabella, t_.tipo, t_.menu, t_.clifor, t_.fat, t_.operazione, t_.dato,
@@ -247,6 +258,12 @@ InCorso chiaveDi(const db::Database& db, const TestataBloccabile& t) {
 
 } // namespace
 
+// The card as a write under way found it: its header and the lines read.
+struct DifferenzaInCorso::Carta {
+    Testata testata;
+    std::vector<Linea> proprie, collegate;
+};
+
 DifferenzaInCorso::DifferenzaInCorso(db::Database& db, const TestataBloccabile& t, const db::Recordset* letta)
     : db_(db), t_(t) {
     const InCorso k = chiaveDi(db, t);
@@ -254,10 +271,52 @@ DifferenzaInCorso::DifferenzaInCorso(db::Database& db, const TestataBloccabile& 
         return;
     if (const std::optional<Testata> h = testata(db, t, letta)) {
         t_.tabella = h->tabella;
-        prima_ = Scheda(db, *h).figura().value_or(Currency());
+        carta_ = std::make_shared<Carta>();
+        carta_->testata = *h;
+        Scheda scheda(db, carta_->testata);
+        prima_ = scheda.figura().value_or(Currency());
+        carta_->proprie = std::move(scheda.proprie());
+        carta_->collegate = std::move(scheda.collegate());
     }
     inCorso().push_back(k);
     attiva_ = true;
+}
+
+void DifferenzaInCorso::muoviProprie() {
+    if (!attiva_)
+        return;
+    if (!carta_) {
+        muovi();
+        return;
+    }
+    Carta& c = *carta_;
+    const Testata& h = c.testata;
+    std::vector<Linea> proprie = Scheda::proprieDi(db_, h);
+    // A line's key is its registration and row: the linked lines that were or are the
+    // document's own stand as its own lines now do.
+    auto chiave = [](const Linea& l) { return std::pair(l.operazione, l.numriga); };
+    std::vector<std::pair<qint64, qint64>> tocche;
+    for (const std::vector<Linea>* v : {&c.proprie, &proprie})
+        for (const Linea& l : *v)
+            tocche.push_back(chiave(l));
+    std::sort(tocche.begin(), tocche.end());
+    std::vector<Linea> collegate;
+    for (const Linea& l : c.collegate)
+        if (!std::binary_search(tocche.begin(), tocche.end(), chiave(l)))
+            collegate.push_back(l);
+    for (const Linea& l : proprie)
+        if (l.opemagacolle == h.operazione)
+            collegate.push_back(l);
+    Scheda scheda(db_, h, proprie, collegate);
+    const Currency dopo = scheda.figura().value_or(Currency());
+    const Currency nuova = h.differenza + dopo - prima_;
+    if (dopo != prima_)
+        db_.execute(S("UPDATE %1 SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(h.tabella),
+                    {nuova.toVariant(), h.operazione, h.tipo});
+    c.testata.differenza = nuova;
+    c.proprie = std::move(proprie);
+    c.collegate = std::move(collegate);
+    prima_ = dopo;
 }
 
 DifferenzaInCorso::~DifferenzaInCorso() {
@@ -274,11 +333,19 @@ void DifferenzaInCorso::muovi(const db::Recordset* letta) {
     const std::optional<Testata> h = testata(db_, t_, letta);
     if (!h)
         return;
-    const Currency dopo = Scheda(db_, *h).figura().value_or(Currency());
+    Scheda scheda(db_, *h);
+    const Currency dopo = scheda.figura().value_or(Currency());
+    const Currency nuova = h->differenza + dopo - prima_;
     if (dopo != prima_)
         db_.execute(S("UPDATE %1 SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(h->tabella),
-                    {(h->differenza + dopo - prima_).toVariant(), h->operazione, h->tipo});
+                    {nuova.toVariant(), h->operazione, h->tipo});
     prima_ = dopo;
+    if (carta_) {
+        carta_->testata = *h;
+        carta_->testata.differenza = nuova;
+        carta_->proprie = std::move(scheda.proprie());
+        carta_->collegate = std::move(scheda.collegate());
+    }
 }
 
 void DIFFERENZAsegue(db::Database& db, const TestataBloccabile& t, const db::Recordset* letta) {

@@ -15,6 +15,7 @@
 #include "posting/blocchi.h"
 
 #include <list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -64,12 +65,18 @@ public:
     DifferenzaInCorso(const DifferenzaInCorso&) = delete;
     DifferenzaInCorso& operator=(const DifferenzaInCorso&) = delete;
     void muovi(const db::Recordset* letta = nullptr);
+    // The same after a write that changed of the document's lines only its own (OPERMOMA and
+    // TIPOMOMA its, an entry of its) and none of what its header holds for the card: the own lines
+    // read once more, the others and the header as the card found them before the write.
+    void muoviProprie();
 
 private:
+    struct Carta;
     db::Database& db_;
     TestataBloccabile t_;
     vb::Currency prima_;
     bool attiva_ = false;
+    std::shared_ptr<Carta> carta_;
 };
 
 // The documents whose cards the journal lines `dove` selects (bound `valori`) are on: the one

@@ -329,8 +329,9 @@ bool REGISTRAcontabile(Registrazione& r, ArrayContabili& importi, ArrayContabili
             (w.tipoContabile == QLatin1String("FTV") || w.tipoContabile == QLatin1String("FTA")))
             differenza.emplace(db, TestataBloccabile{QString(), documento, w.tipoMoma});
         risultato = registra(db, w, a, o, rsCoge, rsIva, rsTesta);
+        // The entry writes the document's own lines alone, never its header's figures.
         if (differenza)
-            differenza->muovi();
+            differenza->muoviProprie();
         t.commit();
     } catch (...) {
         // The recordsets show the archive as the rollback left it.
