@@ -83,10 +83,14 @@ void attendeFattura(db::Database& db, const QString& testata, qint64 operazione,
 // more: the rows that invoice still holds on record (but by the record `escluso`, being given
 // back) name it, each on its own. Invoiced by none, only the program's closing is undone: a
 // person's "Da NON fatturare" stays.
+void togliCopieRimaste(db::Database& db, qint64 operazione, const QString& tipo, qint64 fattura, qint64 escluso);
+
 void riapre(db::Database& db, bool operazioni, qint64 operazione, const QString& tipo, qint64 fattura, qint64 escluso,
             int rigaEsclusa = -1) {
     const QString testata = operazioni ? S("vlm_01t") : S("vlm_01tb");
     if (fattura != 0) {
+        if (!operazioni)
+            togliCopieRimaste(db, operazione, tipo, fattura, escluso);
         // A copy the document made itself by invoicing keeps its own mark: the invoice's number
         // in OPEFATDIF would make it stand for goods. The row given back stays held only where
         // the invoice took the rest of it whole; another part taken of it leaves it open.
@@ -171,6 +175,64 @@ void consegnateDellaRiga(db::Database& db, const Acquisito& a, Currency consegna
     }
 }
 
+// An acquisition as its record holds it (the recordset on the record, its rowid as ID).
+Acquisito dalRecord(const db::Recordset& r) {
+    Acquisito a;
+    a.id = r[S("ID")].toLong();
+    a.operazione = r[S("OPERAZIONE")].toLong();
+    a.tipo = r[S("TIPO")].str();
+    a.numrig = r[S("NUMRIG")].toInt();
+    a.archivio = r[S("ARKIVIO")].str();
+    a.opeSorg = r[S("OPESORG")].toLong();
+    a.rigaSorg = r[S("RIGASORG")].toInt();
+    a.cosa = r[S("COSA")].str();
+    a.qua = r[S("QUA")].cur();
+    a.importo = r[S("IMPORTO")].cur();
+    a.intera = r[S("INTERA")].toBool();
+    a.scritta = r[S("SCRITTA")].toBool();
+    a.codice = r[S("CODICE")].str();
+    a.tipoArticolo = r[S("TIPOART")].str();
+    a.variante = r[S("NUMPER")].str();
+    a.colli = r[S("COLLI")].cur();
+    a.parte = r[S("CLIFOR")].str();
+    a.chiude = r[S("CHIUDE")].toBool();
+    a.tquaSorg = r[S("TQUASORG")].str();
+    a.unaVolta = r[S("UNAVOLTA")].toBool();
+    a.tolta = r[S("TOLTA")].toBool();
+    return a;
+}
+
+// A note an invoice took whole before its copies took their part off its totals (an older
+// archive's), waiting again: the copies the invoice keeps (but `escluso`, being given back) take
+// it now, so that its totals are what is left of it to invoice.
+void togliCopieRimaste(db::Database& db, qint64 operazione, const QString& tipo, qint64 fattura, qint64 escluso) {
+    std::vector<Acquisito> copie;
+    for (db::Recordset r = db.openRecordset(S("SELECT rowid AS ID, * FROM vlm_acquisiti WHERE OPERAZIONE = ? AND TIPO = ? "
+                                              "AND OPESORG = ? AND UPPER(TRIM(ARKIVIO)) = 'VLM_01TB' AND "
+                                              "UPPER(TRIM(COSA)) = 'COPIA' AND INTERA <> 0 AND IFNULL(TOLTA, 0) = 0 AND "
+                                              "rowid <> ?"),
+                                            {fattura, tipo, operazione, escluso});
+         !r.EOF_(); r.MoveNext())
+        copie.push_back(dalRecord(r));
+    if (copie.empty())
+        return;
+    db::Recordset h =
+        db.openRecordset(S("SELECT CODIVA, SCODE, TIPO FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ?"), {operazione, tipo});
+    if (h.EOF_())
+        return;
+    for (Acquisito& a : copie) {
+        db::Recordset riga = db.openRecordset(S("SELECT TQUA, PREZZO, SCO1, SCO2, SCO3, SCO4, CODICE, LEGATOA FROM vlm_01cb "
+                                                "WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+                                              {operazione, tipo, a.rigaSorg});
+        // A line without article, or an article's further description line, counts in no total.
+        if (riga.EOF_() || riga[S("CODICE")].str().isEmpty() ||
+            rigaDescrizione(riga[S("CODICE")].str(), riga[S("LEGATOA")].str()))
+            continue;
+        togliCopiaDallaTestata(db, a, h, riga);
+        db.execute(S("UPDATE vlm_acquisiti SET TOLTA = 1, IMPORTO = ? WHERE rowid = ?"), {a.importo.toVariant(), a.id});
+    }
+}
+
 } // namespace
 
 void riapreFatturato(db::Database& db, qint64 operazione, const QString& tipo) {
@@ -216,9 +278,26 @@ bool toltaDallaTestata(db::Database& db, qint64 operazione, const QString& tipo,
     if (!db.tableExists(S("vlm_acquisiti")))
         return false;
     return db.scalar(S("SELECT 1 FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND RIGASORG = ? "
-                       "AND INTERA <> 0 AND UPPER(TRIM(COSA)) IN ('DDT', 'DDTVEN', 'CONTO') LIMIT 1"),
+                       "AND INTERA <> 0 AND (UPPER(TRIM(COSA)) IN ('DDT', 'DDTVEN', 'CONTO') OR "
+                       "(UPPER(TRIM(COSA)) = 'COPIA' AND IFNULL(TOLTA, 0) <> 0)) LIMIT 1"),
                      {operazione, tipo, numrig})
         .isValid();
+}
+
+bool copiataDallaTestata(db::Database& db, qint64 operazione, const QString& tipo, int numrig) {
+    if (!db.tableExists(S("vlm_acquisiti")))
+        return false;
+    return db.scalar(S("SELECT 1 FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND RIGASORG = ? AND INTERA <> 0 "
+                       "AND UPPER(TRIM(COSA)) = 'COPIA' AND IFNULL(TOLTA, 0) <> 0 AND UPPER(TRIM(ARKIVIO)) = 'VLM_01TB' "
+                       "LIMIT 1"),
+                     {operazione, tipo, numrig})
+        .isValid();
+}
+
+void togliCopiaDallaTestata(db::Database& db, Acquisito& a, const db::Recordset& testata, const db::Recordset& riga) {
+    a.importo = importoSorgente(db, testata, riga, a.codice, a.qua);
+    a.tolta = true;
+    muoveTestataSorgente(db, a, -1);
 }
 
 void rifiutaSePresa(db::Database& db, const QString& righe, qint64 operazione, const QString& tipo, int numrig) {
@@ -472,11 +551,11 @@ int registraPreseDaiSegni(db::Database& db) {
 
 qint64 registra(db::Database& db, const Acquisito& a) {
     db.execute(S("INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, "
-                 "INTERA, SCRITTA, CODICE, TIPOART, NUMPER, COLLI, CLIFOR, CHIUDE, TQUASORG, UNAVOLTA) "
-                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 "INTERA, SCRITTA, CODICE, TIPOART, NUMPER, COLLI, CLIFOR, CHIUDE, TQUASORG, UNAVOLTA, TOLTA) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {a.operazione, a.tipo, a.numrig, a.archivio, a.opeSorg, a.rigaSorg, a.cosa, a.qua.toVariant(),
                 a.importo.toVariant(), a.intera, a.scritta, a.codice, a.tipoArticolo, a.variante, a.colli.toVariant(),
-                a.parte, a.chiude, a.tquaSorg, a.unaVolta});
+                a.parte, a.chiude, a.tquaSorg, a.unaVolta, a.tolta});
     return db.scalar(S("SELECT last_insert_rowid()")).toLongLong();
 }
 
@@ -494,30 +573,8 @@ QList<Acquisito> diDocumento(db::Database& db, qint64 operazione, const QString&
     db::Recordset r = db.openRecordset(S("SELECT rowid AS ID, * FROM vlm_acquisiti WHERE OPERAZIONE = ? AND TIPO = ? "
                                          "AND NOT ") + presaDellAnnoPrecedente() + S(" ORDER BY rowid"),
                                        {operazione, tipo});
-    for (; !r.EOF_(); r.MoveNext()) {
-        Acquisito a;
-        a.id = r[S("ID")].toLong();
-        a.operazione = r[S("OPERAZIONE")].toLong();
-        a.tipo = r[S("TIPO")].str();
-        a.numrig = r[S("NUMRIG")].toInt();
-        a.archivio = r[S("ARKIVIO")].str();
-        a.opeSorg = r[S("OPESORG")].toLong();
-        a.rigaSorg = r[S("RIGASORG")].toInt();
-        a.cosa = r[S("COSA")].str();
-        a.qua = r[S("QUA")].cur();
-        a.importo = r[S("IMPORTO")].cur();
-        a.intera = r[S("INTERA")].toBool();
-        a.scritta = r[S("SCRITTA")].toBool();
-        a.codice = r[S("CODICE")].str();
-        a.tipoArticolo = r[S("TIPOART")].str();
-        a.variante = r[S("NUMPER")].str();
-        a.colli = r[S("COLLI")].cur();
-        a.parte = r[S("CLIFOR")].str();
-        a.chiude = r[S("CHIUDE")].toBool();
-        a.tquaSorg = r[S("TQUASORG")].str();
-        a.unaVolta = r[S("UNAVOLTA")].toBool();
-        l << a;
-    }
+    for (; !r.EOF_(); r.MoveNext())
+        l << dalRecord(r);
     return l;
 }
 
@@ -584,8 +641,8 @@ void restituisceSorgente(db::Database& db, const Acquisito& a) {
         }
     }
     h.Close();
-    // A copy took nothing off the header.
-    if (a.cosa != QLatin1String("COPIA"))
+    // A copy took nothing off the header, but a delivery note's that left its totals.
+    if (a.cosa != QLatin1String("COPIA") || a.tolta)
         muoveTestataSorgente(db, a, +1);
     const auto rigaSorgente = [&] {
         return db.openRecordset(

@@ -35,6 +35,10 @@ struct Acquisito {
     // A delivery-note row taken whole at once, none of it taken before: the source row holds the
     // figures it was taken at (a row taken in parts keeps its own, whatever becomes of the parts)
     bool unaVolta = false;
+    // A copy made by invoicing a delivery note whole ("COPIA" of "VLM_01TB") that took its part off
+    // the note's totals, as a take does; a copy recorded without it (an older archive's) left the
+    // note's totals as they were.
+    bool tolta = false;
     QString tquaSorg;            // the source row's movement type ("" read as a load's or a sale's)
     // The stock side: the article, its kind and variant, the packages, the taking party.
     QString codice, tipoArticolo, variante;
@@ -48,9 +52,18 @@ qint64 presaDa(db::Database& db, const QString& righe, qint64 operazione, const 
 
 // A source row taken whole by an acquisition that took its part off the source header's totals:
 // a row the acquisition dialog took, whatever document its marks name since (the check of
-// invoiced operations marks every row of an invoiced note as its invoice's). A row its note's
-// invoicing copied left the note's totals as they were. Through the index of the sources.
+// invoiced operations marks every row of an invoiced note as its invoice's), or a delivery note's
+// row its invoicing copied (a copy recorded as one that took its part off). Through the index of
+// the sources.
 bool toltaDallaTestata(db::Database& db, qint64 operazione, const QString& tipo, int numrig);
+// A delivery note's row an invoice copied, invoicing the note whole, and took off its totals: the
+// row carries no mark of its own (the note's header names the invoice). Through the index of the
+// sources.
+bool copiataDallaTestata(db::Database& db, qint64 operazione, const QString& tipo, int numrig);
+// A delivery note's row copied by invoicing the note whole (`a`, "COPIA" of "VLM_01TB", its row
+// the source's recordset `riga`, the note's header `testata` with CODIVA, SCODE and TIPO): its
+// part leaves the note's totals as a take's does, the record saying so (`tolta`, `importo`).
+void togliCopiaDallaTestata(db::Database& db, Acquisito& a, const db::Recordset& testata, const db::Recordset& riga);
 
 // Refuses, with its message, the change or reversal of a row that another document took: the
 // taken part stays that document's until it gives it back (its row taken back, or it deleted).

@@ -18,6 +18,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace velmo::posting {
 
@@ -80,6 +81,7 @@ public:
 
     // One ticked item of the list: false when the document was taken meanwhile.
     bool documento(const DocumentoLista& d, EsitoFatturazione& esito) {
+        tolte_.clear();
         const Tabelle t = tabelle(d);
         if (t.testata.isEmpty())
             return true;
@@ -117,7 +119,7 @@ public:
             // A row another document took whole is invoiced there.
             if (genere_ != Genere::Preventivi && presaDaAltri(sorgente))
                 continue;
-            copiaRiga(sorgente, t.testata.toUpper());
+            copiaRiga(sorgente, t.testata.toUpper(), testata);
             ++esito.righeAggiunte;
             // A voucher's row names the invoice that took it; a copy it made itself by invoicing
             // keeps its own mark, or it would stand for goods its source stands for.
@@ -135,6 +137,10 @@ public:
         testata.set(S("TESTFATT"), S("N"));
         testata.set(S("OPEFATDIF"), f_.operazione);
         testata.Update();
+        // A delivery note's copied rows leave its totals: nothing of it is left to invoice.
+        for (const acquisiti::Acquisito& a : tolte_)
+            acquisiti::muoveTestataSorgente(db_, a, -1);
+        tolte_.clear();
 
         if (genere_ == Genere::Preventivi) {
             preventivi_ << d.operazione;
@@ -259,7 +265,7 @@ private:
     }
 
     // `archivio` names the source's header table as the acquisitions record it ("VLM_01TB", "VLM_01T").
-    void copiaRiga(const db::Recordset& sorgente, const QString& archivio) {
+    void copiaRiga(const db::Recordset& sorgente, const QString& archivio, const db::Recordset& testata) {
         righe_.AddNew();
         for (const QString& campo : sorgente.fieldNames())
             if (righe_.hasField(campo))
@@ -290,12 +296,14 @@ private:
         }
         righe_.Update();
         if (genere_ != Genere::Preventivi)
-            registraCopia(sorgente, archivio, numrig_);
+            registraCopia(sorgente, archivio, numrig_, testata);
     }
 
     // A delivery note's or a voucher's row copied: the invoice's row is changed only by giving it
-    // back (its source row waits to be invoiced again) and taking it again.
-    void registraCopia(const db::Recordset& sorgente, const QString& archivio, int numrig) {
+    // back (its source row waits to be invoiced again) and taking it again. A delivery note's
+    // row's part leaves the note's totals once its header is marked invoiced, at the note's own
+    // figures, as a take's does.
+    void registraCopia(const db::Recordset& sorgente, const QString& archivio, int numrig, const db::Recordset& testata) {
         acquisiti::Acquisito a;
         a.operazione = f_.operazione;
         a.tipo = f_.tipo;
@@ -312,6 +320,13 @@ private:
         a.variante = sorgente[S("NUMPER")].str();
         a.colli = sorgente[S("COLLI")].cur();
         a.parte = f_.clifor;
+        // A line without article, or an article's further description line, counts in no total.
+        if (archivio == QLatin1String("VLM_01TB") && !a.codice.isEmpty() &&
+            !rigaDescrizione(a.codice, sorgente.hasField(S("LEGATOA")) ? sorgente[S("LEGATOA")].str() : QString())) {
+            a.importo = acquisiti::importoSorgente(db_, testata, sorgente, a.codice, a.qua);
+            a.tolta = true;
+            tolte_.push_back(a);
+        }
         acquisiti::registra(db_, a);
     }
 
@@ -409,6 +424,8 @@ private:
     int numrig_ = 0;
     int numriga_ = 0;
     QList<qint64> preventivi_;
+    // The copies of the delivery note being invoiced whose part leaves its totals.
+    std::vector<acquisiti::Acquisito> tolte_;
 };
 
 EsitoFatturazione fattura(db::Recordset& testata, const QList<DocumentoLista>& lista, Genere genere, bool riferimenti) {

@@ -101,10 +101,18 @@ void riporta(db::Recordset& corpo, const QString& codice, const QString& motivo)
 }
 
 // A row another document took whole through the acquisition dialog (delivery-note or
-// consignment rows): the acquisition took it off this header's totals, so it counts no more,
-// whatever recalculates. A note invoiced whole keeps its rows in its totals, marked or not;
-// rows an invoice copied from delivery notes name the invoice itself and still count.
-bool presaIntera(db::Database& db, db::Recordset& corpo) {
+// consignment rows), or a delivery note's row its invoicing copied: the take took it off this
+// header's totals, so it counts no more, whatever recalculates (a note's totals are what is left
+// of it to invoice). A copy recorded as leaving the note's totals as they were (an older
+// archive's) keeps the row in them; rows an invoice copied from delivery notes name the invoice
+// itself and still count in the invoice. `fatturata`: the invoice the header names as having
+// taken it whole, whose copies leave no mark on the note's rows.
+bool presaIntera(db::Database& db, db::Recordset& corpo, qint64 fatturata) {
+    if (fatturata != 0 && corpo.hasField(QStringLiteral("OPERAZIONE")) &&
+        fatturata != corpo[QStringLiteral("OPERAZIONE")].toLong() &&
+        acquisiti::copiataDallaTestata(db, corpo[QStringLiteral("OPERAZIONE")].toLong(), corpo[QStringLiteral("TIPO")].str(),
+                                       corpo[QStringLiteral("NUMRIG")].toInt()))
+        return true;
     if (!corpo.hasField(QStringLiteral("TEST_ACQU")) || !corpo.hasField(QStringLiteral("OPEFATDIF")) ||
         corpo[QStringLiteral("TEST_ACQU")].str().toUpper() != QLatin1String("S"))
         return false;
@@ -260,6 +268,10 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
             }
 
             TotaliTestata totali;
+            // A delivery note invoiced whole (its copies leave no mark on its rows).
+            const qint64 fatturata = parola == QLatin1String("DDT") && testata.hasField(QStringLiteral("OPEFATDIF"))
+                                         ? testata[QStringLiteral("OPEFATDIF")].toLong()
+                                         : 0;
             if (corpo.RecordCount() > 0) {
                 for (corpo.MoveFirst(); !corpo.EOF_(); corpo.MoveNext()) {
                     const QString codice = corpo[QStringLiteral("CODICE")].str();
@@ -272,7 +284,7 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
                         continue;
                     try {
                         // Whatever year it was taken in, carried or not.
-                        if (presaIntera(p.db(), corpo)) {
+                        if (presaIntera(p.db(), corpo, fatturata)) {
                             // The goods still went out with this document: its weight, packages and
                             // packaging levy stay, as the acquisition leaves them.
                             TotaliTestata solo;

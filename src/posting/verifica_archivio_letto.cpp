@@ -283,8 +283,8 @@ void ArchivioLetto::leggiAcquisizioni() {
         for (const Riga& x : righe)
             lette.insert(x.operazione);
     db::Recordset a = db.openRecordset(
-        S("SELECT OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, INTERA, SCRITTA "
-          "FROM vlm_acquisiti") +
+        S("SELECT OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, INTERA, SCRITTA, "
+          "IFNULL(TOLTA, 0) AS TOLTA FROM vlm_acquisiti") +
             (scelta ? S(" WHERE ") + inElenchi(S("rowid"), S("vlm_acquisiti"), {"OPERAZIONE", "OPESORG"}) : QString()),
         scelta ? QVariantList{valoriJson(lette), valoriJson(lette)} : QVariantList{});
     // The takes the rows' marks tell and no record holds (an archive from before the record, or
@@ -327,6 +327,13 @@ void ArchivioLetto::leggiAcquisizioni() {
         }
         if (cosa == QLatin1String("CONTO") && scritta)
             totaleConsegna[{testataSorgente, chiaveOp(a[S("OPESORG")].toLong(), tipo)}] += a[S("IMPORTO")].cur();
+        if (cosa == QLatin1String("COPIA") && a[S("INTERA")].toBool() && a[S("TOLTA")].toBool() &&
+            sorgente == QLatin1String("vlm_01cb")) {
+            auto it = perChiave.find(sorgente + QLatin1Char('|') + chiaveOp(a[S("OPESORG")].toLong(), tipo) +
+                                     QLatin1Char('|') + a[S("RIGASORG")].str());
+            if (it != perChiave.end())
+                it.value()->copiataTolta = true;
+        }
     }
     for (const acquisiti::PresaDaiSegni& p : preseDaiSegni) {
         auto t = perChiave.find(p.righePresa + QLatin1Char('|') + chiaveOp(p.presa, p.tipo) + QLatin1Char('|') +

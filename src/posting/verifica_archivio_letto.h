@@ -88,6 +88,7 @@ struct Riga {
     bool presaDaDdt = false;  // written by an acquisition of a delivery-note row, whose stock the note moved
     vb::Currency presaInParte; // taken off this row in part by acquisitions (its stock stays the source's)
     qint64 toltaDa = 0;       // taken whole by this acquisition, which took it off its header's totals
+    bool copiataTolta = false; // a delivery note's row its invoicing copied and took off the note's totals
 };
 
 struct Testata {
@@ -161,12 +162,14 @@ private:
 
 // The combined code a stored row stands for.
 QString codiceRiga(const Riga& x);
-// A row taken whole by another document through the acquisition dialog: its amount and VAT
-// are the taking document's, whatever invoice the marks of its note's rows name since. A
-// note invoiced whole keeps its rows, marked or not.
+// A row taken whole by another document through the acquisition dialog, or a delivery note's row
+// its invoicing copied: its amount and VAT are the taking document's, whatever invoice the marks
+// of its note's rows name since, and it is no more of what is left of its note to invoice. A note
+// invoiced whole before its copies took their part off its totals (an older archive's) keeps its
+// rows, marked or not.
 inline bool presaIntera(const Riga& x) {
-    return x.testAcqu == QLatin1String("S") && x.opeAcqu != 0 && x.opeAcqu != x.operazione &&
-           x.opefatdif == x.opeAcqu && x.toltaDa != 0;
+    return x.copiataTolta || (x.testAcqu == QLatin1String("S") && x.opeAcqu != 0 && x.opeAcqu != x.operazione &&
+                              x.opefatdif == x.opeAcqu && x.toltaDa != 0);
 }
 // A document carried from last year that holds none of this year's own rows: the summary
 // and the entry it got at the carry-over hold no amounts.

@@ -108,7 +108,10 @@ void declareStockTables(Registry& r) {
                  // The source row's movement type: the header totals its part left.
                  text(s("TQUASORG"), 4),
                  // A delivery-note row taken whole at once: the row took the figures it was taken at.
-                 boolean(s("UNAVOLTA"))},
+                 boolean(s("UNAVOLTA")),
+                 // A copy made by invoicing a delivery note whole whose part left the note's totals
+                 // (the note's totals are what is left of it to invoice).
+                 boolean(s("TOLTA"))},
                 {},
                 {idx("vlm_acquisiti_operazione", {"OPERAZIONE", "TIPO"}),
                  // The stock rule reads what was taken off each source row.

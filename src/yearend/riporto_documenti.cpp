@@ -199,8 +199,9 @@ std::vector<qint64> selezionati(db::Database& prec, const QString& tabella, cons
 // What other documents took of a carried document's rows, and what it took of theirs, as the
 // new year knows them: between two documents carried, the records and the marks name the
 // copies; a note's row taken whole by a document that stays last year's stays taken and off the
-// header, as its marks say (posting/acquisiti.h). A part taken by such a document, or a copy it
-// made by invoicing, stays last year's: the row holds what is left, or counts as it did.
+// header, as its marks say (posting/acquisiti.h), and so does one its invoicing copied off the
+// note's totals. A part taken by such a document, or a copy it made by invoicing that left the
+// totals, stays last year's: the row holds what is left, or counts as it did.
 void riportaPrese(db::Database& cur, db::Database& prec, Campi& campi, const PassoSospesi& p, qint64 vecchia,
                   qint64 nuova) {
     const QString righe = s(p.righe);
@@ -209,12 +210,19 @@ void riportaPrese(db::Database& cur, db::Database& prec, Campi& campi, const Pas
                                                     "UPPER(TRIM(ARKIVIO)) = ? AND OPERAZIONE <> OPESORG ORDER BY rowid"),
                                                   {vecchia, s(p.testata).toUpper()});
              !a.EOF_(); a.MoveNext()) {
+            const QString cosa = a[s("COSA")].str().trimmed().toUpper();
             if (const qint64 copia = copiaRiportata(cur, a[s("OPERAZIONE")].toLong()))
                 inserisciCopia(cur, campi, s("vlm_acquisiti"), a, {{s("OPERAZIONE"), copia}, {s("OPESORG"), nuova}});
-            else if (const QString cosa = a[s("COSA")].str().trimmed().toUpper();
-                     a[s("INTERA")].toBool() && (cosa == QLatin1String("DDT") || cosa == QLatin1String("DDTVEN")))
+            else if (a[s("INTERA")].toBool() && (cosa == QLatin1String("DDT") || cosa == QLatin1String("DDTVEN")))
                 inserisciCopia(cur, campi, s("vlm_acquisiti"), a,
                                {{s("OPESORG"), nuova}, {s("NUMRIG"), 0}, {s("SCRITTA"), false}, {s("CHIUDE"), false}});
+            // A copy that took its part off the note's totals is, for the new year, a take by a
+            // document of last year's.
+            else if (a[s("INTERA")].toBool() && cosa == QLatin1String("COPIA") && a.hasField(s("TOLTA")) &&
+                     a[s("TOLTA")].toBool())
+                inserisciCopia(cur, campi, s("vlm_acquisiti"), a,
+                               {{s("OPESORG"), nuova}, {s("NUMRIG"), 0}, {s("SCRITTA"), false}, {s("CHIUDE"), false},
+                                {s("COSA"), s("DDTVEN")}, {s("TOLTA"), false}});
         }
         for (db::Recordset a = prec.openRecordset(s("SELECT * FROM vlm_acquisiti WHERE OPERAZIONE = ? AND TIPO = 'VF' AND "
                                                     "OPESORG <> OPERAZIONE ORDER BY rowid"),

@@ -165,8 +165,9 @@ TEST_F(Annulla, DeletingAnInvoiceFreesWhatWentIntoItAndGivesBackItsMoneyLines) {
     EXPECT_TRUE(linee(500).isEmpty());
     EXPECT_TRUE(saldiCoerenti());
     EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")).saldo, eur("-5.00"));
-    // The estimate's stock came back, the delivery note's stays moved.
-    EXPECT_EQ(differenze(dopoDdt, contatori()), QStringList{});
+    // The estimate's stock came back, the delivery note's stays moved; its row is left to invoice
+    // again.
+    EXPECT_EQ(differenze(dopoDdt, contatori()), (QStringList{"tes[60/VF].ARTICV=1", "tes[60/VF].TOTALEL=10"}));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 500")), 0);
 }
 

@@ -59,8 +59,10 @@ TEST_F(Fatturazione, DdtGoIntoTheInvoiceBehindTheirReferencesWithTheirMoneyLines
     // Renumbered after the invoice's lines; the cash line stays shown.
     EXPECT_EQ(linee(500), (QStringList{"3 ROSSI 0 S", "4 0101 60 S", "5 ROSSI 60 N"}));
     EXPECT_TRUE(linee(60).isEmpty());
-    // The delivery notes moved the stock when they were issued.
-    EXPECT_EQ(differenze(prima, contatori()), QStringList{});
+    // The delivery notes moved the stock when they were issued; nothing is left of them to
+    // invoice.
+    EXPECT_EQ(differenze(prima, contatori()), (QStringList{"tes[60/VF].ARTICV=-6", "tes[60/VF].TOTALEL=-60",
+                                                            "tes[61/VF].ARTICV=-6", "tes[61/VF].TOTALEL=-60"}));
 }
 
 TEST_F(Fatturazione, ADdtInvoicedMeanwhileIsLeftAloneAndNamed) {

@@ -337,6 +337,16 @@ const Guasto guastiGiunture[] = {
       "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, INTERA, SCRITTA) "
       "VALUES (42, 'VF', 1, 'VLM_01TB', 60, 1, 'COPIA', 2, 1, 1)"},
      "vlm_01tb", "operazione 60 VF", "TOTALEL", "20.80", "0"},
+    // The note invoiced whole into 42, its copy on record as taking its part off the note's
+    // totals, which stayed: nothing is left of it to invoice.
+    {"invoiced delivery note's totals left standing",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT, OPEFATDIF, TOTALEL, ARTICV) VALUES "
+      "(60, 'VF', 'ROSSI', 'C', '3', 'N', 42, 20.80, 2)",
+      "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA) VALUES "
+      "(60, 'VF', 1, 'LIB1', 'VE', 2, 10.40, '4', '01')",
+      "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, INTERA, "
+      "SCRITTA, TOLTA) VALUES (42, 'VF', 1, 'VLM_01TB', 60, 1, 'COPIA', 2, 20.80, 1, 1, 1)"},
+     "vlm_01tb", "operazione 60 VF", "TOTALEL", "0", "20.80"},
     // The invoice bills 9 copies of the note's row of 8.
     {"invoice row copied from a delivery note changed apart from it",
      {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT, OPEFATDIF) VALUES "

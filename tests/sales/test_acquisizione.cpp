@@ -1122,7 +1122,8 @@ INSTANTIATE_TEST_SUITE_P(Casi, AcquisisceRicalcola, ::testing::ValuesIn(casiRica
 
 // A customer's note one of whose rows an invoice took whole, the rest invoiced by the deferred
 // invoicing and "Verifica test operazioni fatturate" run after (it marks every row of the note as
-// its invoice's): the row taken stays out of the note's totals when the note is recalculated.
+// its invoice's): nothing is left of it to invoice, and its totals stay nothing when the note is
+// recalculated.
 TEST_F(ArchivioAcquisizioni, ARowTakenWholeStaysOutOfItsNoteOnceTheNotesInvoiceMarksIt) {
     db().execute(QStringLiteral("UPDATE vlm_ditt SET PAGASTANDARD = 'RB'"));
     auto src = sorgente(300, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"), QStringLiteral("vlm_01tb"),
@@ -1157,8 +1158,8 @@ TEST_F(ArchivioAcquisizioni, ARowTakenWholeStaysOutOfItsNoteOnceTheNotesInvoiceM
     riapri(*src);
     ASSERT_TRUE(posting::RICALCOLAopemaga::RICALCOLAtotali(QStringLiteral("DDT"), src->testata, src->corpo, src->iva));
     const auto dopo = contatori();
-    EXPECT_EQ(dopo.value(QStringLiteral("tes[300/VF].ARTICV")), vb::Currency::fromInt(2));
-    EXPECT_EQ(dopo.value(QStringLiteral("tes[300/VF].TOTALEL")), vb::Currency::fromInt(20));
+    EXPECT_EQ(dopo.value(QStringLiteral("tes[300/VF].ARTICV")), vb::Currency());
+    EXPECT_EQ(dopo.value(QStringLiteral("tes[300/VF].TOTALEL")), vb::Currency());
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 

@@ -201,10 +201,11 @@ TEST_F(Differita, ANoteAnInvoiceTookIsDeletedOnlyOnceTheInvoiceIsGone) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
-// A note's totals are its rows, invoiced or not: the marks "Verifica test operazioni fatturate"
-// sets on an invoiced note's rows leave them where they were, whether the note is recalculated
-// (as its window's let-go does) or put right by its routine; and they bill nothing twice.
-TEST_F(Differita, AnInvoicedNoteKeepsItsTotalsOnceItsRowsCarryTheInvoicedMarks) {
+// A note's totals are what is left of it to invoice: its rows until the deferred invoicing, nothing
+// once invoiced; the marks "Verifica test operazioni fatturate" sets on an invoiced note's rows
+// leave them so, whether the note is recalculated (as its window's let-go does) or put right by
+// its routine; and they bill nothing twice.
+TEST_F(Differita, AnInvoicedNoteHasNothingLeftToInvoiceOnceItsRowsCarryTheInvoicedMarks) {
     const auto base = posting::verifica::riferimento(db());
     const qint64 n = nota(S("ROSSI"), 6, QDate(2024, 3, 5), {{"LIB1", 2, "10"}, {"CAN1", 3, "2,5"}});
     auto totali = [&] {
@@ -212,9 +213,10 @@ TEST_F(Differita, AnInvoicedNoteKeepsItsTotalsOnceItsRowsCarryTheInvoicedMarks) 
                          importo(S("SELECT TOTALEL FROM vlm_01tb WHERE OPERAZIONE = ?"), {n})};
     };
     // 2 + 3 pieces, 2 x 10 + 3 x 2,50.
-    const std::pair attesi{eur("5"), eur("27.50")};
-    ASSERT_EQ(totali(), attesi);
+    ASSERT_EQ(totali(), (std::pair{eur("5"), eur("27.50")}));
     ASSERT_EQ(esegui().fatture, 1);
+    const std::pair attesi{Currency(), Currency()};
+    EXPECT_EQ(totali(), attesi);
     const qint64 f = fatturaDi(n);
     dlg->expectMsgBox(S("Elaborazione conclusa"), dialogs::vbOK);
     company::VERIFICHEvarie::VERIFICAoperazionifatturate();

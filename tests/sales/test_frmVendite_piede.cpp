@@ -267,7 +267,8 @@ TEST_F(Piede, AnInvoiceNumberedAfterF8TakesTheWindowsDate) {
 // Delivery notes 1 and 2 invoiced together into invoice 1; on the invoice one of note 2's two
 // rows given back with F3 and taken again through F11 "Acquisizioni", F1 "Acquisisce DDT", at
 // another price in the frame. Note 2 is the invoice's again, its row at the price the invoice
-// bills; neither note's payments page takes money, whichever number the invoice shares.
+// bills; neither note has anything left to invoice (its totals and its summary page nothing, no
+// difference in red), nor does its payments page take money, whichever number the invoice shares.
 TEST_F(Piede, ANoteWhoseGoodsAreInvoicedTakesNoPaymentAfterARowGivenBackIsTakenAgain) {
     const auto nota = [&](std::initializer_list<std::pair<const char*, const char*>> righe) {
         frmVendite& f = apre(QStringLiteral("VENDITE_B"));
@@ -292,6 +293,7 @@ TEST_F(Piede, ANoteWhoseGoodsAreInvoicedTakesNoPaymentAfterARowGivenBackIsTakenA
     };
     ASSERT_EQ(testata(uno, "BOLLA || TESTFATT"), QStringLiteral("1S"));
     ASSERT_EQ(testata(due, "BOLLA || TESTFATT"), QStringLiteral("2S"));
+    ASSERT_EQ(testata(due, "TOTALEL || '/' || ARTICV"), QStringLiteral("192.0/8.0"));
     ParametriFattura p;
     p.numero = 1;
     p.data = QDate(2024, 3, 20);
@@ -362,6 +364,10 @@ TEST_F(Piede, ANoteWhoseGoodsAreInvoicedTakesNoPaymentAfterARowGivenBackIsTakenA
         dlg->expectMsgBox(QStringLiteral("Attenzione: Ddt già emesso."), dialogs::vbOK);
         b.TXTTESTricerca->setText(QString::number(op));
         b.CARICAoperazione();
+        EXPECT_EQ(testata(op, "TOTALEL || '/' || ARTICV"), QStringLiteral("0.0/0.0"));
+        EXPECT_EQ(b.txtPtotale->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(b.TXTDIF->text(), QStringLiteral("0,00"));
+        EXPECT_FALSE(b.TXTDIF->styleSheet().contains(QStringLiteral("#ff0000"))) << b.TXTDIF->styleSheet().toStdString();
         b.scheda(2);
         dlg->expectMsgBox(QStringLiteral("Attenzione : Impossibile aggiungere movimenti contabili, ddt già fatturato "
                                          "(operazione di magazzino %1).")

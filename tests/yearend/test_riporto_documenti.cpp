@@ -295,6 +295,49 @@ TEST_F(RiportoDocumenti, RighePreseIntereDaAltriDocumenti) {
     EXPECT_TRUE(testing::archivioCoerente(*aperto, &inizio.corrente));
 }
 
+// A note invoiced whole into invoice 72 (its copies taking their part off its totals), one copy
+// given back: it waits to be invoiced for that row alone. Carried, the row 72 holds stays taken
+// and out of the note's totals, a take by a document of last year's; both checks find nothing
+// and the note's recalculation keeps its totals.
+TEST_F(RiportoDocumenti, UnaRigaCopiataDaUnaFatturaDellAnnoPrecedenteRestaFuoriDaiTotali) {
+    for (db::Database* d : {aperto.get(), prec.get()}) {
+        d->execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, TART, CODIVA) VALUES ('L1', 'Uno', '', '4'), "
+                     "('L3', 'Tre', '', '4')"));
+        d->execute(s("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '4', 'Iva 4', 4)"));
+    }
+    aperto->execute(s("UPDATE vlm_ditt SET operazione = 100, operCO = 500"));
+    testata("vlm_01tb", 43, s("ROSSI"), s("2024-06-01"), s("7"));
+    riga("vlm_01cb", 43, 1, "L1", "VE", 2, 10);
+    riga("vlm_01cb", 43, 2, "L3", "VE", 1, 5);
+    testata("vlm_01t", 72, s("ROSSI"), s("2024-06-05"), QVariant(), "FAT = '5', TESTFATT = 'N'");
+    riga("vlm_01c", 72, 1, "L3", "VE", 1, 5);
+    prec->execute(s("UPDATE vlm_01c SET TEST_ACQU = 'S', OPE_ACQU = 72, OPEFATDIF = 72 WHERE OPERAZIONE = 72"));
+    prec->execute(s("INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, "
+                    "INTERA, SCRITTA, CODICE, CLIFOR, TQUASORG, TOLTA) VALUES (72, 'VF', 1, 'VLM_01TB', 43, 2, 'COPIA', 1, 5, "
+                    "1, 1, 'L3', 'ROSSI', 'VE', 1)"));
+    prec->execute(s("UPDATE vlm_01cb SET TEST_ACQU = 'S', OPE_ACQU = 72, OPEFATDIF = 72 WHERE OPERAZIONE = 43 AND NUMRIG = 2"));
+    prec->execute(s("UPDATE vlm_01tb SET TOTALEL = TOTALEL - 5, ARTICV = ARTICV - 1 WHERE OPERAZIONE = 43"));
+    auto totali = [&] {
+        return t(*aperto, s("SELECT TOTALEL || ' ' || ARTICV FROM vlm_01tb WHERE OPERAZIONE = 101")).toStdString();
+    };
+    const InizioRiporto inizio = inizioRiporto(*aperto, *prec);
+    EXPECT_EQ(RIPRENDEbuoniddt(*aperto, *prec, {}).operazioni, 1);
+    EXPECT_EQ(t(*aperto, s("SELECT group_concat(NUMRIG || ':' || TEST_ACQU || ':' || OPE_ACQU || ':' || OPEFATDIF, ' ') "
+                           "FROM (SELECT * FROM vlm_01cb WHERE OPERAZIONE = 101 ORDER BY NUMRIG)")),
+              s("1:N:0:0 2:S:72:72"));
+    EXPECT_EQ(totali(), "20.0 2.0");
+    EXPECT_EQ(t(*aperto, s("SELECT group_concat(OPERAZIONE || ':' || NUMRIG || ':' || RIGASORG || ':' || SCRITTA || ':' || "
+                           "COSA || ':' || TOLTA, ' ') FROM vlm_acquisiti WHERE OPESORG = 101")),
+              s("72:0:2:0:DDTVEN:0"));
+    EXPECT_TRUE(testing::archivioCoerente(*aperto, &inizio.corrente));
+    QStringList d;
+    for (const DifferenzaRiporto& x : verificaRiporto(*aperto, *prec, {PassoRiporto::BuoniDdt}, &inizio))
+        d << x.testo();
+    EXPECT_TRUE(d.isEmpty()) << d.join(s("\n")).toStdString();
+    EXPECT_TRUE(posting::RICALCOLAopemaga::RICALCOLAdaRighe(*aperto, s("DDT"), s("vlm_01tb"), 101, s("VF")));
+    EXPECT_EQ(totali(), "20.0 2.0");
+}
+
 // A voucher that took another voucher's booked row whole into itself (4 booked, 1 of them
 // still booked after 3 were delivered: the delivered part split off into a row of its own that
 // names the taker and no record names). Carried in either order, every row the taker marked
