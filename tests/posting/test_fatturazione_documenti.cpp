@@ -3,6 +3,7 @@
 
 #include "company/verifiche_varie.h"
 #include "platform/context.h"
+#include "posting/annulla_operazione.h"
 #include "sales/storno_vendita.h"
 #include "support/verifica_prova.h"
 #include "util/edition.h"
@@ -285,6 +286,54 @@ TEST_F(Fatturazione, ANoteLinkedAgainToItsInvoiceTakesItsCollectionsThere) {
     EXPECT_EQ(marca(QStringLiteral("vlm_01tb"), 73), "N/500");
     EXPECT_EQ(cassa(73), 0);
     EXPECT_EQ(cassa(500), 1);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    dlg->expectAllAnswered();
+}
+
+// A note invoiced whole into 500 has nothing left to invoice: its copies took their part off its
+// totals. One an older archive invoiced so (its copies on record as taking nothing off, its totals
+// its rows): a copy given back, the note waits to be invoiced for that row alone, the copies the
+// invoice keeps taking their part off its totals then; the invoice deleted, the whole note again.
+TEST_F(Fatturazione, ANoteInvoicedWholeHasLeftToInvoiceOnlyWhatComesBack) {
+    testata(QStringLiteral("vlm_01tb"), 70);
+    riga(QStringLiteral("vlm_01cb"), 70, 1, QStringLiteral("ART1"), 1);
+    riga(QStringLiteral("vlm_01cb"), 70, 2, QStringLiteral("ART2"), 2);
+    riga(QStringLiteral("vlm_01cb"), 70, 3, QString(), 1);
+    db().execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA) VALUES ('ART2', 'DP', 8)"));
+    db().execute(QStringLiteral("UPDATE vlm_01tb SET TOTALEL = 30, ARTICV = 3 WHERE OPERAZIONE = 70"));
+    const auto totali = [&] {
+        return db().scalar(QStringLiteral("SELECT TOTALEL || '/' || ARTICV FROM vlm_01tb WHERE OPERAZIONE = 70")).toString();
+    };
+    dlg->expectMsgBox(QStringLiteral("Importare i riferimenti"), dialogs::vbNo);
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    ASSERT_TRUE(posting::FATTURAbuoni(fattura->testata, QStringLiteral("VENDITE"), {voce(70, QStringLiteral("VLM_01TB"))})
+                    .eseguita);
+    EXPECT_EQ(totali(), QStringLiteral("0.0/0.0"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GROUP_CONCAT(RIGASORG || ':' || TOLTA || ':' || IMPORTO, ' ') FROM "
+                                         "vlm_acquisiti WHERE OPESORG = 70")),
+              QStringLiteral("1:1:10.0 2:1:20.0 3:0:0.0"));
+
+    // As an older archive left it.
+    db().execute(QStringLiteral("UPDATE vlm_acquisiti SET TOLTA = 0, IMPORTO = 0"));
+    db().execute(QStringLiteral("UPDATE vlm_01tb SET TOTALEL = 30, ARTICV = 3 WHERE OPERAZIONE = 70"));
+    const posting::verifica::Riferimento base = posting::verifica::riferimento(db());
+    ASSERT_TRUE(archivioCoerente(db(), &base));
+    sales::Documento fatt;
+    fatt.operazione = 500;
+    sales::TotaliVendita t;
+    const int copia = db().scalar(QStringLiteral("SELECT NUMRIG FROM vlm_acquisiti WHERE OPESORG = 70 AND RIGASORG = 2")).toInt();
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), fatt, copia, t).eseguito);
+    EXPECT_EQ(marca(QStringLiteral("vlm_01tb"), 70), "S/0");
+    EXPECT_EQ(totali(), QStringLiteral("20.0/2.0"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare"), dialogs::vbYes);
+    posting::OperazioneDaEliminare o;
+    o.programma = QStringLiteral("VENDITE_F");
+    o.operazione = 500;
+    o.tipo = QStringLiteral("VF");
+    ASSERT_TRUE(posting::ELIMINAoperazione(db(), o, true));
+    EXPECT_EQ(totali(), QStringLiteral("30.0/3.0"));
     EXPECT_TRUE(archivioCoerente(db(), &base));
     dlg->expectAllAnswered();
 }
