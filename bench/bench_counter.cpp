@@ -8,10 +8,14 @@
 //                      and its floor (bench/floors) in the same rounds, a row of another article
 //                      of the same sale written as durably straight on SQLite ("pavimento_ms",
 //                      "rapporto": the writer's median over the floor's)
+//   BM_IncassoBanco    a sale of three rows collected whole in cash, against its floor (what
+//                      the sale owes read once, the collection's rows written) in the same
+//                      rounds; the statements of each ("frasi", "frasi_pavimento")
 //
 //   QT_QPA_PLATFORM=offscreen bench_counter     (VELMO_BENCH_DIR: folder of the archive)
 #include "counter/frmVenbanco.h"
 #include "platform/context.h"
+#include "posting/incasso_vendita.h"
 #include "posting/riga_vendita.h"
 #include "floors/floors_banco.h"
 #include "support.h"
@@ -109,6 +113,75 @@ void BM_ScriveRiga(benchmark::State& state) {
     bench::riporta(state, tempi, pavimento);
 }
 BENCHMARK(BM_ScriveRiga)->Iterations(bench::giri(200))->Unit(benchmark::kMillisecond);
+
+// A new sale of three rows at the counter, written as the window writes them.
+void venditaDiTreRighe(Banco& banco, std::mt19937& rnd) {
+    counter::frmVenbanco& w = *banco.w;
+    w.CHIUDEoperazione(false);
+    w.NUOVAoperazione();
+    std::uniform_int_distribution<int> quale(0, kArticoli - 1);
+    for (int k = 0; k < 3; ++k) {
+        posting::RigaBanco riga;
+        riga.TXTCODART = bench::codiceArticolo(quale(rnd));
+        riga.prezzo = vb::Currency::fromInt(10);
+        riga.Txtiva = QStringLiteral("4");
+        riga.CMBdeposito = QStringLiteral("Deposito --(DP)");
+        riga.txtCODcli = QStringLiteral("CL-GE");
+        posting::TotaliBanco totali;
+        posting::SCRIVEriga(*banco.db, w.venditaAperta(), riga, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0,
+                            w.st.ULTIMAriga, totali);
+    }
+}
+
+// A counter sale of three rows collected whole in cash (posting::REGISTRAincasso), against its
+// floor in the same rounds: another sale of three rows collected straight on SQLite, what it owes
+// read once and only the collection's rows written. The statements each runs as "frasi" and
+// "frasi_pavimento".
+void BM_IncassoBanco(benchmark::State& state) {
+    Banco& banco = ::banco();
+    counter::frmVenbanco& w = *banco.w;
+    std::mt19937 rnd(13);
+    std::vector<double> tempi, pavimento;
+    bench::floors::IncassoBanco nuda(banco.db->handle());
+    const QByteArray cassa = ctx().CONTOcassa.toLatin1();
+    int frasi = 0, frasiPavimento = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        venditaDiTreRighe(banco, rnd);
+        const posting::VenditaAperta v = w.venditaAperta();
+        posting::Incasso i;
+        i.ricevuto = posting::daIncassare(*banco.db, v);
+        i.dataIncasso = ctx().DATAlavoro;
+        i.cliente = QStringLiteral("CL-GE");
+        const qint32 contabile = static_cast<qint32>(w.TXTOPECON->text().toLongLong());
+        state.ResumeTiming();
+        posting::EsitoIncasso e;
+        const auto t0 = std::chrono::steady_clock::now();
+        frasi = bench::frasiDi(banco.db->handle(),
+                               [&] { e = posting::REGISTRAincasso(*banco.db, v, contabile, w.st.salvati, i); });
+        tempi.push_back(bench::msDa(t0));
+        state.PauseTiming();
+        if (!e.registrato || e.importo != i.ricevuto) {
+            state.SkipWithError("the collection was not posted whole");
+            break;
+        }
+        venditaDiTreRighe(banco, rnd);
+        const qint64 altra = w.venditaAperta().operazione;
+        long long preso = 0;
+        const auto t1 = std::chrono::steady_clock::now();
+        frasiPavimento = bench::frasiDi(banco.db->handle(), [&] { preso = nuda.scrive(altra, "CL-GE", cassa.constData()); });
+        pavimento.push_back(bench::msDa(t1));
+        if (preso <= 0) {
+            state.SkipWithError("the floor's collection was not written");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["frasi"] = frasi;
+    state.counters["frasi_pavimento"] = frasiPavimento;
+    bench::riporta(state, tempi, pavimento);
+}
+BENCHMARK(BM_IncassoBanco)->Iterations(bench::giri(50))->Unit(benchmark::kMillisecond);
 
 } // namespace
 

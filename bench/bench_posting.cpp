@@ -20,7 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <sqlite3.h>
 #include <memory>
 #include <random>
 #include <vector>
@@ -117,22 +116,6 @@ double secondi() {
     return s > 0 ? s : 2.0;
 }
 
-// The statements `fare` runs on the connection (each begun, a trigger's included).
-template <typename Fare>
-int frasiDi(sqlite3* db, Fare fare) {
-    int n = 0;
-    sqlite3_trace_v2(
-        db, SQLITE_TRACE_STMT,
-        [](unsigned, void* conta, void*, void*) {
-            ++*static_cast<int*>(conta);
-            return 0;
-        },
-        &n);
-    fare();
-    sqlite3_trace_v2(db, 0, nullptr, nullptr);
-    return n;
-}
-
 // New sales of random customers, the window's recordsets open on each: one posting timed per
 // sale, the first one or (riscrive) a rewrite with new amounts after an untimed first posting.
 void misura(benchmark::State& state, unsigned seme, bool riscrive) {
@@ -190,11 +173,11 @@ void misura(benchmark::State& state, unsigned seme, bool riscrive) {
         Registrazione r = vendita(op, true);
         Recordsets rs(*a.db, op);
         state.counters["frasi"] =
-            frasiDi(a.db->handle(), [&] { REGISTRAcontabile(r, importi, salvati, rs.coge, &rs.iva, &rs.testa); });
+            bench::frasiDi(a.db->handle(), [&] { REGISTRAcontabile(r, importi, salvati, rs.coge, &rs.iva, &rs.testa); });
         const int altra = a.nuovaVendita(quale(rng));
         const QByteArray cliente = bench::codiceCliente(quale(rng)).toLatin1();
         state.counters["frasi_pavimento"] =
-            frasiDi(a.db->handle(), [&] { nuda.scrive(altra, cliente.constData(), righe); });
+            bench::frasiDi(a.db->handle(), [&] { nuda.scrive(altra, cliente.constData(), righe); });
     }
     bench::riporta(state, ms, pavimento);
 }

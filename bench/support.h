@@ -216,6 +216,22 @@ struct Istante {
 Istante ora();
 double msDa(const Istante& t0);
 
+// The statements `fare` runs on the connection `db` (each begun, a trigger's included).
+template <typename Fare>
+int frasiDi(sqlite3* db, Fare fare) {
+    int n = 0;
+    sqlite3_trace_v2(
+        db, SQLITE_TRACE_STMT,
+        [](unsigned, void* conta, void*, void*) {
+            ++*static_cast<int*>(conta);
+            return 0;
+        },
+        &n);
+    fare();
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    return n;
+}
+
 // Sorts the times and returns their median.
 double mediana(std::vector<double>& ms);
 

@@ -22,6 +22,24 @@ private:
     std::vector<sqlite3_stmt*> frasi_;
 };
 
+// A counter sale's collection of what it owes in cash: in one transaction what the sale owes read
+// from its header (its total less what it took back and what it was paid), the collection entry
+// (its accounting number from the company's counter, the customer in Avere and the cash in Dare)
+// with the two balances, the header's paid amount and what is left to collect moved by it.
+class IncassoBanco {
+public:
+    explicit IncassoBanco(sqlite3* db);
+    ~IncassoBanco();
+    IncassoBanco(const IncassoBanco&) = delete;
+    IncassoBanco& operator=(const IncassoBanco&) = delete;
+    // What it collected, in ten-thousandths; below 0 when it failed.
+    long long scrive(long long operazione, const char* cliente, const char* cassa);
+
+private:
+    sqlite3* db_;
+    std::vector<sqlite3_stmt*> frasi_;
+};
+
 // A sale's registration: its accounting number, four lines and their balances, and what is left
 // to collect on the document moved by its lines.
 class RegistrazioneVendita {
