@@ -430,4 +430,9 @@ void DifferenzeInCorso::muovi() {
         c.muovi();
 }
 
+void DifferenzeInCorso::muoviProprie() {
+    for (DifferenzaInCorso& c : carte_)
+        c.muoviProprie();
+}
+
 } // namespace velmo::posting

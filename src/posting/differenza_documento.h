@@ -93,6 +93,8 @@ class DifferenzeInCorso {
 public:
     DifferenzeInCorso(db::Database& db, const std::vector<TestataBloccabile>& documenti);
     void muovi();
+    // After a write that changed of each document only its own lines (DifferenzaInCorso).
+    void muoviProprie();
 
 private:
     std::list<DifferenzaInCorso> carte_;

@@ -340,6 +340,9 @@ std::vector<TestataBloccabile> documenti(db::Database& db, const std::vector<Inc
 Scrittura::Scrittura(db::Database& db, const std::vector<Incasso>& incassi, qint64 esclusa)
     : carte_(db, documenti(db, pesati(db, incassi, esclusa), esclusa)) {}
 
+Scrittura::Scrittura(db::Database& db, Pesati, const std::vector<Incasso>& incassi)
+    : carte_(db, documenti(db, incassi, 0)) {}
+
 Scrittura::Scrittura(db::Database& db, const QString& dove, const QVariantList& valori)
     : carte_(db, documentiDelleLinee(db, dove, valori)) {}
 

@@ -75,7 +75,14 @@ public:
     // Stored lines about to go (a collection, an entry, a document's lines deleted): no cap, the
     // cards of the documents the lines `dove` selects (bound `valori`) are on.
     Scrittura(db::Database& db, const QString& dove, const QVariantList& valori);
+    // Collections the caller has held, in this transaction, to what their documents owe as
+    // `residuo` reads it (each received, at most that): the cap is not read a second time.
+    struct Pesati {};
+    Scrittura(db::Database& db, Pesati, const std::vector<Incasso>& incassi);
     void muovi() { carte_.muovi(); }
+    // After a write that wrote and changed only lines of the documents' own (their entries and
+    // collections under their operations) and none of what their headers hold for the cards.
+    void muoviProprie() { carte_.muoviProprie(); }
 
 private:
     DifferenzeInCorso carte_;

@@ -230,9 +230,15 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
                 return;
             }
             importo = (dovuto > Currency() && i.ricevuto > dovuto) ? dovuto : i.ricevuto;
-            incassi::Scrittura scrittura(db, {incassi::dellaPagina(v.operazione, v.TI_PO, QString(), QString(),
-                                                                   QStringLiteral("C"), i.cliente, QStringLiteral("A"),
-                                                                   importo)});
+            const std::vector<incassi::Incasso> pagina{incassi::dellaPagina(
+                v.operazione, v.TI_PO, QString(), QString(), QStringLiteral("C"), i.cliente, QStringLiteral("A"), importo)};
+            // Received at most what was just read as owed: the cap holds it already. A refund is
+            // weighed against what the sale owes back.
+            std::optional<incassi::Scrittura> scrittura;
+            if (importo > Currency())
+                scrittura.emplace(db, incassi::Scrittura::Pesati{}, pagina);
+            else
+                scrittura.emplace(db, pagina);
             interno::ripostaVendita(db, v, operazioneContabile, copia, i.bancomat);
             db.execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?"),
                        {importo.toVariant(), v.operazione, v.TI_PO});
@@ -257,7 +263,9 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
             r.righe.datains[1] = i.dataIncasso;
             r.righe.datains[2] = i.dataIncasso;
             posting::REGISTRAcontabile(r, inc, nessuna, coge);
-            scrittura.muovi();
+            // The sale's entry and its collection are lines of the sale's own; its header took
+            // only what it was paid.
+            scrittura->muoviProprie();
             t.commit();
         });
     } catch (const posting::PostingRefused&) {
