@@ -54,8 +54,9 @@ void sezioneInUso(db::Database& db, QString& sezione, const QString& campoSezion
         sezione = QStringLiteral("1");
         return;
     }
+    // A company that never set its number of sections numbers in one, as its counters start.
     const QVariant inUso = campoDitta(db, campoSezioni);
-    if (!inUso.isNull() && valore > inUso.toDouble())
+    if (valore > (inUso.isNull() ? 1.0 : inUso.toDouble()))
         sezione = QStringLiteral("1");
 }
 
@@ -76,6 +77,24 @@ QString VERIFICAnumeroddt(QString& sezione, const QString& modo) {
     if (modo != QLatin1String("NO") && util::currentEdition().isFull())
         return sezione;
     return prossimo(db, QStringLiteral("numbolla"), sezione, 5);
+}
+
+int sezioniDitta(bool ddt) {
+    const int massimo = ddt ? 5 : 9;
+    if (!ctx().DBazienda)
+        return 1;
+    const QVariant n = campoDitta(*ctx().DBazienda, ddt ? QStringLiteral("sezioboll") : QStringLiteral("sezio"));
+    return std::clamp(n.isNull() ? 1 : n.toInt(), 1, massimo);
+}
+
+caselle::Regola regolaSezione(bool ddt) {
+    const int n = sezioniDitta(ddt);
+    const QString cosa = ddt ? QStringLiteral("i ddt") : QStringLiteral("le fatture");
+    const QString dove = n == 1 ? QStringLiteral("nella sezione 1") : QStringLiteral("nelle sezioni da 1 a %1").arg(n);
+    return caselle::Regola::numero()
+        .senzaZero()
+        .conMassimo(vb::Currency::fromInt(n))
+        .conMessaggio(QStringLiteral("Attenzione: la ditta numera %1 %2.").arg(cosa, dove));
 }
 
 namespace VERIFICAnumerofat {

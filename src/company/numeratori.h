@@ -4,6 +4,7 @@
 // and storing of every counter. A proposal reserves nothing: the counter moves when a
 // document window numbers a document.
 #include "platform/db.h"
+#include "platform/lettura_cifre.h"
 
 #include <QMap>
 #include <QString>
@@ -24,6 +25,13 @@ QString PROPONEnumerofattura(QString& sezione, bool soloSezione);
 // Credit notes: one series; the section always becomes "1".
 QString PROPONEnumeronota(QString& sezione, bool soloSezione);
 } // namespace VERIFICAnumerofat
+
+// The sections the company numbers its invoices in (`ddt` false, at most 9) or its delivery notes
+// (at most 5): at least 1.
+int sezioniDitta(bool ddt);
+// The rule of a box where such a section is typed: one of them, from 1 to their number, as its
+// digits; anything else is refused naming the box, and the box keeps the section it showed.
+caselle::Regola regolaSezione(bool ddt);
 
 // The boxes of the numerator window by control name ("txtven", "txtsez1", "Txtdes4" ...),
 // each with the text it shows.

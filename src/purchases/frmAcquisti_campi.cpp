@@ -390,6 +390,9 @@ void frmAcquisti::TXTTESTricerca_Invio() {
 void frmAcquisti::txtPddtsez_GotFocus() {
     if (TI_PO != QLatin1String("BF"))
         return;
+    // The company's sections as they stand now (declared with the window: a box's first rule
+    // is never given while one of its events is under way).
+    caselle::dichiara(txtPddtsez, company::regolaSezione(true));
     if (txtPddtsez->text().trimmed().isEmpty())
         txtPddtsez->setText(QStringLiteral("0"));
     const bool dataValida = vb::IsDate(txtPdataddt->text());

@@ -1,5 +1,8 @@
 // The purchase window: load, colours, the combos of coded lists, activation and unload.
 #include "purchases/frmAcquisti.h"
+
+#include "company/numeratori.h"
+#include "platform/casella_numerica.h"
 #include "counter/finestre_vendita.h"
 
 #include "lookup/codici.h"
@@ -89,6 +92,10 @@ frmAcquisti::~frmAcquisti() { blocco.rilascia(); }
 void frmAcquisti::Form_Load() {
     Context& c = ctx();
     txtbcspec->clear();
+    // A return is the company's own delivery note: its section is one of the company's, typed as
+    // its digits (a load's is the supplier's, as it stands).
+    if (PRO_GRAMMAMMA == QLatin1String("FO_NOTE"))
+        caselle::dichiara(txtPddtsez, company::regolaSezione(true));
     IMPOSTAcoloricontrolli();
     st.XMODULOfat = c.PRGSTAfattura;
     st.XMODULOddt = c.PRGSTAddt;

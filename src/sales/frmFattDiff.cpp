@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -181,9 +182,21 @@ void frmFattDiff::aggiornaF5() {
 void frmFattDiff::cambioSezione() {
     if (inSezione_ || !ctx().DBazienda) return;
     inSezione_ = true;
+    // A section is written in digits: anything else (a comma, a letter, a paste) is none, and the
+    // box shows again the section it showed, saying why; the invoices are never given a section
+    // the box does not show.
+    static const QRegularExpression cifre(S("^[0-9]*$"));
+    if (const QString t = txtsez->text().trimmed(); !cifre.match(t).hasMatch()) {
+        txtsez->setText(sezioneMostrata_);
+        inSezione_ = false;
+        MsgBox(S("Attenzione: il Sezionale si scrive con le sole cifre: \"") + t + S("\" non è una sezione."),
+               dialogs::vbExclamation | dialogs::vbOKOnly);
+        return;
+    }
     QString sezione = txtsez->text();
     const QString scelta = company::VERIFICAnumerofat::PROPONEnumerofattura(sezione, true);
     txtsez->setText(scelta);
+    sezioneMostrata_ = scelta;
     QString s = scelta;
     txtnumfat->setText(company::VERIFICAnumerofat::PROPONEnumerofattura(s, false));
     inSezione_ = false;

@@ -51,6 +51,7 @@ private:
     std::unique_ptr<forms::Tasti> tasti_;
     std::unique_ptr<forms::Campi> campi_; // the fields' own keys
     bool inSezione_ = false;
+    QString sezioneMostrata_ = QStringLiteral("1"); // the section the box showed last
     vb::Currency conai_;
     QString ivaConai_ = QStringLiteral("0");
     bool scontoDefiscalizzato_ = true;

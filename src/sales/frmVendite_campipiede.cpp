@@ -67,6 +67,8 @@ void frmVendite::collegaCampiPiede() {
         numerazione(c, false);
 
     campi_->dichiara({txtPfatsez, [this, entra] {
+        // The company's sections as they stand now (the numerators may have changed them).
+        caselle::dichiara(txtPfatsez, company::regolaSezione(false));
         if (ANAgrafica->currentIndex() != paginaCorrente_)
             return; // the page's change, as for the delivery note's section
         campi_->tastiAllaFinestra(false);
@@ -81,6 +83,7 @@ void frmVendite::collegaCampiPiede() {
     }});
     alClic_[txtPfatsez] = [this] { txtPfatsez_Click(); };
     campi_->dichiara({txtPddtsez, [this] {
+        caselle::dichiara(txtPddtsez, company::regolaSezione(true));
         // Reached by the page's change (a click on its tab leaves the focus in the page's first
         // box) it is no box the person entered: nothing is proposed.
         if (ANAgrafica->currentIndex() != paginaCorrente_)

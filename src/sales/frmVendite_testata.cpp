@@ -3,6 +3,8 @@
 // Reads only; beside it the one declaration of the header and foot boxes the save reads.
 #include "sales/frmVendite.h"
 
+#include "company/numeratori.h"
+
 #include "lookup/codici.h"
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
@@ -133,6 +135,10 @@ void frmVendite::dichiaraDocumento() {
           std::pair{txtPnumddt, "BOLLA"}, std::pair{txtnumord, "NUMORD"}, std::pair{txtnumscontrino, "SCONTRINO"},
           std::pair{txtnumrichi, "NUMRICSF"}, std::pair{TXTDESCOLLI, "DESCOLLI"}})
         casella->setMaxLength(spazioTestata(QLatin1String(colonna)));
+    // A section is one of the company's: its box takes one that exists, typed as its digits, and
+    // stores what it shows.
+    caselle::dichiara(txtPfatsez, company::regolaSezione(false));
+    caselle::dichiara(txtPddtsez, company::regolaSezione(true));
 }
 
 void frmVendite::mostraRiepilogo() {

@@ -8,7 +8,9 @@
 #include "vendita_al_pagamento.h"
 
 #include "app/openers.h"
+#include "company/numeratori.h"
 #include "counter/frmVenbanco.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/forms.h"
 #include "platform/vb.h"
@@ -25,6 +27,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 using namespace velmo;
 using namespace conformita;
@@ -186,4 +190,131 @@ TEST(CifreMostrate, GliImportiMostranoICentesimiADestra) {
         EXPECT_TRUE(v.isEmpty() || v == s("<") || QRegularExpression(s("^-?[0-9]+,[0-9]{2}>$")).match(v).hasMatch()) << v.toStdString();
     chiudeTutto(g);
     archivio().execute(s("UPDATE vlm_01t SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {differenza, op});
+}
+
+// A section box takes a section the company numbers in, typed as its digits, and stores what it
+// shows: on an invoice's and a delivery note's foot "16,5" and the section after the company's
+// last are refused naming the box, the box keeps its section, and the number given stores that
+// section.
+TEST(CifreMostrate, LaSezioneEQuellaDellaDittaEQuellaMostrata) {
+    preparaCampione();
+    struct Caso {
+        const char* nome;
+        void (*apri)();
+        const char* sezione; // the box
+        const char* colonna; // where the header stores it
+    };
+    const Caso casi[] = {{"fattura", app::APREfatturazione, "txtPfatsez", "SEZIONALE"},
+                         {"ddt", app::APREddt, "txtPddtsez", "SEZIONALEBOLLA"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Guardiano g;
+        sales::frmVendite* f = documentoConUnaRiga(g, c.apri);
+        ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << detto().toStdString();
+        const qint64 op = f->TXTNUMOPE->text().toLongLong();
+        auto* sezione = f->findChild<QLineEdit*>(s(c.sezione));
+        clicScheda(f->ANAgrafica, 2);
+        calma(g);
+        ASSERT_TRUE(attendi([&] { return f->CMD(5)->isEnabled(); })) << detto().toStdString();
+        premi(Qt::Key_F5);
+        calma(g);
+        ASSERT_TRUE(attendi([&] { return sezione->hasFocus(); })) << fuoco().toStdString();
+        const QString proposta = sezione->text();
+        const QString oltre = QString::number(company::sezioniDitta(c.colonna == std::string_view("SEZIONALEBOLLA")) + 1);
+        for (const QString& battuto : {s("16,5"), oltre}) {
+            SCOPED_TRACE(battuto.toStdString());
+            sezione->selectAll();
+            visti();
+            std::vector<tastiera_x::Battuta> t;
+            for (QChar ch : battuto)
+                t.push_back({ch == u',' ? Qt::Key_Comma : Qt::Key_0 + ch.digitValue()});
+            t.push_back({Qt::Key_F4});
+            ASSERT_TRUE(tastiera_x::batte(t));
+            calma(g);
+            const QString d = detto();
+            EXPECT_TRUE(d.contains(s("\"") + battuto + s("\"")) && d.contains(s("Sezione"))) << d.toStdString();
+            EXPECT_EQ(sezione->text(), proposta);
+            EXPECT_TRUE(archivio().scalar(s("SELECT %1 FROM %2 WHERE OPERAZIONE = ? AND TIPO = 'VF'")
+                                              .arg(s(c.colonna), f->documento().testata()),
+                                          {op})
+                            .toString()
+                            .trimmed()
+                            .isEmpty() ||
+                        archivio().scalar(s("SELECT %1 FROM %2 WHERE OPERAZIONE = ? AND TIPO = 'VF'")
+                                              .arg(s(c.colonna), f->documento().testata()),
+                                          {op})
+                                .toString() == proposta)
+                << "la testata tiene la sezione "
+                << archivio().scalar(s("SELECT %1 FROM %2 WHERE OPERAZIONE = ? AND TIPO = 'VF'").arg(s(c.colonna), f->documento().testata()), {op})
+                       .toString()
+                       .toStdString();
+        }
+        // The number given in the section shown stores it.
+        g.siPerDefault = true;
+        tasti(g, {{Qt::Key_F4}});
+        g.siPerDefault = false;
+        EXPECT_EQ(archivio()
+                      .scalar(s("SELECT %1 FROM %2 WHERE OPERAZIONE = ? AND TIPO = 'VF'").arg(s(c.colonna), f->documento().testata()), {op})
+                      .toString(),
+                  sezione->text())
+            << detto().toStdString();
+        g.siPerDefault = true;
+        chiudeTutto(g);
+    }
+}
+
+// The same in the section box of a return to a supplier (the company's own delivery note): left
+// with "16,5" it says why and keeps its section; and in the deferred invoicing's, which shows at
+// each key the section it will use: a comma typed there is no section, said at once, and the box
+// keeps its section.
+TEST(CifreMostrate, LaSezioneDellaDifferitaEDelResoEQuellaDellaDitta) {
+    preparaCampione();
+    struct Caso {
+        const char* nome;
+        std::function<Form*(Guardiano&)> apre;
+        const char* sezione;
+    };
+    const Caso casi[] = {
+        {"differita",
+         [](Guardiano& g) -> Form* {
+             if (!comando("fatdif"))
+                 return nullptr;
+             calma(g);
+             return finestra(s("frmFattDiff"));
+         },
+         "txtsez"},
+        {"reso",
+         [](Guardiano& g) -> Form* {
+             purchases::frmAcquisti* f =
+                 nuovoAcquisto(g, "refo", s("frmResoMaster"), s("F0002"), true, s("16032024"), s("R-SEZ"));
+             if (!f || !rigaAcquisto(g, f, s("QUAD01"), s("1")) || !alPiede(g, f))
+                 return nullptr;
+             return f;
+         },
+         "txtPddtsez"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Guardiano g;
+        Form* f = c.apre(g);
+        ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << detto().toStdString();
+        auto* sezione = f->findChild<QLineEdit*>(s(c.sezione));
+        ASSERT_NE(sezione, nullptr);
+        inCampo(sezione);
+        calma(g);
+        const QString prima = sezione->text();
+        sezione->selectAll();
+        visti();
+        // The deferred invoicing's box holds one character: its comma typed over the section.
+        const bool differita = std::string_view(c.nome) == "differita";
+        if (differita)
+            tasti(g, {{Qt::Key_Comma}, {Qt::Key_Tab}});
+        else
+            tasti(g, {{Qt::Key_1}, {Qt::Key_6}, {Qt::Key_Comma}, {Qt::Key_5}, {Qt::Key_Tab}});
+        const QString d = detto();
+        EXPECT_TRUE(d.contains(differita ? s("\",\"") : s("\"16,5\"")) && d.contains(caselle::etichetta(sezione))) << d.toStdString();
+        EXPECT_EQ(sezione->text(), prima);
+        g.siPerDefault = true;
+        chiudeTutto(g);
+    }
 }

@@ -1050,25 +1050,23 @@ TEST(RigheBattute, IlTotaleDellaRigaDelRicevimentoSegueLaCifraPresa) {
         calma(dentro);
         inCampo(prezzo);
         calma(dentro);
+        // The supplier's discounts on the line stay as they are: the total at the price proposed is
+        // the one to come back to.
         const QString proposto = prezzo->text();
-        const auto quanto = [&](const QString& p) {
-            if (p.trimmed().isEmpty())
-                return vb::Currency();
-            const auto v = conformita::righe::comeSiLegge(p, caselle::Regola::prezzo());
-            return v ? (*v * vb::Currency::fromInt(3)).round(2) : vb::Currency::fromInt(-1);
-        };
-        const auto mostra = [&] { return vb::Currency::parse(totale->text()); };
-        EXPECT_EQ(mostra(), quanto(proposto)) << "riga " << totale->text().toStdString() << " al prezzo " << proposto.toStdString();
-        xBatte(s("2,23456"));
+        const QString conProposto = totale->text();
+        xBatte(s("2"));
+        calma(dentro);
+        EXPECT_NE(totale->text(), conProposto) << "riga " << totale->text().toStdString() << " al prezzo 2";
+        xBatte(s(",23456"));
         calma(dentro);
         EXPECT_EQ(prezzo->text().toStdString(), "2,23456");
-        EXPECT_EQ(mostra(), quanto(proposto)) << "riga " << totale->text().toStdString() << " al prezzo 2,23456 da rifiutare";
+        EXPECT_EQ(totale->text(), conProposto) << "riga " << totale->text().toStdString() << " al prezzo 2,23456 da rifiutare";
         messaggi();
         xTasto("Return");
         calma(dentro);
         EXPECT_TRUE(messaggi().contains(s("\"2,23456\"")));
         EXPECT_EQ(prezzo->text(), proposto);
-        EXPECT_EQ(mostra(), quanto(proposto)) << "riga " << totale->text().toStdString() << " dopo il rifiuto";
+        EXPECT_EQ(totale->text(), conProposto) << "riga " << totale->text().toStdString() << " dopo il rifiuto";
         provato = true;
         if (d->isVisible())
             d->Unload();

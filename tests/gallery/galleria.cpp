@@ -157,8 +157,9 @@ void installazione(Campione& c) {
     c.archivio = DATI + QStringLiteral("\\DATI\\001_2024\\VelmomaxARC.mdb");
     files::makeFolder(DATI + QStringLiteral("\\DATI\\001_2024"));
     db::DatabasePtr a = schema::createDatabase(c.archivio, schema::DbKind::Archive, s.passwordArchivi);
-    a->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA, anno, versione, GENCODICEART, giornicopie) "
-                              "VALUES ('Libreria del Corso S.r.l.', 2024, ?, 'A', -1)"),
+    // A shop that numbers its invoices and delivery notes in two sections each.
+    a->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA, anno, versione, GENCODICEART, giornicopie, sezio, sezioboll) "
+                              "VALUES ('Libreria del Corso S.r.l.', 2024, ?, 'A', -1, 2, 2)"),
                {x.VERSIONEarchivio});
     a->execute(QStringLiteral("INSERT INTO vlm_dittpara (artinv) VALUES ('G')"));
     for (const auto& [tip, cod, des] : {std::tuple{"CI", "22", "Iva 22%"}, std::tuple{"CI", "4", "Iva 4% libri"},

@@ -1297,8 +1297,9 @@ TEST_F(Piede, F4LitBesideTheAcquisitionsSavesTheOtherDataFromAnyPage) {
 
 // A text longer than the header's column for it, typed into a box of the foot or the other data:
 // the box takes as much as the column holds, the number given or the document saved with it, never
-// an archive's error. A delivery note's section typed too long and closed with its number: it
-// is numbered and let go.
+// an archive's error. A section is one of the company's: a run of digits typed there is a scanned
+// code, never a section, and the box keeps the one it showed; a delivery note closed so with its
+// number is numbered in that section and let go.
 TEST_F(Piede, ATextLongerThanItsColumnIsCutAsTypedNeverAnArchivesError) {
     const QString lungo = QStringLiteral("55859866123456789012345678901234567890123456789012345678901234567890");
     const struct {
@@ -1329,10 +1330,16 @@ TEST_F(Piede, ATextLongerThanItsColumnIsCutAsTypedNeverAnArchivesError) {
         e->setEnabled(true);
         e->setFocus();
         e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
+        const bool sezione = QLatin1String(c.colonna).startsWith(QLatin1String("SEZIONALE"));
+        const QString mostrata = e->text();
+        if (!sezione)
+            QTest::keyClick(e, Qt::Key_Backspace);
         QTest::keyClicks(e, lungo);
-        EXPECT_EQ(e->text(), lungo.left(c.spazio));
+        const QString atteso = sezione ? mostrata : lungo.left(c.spazio);
+        EXPECT_EQ(e->text(), atteso);
         dlg->clearCalls();
+        if (sezione && c.numera && std::string_view(c.casella) != "txtPddtsez")
+            dlg->expectMsgBox(QStringLiteral("codice a barre"), dialogs::vbOK);
         if (std::string_view(c.casella) == "txtPddtsez") {
             // Let go with Esc: asked for its number, which it takes as the boxes show it.
             f.txtPnumddt->setText(QStringLiteral("1"));
@@ -1342,6 +1349,9 @@ TEST_F(Piede, ATextLongerThanItsColumnIsCutAsTypedNeverAnArchivesError) {
             EXPECT_FALSE(f.st.DOCUMENTOaperto);
         } else if (c.numera) {
             QTest::keyClick(e, Qt::Key_F4);
+            // The key that ended the code's run went no further: pressed again, it numbers.
+            if (sezione)
+                QTest::keyClick(e, Qt::Key_F4);
             EXPECT_TRUE(f.st.NUMEROconfermato);
         } else {
             f.ABILITAsalva();
@@ -1353,7 +1363,7 @@ TEST_F(Piede, ATextLongerThanItsColumnIsCutAsTypedNeverAnArchivesError) {
                                   .arg(QLatin1String(c.colonna), ddt ? QStringLiteral("vlm_01tb") : QStringLiteral("vlm_01t")),
                               {op})
                       .toString(),
-                  lungo.left(c.spazio));
+                  atteso);
         EXPECT_TRUE(archivioCoerente(db(), &base));
         dlg->clearCalls();
         if (ddt && f.st.DOCUMENTOaperto && std::string_view(c.casella) != "txtPnumddt")
