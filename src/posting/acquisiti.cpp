@@ -543,6 +543,59 @@ int registraPreseDaiSegni(db::Database& db) {
             note.insert({testata, p.operazione, p.tipo});
         ++n;
     }
+    // A note's row the marks say was taken whole without naming by whom (version 2.0's own number
+    // in both marks, the note's totals lowered by it): a take of a document this archive does not
+    // name, as a take of last year's is, which keeps the row out of the note's totals and gives it
+    // back to none. A note's only: an invoice's copies carry the same marks.
+    struct Nota {
+        QString righe, testata, archivio, condizione;
+    } const noteSenzaPresa[] = {
+        {S("vlm_01cb"), S("vlm_01tb"), S("VLM_01TB"), QString()},
+        {S("vlm_01c"), S("vlm_01t"), S("VLM_01T"),
+         S(" AND EXISTS (SELECT 1 FROM vlm_01t T WHERE T.OPERAZIONE = R.OPERAZIONE AND T.TIPO = R.TIPO AND "
+           "UPPER(T.TIPO) IN ('AM', 'BF') AND TRIM(IFNULL(T.FAT, '')) IN ('', '0'))")}};
+    for (const Nota& nt : noteSenzaPresa) {
+        std::vector<Acquisito> prese;
+        for (db::Recordset r = db.openRecordset(
+                 QStringLiteral("SELECT R.OPERAZIONE, R.TIPO, R.NUMRIG, R.CODICE, IFNULL(R.QUA, 0) AS QUA, R.LEGATOA, "
+                                "R.NUMPER, IFNULL(R.COLLI, 0) AS COLLI, UPPER(TRIM(IFNULL(R.TQUA, ''))) AS TQUA, R.PREZZO, "
+                                "R.SCO1, R.SCO2, R.SCO3, R.SCO4 FROM %1 R WHERE UPPER(IFNULL(R.TEST_ACQU, '')) = 'S' AND "
+                                "R.OPE_ACQU = R.OPERAZIONE AND R.OPEFATDIF = R.OPERAZIONE AND IFNULL(R.CODICE, '') <> '' "
+                                "AND IFNULL(R.OPE_AP, 0) = 0 AND UPPER(TRIM(IFNULL(R.TQUA, ''))) NOT IN ('CD', 'DC')%2 "
+                                "AND NOT EXISTS (SELECT 1 FROM vlm_acquisiti A WHERE A.OPESORG = R.OPERAZIONE AND "
+                                "A.TIPO = R.TIPO AND A.RIGASORG = R.NUMRIG AND UPPER(TRIM(A.ARKIVIO)) = '%3')")
+                     .arg(nt.righe, nt.condizione, nt.archivio));
+             !r.EOF_(); r.MoveNext()) {
+            if (rigaDescrizione(r[S("CODICE")].str(), r[S("LEGATOA")].str()))
+                continue;
+            Acquisito a;
+            a.operazione = r[S("OPERAZIONE")].toLong();
+            a.tipo = r[S("TIPO")].str();
+            a.archivio = nt.archivio;
+            a.opeSorg = a.operazione;
+            a.rigaSorg = r[S("NUMRIG")].toInt();
+            const QString k = a.tipo.trimmed().toUpper();
+            a.cosa = k == QLatin1String("VF") || k == QLatin1String("NC") ? S("DDTVEN") : S("DDT");
+            a.qua = r[S("QUA")].cur();
+            a.intera = true;
+            a.tquaSorg = r[S("TQUA")].str();
+            a.codice = r[S("CODICE")].str();
+            a.variante = r[S("NUMPER")].str();
+            a.colli = r[S("COLLI")].cur();
+            db::Recordset h = db.openRecordset(
+                QStringLiteral("SELECT CODIVA, SCODE, TIPO FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(nt.testata),
+                {a.operazione, a.tipo});
+            if (h.EOF_())
+                continue;
+            a.importo = importoSorgente(db, h, r, a.codice, a.qua);
+            prese.push_back(a);
+        }
+        for (const Acquisito& a : prese) {
+            registra(db, a);
+            note.insert({nt.testata, a.opeSorg, a.tipo});
+            ++n;
+        }
+    }
     // A note whose every row of goods is taken waits no longer to be invoiced, as the takes close it.
     for (const auto& [testata, operazione, tipo] : note)
         chiudeSePreseTutte(db, testata, operazione, tipo);

@@ -116,9 +116,11 @@ bool presaIntera(db::Database& db, db::Recordset& corpo, qint64 fatturata) {
     if (!corpo.hasField(QStringLiteral("TEST_ACQU")) || !corpo.hasField(QStringLiteral("OPEFATDIF")) ||
         corpo[QStringLiteral("TEST_ACQU")].str().toUpper() != QLatin1String("S"))
         return false;
+    // The marks name the taker, or the row's own document where a version 2.0 archive's take named
+    // none (its record says the row left the header all the same).
     const qint64 presa = corpo[QStringLiteral("OPE_ACQU")].toLong();
     const qint64 operazione = corpo[QStringLiteral("OPERAZIONE")].toLong();
-    return presa != 0 && presa != operazione && presa == corpo[QStringLiteral("OPEFATDIF")].toLong() &&
+    return presa != 0 && presa == corpo[QStringLiteral("OPEFATDIF")].toLong() &&
            acquisiti::toltaDallaTestata(db, operazione, corpo[QStringLiteral("TIPO")].str(),
                                         corpo[QStringLiteral("NUMRIG")].toInt());
 }

@@ -164,12 +164,13 @@ private:
 QString codiceRiga(const Riga& x);
 // A row taken whole by another document through the acquisition dialog, or a delivery note's row
 // its invoicing copied: its amount and VAT are the taking document's, whatever invoice the marks
-// of its note's rows name since, and it is no more of what is left of its note to invoice. A note
-// invoiced whole before its copies took their part off its totals (an older archive's) keeps its
-// rows, marked or not.
+// of its note's rows name since, and it is no more of what is left of its note to invoice (the
+// marks naming its own document where a version 2.0 take named none, its record all the same). A
+// note invoiced whole before its copies took their part off its totals (an older archive's) keeps
+// its rows, marked or not.
 inline bool presaIntera(const Riga& x) {
-    return x.copiataTolta || (x.testAcqu == QLatin1String("S") && x.opeAcqu != 0 && x.opeAcqu != x.operazione &&
-                              x.opefatdif == x.opeAcqu && x.toltaDa != 0);
+    return x.copiataTolta ||
+           (x.testAcqu == QLatin1String("S") && x.opeAcqu != 0 && x.opefatdif == x.opeAcqu && x.toltaDa != 0);
 }
 // A document carried from last year that holds none of this year's own rows: the summary
 // and the entry it got at the carry-over hold no amounts.

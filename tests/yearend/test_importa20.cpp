@@ -9,6 +9,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "purchases/righe_acquisto.h"
+#include "purchases/ripristino_acquisti.h"
 #include "support/verifica_prova.h"
 #include "util/commands.h"
 #include "util/installation_settings.h"
@@ -289,9 +290,11 @@ INSTANTIATE_TEST_SUITE_P(Archivi, NegozioIntero, ::testing::Values(false, true),
 // A version 2.0 shop that loaded 5 copies of LIB1 from a supplier's delivery note taken whole
 // into its invoice F1: the note's row marked taken by the load, the note's totals lowered by the
 // take and its "Da fatturare" left as it was, the load's row of 5 with its summary and entry,
-// stock 5 bought. `fatturaSullaRiga`: the
-// take's invoice on the row's mark too (OPEFATDIF), as the check of invoiced operations left it.
-void caricoDaDdt20(db::Database& s, bool fatturaSullaRiga) {
+// stock 5 bought. The note's row's marks: the load's number in OPE_ACQU, and in OPEFATDIF too as
+// the check of invoiced operations leaves it (`Segni::Presa`) or 0 (`Segni::SoloPresa`), or the
+// note's own number in both (`Segni::Propri`), as version 2.0's take leaves them.
+enum class Segni { Presa, SoloPresa, Propri };
+void caricoDaDdt20(db::Database& s, Segni segni) {
     inserisci(s, S("vlm_ditt"), {{"DITTA", S("Libreria 2.0")}, {"MAGACE", S("DP")}});
     inserisci(s, S("vlm_dittpara"), {});
     inserisci(s, S("vlm_alt"), {{"TIP", S("CI")}, {"COD", S("E0")}, {"DES", S("Esente")}, {"N1", 0}});
@@ -305,7 +308,8 @@ void caricoDaDdt20(db::Database& s, bool fatturaSullaRiga) {
                                 {"TOTALEL", 0}, {"ARTICV", 0}, {"OPEFATDIF", 0}});
     inserisci(s, S("vlm_01c"), {{"OPERAZIONE", 20}, {"TIPO", S("AM")}, {"NUMRIG", 1}, {"CODICE", S("LIB1")},
                                 {"TQUA", S("AM")}, {"QUA", 5}, {"PREZZO", 10}, {"CODIVA", S("E0")}, {"MAGA", S("DP")},
-                                {"TEST_ACQU", S("S")}, {"OPE_ACQU", 21}, {"OPEFATDIF", fatturaSullaRiga ? 21 : 0}});
+                                {"TEST_ACQU", S("S")}, {"OPE_ACQU", segni == Segni::Propri ? 20 : 21},
+                                {"OPEFATDIF", segni == Segni::Presa ? 21 : segni == Segni::Propri ? 20 : 0}});
     inserisci(s, S("vlm_01t"), {{"OPERAZIONE", 21}, {"TIPO", S("AM")}, {"CLIFOR", S("F001")}, {"TCLIFOR", S("F")},
                                 {"FAT", S("F1")}, {"DATAFAT", QDate(2019, 3, 2)}, {"DATA", QDate(2019, 3, 2)},
                                 {"moco", 231}, {"TOTALEL", 50}, {"ARTICV", 5}, {"OPEFATDIF", 0}});
@@ -326,12 +330,14 @@ void caricoDaDdt20(db::Database& s, bool fatturaSullaRiga) {
 // recalculation of every article), and the load's row given back (F3) returns them to the note,
 // which waits to be invoiced again with its row open and its totals back. An archive left
 // without the record is named by the check, and the rebuild that counted the goods twice too.
+// A take whose marks name no taker stays a take of a document the archive does not name: the
+// note's row out of its totals, given back to none.
 TEST_F(Importa20, ATakeOfAVersion20ArchiveIsRecordedAndItsGoodsCountOnce) {
     const QString acquisto = S("SELECT ACQUISTO || '/' || GIACENZA FROM vlm_01s WHERE CODICE = 'LIB1'");
-    for (const bool fatturaSullaRiga : {true, false}) {
-        SCOPED_TRACE(fatturaSullaRiga ? "OPEFATDIF del carico" : "OPEFATDIF 0");
+    for (const Segni segni : {Segni::Presa, Segni::SoloPresa, Segni::Propri}) {
+        SCOPED_TRACE(segni == Segni::Presa ? "OPEFATDIF del carico" : segni == Segni::SoloPresa ? "OPEFATDIF 0" : "propri");
         auto src = creaOrigine();
-        caricoDaDdt20(*src, fatturaSullaRiga);
+        caricoDaDdt20(*src, segni);
         src.reset();
         {
             auto origine = apri();
@@ -340,12 +346,13 @@ TEST_F(Importa20, ATakeOfAVersion20ArchiveIsRecordedAndItsGoodsCountOnce) {
             yearend::importa20(*origine, arc(), tabelle, yearend::OpzioniImport{});
         }
         ASSERT_TRUE(QFile::remove(percorso(S("ARC20.MDB"))));
+        const bool propri = segni == Segni::Propri;
         EXPECT_EQ(valore(S("SELECT OPERAZIONE || ':' || NUMRIG || '<' || OPESORG || ':' || RIGASORG || ' ' || COSA || ' ' || "
                            "QUA || ' ' || INTERA || SCRITTA || CHIUDE || ' ' || UPPER(ARKIVIO) FROM vlm_acquisiti"))
                       .toString(),
-                  S("21:1<20:1 DDT 5.0 111 VLM_01T"));
+                  propri ? S("20:0<20:1 DDT 5.0 101 VLM_01T") : S("21:1<20:1 DDT 5.0 111 VLM_01T"));
         EXPECT_EQ(valore(S("SELECT TEST_ACQU || OPE_ACQU || '/' || OPEFATDIF FROM vlm_01c WHERE OPERAZIONE = 20")).toString(),
-                  S("S21/21"));
+                  propri ? S("S20/20") : S("S21/21"));
         // Its every row taken, the note waits no longer to be invoiced.
         EXPECT_EQ(valore(S("SELECT TESTFATT FROM vlm_01t WHERE OPERAZIONE = 20")).toString(), S("N"));
         EXPECT_TRUE(archivioCoerente(arc()));
@@ -358,6 +365,20 @@ TEST_F(Importa20, ATakeOfAVersion20ArchiveIsRecordedAndItsGoodsCountOnce) {
         ASSERT_TRUE(articles::RICALCOLAtuttiprogressivi(errori)) << errori.toStdString();
         EXPECT_EQ(valore(acquisto).toString(), S("5.0/5.0"));
         EXPECT_TRUE(archivioCoerente(arc(), &base));
+        // The note recalculated whole keeps nothing to invoice.
+        {
+            db::Transaction t(arc());
+            EXPECT_FALSE(purchases::RIALLINEAacquisto(arc(), {S("vlm_01t"), 20, S("AM")}).isEmpty());
+            t.commit();
+        }
+        EXPECT_EQ(valore(S("SELECT TOTALEL || '/' || ARTICV FROM vlm_01t WHERE OPERAZIONE = 20")).toString(), S("0.0/0.0"));
+        EXPECT_TRUE(archivioCoerente(arc(), &base));
+        if (propri) {
+            for (const char* t : {"vlm_acquisiti", "vlm_01c", "vlm_01t", "vlm_01i", "vlm_01m", "vlm_art", "vlm_01s", "vlm_fo",
+                                  "vlm_con", "vlm_alt"})
+                arc().execute(S("DELETE FROM ") + S(t));
+            continue;
+        }
 
         // Without the record the check names the take, and the goods counted twice.
         {
