@@ -237,7 +237,7 @@ void incassoOltre(db::Database& db, libro::Libro& libro, const std::array<quint3
         throw std::runtime_error("incasso oltre il residuo registrato");
 }
 
-void incassoDdt(db::Database& db, const std::array<quint32, 6>& x) {
+void incassoDdt(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x) {
     struct Nota {
         qint64 operazione;
         QString cliente, numero;
@@ -265,10 +265,29 @@ void incassoDdt(db::Database& db, const std::array<quint32, 6>& x) {
     if (note.empty())
         return;
     const Nota& n = note[x[1] % note.size()];
-    const bool oltre = n.fatturata || x[2] % 3 == 0;
+    // What the ledger says of it: what it owes, whether its goods are all invoiced.
+    const libro::Chiave k{S("vlm_01tb"), n.operazione, S("VF")};
+    libro::Documento* l = libro.trova(k);
+    const bool nelLibro = l && l->fuori.isEmpty();
+    if (!nelLibro)
+        libro.escludi(k, S("incasso di una bolla fuori dal libro"));
+    bool fatturataNelLibro = false;
+    Currency dovuto = n.dovuto;
+    if (nelLibro) {
+        qint64 merci = 0, aperte = 0;
+        for (const auto& [r, riga] : l->righe) {
+            ++merci;
+            aperte += libro.aperta(k, r) > 0 ? 1 : 0;
+        }
+        fatturataNelLibro = l->fatturataIn != 0 || (merci > 0 && aperte == 0);
+        if (fatturataNelLibro != n.fatturata)
+            libro.esito(k, fatturataNelLibro, n.fatturata, S("bolla fatturata"));
+        dovuto = std::max(dovuto, Currency::fromRaw(100 * libro.residuo(*l)));
+    }
+    const bool oltre = n.fatturata || fatturataNelLibro || x[2] % 3 == 0;
     Currency c = Currency::fromRaw(100LL * (1 + x[3] % 2000));
     if (oltre)
-        c += n.dovuto > Currency() ? n.dovuto : Currency();
+        c += dovuto > Currency() ? dovuto : Currency();
     else if (n.dovuto <= Currency())
         return;
     else if (c > n.dovuto)
@@ -284,6 +303,12 @@ void incassoDdt(db::Database& db, const std::array<quint32, 6>& x) {
     p.txtdesope = S("Incasso");
     const int prima = db.scalar(S("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt();
     const bool registrato = sales::REGISTRApagamento(db, d, p).registrato;
+    if (nelLibro) {
+        const libro::Cent cent = c.raw() / 100;
+        libro.esito(k, !fatturataNelLibro && cent > 0 && cent <= libro.residuo(*l), registrato, S("pagina della bolla di ") + testo(c));
+        if (registrato)
+            libro.denaro(k, libro::Mezzo::Contanti, cent, S("pagina"));
+    }
     if (oltre && (registrato || db.scalar(S("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt() != prima))
         throw std::runtime_error(n.fatturata ? "incasso registrato su una bolla fatturata"
                                              : "incasso oltre il dovuto della bolla registrato");

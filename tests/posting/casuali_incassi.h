@@ -24,6 +24,6 @@ void incassoOltre(db::Database& db, libro::Libro& libro, const std::array<quint3
 void cambioIncasso(db::Database& db, const std::array<quint32, 6>& x);
 // A collection on a delivery note's payment page: within what its goods not yet invoiced owe,
 // or above it (refused); on a note whose goods are all invoiced, refused whatever the amount.
-void incassoDdt(db::Database& db, const std::array<quint32, 6>& x);
+void incassoDdt(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x);
 
 } // namespace velmo::testing::casuali

@@ -107,14 +107,80 @@ void Libro::elimina(const Chiave& k) {
     const auto it = doc_.find(k);
     if (it == doc_.end())
         return;
-    // The journal's collections stay on the party's account; the document's own go with it.
+    // The journal's collections stay on the party's account; the document's own go with it; a
+    // delivery note's it held go back to the note.
+    const bool fuori = !it->second.fuori.isEmpty();
     for (const Denaro& m : it->second.denaro)
-        if (m.come.startsWith(QLatin1String("giornale")))
+        if (m.bolla != 0) {
+            if (fuori)
+                escludi({S("vlm_01tb"), m.bolla, k.tipo}, it->second.fuori);
+            else if (Documento* n = trova({S("vlm_01tb"), m.bolla, k.tipo})) {
+                Denaro x = m;
+                x.bolla = 0;
+                n->denaro.push_back(x);
+                n->fatturataIn = 0;
+                toccati_.insert({S("vlm_01tb"), m.bolla, k.tipo});
+            }
+        } else if (m.come.startsWith(QLatin1String("giornale"))) {
             sulConto_[it->second.parte].push_back(m);
+        }
+    for (auto& [c, d] : doc_)
+        if (d.fatturataIn == k.operazione && c.testata == QLatin1String("vlm_01tb")) {
+            d.fatturataIn = 0;
+            toccati_.insert(c);
+        }
+    // (the notes its rows were taken from have them to invoice again)
+    for (const auto& [r, x] : it->second.righe)
+        if (x.origine != 0)
+            toccati_.insert({x.origineTestata, x.origine, k.tipo});
     if (!it->second.fuori.isEmpty())
         fuoriToccato_ = true;
     doc_.erase(it);
     toccati_.insert(k);
+}
+
+qint64 Libro::aperta(const Chiave& nota, int numrig) const {
+    const auto n = doc_.find(nota);
+    if (n == doc_.end() || !n->second.righe.count(numrig))
+        return 0;
+    qint64 q = n->second.righe.at(numrig).quantita;
+    for (const auto& [k, d] : doc_)
+        for (const auto& [r, x] : d.righe)
+            if (x.origine == nota.operazione && x.rigaOrigine == numrig && x.origineTestata == nota.testata)
+                q -= x.quantita;
+    return q;
+}
+
+void Libro::fatturata(const Chiave& nota, qint64 fattura) {
+    Documento* n = trova(nota);
+    if (!n || n->fatturataIn == fattura)
+        return;
+    const auto sposta = [&](Documento& da, Documento& a, bool tutte) {
+        std::vector<Denaro> restano;
+        for (Denaro& m : da.denaro)
+            if (tutte || m.bolla == nota.operazione) {
+                m.bolla = nota.operazione;
+                a.denaro.push_back(m);
+            } else {
+                restano.push_back(m);
+            }
+        da.denaro = restano;
+    };
+    const Chiave prima{S("vlm_01t"), n->fatturataIn, nota.tipo}, dopo{S("vlm_01t"), fattura, nota.tipo};
+    if (Documento* f = n->fatturataIn ? trova(prima) : nullptr) {
+        sposta(*f, *n, false);
+        for (Denaro& m : n->denaro)
+            m.bolla = 0;
+        toccati_.insert(prima);
+    }
+    if (Documento* f = fattura ? trova(dopo) : nullptr) {
+        sposta(*n, *f, true);
+        toccati_.insert(dopo);
+        if (!f->fuori.isEmpty())
+            escludi(nota, f->fuori);
+    }
+    n->fatturataIn = fattura;
+    toccati_.insert(nota);
 }
 
 void Libro::sulConto(const QString& parte, Mezzo m, Cent importo) { sulConto_[parte].push_back({m, importo, S("conto")}); }
@@ -266,10 +332,13 @@ std::map<QString, Secchio> Libro::secchi(const Documento& d) const {
 Cent Libro::addebito(const Documento& d) const {
     Cent t = 0;
     if (d.genere == Genere::Bolla) {
-        // A delivery note owes its goods' total and its expenses, no VAT on them.
-        for (const auto& [codice, totale] : perAliquota(d))
-            t += totale;
-        return t + d.trasporto + d.imballo + d.esenti;
+        // A delivery note owes its goods not invoiced and its expenses, no VAT on them; invoiced
+        // whole, nothing (the invoice takes none of its expenses).
+        const auto k = std::find_if(doc_.begin(), doc_.end(), [&](const auto& x) { return &x.second == &d; });
+        for (const auto& [n, r] : d.righe)
+            if (r.movimento != Movimento::Omaggio)
+                t += r.unitario() * (k == doc_.end() ? r.quantita : aperta(k->first, n));
+        return t + (d.fatturataIn != 0 ? 0 : d.trasporto + d.imballo + d.esenti);
     }
     if (perCopia(d)) {
         // Its copies' sum, to the cent.

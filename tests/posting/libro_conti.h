@@ -53,6 +53,11 @@ struct Riga {
     int sconto = 0;       // discount, percent
     qint64 quantita = 0;  // whole copies
     Movimento movimento = Movimento::Venduto;
+    // A row taken from a delivery note's row: the note and its row (the note has that much less to
+    // invoice while the row stands).
+    QString origineTestata;
+    qint64 origine = 0;
+    int rigaOrigine = 0;
     // What one copy charges: the price less the discount, to the cent (halves up).
     Cent unitario() const;
     Cent importo() const {
@@ -69,6 +74,7 @@ struct Denaro {
     Mezzo mezzo = Mezzo::Contanti;
     Cent importo = 0;
     QString come; // the road, for the report
+    qint64 bolla = 0; // collected on that delivery note, standing with the invoice that holds it whole
 };
 
 struct Documento {
@@ -78,6 +84,7 @@ struct Documento {
     Cent trasporto = 0, imballo = 0, esenti = 0; // the foot's expenses, without VAT
     int scontoPiede = 0;         // the foot's discount, percent
     std::vector<Denaro> denaro;
+    qint64 fatturataIn = 0;      // a delivery note: the invoice that holds every row left on it
     QString fuori;               // not empty: the ledger no longer follows it, and why
     bool attesa = false;         // a finding of it awaits its mend: the balances it moves are not compared
 };
@@ -104,6 +111,11 @@ public:
     }
     // Marks a document as touched by the step (compared after it).
     void tocca(const Chiave& k) { toccati_.insert(k); }
+    // A delivery note's row: what is left of it to invoice (its copies less those the rows taken
+    // from it hold).
+    qint64 aperta(const Chiave& nota, int numrig) const;
+    // A delivery note is held whole by invoice `fattura` (0: by none): its collections stand there.
+    void fatturata(const Chiave& nota, qint64 fattura);
     // Money in (positive) or out on a document.
     void denaro(const Chiave& k, Mezzo m, Cent importo, const QString& come);
     // Money in or out on the party's account, of no document (a journal collection of a

@@ -167,6 +167,7 @@ enum Tipo {
     IncassoBanco,      // a second collection on a counter sale, or a refund of what it owes back typed as a negative
     StornoAltraVendita, // copies handed back from an earlier sale on a counter sale (F1), the credit refunded
     PagamentoPrenotazione, // a deposit paid or used, a refund, a write-off, a closing collection on a booking
+    EliminaDifferita,  // an invoice of the deferred invoicing deleted
     NumeroTipi
 };
 
@@ -186,7 +187,7 @@ const char* nomeTipo(int t) {
                                        "CopiaDdtCambiata", "RipresaAcquisto", "ModificaEliminata",
                                        "RicostruzioneMagazzino", "OccupatoDopoElenco", "AccontoOltre", "IncassoDdt",
                                        "RipresaDdt", "VenditaAlBanco", "RigaAlBanco", "BancoAlCliente", "IncassoBanco",
-                                       "StornoAltraVendita", "PagamentoPrenotazione"};
+                                       "StornoAltraVendita", "PagamentoPrenotazione", "EliminaDifferita"};
     return t >= 0 && t < NumeroTipi ? nomi[t] : "?";
 }
 
@@ -207,7 +208,10 @@ bool seguito(int tipo) {
                                           IncassoGiornale, IncassoOltre, SecondoIncasso, VenditaAlBanco, RigaAlBanco,
                                           BancoAlCliente, IncassoBanco, StornoAltraVendita,
                                           NuovaPrenotazione, Prenota, PrenotaOrdina, VenditaBanco, Acconto, Consegna,
-                                          StornoPrenot, AccontoOltre, ModificaEliminata, PagamentoPrenotazione};
+                                          StornoPrenot, AccontoOltre, ModificaEliminata, PagamentoPrenotazione,
+                                          AcquisizioneDdt, FatturazioneDdt, FatturazioneDifferita, FatturazioneBuoni,
+                                          CopiaDdtCambiata, RipresaDdt, DdtFatturatoAperto, OccupatoDopoElenco, IncassoDdt,
+                                          EliminaDifferita};
     return seguiti.count(tipo) > 0;
 }
 // Findings of the ledger whose faults await their mends: a pattern of the finding's line, and the
@@ -223,6 +227,8 @@ struct LibroInAttesa {
 const char* const kCambioConIncassi = "cambio di cliente di un documento con incassi";
 const char* const kRinumeraConIncassi = "nuovo numero di un documento incassato nel giornale";
 const char* const kUsoCauzione = "uso della cauzione";
+const char* const kOmaggioPresoIntero = "omaggio di una bolla presa intera";
+const char* const kRestituitaAltroPrezzo = "riga restituita alla bolla a un altro prezzo";
 const char* const kCauzioneNegativa = "cauzione versata sotto zero";
 const std::vector<LibroInAttesa> kLibroInAttesa = {
     {kCauzioneNegativa, "reperti, the class of 156.3: a deposit typed below nothing is posted (incassi)"},
@@ -234,13 +240,18 @@ const std::vector<LibroInAttesa> kLibroInAttesa = {
     {kCambioConIncassi, "reperti: a document moved to another customer leaves its collections on the first one's account, "
                         "its cap and DIFFERENZA disagree (class of 156.2; incassi, banco)"},
     {"^libro: (fattura|nota credito|bolla) .*: PAGATO libro", "156.6: PAGATO does not follow the money (incassi)"},
+    {"^libro: bolla .*: residuo del tetto libro", "156.7: a note's totals are not what is left of it to invoice (documenti)"},
+    {kOmaggioPresoIntero, "reperti: a note's gift row taken with the whole note into an invoice is billed there (documenti)"},
+    {kRestituitaAltroPrezzo, "156.7 (reperti): a row given back from an invoice at another price gives its note that price "
+                             "(documenti)"},
     {"^libro: (banco|sospesa|prenotazione)( con reso)? \\(prezzi senza iva\\)",
      "reperti: with prices without VAT the counter's and the bookings window's entry takes them as including VAT, their VAT "
      "summary adds VAT (banco)"},
     {"^libro: (banco|prenotazione) .*: TESTPARTITA libro C",
      "reperti: a counter sale or a booking collected whole stays open (banco, incassi)"},
-    {"^libro: (fattura|nota credito) .*: TESTPARTITA libro A, archivio C",
-     "reperti: TESTPARTITA does not follow a change of what a collected document charges (incassi)"},
+    {"^libro: (fattura|nota credito) .*: TESTPARTITA libro (A, archivio C|C, archivio A)",
+     "reperti: TESTPARTITA does not follow a change of what a collected document charges, nor collections moved to it "
+     "(incassi)"},
 };
 bool inAttesa(const char* voce) {
     return qEnvironmentVariableIntValue("VELMO_CASUALI_IN_ATTESA") == 0 &&
@@ -271,7 +282,7 @@ std::vector<Mossa> genera(quint32 seme, int quante) {
     const std::array<int, NumeroTipi> pesi = {4, 10, 3, 2, 3, 2, 1, 1, 2, 6, 1, 2, 1, 2, 3, 1, 1, 1, 1,
                                               1, 4, 2, 3, 2, 2, 2, 3, 1, 1, 1, 4, 1, 1, 1, 1,
                                               2, 2, 1, 2, 2, 3, 2, 2, 2, 2, 1, 2, 1, 2, 1, 1, 1, 1,
-                                              1, 2, 1, 2, 2, 2, 2, 1, 3};
+                                              1, 2, 1, 2, 2, 2, 2, 1, 3, 1};
     std::vector<int> urna;
     for (int t = 0; t < NumeroTipi; ++t)
         if (!kEscluse.count(t))
@@ -365,6 +376,7 @@ protected:
                                     "SELECT 0, 'GI', rowid, CODICE, 'GI', GIACENZA, ?, ? FROM vlm_art WHERE GIACENZA <> 0"),
                      {ctx().DEPOSITOprincipale, QDate(2024, 1, 1)});
         vendite_.clear();
+        differite_.clear();
         acquisti_.clear();
         prenotazioni_.clear();
         saggi_.clear();
@@ -579,7 +591,7 @@ protected:
         case RicostruzioneMagazzino: ricostruzioneMagazzino(); break;
         case OccupatoDopoElenco: occupatoDopoElenco(x); break;
         case AccontoOltre: accontoOltre(x); break;
-        case IncassoDdt: casuali::incassoDdt(db(), x); break;
+        case IncassoDdt: casuali::incassoDdt(db(), libro(), x); break;
         case RipresaDdt: ripresaDdt(x); break;
         case VenditaAlBanco: casuali::venditaBanco(db(), libro(), x); break;
         case RigaAlBanco: casuali::rigaBanco(db(), libro(), x); break;
@@ -587,6 +599,7 @@ protected:
         case IncassoBanco: casuali::incassoBanco(db(), libro(), x); break;
         case StornoAltraVendita: casuali::stornoAltraVendita(db(), libro(), x); break;
         case PagamentoPrenotazione: pagamentoPrenotazione(x); break;
+        case EliminaDifferita: eliminaDifferita(x); break;
         }
         ultimiMessaggi_ = risposte().messaggi;
     }
@@ -720,7 +733,114 @@ protected:
     // After rows taken from other documents the window numbers its next row after the last one.
     void dopoLePrese(DocVendita& v) {
         v.numeroRiga = ultimaRiga(v.d.righe(), v.d.operazione, v.d.TI_PO);
+        nelLibroPrese(chiave(v));
         lasciaRighe(v);
+    }
+
+    // A row taken alone from a delivery note, as the step typed it (the ledger's view of the others:
+    // each row taken whole, at what is left of it and its price).
+    struct PresaSingola {
+        libro::Chiave nota;
+        int riga = 0;
+        qint64 quantita = 0;
+        std::optional<libro::Cent> prezzo;
+    };
+    std::optional<PresaSingola> presaSingola_;
+
+    // The rows an invoice took from delivery notes, by their keys (the record of takes): each the
+    // ledger does not hold yet joins it, from the note's row the ledger holds; then every note
+    // follows the invoice that holds it whole.
+    void nelLibroPrese(const libro::Chiave& k) {
+        libro::Documento* f = libro().trova(k);
+        libro().tocca(k);
+        if (!f)
+            return;
+        for (db::Recordset rs = db().openRecordset(
+                 QStringLiteral("/* scelta della prova */ SELECT A.NUMRIG, A.OPESORG, A.RIGASORG, UPPER(TRIM(A.ARKIVIO)) FROM "
+                                "vlm_acquisiti A WHERE A.OPERAZIONE = ? AND A.TIPO = ? AND EXISTS (SELECT 1 FROM vlm_01c C "
+                                "WHERE C.OPERAZIONE = A.OPERAZIONE AND C.TIPO = A.TIPO AND C.NUMRIG = A.NUMRIG AND "
+                                "IFNULL(C.CODICE, '') <> '') ORDER BY A.NUMRIG"),
+                 {k.operazione, k.tipo});
+             !rs.EOF_(); rs.MoveNext()) {
+            const int numrig = rs.field(0).toInt();
+            if (f->righe.count(numrig) && f->righe.at(numrig).origine != 0)
+                continue;
+            const libro::Chiave nota{rs.field(3).str() == QLatin1String("VLM_01TB") ? QStringLiteral("vlm_01tb")
+                                                                                  : QStringLiteral("vlm_01t"),
+                                     rs.field(1).toLong(), k.tipo};
+            const int riga = rs.field(2).toInt();
+            libro::Documento* n = libro().trova(nota);
+            if (!n || !n->fuori.isEmpty() || n->genere != libro::Genere::Bolla || !n->righe.count(riga)) {
+                libro().escludi(k, QStringLiteral("presa da un documento fuori dal libro"));
+                libro().escludi(nota, QStringLiteral("presa fuori dal libro"));
+                continue;
+            }
+            libro::Riga r = n->righe.at(riga);
+            r.quantita = libro().aperta(nota, riga);
+            if (presaSingola_ && presaSingola_->nota == nota && presaSingola_->riga == riga) {
+                // (taken with F9: a sale at the frame's price, a gift of the note's too)
+                r.movimento = libro::Movimento::Venduto;
+                r.quantita = presaSingola_->quantita;
+                if (presaSingola_->prezzo)
+                    r.prezzo = *presaSingola_->prezzo;
+                presaSingola_.reset();
+            }
+            r.origineTestata = nota.testata;
+            r.origine = nota.operazione;
+            r.rigaOrigine = riga;
+            f->righe[numrig] = r;
+            libro().tocca(nota);
+        }
+        bolleNelLibro();
+    }
+
+    // A row of a sales document taken back: out of the ledger, the note it came from having it to
+    // invoice again.
+    void rigaTolta(const DocVendita& v, int numrig) {
+        libro().tocca(chiave(v));
+        libro::Documento* l = libro().trova(chiave(v));
+        if (!l || !l->righe.count(numrig))
+            return;
+        const libro::Riga r = l->righe.at(numrig);
+        l->righe.erase(numrig);
+        if (r.origine != 0) {
+            const libro::Chiave nota{r.origineTestata, r.origine, v.d.TI_PO};
+            libro().tocca(nota);
+            // (a row given back at a price other than its note's gives the note its price until that
+            // mend lands)
+            const libro::Documento* n = libro().trova(nota);
+            if (n && n->righe.count(r.rigaOrigine) &&
+                (n->righe.at(r.rigaOrigine).unitario() != r.unitario() || n->righe.at(r.rigaOrigine).movimento != r.movimento) &&
+                inAttesa(kRestituitaAltroPrezzo))
+                libro().escludi(nota, QLatin1String(kRestituitaAltroPrezzo));
+        }
+        bolleNelLibro();
+    }
+
+    // Each delivery note of the ledger held whole by the invoice its header names, or by the one
+    // invoice that holds every row left on it (or by none).
+    void bolleNelLibro() {
+        for (const auto& [k, d] : libro().documenti()) {
+            if (d.genere != libro::Genere::Bolla || !d.fuori.isEmpty())
+                continue;
+            qint64 fattura = db().scalar(QStringLiteral("/* scelta della prova */ SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01tb "
+                                                        "WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                         {k.operazione, k.tipo})
+                                 .toLongLong();
+            if (fattura == 0 && !d.righe.empty()) {
+                std::set<qint64> prese;
+                bool aperta = false;
+                for (const auto& [r, x] : d.righe)
+                    aperta = aperta || libro().aperta(k, r) > 0;
+                for (const auto& [c, f] : libro().documenti())
+                    for (const auto& [r, x] : f.righe)
+                        if (x.origine == k.operazione && x.origineTestata == k.testata)
+                            prese.insert(c.operazione);
+                if (!aperta && prese.size() == 1)
+                    fattura = *prese.begin();
+            }
+            libro().fatturata(k, fattura);
+        }
     }
 
     // The candidate the list shows at place k, ticked by the bits of `spunte` (the first always).
@@ -799,8 +919,7 @@ protected:
         if (!numrig)
             return;
         if (sales::STORNArigacorpo(db(), v->d, *numrig, v->totali).eseguito)
-            if (libro::Documento* l = libro().trova(chiave(*v)))
-                l->righe.erase(*numrig);
+            rigaTolta(*v, *numrig);
         libro().tocca(chiave(*v));
         lasciaRighe(*v);
     }
@@ -957,6 +1076,7 @@ protected:
         if (posting::ELIMINAoperazione(db(), o, true)) {
             libro().elimina(c);
             vendite_.erase(vendite_.begin() + long(k));
+            bolleNelLibro();
         }
     }
 
@@ -1172,6 +1292,18 @@ protected:
         // The price edited in the frame before the row is taken.
         if (x[4] % 4 == 0)
             c.txtpre = QString::number(1 + x[4] % 30) + QStringLiteral(",25");
+        // What the ledger has left of the note's row: what the list offers.
+        const libro::Chiave nota{QStringLiteral("vlm_01tb"), voce[C_OPERAZIONE].toLongLong(), QStringLiteral("VF")};
+        if (const libro::Documento* n = libro().trova(nota); n && n->fuori.isEmpty() && libro().trova(chiave(*v)) &&
+                                                               libro().trova(chiave(*v))->fuori.isEmpty()) {
+            const qint64 resta = libro().aperta(nota, voce[C_NUMRIGA].toInt());
+            if (resta != aperta.raw() / 10000)
+                libro().esito(nota, false, true, QStringLiteral("riga %1 offerta per %2 copie, il libro ne ha %3 da fatturare: ")
+                                                     .arg(voce[C_NUMRIGA].toInt()).arg(aperta.raw() / 10000).arg(resta));
+            if (x[5] % 5 != 4)
+                presaSingola_ = PresaSingola{nota, voce[C_NUMRIGA].toInt(), posting::numero(c.TXTQUA).raw() / 10000,
+                                             x[4] % 4 == 0 ? std::optional<libro::Cent>(centesimi(c.txtpre)) : std::nullopt};
+        }
         sales::RecordsetDocumento rs(db(), v->d);
         Destinazione d = destinazioneNote(*v, rs);
         QString totale = QStringLiteral("0");
@@ -1189,6 +1321,15 @@ protected:
                 db::Recordset c2 = sales::candidatiDdt(db(), altra->cliente, QStringLiteral("VF"), altra->d.operazione);
                 altraLista = vociDaCandidati(db(), Modo::DdtCliente, c2, QStringLiteral("VLM_01TB"));
             }
+            // (a note's gift taken whole is sold until that mend lands)
+            if (const libro::Documento* n = libro().trova(nota);
+                n && inAttesa(kOmaggioPresoIntero) &&
+                std::any_of(n->righe.begin(), n->righe.end(), [](const auto& r) { return r.second.movimento == libro::Movimento::Omaggio; })) {
+                libro().escludi(nota, QLatin1String(kOmaggioPresoIntero));
+                libro().escludi(chiave(*v), QLatin1String(kOmaggioPresoIntero));
+                if (altra)
+                    libro().escludi(chiave(*altra), QLatin1String(kOmaggioPresoIntero));
+            }
             const EsitoNota e = acquisisceNota(d, voci, voce.documento, totale);
             if (altra)
                 secondaPresa(altra->d.operazione, QStringLiteral("VF"), altra->cliente, QStringLiteral("ACQ_VEN"),
@@ -1199,6 +1340,7 @@ protected:
             acquisisce(d, voce, c, TASTO_F9, false, totale);
         }
         dopoLePrese(*v);
+        presaSingola_.reset();
     }
 
     void fatturazioneDdt(const std::array<quint32, 6>& x) {
@@ -1240,7 +1382,38 @@ protected:
         p.numero = db().scalar(QStringLiteral("SELECT COALESCE(ft1, 0) FROM vlm_ditt")).toLongLong() + 1;
         p.data = QDate(2024, 3, 15);
         p.scontoDefiscalizzato = x[3] % 2;
+        const qint64 ultima = db().scalar(QStringLiteral("/* scelta della prova */ SELECT IFNULL(MAX(OPERAZIONE), 0) FROM vlm_01t WHERE TIPO = 'VF'")).toLongLong();
         sales::EMETTEfatture(db(), sales::SELEZIONAddt(db(), f), p);
+        // The invoices it made, each of its customer, with the notes' rows they took.
+        for (db::Recordset rs = db().openRecordset(QStringLiteral("/* scelta della prova */ SELECT OPERAZIONE, CLIFOR FROM vlm_01t "
+                                                                  "WHERE OPERAZIONE > ? AND TIPO = 'VF' ORDER BY OPERAZIONE"),
+                                                   {ultima});
+             !rs.EOF_(); rs.MoveNext()) {
+            const libro::Chiave k{QStringLiteral("vlm_01t"), rs.field(0).toLong(), QStringLiteral("VF")};
+            libro().apri(k, libro::Genere::Fattura, rs.field(1).str());
+            nelLibroPrese(k);
+            differite_.push_back(k);
+        }
+        bolleNelLibro();
+    }
+
+    // An invoice of the deferred invoicing deleted (F3 Elimina): its notes wait to be invoiced
+    // again, with what was collected on them.
+    void eliminaDifferita(const std::array<quint32, 6>& x) {
+        if (differite_.empty())
+            return;
+        const size_t k = x[0] % differite_.size();
+        posting::OperazioneDaEliminare o;
+        o.programma = QStringLiteral("VENDITE_F");
+        o.tabella = QStringLiteral("vlm_01t");
+        o.operazione = differite_[k].operazione;
+        o.tipo = QStringLiteral("VF");
+        libro().tocca(differite_[k]);
+        if (posting::ELIMINAoperazione(db(), o, true)) {
+            libro().elimina(differite_[k]);
+            differite_.erase(differite_.begin() + long(k));
+            bolleNelLibro();
+        }
     }
 
     // --- purchases: change of supplier and F6 -------------------------------------------------
@@ -1745,6 +1918,8 @@ protected:
             company::VERIFICHEvarie::VERIFICAoperazionifatturate();
         DocVendita& v = *fatturate[x[2] % fatturate.size()];
         sales::RICALCOLAdocumento(db(), v.d);
+        libro().tocca(chiave(v));
+        bolleNelLibro();
     }
 
     // A row an invoice took from a delivery note (a copy of a note invoiced whole, or a row
@@ -1771,15 +1946,28 @@ protected:
             return;
         const Presa p = prese[x[0] % prese.size()];
         if (x[1] % 2 == 0) {
-            sales::STORNArigacorpo(db(), p.v->d, p.numrig, p.v->totali);
+            if (sales::STORNArigacorpo(db(), p.v->d, p.numrig, p.v->totali).eseguito)
+                rigaTolta(*p.v, p.numrig);
         } else {
             const ArticoloProva* a = articoloDellaRiga(p.v->d.righe(), p.v->d.operazione, p.v->d.TI_PO, p.numrig);
             if (!a)
                 return;
             sales::RigaVendita r = rigaDa(*a, x, p.v->cliente);
             QString tasto;
-            sales::SALVAmodificariga(db(), p.v->d, p.numrig, r, tasto, p.v->totali);
+            // (the row keeps the note it came from: the note has what the row no longer holds to
+            // invoice again)
+            if (sales::SALVAmodificariga(db(), p.v->d, p.numrig, r, tasto, p.v->totali).scritta)
+                if (libro::Documento* l = libro().trova(chiave(*p.v)); l && l->righe.count(p.numrig)) {
+                    libro::Riga& k = l->righe.at(p.numrig);
+                    k.quantita = 1 + x[3] % 5;
+                    k.prezzo = centesimi(prezzo(*a, x[4]));
+                    k.sconto = x[5] % 4 == 0 ? 10 : 0;
+                    if (k.origine != 0)
+                        libro().tocca({k.origineTestata, k.origine, p.v->d.TI_PO});
+                }
+            bolleNelLibro();
         }
+        libro().tocca(chiave(*p.v));
         lasciaRighe(*p.v);
     }
 
@@ -1808,8 +1996,10 @@ protected:
         if (prese.empty())
             return;
         const Presa p = prese[x[0] % prese.size()];
+        libro().tocca(chiave(*p.v));
         if (!sales::STORNArigacorpo(db(), p.v->d, p.numrig, p.v->totali).eseguito)
             return;
+        rigaTolta(*p.v, p.numrig);
         lasciaRighe(*p.v);
         using namespace sales::acquisizione;
         db::Recordset candidati = sales::candidatiDdt(db(), p.v->cliente, QStringLiteral("VF"), p.v->d.operazione);
@@ -1821,6 +2011,9 @@ protected:
             caricaCampi(voce, c);
             if (x[1] % 2)
                 c.txtpre = QString::number(1 + x[2] % 30) + QStringLiteral(",40");
+            presaSingola_ = PresaSingola{{QStringLiteral("vlm_01tb"), p.nota, QStringLiteral("VF")}, p.rigaNota,
+                                         posting::numero(c.TXTQUA).raw() / 10000,
+                                         x[1] % 2 ? std::optional<libro::Cent>(centesimi(c.txtpre)) : std::nullopt};
             sales::RecordsetDocumento rs(db(), p.v->d);
             sales::acquisizione::Destinazione d = destinazioneNote(*p.v, rs);
             QString totale = QStringLiteral("0");
@@ -1828,6 +2021,7 @@ protected:
             break;
         }
         dopoLePrese(*p.v);
+        presaSingola_.reset();
     }
 
     // A load's row acquired from a supplier's delivery note (acquired first when none is)
@@ -2023,6 +2217,7 @@ protected:
     libro::Libro& libro() { return *libro_; }
 
     std::unique_ptr<libro::Libro> libro_;
+    std::vector<libro::Chiave> differite_; // the invoices of the deferred invoicing
     std::vector<Saggi> saggi_;
     std::vector<Prenotazioni> prenotazioni_;
     std::vector<DocVendita> vendite_;
