@@ -202,6 +202,34 @@ TEST_F(Piede, NetPricesBringTheVatToTheFootTheEntryAndThePrint) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// Prices holding the VAT: copies of 1,05 and 5,30 at 22 % typed on the rows page charge 6,35, and
+// so do the foot, the summary (taxable 5,20, VAT the 1,15 left), the entry and the print, numbered
+// and saved: never the 6,34 of a taxable and a VAT of half cents rounded each on its own.
+TEST_F(Piede, PricesHoldingTheVatChargeWhatTheRowsChargeOnTheFootTheEntryAndThePrint) {
+    frmVendite& f = apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "1,05"));
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "5,30"));
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+    const qint64 op = operazione(f);
+    EXPECT_EQ(riepilogo(op), QStringLiteral("22 5,20/1,15 | 0,00/0,00 | 0,00/0,00"));
+    EXPECT_EQ(f.txtPdiff->text(), QStringLiteral("6,35"));
+    const QStringList attesa{QStringLiteral("C ROSSI D 6,35"), QStringLiteral("O 0501 A 5,20"),
+                             QStringLiteral("O 0301 A 1,15")};
+    EXPECT_EQ(entrata(op), attesa);
+    f.ESEGUEtastoF5();
+    f.txtPnumfat->setText(QStringLiteral("1"));
+    f.ESEGUEtastoF4();
+    EXPECT_EQ(riepilogo(op), QStringLiteral("22 5,20/1,15 | 0,00/0,00 | 0,00/0,00"));
+    EXPECT_EQ(entrata(op), attesa);
+    stampe.clear();
+    f.ESEGUEtastoF9();
+    ASSERT_EQ(stampe.size(), 1u);
+    EXPECT_EQ(imponibileStampato, eur("5.20"));
+    EXPECT_EQ(ivaStampata, eur("1.15"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 // Transport and other expenses at the company's one code share the transport group, each with
 // its own VAT, whether the whole document is recalculated or the transport saved by difference.
 TEST_F(Piede, TransportChangedOnTheFootOfAnInvoiceWithOtherExpensesStaysWithThemInOneGroup) {
