@@ -214,6 +214,9 @@ EsitoTrasforma TRASFORMAvendita(db::Database& db, const VenditaAperta& v, const 
             // Among the vouchers what is left to collect is a voucher's card's.
             posting::DIFFERENZAsegue(db, {QStringLiteral("vlm_01tb"), e.nuovaOperazione, v.TI_PO});
         }
+        // What was collected on the rows handed over is paid on the customer's document, once.
+        posting::portaIncassi(db, v, fattura ? QStringLiteral("vlm_01t") : QStringLiteral("vlm_01tb"), e.nuovaOperazione,
+                              CLIENTEassegnato);
         vendita.testata.Requery();
         e.TOTALEL = vendita.testata[QStringLiteral("TOTALEL")].cur();
         t.commit();

@@ -5,10 +5,12 @@
 #include "platform/files.h"
 #include "platform/jeterror.h"
 #include "posting/aggiorna_pc.h"
+#include "posting/incasso_vendita.h"
 #include "posting/numerazione.h"
 #include "posting/registrazione.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/totali.h"
+#include "posting/vendita_interno.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -52,10 +54,13 @@ Bucket totaliIva(db::Database& db, qint64 operazione, const QString& tipo) {
     return b;
 }
 
-// The sale entry of a document: party debit of the whole amount, revenue and VAT credits.
+// The sale entry of a document: party debit of the whole amount, revenue and VAT credits, each
+// to the cent (a sale suspended at the counter keeps its copies' shares in its summary).
 posting::ArrayContabili importiVendita(db::Database& db, qint64 operazione, const QString& tipo,
                                        const QString& parte, const QString& tipoParte) {
-    const Bucket b = totaliIva(db, operazione, tipo);
+    Bucket b = totaliIva(db, operazione, tipo);
+    b.imponibile = b.imponibile.round(2);
+    b.iva = b.iva.round(2);
     posting::ArrayContabili a;
     a.conto[1] = parte;
     a.tipo[1] = tipoParte;
@@ -305,13 +310,15 @@ EsitoAccorpa TRASFERISCEvendita(db::Database& db, const VenditaAperta& v, const 
         ricalcola(db, t, opT, v.TI_PO);
 
         // F. Both sale entries over their own lines: the sale's amounts leave the balances as
-        // the target's arrive.
-        const QString tcliVendita = db.scalar(S("SELECT TCLIFOR FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
-                                              {v.operazione, v.TI_PO}).toString();
-        if (operazioneContabile != 0)
-            registraVendita(db, v, kOperazioni, v.operazione, operazioneContabile,
-                            importiVendita(db, v.operazione, v.TI_PO, clienteVendita, tcliVendita), bancomat, false);
+        // the target's arrive. The counter sale posts as the counter does: what is left on it (the
+        // copies of earlier sales it took back stay with it).
+        if (operazioneContabile != 0) {
+            posting::ArrayContabili salvati;
+            interno::ripostaVendita(db, v, operazioneContabile, salvati, bancomat);
+        }
         registraVendita(db, v, t, opT, coT, importiVendita(db, opT, v.TI_PO, cliente, S("C")), bancomat, true);
+        // What was collected on the rows moved is paid on the customer's document, once.
+        portaIncassi(db, v, t.testa, opT, cliente);
 
         e.TOTALEL = vb::Currency::fromVariant(
             db.scalar(S("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {v.operazione, v.TI_PO}));

@@ -237,6 +237,8 @@ void eliminaDocumento(db::Database& db, const OperazioneDaEliminare& o, const QS
         }
         corpo.Delete();
     }
+    if (o.annullaPropri)
+        o.annullaPropri(db);
 
     // A purchase takes its own summary and entry with it whatever the setting of which purchases
     // post: one that never posted has none to take.

@@ -38,6 +38,9 @@ struct OperazioneDaEliminare {
     // Called on each article row before it is taken back, with the rows recordset on it, for
     // what a window's rows carry beyond the common ones (a used copy the row sold).
     std::function<void(db::Database&, const db::Recordset& riga)> annullaRigaPropria;
+    // Called once, after the rows and before the header goes, for what the operation wrote beyond
+    // its rows (a counter sale's record of copies taken back from earlier sales).
+    std::function<void(db::Database&)> annullaPropri;
 };
 
 // The two questions of a deletion: "Sicuri di eliminare " + prima + "? " and "Confermi la

@@ -2,7 +2,8 @@
 // Deleting a saved counter sale (F3 on the header tab) through the posting core's deletion:
 // its rows leave stock and counters, its accounting lines the balances, its VAT summary,
 // header and linked records go and the documents invoiced into it are freed; a used copy one
-// of its rows sold is available again.
+// of its rows sold is available again, and the copies it took back from earlier sales leave the
+// store again with their record.
 #include "platform/db.h"
 #include "posting/vendita_aperta.h"
 

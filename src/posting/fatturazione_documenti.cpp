@@ -11,6 +11,7 @@
 #include "posting/righe_contabili.h"
 #include "posting/saldi.h"
 #include "posting/tipi.h"
+#include "posting/tipi_movimento.h"
 #include "util/edition.h"
 
 #include <QStringList>
@@ -601,6 +602,7 @@ void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo,
     for (; !m.EOF_(); m.MoveNext())
         if (const qint64 origine = m[S("EXOPERMOMA")].toLong(); !origini.count(origine))
             origini.try_emplace(origine, db, TestataBloccabile{QString(), origine, tipo});
+    std::map<qint64, Currency> pagati;
     for (m.Requery(); !m.EOF_(); m.MoveNext()) {
         const qint64 origine = m[S("EXOPERMOMA")].toLong();
         const bool esiste =
@@ -609,6 +611,32 @@ void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo,
                        {origine, tipo, origine, tipo})
                  .isNull();
         if (esiste) {
+            // A counter sale's collection, handed over with its rows, is its customer's again and
+            // what it paid.
+            const QVariant alBanco = db.scalar(S("SELECT CLIFOR FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ? AND "
+                                                 "UPPER(TRIM(IFNULL(MENUPROV, ''))) = 'VB'"),
+                                               {origine, tipo});
+            if (alBanco.isValid()) {
+                const QString tc = m[S("TCLIFOR")].str().trimmed().toUpper();
+                const QString conto = m[S("CONTO")].str();
+                const QString sezione = m[S("SEZIONE")].str().trimmed().toUpper();
+                const Currency importo = m[S("IMPORTODOC")].cur();
+                if (tc == QLatin1String("C") && conto.compare(alBanco.toString(), Qt::CaseInsensitive) != 0) {
+                    if (!importo.isZero()) {
+                        movimentaSaldo(db, tc, conto, importo, sezione, -1);
+                        movimentaSaldo(db, tc, alBanco.toString(), importo, sezione, 1);
+                    }
+                    m.Edit();
+                    m.set(S("CONTO"), alBanco.toString());
+                    m.Update();
+                }
+                const Context& c = ctx();
+                if (tc == QLatin1String("O") && (stessoConto(conto, c.CONTOcassa) || stessoConto(conto, c.CONTOpos))) {
+                    const Currency pagato = sezione == QLatin1String("D") ? importo : -importo;
+                    pagati[origine] += pagato;
+                    pagati[fattura] -= pagato;
+                }
+            }
             m.Edit();
             m.set(S("OPERMOMA"), origine);
             m.set(S("EXOPERMOMA"), 0);
@@ -637,6 +665,10 @@ void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo,
             movimentaSaldo(db, tc, conto, importo, m[S("SEZIONE")].str().trimmed().toUpper(), -1);
         m.Delete();
     }
+    for (const auto& [n, pagato] : pagati)
+        if (!pagato.isZero())
+            db.execute(S("UPDATE vlm_01t SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?"),
+                       {pagato.toVariant(), n, tipo});
     for (auto& [origine, differenza] : origini)
         differenza.muovi();
     if (propria)

@@ -5,8 +5,13 @@
 #include "platform/dialogs.h"
 #include "posting/differenza_documento.h"
 #include "posting/incassi.h"
+#include "posting/numerazione.h"
+#include "posting/saldi.h"
 #include "posting/registrazione.h"
 #include "posting/usato.h"
+
+#include <map>
+#include <set>
 
 namespace velmo::posting {
 
@@ -48,7 +53,9 @@ Currency impostaRiepilogo(db::Database& db, const VenditaAperta& v) {
 // header gives the generic lines with no amounts).
 posting::ArrayContabili voci(const db::Recordset& t, Currency imposta) {
     posting::ArrayContabili a;
-    const Currency totale = t.EOF_() ? Currency() : t[QStringLiteral("TOTALEL")].cur().round(2);
+    // What the customer is charged: the rows' total less the copies of earlier sales credited.
+    const Currency totale =
+        t.EOF_() ? Currency() : t[QStringLiteral("TOTALEL")].cur().round(2) - t[QStringLiteral("STORNO_AV")].cur().round(2);
     a.conto[1] = t.EOF_() ? QString() : t[QStringLiteral("CLIFOR")].str();
     a.tipo[1] = t.EOF_() ? QStringLiteral("C") : t[QStringLiteral("TCLIFOR")].str();
     a.importo[1] = totale;
@@ -69,28 +76,44 @@ posting::ArrayContabili voci(const db::Recordset& t, Currency imposta) {
 }
 
 db::Recordset testataEntrata(db::Database& db, const VenditaAperta& v) {
-    return db.openRecordset(
-        QStringLiteral("SELECT OPERCO, CLIFOR, TCLIFOR, TOTALEL, DATA FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
-        {v.operazione, v.TI_PO});
+    return db.openRecordset(QStringLiteral("SELECT OPERCO, CLIFOR, TCLIFOR, TOTALEL, STORNO_AV, DATA, MENUPROV FROM vlm_01t "
+                                           "WHERE OPERAZIONE = ? AND TIPO = ?"),
+                            {v.operazione, v.TI_PO});
+}
+
+bool alBanco(const db::Recordset& t) {
+    return !t.EOF_() && t.hasField(QStringLiteral("MENUPROV")) &&
+           t[QStringLiteral("MENUPROV")].str().trimmed().toUpper() == QLatin1String("VB");
 }
 
 // The entry posted over its rows from the header `t` (customer, total, date) and the summary;
-// the balances give back what the archive's entry holds now, whoever moved it last.
+// the balances give back what the archive's entry holds now, whoever moved it last. A counter
+// sale's entry is there while the sale has something in it: one without any is written with its
+// first amount, and one left with nothing in it goes.
 bool posta(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile, const db::Recordset& t,
            posting::ArrayContabili& salvati, int bancomat) {
     db::Recordset coge = righeEntrata(db, v, operazioneContabile);
-    if (coge.EOF_())
-        return false;
-    salvati = registrate(coge);
-    coge.MoveFirst();
     posting::ArrayContabili importi = voci(t, impostaRiepilogo(db, v));
+    const bool banco = alBanco(t);
+    const bool vuota = banco && importi.importo[1].isZero() && importi.importo[2].isZero() && importi.importo[3].isZero() &&
+                       venditaVuota(db, v);
+    if (coge.EOF_() && (!banco || vuota || operazioneContabile == 0))
+        return false;
+    const bool nuova = coge.EOF_();
+    salvati = registrate(coge);
+    if (!nuova)
+        coge.MoveFirst();
     posting::Registrazione r =
-        interno::registrazioneVendita(v, QStringLiteral("FTV"), operazioneContabile, false, bancomat);
+        interno::registrazioneVendita(v, QStringLiteral("FTV"), operazioneContabile, nuova, bancomat);
     r.dataIns = t.EOF_() ? QDate() : t[QStringLiteral("DATA")].date();
     // What is left to collect moves by what the entry changed, from the header a row's write read.
     r.differenzaSegue = false;
     DifferenzaInCorso differenza(db, {QStringLiteral("vlm_01t"), v.operazione, v.TI_PO}, &t);
     const bool fatto = posting::REGISTRAcontabile(r, importi, salvati, coge);
+    if (vuota) {
+        togliEntrataVuota(db, v, operazioneContabile);
+        salvati.azzera();
+    }
     differenza.muovi(&t);
     return fatto;
 }
@@ -118,6 +141,30 @@ bool interno::entrataSegueRighe(db::Database& db, const VenditaAperta& v, const 
         return false;
     posting::ArrayContabili salvati;
     return posta(db, v, static_cast<qint32>(contabile), *testata, salvati, 0);
+}
+
+bool venditaVuota(db::Database& db, const VenditaAperta& v) {
+    return !db.scalar(QStringLiteral("SELECT 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? LIMIT 1"), {v.operazione, v.TI_PO})
+                .isValid() &&
+           !db.scalar(QStringLiteral("SELECT 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'SV' LIMIT 1"), {-v.operazione})
+                .isValid() &&
+           Currency::fromVariant(db.scalar(QStringLiteral("SELECT IFNULL(STORNO_AV, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND "
+                                                          "TIPO = ?"),
+                                           {v.operazione, v.TI_PO}))
+               .isZero();
+}
+
+void togliEntrataVuota(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile) {
+    if (operazioneContabile == 0)
+        return;
+    const QVariantList k{operazioneContabile, v.operazione, v.TI_PO};
+    // Lines of zero alone: an amount still on the entry leaves it whole.
+    if (db.scalar(QStringLiteral("SELECT 1 FROM vlm_01m WHERE OPERAZIONE = ? AND OPERMOMA = ? AND TIPOMOMA = ? AND "
+                                 "IFNULL(IMPORTODOC, 0) <> 0 LIMIT 1"),
+                  k)
+            .isValid())
+        return;
+    db.execute(QStringLiteral("DELETE FROM vlm_01m WHERE OPERAZIONE = ? AND OPERMOMA = ? AND TIPOMOMA = ?"), k);
 }
 
 std::optional<PannelloIncasso> PREPARAincasso(bool forza, Currency Txttotpar, Currency txtstorno, int righeLista,
@@ -284,6 +331,184 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
     e.dovuto = dovuto;
     e.resto = i.ricevuto - importo;
     return e;
+}
+
+namespace {
+
+// One collection of a counter sale: a registration of its own, apart from its entry, that
+// settles the customer; what it put on the cash and the card (Dare less Avere).
+struct Riscossione {
+    qint64 numero = 0;
+    Currency cassa;
+    bool divisibile = true; // each of its lines carries the amount itself (a collection's two)
+};
+
+void cambiaConto(db::Database& db, qint64 rowid, const QString& tipo, const QString& da, const QString& a,
+                 Currency importo, const QString& sezione) {
+    if (da.compare(a, Qt::CaseInsensitive) == 0)
+        return;
+    if (!importo.isZero()) {
+        movimentaSaldo(db, tipo, da, importo, sezione, -1);
+        movimentaSaldo(db, tipo, a, importo, sezione, 1);
+    }
+    db.execute(QStringLiteral("UPDATE vlm_01m SET CONTO = ? WHERE rowid = ?"), {a, rowid});
+}
+
+} // namespace
+
+void portaIncassi(db::Database& db, const VenditaAperta& v, const QString& tabella, qint64 operazione,
+                  const QString& cliente) {
+    const QString destinazione =
+        tabella.trimmed().toLower() == QLatin1String("vlm_01tb") ? QStringLiteral("vlm_01tb") : QStringLiteral("vlm_01t");
+    db::Recordset h = db.openRecordset(QStringLiteral("SELECT IFNULL(OPERCO, 0) AS OPERCO, IFNULL(TOTALEL, 0) AS TOTALEL, "
+                                                      "IFNULL(STORNO_AV, 0) AS STORNO_AV FROM vlm_01t WHERE OPERAZIONE = ? AND "
+                                                      "TIPO = ?"),
+                                       {v.operazione, v.TI_PO});
+    if (h.EOF_())
+        return;
+    const qint64 operco = h[QStringLiteral("OPERCO")].toLong();
+    // What stays on the counter charges this: the rows left and the copies of earlier sales it
+    // took back.
+    const Currency resta = h[QStringLiteral("TOTALEL")].cur().round(2) - h[QStringLiteral("STORNO_AV")].cur().round(2);
+    h.Close();
+
+    std::vector<Riscossione> riscossioni;
+    {
+        db::Recordset m = db.openRecordset(
+            QStringLiteral("SELECT OPERAZIONE, UPPER(TRIM(IFNULL(TCLIFOR, ''))) AS TC, CONTO, UPPER(TRIM(IFNULL(SEZIONE, ''))) "
+                           "AS SEZ, IFNULL(IMPORTODOC, 0) AS IMPORTO FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND "
+                           "OPERAZIONE <> ? ORDER BY OPERAZIONE, NUMRIGA"),
+            {v.operazione, v.TI_PO, operco});
+        std::map<qint64, Riscossione> perNumero;
+        std::set<qint64> conCliente;
+        std::vector<std::pair<qint64, Currency>> importi;
+        for (; !m.EOF_(); m.MoveNext()) {
+            const qint64 n = m[QStringLiteral("OPERAZIONE")].toLong();
+            Riscossione& r = perNumero[n];
+            r.numero = n;
+            const Currency importo = m[QStringLiteral("IMPORTO")].cur();
+            importi.push_back({n, importo});
+            const QString tc = m[QStringLiteral("TC")].str();
+            if (tc == QLatin1String("C"))
+                conCliente.insert(n);
+            if (tc == QLatin1String("O") && (stessoConto(m[QStringLiteral("CONTO")].str(), ctx().CONTOcassa) ||
+                                             stessoConto(m[QStringLiteral("CONTO")].str(), ctx().CONTOpos)))
+                r.cassa += m[QStringLiteral("SEZ")].str() == QLatin1String("D") ? importo : -importo;
+        }
+        // A line whose amount is not the collection's own (more lines than a collection's) keeps
+        // the registration whole.
+        for (const auto& [n, importo] : importi) {
+            Riscossione& r = perNumero[n];
+            if (importo != r.cassa && importo != -r.cassa)
+                r.divisibile = false;
+        }
+        for (const auto& [n, r] : perNumero)
+            if (conCliente.count(n))
+                riscossioni.push_back(r);
+    }
+    Currency incassato;
+    for (const Riscossione& r : riscossioni)
+        incassato += r.cassa;
+    // What the part moved was paid: what the sale collected beyond what stays charges, never more
+    // than it collected nor below nothing.
+    Currency porta = std::min(incassato, incassato - resta);
+    if (porta <= Currency())
+        return;
+
+    DifferenzaInCorso daVendita(db, {QStringLiteral("vlm_01t"), v.operazione, v.TI_PO});
+    DifferenzaInCorso daDestinazione(db, {destinazione, operazione, v.TI_PO});
+    const auto sposta = [&](qint64 numero) {
+        db::Recordset l = db.openRecordset(
+            QStringLiteral("SELECT rowid, UPPER(TRIM(IFNULL(TCLIFOR, ''))) AS TC, CONTO, UPPER(TRIM(IFNULL(SEZIONE, ''))) AS "
+                           "SEZ, IFNULL(IMPORTODOC, 0) AS IMPORTO FROM vlm_01m WHERE OPERAZIONE = ? AND OPERMOMA = ? AND "
+                           "TIPOMOMA = ?"),
+            {numero, v.operazione, v.TI_PO});
+        for (; !l.EOF_(); l.MoveNext())
+            if (l[QStringLiteral("TC")].str() == QLatin1String("C"))
+                cambiaConto(db, l[QStringLiteral("rowid")].toLong(), QStringLiteral("C"), l[QStringLiteral("CONTO")].str(),
+                            cliente, l[QStringLiteral("IMPORTO")].cur(), l[QStringLiteral("SEZ")].str());
+        db.execute(QStringLiteral("UPDATE vlm_01m SET OPERMOMA = ?, EXOPERMOMA = ? WHERE OPERAZIONE = ? AND OPERMOMA = ? AND "
+                                  "TIPOMOMA = ?"),
+                   {operazione, v.operazione, numero, v.operazione, v.TI_PO});
+    };
+    // Part of a collection: its lines keep the rest, a registration of their own the part moved.
+    const auto divide = [&](const Riscossione& r, Currency parte) {
+        const qint64 nuovo = ASSEGNAOPERAZIONEcont(db);
+        db::Recordset l = db.openRecordset(
+            QStringLiteral("SELECT rowid, * FROM vlm_01m WHERE OPERAZIONE = ? AND OPERMOMA = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"),
+            {r.numero, v.operazione, v.TI_PO});
+        const QStringList campi = l.fieldNames();
+        for (; !l.EOF_(); l.MoveNext()) {
+            const Currency importo = l[QStringLiteral("IMPORTODOC")].cur();
+            const Currency quota = importo < Currency() ? -parte : parte;
+            const QString tc = l[QStringLiteral("TCLIFOR")].str().trimmed().toUpper();
+            const QString sezione = l[QStringLiteral("SEZIONE")].str().trimmed().toUpper();
+            const QString conto = l[QStringLiteral("CONTO")].str();
+            db.execute(QStringLiteral("UPDATE vlm_01m SET IMPORTODOC = ? WHERE rowid = ?"),
+                       {(importo - quota).toVariant(), l[QStringLiteral("rowid")].toLong()});
+            QStringList colonne, segnaposti;
+            QVariantList valori;
+            for (const QString& c : campi) {
+                const QString k = c.toUpper();
+                if (k == QLatin1String("ROWID"))
+                    continue;
+                colonne << c;
+                segnaposti << QStringLiteral("?");
+                if (k == QLatin1String("OPERAZIONE"))
+                    valori << nuovo;
+                else if (k == QLatin1String("OPERMOMA"))
+                    valori << operazione;
+                else if (k == QLatin1String("EXOPERMOMA"))
+                    valori << v.operazione;
+                else if (k == QLatin1String("IMPORTODOC"))
+                    valori << quota.toVariant();
+                else if (k == QLatin1String("CONTO") && tc == QLatin1String("C"))
+                    valori << cliente;
+                else
+                    valori << l[c].value();
+            }
+            db.execute(QStringLiteral("INSERT INTO vlm_01m (%1) VALUES (%2)")
+                           .arg(colonne.join(QStringLiteral(", ")), segnaposti.join(QStringLiteral(", "))),
+                       valori);
+            if (tc == QLatin1String("C") && conto.compare(cliente, Qt::CaseInsensitive) != 0) {
+                movimentaSaldo(db, tc, conto, quota, sezione, -1);
+                movimentaSaldo(db, tc, cliente, quota, sezione, 1);
+            }
+        }
+    };
+    if (porta == incassato) {
+        for (const Riscossione& r : riscossioni)
+            sposta(r.numero);
+    } else {
+        // The latest collections paid for the part handed over: the earlier ones paid for what
+        // an earlier receipt left on the counter.
+        Currency resto = porta;
+        for (auto it = riscossioni.rbegin(); it != riscossioni.rend() && resto > Currency(); ++it) {
+            if (it->cassa <= Currency())
+                continue;
+            if (it->cassa <= resto) {
+                sposta(it->numero);
+                resto -= it->cassa;
+            } else if (it->divisibile) {
+                divide(*it, resto);
+                resto = Currency();
+            }
+        }
+        porta -= resto;
+    }
+    // What each header records as paid follows the money.
+    db.execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = COALESCE(PAGATO, 0) - ? WHERE OPERAZIONE = ? AND TIPO = ?"),
+               {porta.toVariant(), v.operazione, v.TI_PO});
+    db.execute(QStringLiteral("UPDATE %1 SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(destinazione),
+               {porta.toVariant(), operazione, v.TI_PO});
+    daVendita.muovi();
+    daDestinazione.muovi();
+    // Open or closed as what is left to collect on each now says.
+    for (const auto& [t, n] : {std::pair{QStringLiteral("vlm_01t"), v.operazione}, std::pair{destinazione, operazione}})
+        db.execute(QStringLiteral("UPDATE %1 SET TESTPARTITA = CASE WHEN ROUND(IFNULL(DIFFERENZA, 0), 2) = 0 THEN 'C' ELSE "
+                                  "'A' END WHERE OPERAZIONE = ? AND TIPO = ?")
+                       .arg(t),
+                   {n, v.TI_PO});
 }
 
 Saldo AGGIORNAsaldo(db::Database& db, const VenditaAperta& v) {

@@ -24,14 +24,27 @@ std::optional<PannelloIncasso> PREPARAincasso(bool forza, vb::Currency Txttotpar
 
 // The lines of the sale entry FTV from the header and the VAT summary (all six buckets):
 // customer D, sales account A, VAT account A (CALCOLAimportiiva). The customer is debited the
-// sale's total (TOTALEL), the VAT account the summary's VAT, both to the cent; the sales account
-// takes the rest, so the entry balances whatever cents the VAT worked out per copy left over.
+// sale's total (TOTALEL) less the copies of earlier sales credited on it (STORNO_AV), the VAT
+// account the summary's VAT (which holds those copies taken back), both to the cent; the sales
+// account takes the rest, so the entry balances whatever cents the VAT worked out per copy left
+// over.
 posting::ArrayContabili CALCOLAimportiiva(db::Database& db, const VenditaAperta& v);
 
 // Posts the sale entry again over its existing rows (REGISTRAcontabilita): nothing when the
-// sale has no accounting rows yet. `salvati` (RIGHEregistrate) comes back as posted.
+// sale has no accounting rows yet, but a counter sale's entry is written with its first amount
+// and goes once nothing is left in the sale (venditaVuota). `salvati` (RIGHEregistrate) comes back
+// as posted.
 bool REGISTRAcontabilita(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,
                          posting::ArrayContabili& salvati, int bancomat);
+
+// A counter sale with nothing in it: no row, no copy taken back from an earlier sale. It holds no
+// entry of its own (the window working on it keeps one of zeros, which its release takes): its
+// entry is written with its first amount, and goes when nothing is left in it (its rows gone to
+// a customer's document, or taken back).
+bool venditaVuota(db::Database& db, const VenditaAperta& v);
+// The entry of such a sale, every line of it at 0, goes (in the caller's transaction); an entry
+// with an amount stays.
+void togliEntrataVuota(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile);
 
 // The lines last registered for the sale entry, read from its accounting rows (filled when an
 // operation is loaded).
@@ -70,6 +83,18 @@ struct EsitoIncasso {
 };
 EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,
                              posting::ArrayContabili& salvati, const Incasso& i);
+
+// What a counter sale collected goes with the part of it handed to a customer's document
+// (operation `operazione` of `tabella`, "vlm_01t" or "vlm_01tb", party `cliente`), inside the
+// caller's transaction, once the rows moved and both documents posted: what it collected beyond
+// what stays on the counter charges (the rows left, less the copies of earlier sales it took
+// back), never more than it collected nor below nothing. Its collections move whole (the latest
+// first when part of them stays; one collection divided into two registrations where the part
+// ends inside it): the customer's line onto that document's party, the cash and card lines as
+// they were, each line naming the sale it came from (EXOPERMOMA); what each header records as
+// paid, what is left to collect and whether it is open follow.
+void portaIncassi(db::Database& db, const VenditaAperta& v, const QString& tabella, qint64 operazione,
+                  const QString& cliente);
 
 // The difference still to collect on the whole operation (AGGIORNAsaldo): avere - dare of the
 // account rows shown; the header's testpartita becomes "C" when they are equal, else "A".

@@ -86,7 +86,7 @@ std::optional<Tabelle> tabelleDi(const TestataBloccabile& t) {
 
 // What the routines derive, as the archive holds it: the header's row, its VAT summary and the
 // lines of its entries that carry an amount (their wording, who wrote them and when, and the
-// open-item state the header holds, left out).
+// open-item state the header holds, left out), and how many lines of zero they hold.
 // The same after a routine as before: the routine found no figure to put right.
 QString impronta(db::Database& db, const Tabelle& k, const TestataBloccabile& t) {
     QStringList out;
@@ -106,9 +106,16 @@ QString impronta(db::Database& db, const Tabelle& k, const TestataBloccabile& t)
     };
     righe(QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(k.testata), {}, nullptr);
     righe(QStringLiteral("SELECT * FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(k.riepilogo), {}, nullptr);
-    if (k.entrata)
+    if (k.entrata) {
         righe(QStringLiteral("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
               {"DESCRIZIONE", "ORA", "UTENTE", "TESTPARTITA", "STATUS", "STATUS_UTENTE"}, "IMPORTODOC");
+        // Lines of zero counted, not read: a routine that takes an entry of zeros away (a counter
+        // sale left with nothing in it) changed the entry.
+        out << db.scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND "
+                                        "IFNULL(IMPORTODOC, 0) = 0"),
+                         {t.operazione, t.tipo})
+                   .toString();
+    }
     return out.join(QLatin1Char('\n'));
 }
 

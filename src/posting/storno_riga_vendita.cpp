@@ -11,6 +11,8 @@
 #include "posting/calcolo.h"
 #include "posting/differenza_documento.h"
 #include "posting/iva.h"
+#include "posting/magazzino_comune.h"
+#include "posting/movimenta_magazzino.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
 #include "posting/righe_contabili.h"
@@ -210,6 +212,8 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
         Recordsets rs(db, v);
         if (rs.testata.EOF_())
             interno::rifiuta(QStringLiteral("Attenzione: Operazione inesistente."));
+        // What is left to collect moves by what the credit changes of the card.
+        DifferenzaInCorso daIncassare(db, {QStringLiteral("vlm_01t"), v.operazione, v.TI_PO}, &rs.testata);
         rs.testata.Edit();
         rs.testata.set(QStringLiteral("STORNO_AV"),
                        (rs.testata[QStringLiteral("STORNO_AV")].cur() + importo).toVariant());
@@ -267,6 +271,13 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
                     cifre.sconto2.toVariant(), cifre.sconto3.toVariant(), cifre.sconto4.toVariant(), ctx().DATAlavoro, posting::oraCorrente(),
                     riga.txtdes.left(55), riga.Txtiva, riga.TXTGEN1 + riga.TXTGEN2,
                     riga.txtbar.isEmpty() ? QVariant() : QVariant(riga.txtbar)});
+        // The copies credited are the sale's goods taken back: out of its revenue and VAT at their
+        // rate, in its summary and its entry, as a row sold at that price is in them.
+        db::Recordset reso = db.openRecordset(
+            QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'SV' AND NUMRIG = ?"), {sv, numrig});
+        interno::resoInRiepilogo(reso, rs.testata, quantita);
+        interno::entrataSegueRighe(db, v, &rs.testata);
+        daIncassare.muovi(&rs.testata);
         t.commit();
     } catch (const posting::PostingRefused&) {
         return e;
@@ -279,6 +290,54 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
     MEMORIZZAstorno(PERCORSOazienda, v.operazione, importo);
     e.eseguito = true;
     return e;
+}
+
+void ANNULLAstorniprecedenti(db::Database& db, qint64 operazione) {
+    const qint64 sv = -operazione;
+    const magazzino::EffettoCodice* effetto = magazzino::effettoDi(QStringLiteral("VEVF"));
+    db::Recordset r = db.openRecordset(
+        QStringLiteral("SELECT CODICE, MAGA, NUMPER, IFNULL(QUA, 0) AS QUA, IFNULL(COLLI, 0) AS COLLI FROM vlm_01c WHERE "
+                       "OPERAZIONE = ? AND TIPO = 'SV' ORDER BY NUMRIG"),
+        {sv});
+    for (; effetto && !r.EOF_(); r.MoveNext()) {
+        const QString codice = r[QStringLiteral("CODICE")].str();
+        if (codice.isEmpty())
+            continue;
+        QString maga = r[QStringLiteral("MAGA")].str();
+        if (maga.isEmpty())
+            maga = ctx().DEPOSITOprincipale;
+        const Currency qua = r[QStringLiteral("QUA")].cur(), colli = r[QStringLiteral("COLLI")].cur();
+        const QString anomalia = QStringLiteral("Anomalia lettura codice articolo contabile ") + codice;
+        const qint64 articolo =
+            magazzino::primaRiga(db, QStringLiteral("SELECT rowid FROM vlm_art WHERE CODICE = ? LIMIT 1"), {codice});
+        const qint64 deposito = magazzino::rigaDeposito(db, codice, maga, false);
+        if (articolo < 0 || deposito < 0)
+            magazzino::anomalia(anomalia);
+        const QString variante = magazzino::varianteInEffetto(
+            db.scalar(QStringLiteral("SELECT TART FROM vlm_art WHERE rowid = ?"), {articolo}).toString().toUpper());
+        const qint64 rigaVar = variante.isEmpty()
+                                   ? -1
+                                   : magazzino::rigaVariante(db, codice, r[QStringLiteral("NUMPER")].str(), variante, maga, true);
+        // The sale's reversal moved the counters back: they move forward again, as a sale of them.
+        magazzino::Modifiche art, dep, var;
+        if (effetto->giacenza != 0) {
+            const Currency g = effetto->giacenza > 0 ? qua : -qua;
+            art.somma("GIACENZA", g);
+            var.somma("GIACENZA", g);
+        }
+        for (const magazzino::Contatore& c : effetto->contatori) {
+            const Currency base = c.perColli ? colli : qua;
+            dep.somma(c.campo, c.segno > 0 ? base : -base);
+            var.somma(c.campo, c.segno > 0 ? base : -base);
+        }
+        dep.scrivi(db, QStringLiteral("vlm_01s"), deposito);
+        art.scrivi(db, QStringLiteral("vlm_art"), articolo);
+        if (rigaVar >= 0)
+            var.scrivi(db, QStringLiteral("vlm_01e"), rigaVar);
+    }
+    r.Close();
+    db.execute(QStringLiteral("DELETE FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'SV'"), {sv});
+    db.execute(QStringLiteral("DELETE FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'SV'"), {sv});
 }
 
 EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBanco& riga, int& ULTIMAriga,

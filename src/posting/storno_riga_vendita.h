@@ -47,6 +47,12 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
                                               bool UTENTEabilitatomodifiche, const QString& PERCORSOazienda,
                                               TotaliBanco& totali, vb::Currency& txtstorno);
 
+// The copies counter sale `operazione` took back from earlier sales taken back in turn, inside the
+// caller's transaction (its deletion): each goes out of the store as its reversal brought it in,
+// and the record (operation -<number> of kind "SV") goes. The sale's summary and entry are the
+// caller's.
+void ANNULLAstorniprecedenti(db::Database& db, qint64 operazione);
+
 // The save of a modified row (SALVAriga): the row as stored is reversed and written again in
 // place from the entry fields (same number, movement type and booking key), totals and VAT
 // following. When the rewrite is refused (price-0 or below-cost question answered No) or fails,

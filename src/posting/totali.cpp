@@ -15,6 +15,7 @@
 #include "posting/righe_lista.h"
 #include "posting/tipi.h"
 #include "posting/tipi_movimento.h"
+#include "posting/vendita_interno.h"
 
 #include <cstring>
 #include <vector>
@@ -313,6 +314,17 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
                 corpo.MoveFirst();
             }
 
+            // A counter sale's copies taken back from earlier sales (its record under the sale's
+            // number made negative) come off its revenue and VAT, as their credit writes them.
+            if (!senzaIva && tabellaIva == QLatin1String("vlm_01i") && testata.hasField(QStringLiteral("MENUPROV")) &&
+                testata[QStringLiteral("MENUPROV")].str().toUpper() == QLatin1String("VB") &&
+                testata[QStringLiteral("TIPO")].str() == QLatin1String("VF")) {
+                db::Recordset resi = p.db().openRecordset(
+                    QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'SV' ORDER BY NUMRIG"),
+                    {-testata[QStringLiteral("OPERAZIONE")].toLong()});
+                for (; !resi.EOF_(); resi.MoveNext())
+                    interno::resoInRiepilogo(resi, testata, resi[QStringLiteral("QUA")].cur());
+            }
             totali["TOTALEL"] += acquistatoDaConsegna(p.db(), testata);
             testata.Edit();
             for (size_t i = 0; i < TotaliTestata::campi.size(); ++i)

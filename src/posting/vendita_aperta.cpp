@@ -214,25 +214,40 @@ QuotaIva quotaIva(const db::Recordset& riga, bool scode) {
     return q;
 }
 
-void muoviIva(Recordsets& r, const VenditaAperta& v, const QuotaIva& q, Currency quantita, int modo) {
+namespace {
+
+// `quantita` times the share `q` of the row `riga` into (AGGIUNGE) or out of (STORNA) the summary
+// of sale (operazione, tipo) whose header is `testata`, under the rule of its window `menu`.
+void muoviIvaDi(const db::Recordset& riga, const db::Recordset& testata, qint64 operazione, const QString& tipo,
+                const QString& menu, bool scode, const QuotaIva& q, Currency quantita, int modo) {
     if (q.vuota())
         return;
     Currency imponibile = q.imponibile, iva = q.iva;
-    QString codice = r.corpo[QStringLiteral("CODIVA")].str();
+    QString codice = riga[QStringLiteral("CODIVA")].str();
     // The summary is written by its own statements, found by the sale's keys (the summary's
     // own); a sale without one is refused there as before.
-    const REGISTRAiva::Riepilogo riepilogo{QStringLiteral("vlm_01i"), v.operazione, v.TI_PO};
+    const REGISTRAiva::Riepilogo riepilogo{QStringLiteral("vlm_01i"), operazione, tipo};
     // A code no longer in force at the sale's date is split again from the net the row charges,
     // as its shares were.
-    const QDate data = r.testata[QStringLiteral("DATA")].date();
-    const REGISTRAiva::Riga riga{
-        CONTROLLAdataiva(codice, data) != codice ? nettoRiga(r.corpo, v.SCODEoperazione) : Currency(), {}, {}, {}, {}, {}};
+    const QDate data = testata[QStringLiteral("DATA")].date();
+    const REGISTRAiva::Riga r{CONTROLLAdataiva(codice, data) != codice ? nettoRiga(riga, scode) : Currency(), {}, {}, {}, {}, {}};
     // The counter keeps each copy's share as computed; a booking's buckets go to the cent.
+    const REGISTRAiva::Testata t{testata[QStringLiteral("CODIVA")].str(), testata[QStringLiteral("TIPO")].str(),
+                                 REGISTRAiva::regolaRiepilogo(tipo, menu, {})};
+    posting::REGISTRAiva::SOMMAivariga(imponibile, iva, codice, quantita, riepilogo, modo, q.usato, data, r, t, false);
+}
+
+} // namespace
+
+void muoviIva(Recordsets& r, const VenditaAperta& v, const QuotaIva& q, Currency quantita, int modo) {
     const QString menu = v.PRO_GRAMMAMMA == QLatin1String("VENDITE_P") ? QStringLiteral("VP") : QStringLiteral("VB");
-    const REGISTRAiva::Testata testata{r.testata[QStringLiteral("CODIVA")].str(), r.testata[QStringLiteral("TIPO")].str(),
-                                       REGISTRAiva::regolaRiepilogo(v.TI_PO, menu, {})};
-    posting::REGISTRAiva::SOMMAivariga(imponibile, iva, codice, quantita, riepilogo, modo, q.usato,
-                                       data, riga, testata, false);
+    muoviIvaDi(r.corpo, r.testata, v.operazione, v.TI_PO, menu, v.SCODEoperazione, q, quantita, modo);
+}
+
+void resoInRiepilogo(const db::Recordset& reso, const db::Recordset& testata, Currency quantita) {
+    const bool scode = testata[QStringLiteral("SCODE")].str().toUpper() == QLatin1String("S");
+    muoviIvaDi(reso, testata, testata[QStringLiteral("OPERAZIONE")].toLong(), testata[QStringLiteral("TIPO")].str(),
+               QStringLiteral("VB"), scode, quotaIva(reso, scode), -quantita, posting::REGISTRAiva::AGGIUNGE);
 }
 
 void muoviTotali(TotaliBanco& t, const QString& tasto, const QString& tqua, Currency netto, Currency quantita,

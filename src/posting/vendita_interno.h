@@ -49,6 +49,13 @@ QuotaIva quotaIva(const db::Recordset& riga, bool scode);
 // Adds (AGGIUNGE) or takes out (STORNA) `quantita` times the share of the current row of `r.corpo`.
 void muoviIva(Recordsets& r, const VenditaAperta& v, const QuotaIva& q, vb::Currency quantita, int modo);
 
+// The copies of an earlier sale the counter sale takes back (a row of its record, operation
+// -<number> of kind "SV", on which `reso` stands): `quantita` of them out of the sale's VAT summary
+// at their rate, each copy's share split from the net credited, as a row sold at that price is
+// put in (a negative quantity gives them back). `testata` is the sale's header (its number, kind,
+// date, VAT code and defiscalised discount).
+void resoInRiepilogo(const db::Recordset& reso, const db::Recordset& testata, vb::Currency quantita);
+
 // The running totals a row moves: sales add net x quantity to "Vendita" and "Parziale" and the
 // quantity to "Quantità", bookings net x quantity to "Prenotato"; gifts, used-copy purchases,
 // description lines nothing. A component counts only in a sale. `segno` 1 adds, -1 takes back.

@@ -1,8 +1,8 @@
 // The archive check's entry points: one reading of the archive (verifica_archivio_letto.h), in one
 // read transaction, judged by each family of rules in its order (verifica_regole.h), then by the
 // families kept in files of their own (sales figures, open items, collections, delivery notes
-// invoiced, rows taken, states) and the checks the areas above add, each finding compared with
-// the starting point.
+// invoiced, rows taken, states, what the counter takes back) and the checks the areas above add,
+// each finding compared with the starting point.
 #include "posting/verifica_archivio.h"
 
 #include "posting/calcolo.h"
@@ -17,6 +17,7 @@
 #include "posting/verifica_regole.h"
 #include "posting/verifica_residui.h"
 #include "posting/verifica_stati.h"
+#include "posting/verifica_storni.h"
 #include "posting/verifica_vendite.h"
 
 namespace velmo::posting::verifica {
@@ -73,6 +74,7 @@ public:
         aggiungi(verificaCopieFatturate(db_, p));
         aggiungi(verificaRighePrese(db_, p));
         aggiungi(verificaStati(db_, p));
+        aggiungi(verificaStorni(db_, p));
         aggiungi(controlliAggiunti(db_, p));
         if (ordini_)
             verificaRigheOrdine(letto, ordinati, r_);

@@ -16,6 +16,7 @@
 #include "posting/tipi_movimento.h"
 #include "posting/verifica_lettura.h"
 #include "posting/verifica_regole.h"
+#include "posting/verifica_storni.h"
 
 #include <algorithm>
 
@@ -96,6 +97,9 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
             ivaEsente = d[S("IVAESENTE")].str();
         }
     }
+    // A counter sale that took back copies of earlier sales has its summary and entry stated
+    // with them (verifica_storni.h).
+    const std::set<qint64> conResi = venditeConResi(letto.db, letto.scelta ? &letto.portata : nullptr);
     db::Recordset iva = letto.scelta ? letto.db.openRecordset(S("SELECT * FROM vlm_01i") + letto.dove(S("OPERMAGA")),
                                                               {valoriJson(letto.portata.operazioni)})
                                      : letto.db.openRecordset(S("SELECT * FROM vlm_01i"));
@@ -200,6 +204,7 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
         }
         if (!completo)
             continue;
+        const bool resi = vendita && t->menuprov == QLatin1String("VB") && conResi.count(op);
         // A document carried from last year: its expenses and entry stand in last year's books.
         const bool riportato = riportata(*t);
         const double sconto = t->sconto.toDouble();
@@ -218,7 +223,7 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
         const bool scontoVendita =
             sconto != 0 && !alBanco && t->tabella == QLatin1String("vlm_01t") && in(tipo, {"VF", "NC"});
         const bool scontoAcquisto = sconto != 0 && acquisto && !t->fat.isEmpty();
-        for (const QString& cod : codici) {
+        for (const QString& cod : resi ? std::set<QString>{} : codici) {
             const Secchio a = attesi.count(cod) ? attesi.at(cod) : Secchio{};
             const Secchio f = trovati.count(cod) ? trovati.at(cod) : Secchio{};
             // No bucket holds a code none of the document's rows has.
@@ -250,7 +255,8 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
             r.confronta(S("vlm_01i"), chiave, S("TOTIMP (") + cod + S(")"), e.imponibile, f.imponibile);
             r.confronta(S("vlm_01i"), chiave, S("TOTIVA (") + cod + S(")"), e.iva, f.iva);
         }
-        r.confronta(S("vlm_01i"), chiave, S("IMPORTOUSATO"), usato, iva[S("IMPORTOUSATO")].cur());
+        if (!resi)
+            r.confronta(S("vlm_01i"), chiave, S("IMPORTOUSATO"), usato, iva[S("IMPORTOUSATO")].cur());
 
         // What the rows charge, their header's total, is what the summary holds, taxable
         // amount and VAT, with the used copies' total. Left out where the two part by rule: purchases,
@@ -258,7 +264,7 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
         // bucket holds its rows' total above; the rows' amounts to the cent may stand a cent from
         // it where a net price has more decimals.
         const auto totaleRighe = t->totali.find(S("TOTALEL"));
-        if (!acquisto && totaleRighe != t->totali.end() && t->codiva.isEmpty() && sconto == 0 && !riportate &&
+        if (!resi && !acquisto && totaleRighe != t->totali.end() && t->codiva.isEmpty() && sconto == 0 && !riportate &&
             ctx().PREZZIivacompresa != QLatin1String("N")) {
             r.confronta(S("vlm_01i"), chiave, S("TOTIMP + TOTIVA + IMPORTOUSATO = totale delle righe"),
                         totaleRighe->second.round(2), (totImp + totIva + iva[S("IMPORTOUSATO")].cur()).round(2),
@@ -314,7 +320,8 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
         const bool banco = tipo == QLatin1String("VF") && in(t->menuprov, {"VP", "VB"});
         const Currency totale = banco ? t->totali.at(S("TOTALEL")).round(2)
                                       : totImp + totIva + speseImp + speseIva + iva[S("IMPCONAI")].cur();
-        r.confronta(S("vlm_01m"), chiave,
+        if (!resi)
+            r.confronta(S("vlm_01m"), chiave,
                     S("riga del ") + (acquisto ? S("fornitore") : S("cliente")) +
                          (banco ? S(" = totale delle righe") : S(" = totale del documento")),
                     totale, parte);

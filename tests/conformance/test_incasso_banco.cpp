@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "posting/incasso_vendita.h"
+#include "posting/verifica_archivio.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -266,3 +267,101 @@ TEST_P(TastiDopoF5, AspettanoLIncasso) {
 }
 
 INSTANTIATE_TEST_SUITE_P(IncassoBanco, TastiDopoF5, ::testing::Bool());
+
+// The counter as the shop works it: one exercise book sold (1,20), two handed back from an earlier
+// sale with F1 "Storno da altra vendita", F11 and F5 hand the customer the 1,20 owed back. Nothing
+// is left to collect or to owe, the sale is closed, its revenue and VAT are the 1,20 sold less
+// the 2,40 taken back, and the archive adds up.
+TEST(IncassoBanco, UnResoDaAltraVenditaRimborsatoChiudeLaVendita) {
+    preparaCampione();
+    Guardiano g;
+    const auto base = posting::verifica::riferimento(archivio());
+    auto* f = dynamic_cast<counter::frmVenbanco*>(nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco"));
+    ASSERT_NE(f, nullptr);
+    const qint64 operazione = f->TXTNUMOPE->text().toLongLong();
+    rigaDiQuaderni(g, 60);
+    ASSERT_TRUE(attendi([&] { return f->txtcodart->hasFocus() && f->COrpo->rowCount() == 1; })) << fuoco().toStdString();
+    batte(s("QUAD01"), 60);
+    g.siPerDefault = true;
+    premi(Qt::Key_Return);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->st.RIGAattiva; })) << fuoco().toStdString() << " " << visti().toStdString();
+    inCampo(f->txtqua);
+    batte(s("2"), 60);
+    visti();
+    premi(Qt::Key_F1);
+    calma(g);
+    g.siPerDefault = false;
+    EXPECT_TRUE(visti().contains(s("SI VUOLE VERAMENTE STORNARE UNA VENDITA PRECEDENTE ?")));
+    ASSERT_EQ(vb::Currency::fromVariant(archivio().scalar(s("SELECT STORNO_AV FROM vlm_01t WHERE OPERAZIONE = ?"), {operazione})),
+              vb::Currency::parse(s("2,40")));
+    premi(Qt::Key_F11);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); }))
+        << fuoco().toStdString() << " " << visti().toStdString();
+    EXPECT_EQ(posting::daIncassare(*ctx().DBazienda, f->venditaAperta()), vb::Currency::parse(s("-1,20")));
+    ASSERT_TRUE(tastiera_x::batte({{Qt::Key_F5}}));
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 1; }))
+        << "pagina " << f->ANAgrafica->currentIndex() << ", fuoco in " << fuoco().toStdString() << " " << visti().toStdString();
+    calma(g);
+    EXPECT_TRUE(posting::daIncassare(*ctx().DBazienda, f->venditaAperta()).isZero());
+    const auto campo = [&](const char* sql) { return vb::Currency::fromVariant(archivio().scalar(s(sql), {operazione})); };
+    EXPECT_EQ(campo("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), vb::Currency::parse(s("-1,20")));
+    EXPECT_TRUE(campo("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = ?").isZero());
+    EXPECT_EQ(archivio().scalar(s("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = ?"), {operazione}).toString(), s("C"));
+    // The customer's line of the sale's entry charges the 1,20 owed back; the summary holds it.
+    EXPECT_EQ(campo("SELECT IMPORTODOC FROM vlm_01m WHERE OPERMOMA = ? AND TCLIFOR = 'C' AND DAMAGAZZ <> 0"),
+              vb::Currency::parse(s("-1,20")));
+    EXPECT_EQ((campo("SELECT TOTIMP1 + TOTIVA1 + TOTIMP2 + TOTIVA2 FROM vlm_01i WHERE OPERMAGA = ?")).round(2),
+              vb::Currency::parse(s("-1,20")));
+    chiudeTutto(g);
+    EXPECT_EQ(difettiArchivio(archivio(), &base).toStdString(), "");
+}
+
+// 1,00 collected on the sale of an exercise book, then the sale handed to customer C0001 with
+// "Emissione fattura": the invoice asks the 0,20 left and records the 1,00 paid, the counter's
+// sale keeps neither a collection nor an entry of zeros, and the archive adds up.
+TEST(IncassoBanco, UnIncassoParzialeSegueLaVenditaInFattura) {
+    preparaCampione();
+    Guardiano g;
+    const auto base = posting::verifica::riferimento(archivio());
+    counter::frmVenbanco* f = venditaAlPagamento(g);
+    ASSERT_NE(f, nullptr);
+    const qint64 operazione = f->TXTNUMOPE->text().toLongLong();
+    batte(s("1"), 60);
+    premi(Qt::Key_Return);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 1 && f->txtcodart->hasFocus(); }))
+        << fuoco().toStdString();
+    premi(Qt::Key_F11);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); }))
+        << fuoco().toStdString();
+    const qint64 ultima = archivio().scalar(s("SELECT MAX(OPERAZIONE) FROM vlm_01t")).toLongLong();
+    g.accoda(Guardiano::sceltaCliente(s("C0001")));
+    QTest::mouseClick(f->TXTfattura, Qt::LeftButton);
+    calma(g);
+    ASSERT_TRUE(attendi([&] {
+        return archivio().scalar(s("SELECT MAX(OPERAZIONE) FROM vlm_01t")).toLongLong() > ultima && g.libero();
+    })) << visti().toStdString();
+    calma(g);
+    const qint64 fattura = archivio().scalar(s("SELECT MAX(OPERAZIONE) FROM vlm_01t")).toLongLong();
+    const auto campo = [&](const char* sql, qint64 op) {
+        return vb::Currency::fromVariant(archivio().scalar(s(sql), {op}));
+    };
+    EXPECT_EQ(archivio().scalar(s("SELECT CLIFOR || MENUPROV FROM vlm_01t WHERE OPERAZIONE = ?"), {fattura}).toString(),
+              s("C0001VF"));
+    EXPECT_EQ(campo("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?", fattura), vb::Currency::parse(s("1")));
+    EXPECT_EQ(campo("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = ?", fattura), vb::Currency::parse(s("0,20")));
+    EXPECT_TRUE(campo("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?", operazione).isZero());
+    EXPECT_TRUE(campo("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = ?", operazione).isZero());
+    EXPECT_EQ(archivio().scalar(s("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ? AND IFNULL(IMPORTODOC, 0) <> 0"),
+                                {operazione})
+                  .toInt(),
+              0);
+    chiudeTutto(g);
+    // Let go, the counter's sale keeps no entry of zeros either.
+    EXPECT_EQ(archivio().scalar(s("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ?"), {operazione}).toInt(), 0);
+    EXPECT_EQ(difettiArchivio(archivio(), &base).toStdString(), "");
+}

@@ -4,11 +4,16 @@
 
 #include "counter/banco_cliente.h"
 #include "counter/banco_fattura.h"
+#include "counter/occasionale.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "posting/accorpa_vendita.h"
+#include "posting/annulla_operazione.h"
 #include "posting/incasso_vendita.h"
 #include "posting/riga_vendita.h"
 #include "support/verifica_prova.h"
+
+#include <functional>
 
 namespace velmo::counter::test {
 
@@ -71,11 +76,10 @@ TEST_F(FatturaBanco, LaVenditaDiventaUnaFatturaDelCliente) {
     EXPECT_EQ(valore(QStringLiteral("SELECT MENUPROV || TCLIFOR || TESTPARTITA || COALESCE(FAT, '') || NOME || CAP "
                                     "FROM vlm_01t WHERE OPERAZIONE = 43")).toString(),
               QStringLiteral("VFCACartoleria Alfa50100"));
-    // The sale's entry rewritten at zero, the invoice's posted from all its VAT buckets (as the
-    // recalculation of the new operation rounds them).
-    EXPECT_EQ(movimenti(), (QStringList{QStringLiteral("121/1 C CL-GE D 0,00"), QStringLiteral("121/2 O 0501 A 0,00"),
-                                        QStringLiteral("121/3 O 0301 A 0,00"), QStringLiteral("122/1 C ROSSI D 30,00"),
-                                        QStringLiteral("122/2 O 0501 A 27,43"), QStringLiteral("122/3 O 0301 A 2,57")}));
+    // The sale, with nothing left in it, holds no entry (no lines of zero); the invoice's is posted
+    // from all its VAT buckets (as the recalculation of the new operation rounds them).
+    EXPECT_EQ(movimenti(), (QStringList{QStringLiteral("122/1 C ROSSI D 30,00"), QStringLiteral("122/2 O 0501 A 27,43"),
+                                        QStringLiteral("122/3 O 0301 A 2,57")}));
     saldiCoerenti();
     // The customer's statistics follow the rows; the stock does not move again.
     EXPECT_EQ(campo(QStringLiteral("vlm_01p"), QStringLiteral("TOTACVE"), QStringLiteral("CODCLIFOR = 'ROSSI' AND CODARTIC = 'LIB1'"), {}),
@@ -123,6 +127,181 @@ TEST_F(FatturaBanco, LaNuovaOperazioneHaDaIncassareQuantoLaVendita) {
                   euro("30"));
         EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("DIFFERENZA"), QStringLiteral("OPERAZIONE = 42"), {}), Currency());
     }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// 10,00 collected in cash on the 30,00 sale, then the sale handed to a customer on each road: the
+// customer's document owes the 20,00 left and records the 10,00 paid, its cash line with it; the
+// counter's operation keeps no collection, no entry of zeros and nothing to collect. The cash
+// holds the 10,00 once, the customer owes the 20,00.
+TEST_F(FatturaBanco, LaVenditaPassaAlClienteConQuantoGiaIncassato) {
+    const struct Caso {
+        const char* nome;
+        const char* cliente;
+        const char* tabella;
+        std::function<qint64()> passa;
+        const char* pagato = "10";
+        const char* daIncassare = "20";
+        int incassi = 1; // the collections of 10,00 moved from the counter onto it
+    } casi[] = {
+        {"Emissione fattura", "ROSSI", "vlm_01t",
+         [this] {
+             DatiCliente d = cliente;
+             return TRASFORMAvendita(*arc, v, QStringLiteral("EMETTIFATTURA"), righeGruppo(*arc, v),
+                                     QStringLiteral("ROSSI"), operCo, d, salvati, 0)
+                 .nuovaOperazione;
+         }},
+        {"operazione sospesa di un cliente", "ROSSI", "vlm_01tb",
+         [this] {
+             DatiCliente d = cliente;
+             return TRASFORMAvendita(*arc, v, QStringLiteral("OPERAZIONESOSPESA"), righeGruppo(*arc, v),
+                                     QStringLiteral("ROSSI"), operCo, d, salvati, 0)
+                 .nuovaOperazione;
+         }},
+        {"cliente occasionale salvato con F4", "CL-GE", "vlm_01tb",
+         [this] {
+             DatiCliente d = cliente;
+             QString stato = QStringLiteral("INSERISCEGENERICO"), azione = QStringLiteral("OPERAZIONESOSPESA");
+             if (!SALVAclienteoccasionale(*arc, v, QStringLiteral("CL-GE"), righeGruppo(*arc, v), operCo, d,
+                                          salvati, 0, [] {}, stato, azione)
+                      .eseguito)
+                 return qint64(0);
+             return valore(QStringLiteral("SELECT MAX(OPERAZIONE) FROM vlm_01tb")).toLongLong();
+         }},
+        {"F9 accorpa a un cliente senza documenti aperti", "BIANCHI", "vlm_01tb",
+         [this] {
+             return posting::TRASFERISCEvendita(*arc, v, QStringLiteral("BIANCHI"), righeGruppo(*arc, v), operCo, 0)
+                 .operazione;
+         }},
+        // Into the suspended sale of the second case, which holds its own 10,00 paid of 30,00.
+        {"F9 accorpa all'operazione sospesa del cliente", "ROSSI", "vlm_01tb",
+         [this] {
+             return posting::TRASFERISCEvendita(*arc, v, QStringLiteral("ROSSI"), righeGruppo(*arc, v), operCo, 0)
+                 .operazione;
+         },
+         "20", "40", 2},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (righe().isEmpty()) {
+            ASSERT_NO_FATAL_FAILURE(scriveVendita());
+        }
+        const auto base = posting::verifica::riferimento(*arc);
+        const auto saldo = [&](const char* tabella, const QString& codice) {
+            return campo(QLatin1String(tabella), QStringLiteral("SALDODARE"), QStringLiteral("CODICE = ?"), {codice}) -
+                   campo(QLatin1String(tabella), QStringLiteral("SALDOAVERE"), QStringLiteral("CODICE = ?"), {codice});
+        };
+        const QString cliente = QLatin1String(c.cliente);
+        const Currency generico = saldo("vlm_cl", QStringLiteral("CL-GE")), suo = saldo("vlm_cl", cliente),
+                       cassa = saldo("vlm_con", ctx().CONTOcassa);
+        ASSERT_TRUE(REGISTRAincasso(*arc, v, operCo, salvati, Incasso{euro("10"), 0, ctx().DATAlavoro, QStringLiteral("CL-GE")})
+                        .registrato);
+        const qint64 op = c.passa();
+        ASSERT_NE(op, 0);
+        const QString dove = QStringLiteral("OPERAZIONE = ? AND TIPO = 'VF'");
+        EXPECT_EQ(campo(QLatin1String(c.tabella), QStringLiteral("PAGATO"), dove, {op}), euro(c.pagato));
+        EXPECT_EQ(campo(QLatin1String(c.tabella), QStringLiteral("DIFFERENZA"), dove, {op}), euro(c.daIncassare));
+        EXPECT_EQ(valore(QStringLiteral("SELECT TESTPARTITA FROM %1 WHERE OPERAZIONE = ?").arg(QLatin1String(c.tabella)), {op})
+                      .toString(),
+                  QStringLiteral("A"));
+        EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ? AND CONTO = ? AND SEZIONE = 'D' AND "
+                                        "IMPORTODOC = 10 AND EXOPERMOMA = 42"),
+                         {op, ctx().CONTOcassa})
+                      .toInt(),
+                  c.incassi);
+        // Nothing of it left on the counter.
+        EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("PAGATO"), QStringLiteral("OPERAZIONE = 42"), {}), Currency());
+        EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("DIFFERENZA"), QStringLiteral("OPERAZIONE = 42"), {}), Currency());
+        EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = 42")).toInt(), 0);
+        EXPECT_EQ(valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = 42")).toString(), QStringLiteral("C"));
+        EXPECT_EQ(saldo("vlm_con", ctx().CONTOcassa) - cassa, euro("10"));
+        // The 30,00 charged on the customer's document, the 10,00 paid there.
+        if (cliente == QLatin1String("CL-GE")) {
+            EXPECT_EQ(saldo("vlm_cl", cliente) - generico, euro("-10"));
+        } else {
+            EXPECT_EQ(saldo("vlm_cl", QStringLiteral("CL-GE")) - generico, euro("-30"));
+            EXPECT_EQ(saldo("vlm_cl", cliente) - suo, euro("20"));
+        }
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    }
+}
+
+// A sale of two receipts: the first's 30,00 stays on the counter, the second's 10,00 (LIB2 at
+// 10,00) is invoiced. What was collected pays the first receipt before the second: 34,00 in one
+// collection, or 30,00 then 4,00, leave 30,00 paid on the counter and 4,00 on the invoice,
+// whichever collection they came in.
+TEST_F(FatturaBanco, SoloIlPagatoDellaParteFatturataLaSegue) {
+    const struct {
+        const char* nome;
+        std::vector<const char*> incassi;
+    } casi[] = {{"un incasso per le due", {"34"}}, {"un incasso per ciascuna", {"30", "4"}}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (&c != &casi[0]) {
+            apriVendita();
+            ASSERT_NO_FATAL_FAILURE(scriveVendita());
+        }
+        const auto base = posting::verifica::riferimento(*arc);
+        if (c.incassi.size() > 1) {
+            ASSERT_TRUE(REGISTRAincasso(*arc, v, operCo, salvati, Incasso{euro(c.incassi[0]), 0, ctx().DATAlavoro,
+                                                                          QStringLiteral("CL-GE")})
+                            .registrato);
+        }
+        v.GRUPPOscontrino = 2;
+        RigaBanco b = riga(QStringLiteral("LIB2"), QStringLiteral("1"), QStringLiteral("10"));
+        ASSERT_TRUE(SCRIVEriga(*arc, v, b, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali).scritta);
+        ASSERT_TRUE(REGISTRAcontabilita(*arc, v, operCo, salvati, 0));
+        ASSERT_TRUE(REGISTRAincasso(*arc, v, operCo, salvati,
+                                    Incasso{euro(c.incassi.back()), 0, ctx().DATAlavoro, QStringLiteral("CL-GE")})
+                        .registrato);
+        DatiCliente d = cliente;
+        const EsitoTrasforma e = TRASFORMAvendita(*arc, v, QStringLiteral("EMETTIFATTURA"), righeGruppo(*arc, v),
+                                                  QStringLiteral("ROSSI"), operCo, d, salvati, 0);
+        ASSERT_TRUE(e.eseguito);
+        v.GRUPPOscontrino = 1;
+        const QString dove = QStringLiteral("OPERAZIONE = ? AND TIPO = 'VF'");
+        EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("PAGATO"), dove, {e.nuovaOperazione}), euro("4"));
+        EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("DIFFERENZA"), dove, {e.nuovaOperazione}), euro("6"));
+        EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("PAGATO"), dove, {v.operazione}), euro("30"));
+        EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("DIFFERENZA"), dove, {v.operazione}), Currency());
+        EXPECT_EQ(valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = ?"), {v.operazione}).toString(),
+                  QStringLiteral("C"));
+        // 34,00 in the drawer, on two documents.
+        EXPECT_EQ(valore(QStringLiteral("SELECT GROUP_CONCAT(OPERMOMA || ' ' || IMPORTODOC, ', ') FROM (SELECT OPERMOMA, "
+                                        "IMPORTODOC FROM vlm_01m WHERE CONTO = ? AND OPERMOMA IN (?, ?) ORDER BY OPERMOMA)"),
+                         {ctx().CONTOcassa, v.operazione, e.nuovaOperazione})
+                      .toString(),
+                  QStringLiteral("%1 30.0, %2 4.0").arg(v.operazione).arg(e.nuovaOperazione));
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    }
+}
+
+// The invoice made from the sale deleted: the 10,00 collected on the counter goes back there,
+// the customer's credit on the generic customer's sale, as it was before the invoice; the cash
+// keeps it.
+TEST_F(FatturaBanco, LaFatturaEliminataRestituisceAlBancoQuantoVIncassato) {
+    ASSERT_TRUE(REGISTRAincasso(*arc, v, operCo, salvati, Incasso{euro("10"), 0, ctx().DATAlavoro, QStringLiteral("CL-GE")})
+                    .registrato);
+    const auto base = posting::verifica::riferimento(*arc);
+    const Currency rossi = campo(QStringLiteral("vlm_cl"), QStringLiteral("SALDO"), QStringLiteral("CODICE = 'ROSSI'"), {});
+    DatiCliente d = cliente;
+    const EsitoTrasforma e = TRASFORMAvendita(*arc, v, QStringLiteral("EMETTIFATTURA"), righeGruppo(*arc, v),
+                                              QStringLiteral("ROSSI"), operCo, d, salvati, 0);
+    ASSERT_TRUE(e.eseguito);
+    posting::OperazioneDaEliminare o;
+    o.programma = QStringLiteral("VENDITE_F");
+    o.operazione = e.nuovaOperazione;
+    o.tipo = QStringLiteral("VF");
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare la vendita? "), dialogs::vbYes);
+    ASSERT_TRUE(posting::ELIMINAoperazione(*arc, o, true));
+    dlg->expectAllAnswered();
+    EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("PAGATO"), QStringLiteral("OPERAZIONE = 42"), {}), euro("10"));
+    EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("DIFFERENZA"), QStringLiteral("OPERAZIONE = 42"), {}), euro("-10"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT GROUP_CONCAT(CONTO || ' ' || SEZIONE || ' ' || IMPORTODOC, ', ') FROM (SELECT * FROM "
+                                    "vlm_01m WHERE OPERMOMA = 42 ORDER BY OPERAZIONE, NUMRIGA)"))
+                  .toString(),
+              QStringLiteral("CL-GE A 10.0, 0101 D 10.0"));
+    EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("SALDO"), QStringLiteral("CODICE = 'ROSSI'"), {}), rossi);
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 

@@ -33,18 +33,8 @@ void VenditaTest::apriVendita() {
     posting::NUOVOrecordmaga(QString::number(v.operazione), v.TI_PO, programma, 0, QStringLiteral("CL-GE"),
                              QString::number(operCo), QString(), Currency(), QStringLiteral("vlm_01t"), v.DATAapertura);
     posting::AGGIUNGERECiva(QStringLiteral("vlm_01i"), QString::number(v.operazione), v.TI_PO, operCo);
-    posting::ArrayContabili importi = CALCOLAimportiiva(*arc, v);
+    // Nothing in it yet: its entry is written with its first row.
     salvati.azzera();
-    db::Recordset coge = arc->openRecordset(QStringLiteral("SELECT * FROM vlm_01m WHERE OPERAZIONE = ?"), {operCo});
-    posting::Registrazione r;
-    r.operMoma = QString::number(v.operazione);
-    r.tipoMoma = v.TI_PO;
-    r.tipoContabile = QStringLiteral("FTV");
-    r.operazione = operCo;
-    r.programma = v.PRO_GRAMMAMMA;
-    r.dataIns = ctx().DATAlavoro;
-    posting::REGISTRAcontabile(r, importi, salvati, coge);
-    salvati = righeRegistrate(*arc, v, operCo);
     totali = {};
     ultima = 0;
 }

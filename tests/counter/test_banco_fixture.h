@@ -1,6 +1,7 @@
 #pragma once
 // An open counter sale on the shared counter fixture: the sale started as the window starts it
-// (numbers, header of the generic customer, VAT summary, an empty sale entry), the entry fields
+// (numbers, header of the generic customer, VAT summary; its entry, which the window holds at
+// zero while it works on it, written with its first row), the entry fields
 // of an article, and snapshots of everything a row, a reversal or a collection moves.
 #include "fixture_banco.h"
 

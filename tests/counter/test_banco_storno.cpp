@@ -2,6 +2,7 @@
 #include "test_banco_fixture.h"
 
 #include "platform/dialogs.h"
+#include "posting/elimina_vendita.h"
 #include "posting/incasso_vendita.h"
 #include "posting/numerazione.h"
 #include "posting/riga_vendita.h"
@@ -39,9 +40,11 @@ TEST_F(StornoBanco, VenditaPrecedenteRiprendeLeCopieEAccreditaIlCliente) {
     EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("STORNO_AV"), QStringLiteral("OPERAZIONE = 42 AND TIPO = 'VF'"), {}),
               euro("32.40"));
     EXPECT_EQ(campo(QStringLiteral("vlm_art"), QStringLiteral("GIACENZA"), QStringLiteral("CODICE = 'LIB1'"), {}), euro("8"));
-    // No row of the open sale, nothing in its VAT summary.
+    // No row of the open sale; its VAT summary takes the three copies back at their rate: 3 x
+    // (10,3846 + 0,4154).
     EXPECT_TRUE(righe().isEmpty());
-    EXPECT_EQ(campo(QStringLiteral("vlm_01i"), QStringLiteral("TOTIMP1"), QStringLiteral("OPERMAGA = 42"), {}), Currency());
+    EXPECT_EQ(campo(QStringLiteral("vlm_01i"), QStringLiteral("TOTIMP1"), QStringLiteral("OPERMAGA = 42"), {}), euro("-31.1538"));
+    EXPECT_EQ(campo(QStringLiteral("vlm_01i"), QStringLiteral("TOTIVA1"), QStringLiteral("OPERMAGA = 42"), {}), euro("-1.2462"));
     // The record of the reversal: operation -42 of kind SV.
     EXPECT_EQ(valore(QStringLiteral("SELECT CLIFOR || MENUPROV || OPERCO FROM vlm_01t WHERE OPERAZIONE = -42 AND TIPO = 'SV'")).toString(),
               QStringLiteral("CL-GEVB0"));
@@ -214,6 +217,77 @@ TEST_F(StornoBanco, UnaVenditaPagataEPoiAbbassataDeveAlClienteQuantoIncassatoInP
         }
         EXPECT_EQ(daIncassare(), euro(c.dovuto));
     }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// The shop's counter: 1 x 24,50 sold, 2 x 27,00 handed back from an earlier sale, 29,50 paid
+// out. The customer owes nothing and is owed nothing, the cash gave out 29,50, and the sale's
+// revenue and VAT are the 24,50 sold less the 54,00 taken back, at their rate.
+TEST_F(StornoBanco, ResoDaAltraVenditaRimborsatoNonLasciaNullaDaIncassare) {
+    const auto base = posting::verifica::riferimento(*arc);
+    const auto saldo = [&](const char* tabella, const QString& codice) {
+        return campo(QLatin1String(tabella), QStringLiteral("SALDODARE"), QStringLiteral("CODICE = ?"), {codice}) -
+               campo(QLatin1String(tabella), QStringLiteral("SALDOAVERE"), QStringLiteral("CODICE = ?"), {codice});
+    };
+    const Currency cliente = saldo("vlm_cl", QStringLiteral("CL-GE")), cassa = saldo("vlm_con", ctx().CONTOcassa),
+                   ricavi = saldo("vlm_con", ctx().CONTOvendite), iva = saldo("vlm_con", ctx().CONTOivavendite);
+    RigaBanco venduta = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("24,50"));
+    ASSERT_TRUE(SCRIVEriga(*arc, v, venduta, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali).scritta);
+    RigaBanco resa = riga(QStringLiteral("LIB2"), QStringLiteral("2"), QStringLiteral("27"));
+    Currency txtstorno;
+    ASSERT_TRUE(STORNOvenditaprecedente(*arc, v, resa, true, ctx().PERCORSOazienda, totali, txtstorno).eseguito);
+    EXPECT_EQ(txtstorno, euro("54"));
+    // The payment tab posts the entry and hands the 29,50 back.
+    ASSERT_TRUE(REGISTRAcontabilita(*arc, v, operCo, salvati, 0));
+    EXPECT_EQ(daIncassare(*arc, v), euro("-29.50"));
+    const EsitoIncasso e =
+        REGISTRAincasso(*arc, v, operCo, salvati, Incasso{euro("-29.50"), 0, ctx().DATAlavoro, QStringLiteral("CL-GE")});
+    ASSERT_TRUE(e.registrato);
+    EXPECT_EQ(e.importo, euro("-29.50"));
+
+    EXPECT_EQ(daIncassare(*arc, v), Currency());
+    EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("DIFFERENZA"), QStringLiteral("OPERAZIONE = ? AND TIPO = 'VF'"),
+                    {v.operazione}),
+              Currency());
+    EXPECT_EQ(saldo("vlm_cl", QStringLiteral("CL-GE")) - cliente, Currency());
+    EXPECT_EQ(saldo("vlm_con", ctx().CONTOcassa) - cassa, euro("-29.50"));
+    // Revenue and VAT at 4 %: 23,5577 + 0,9423 sold, 2 x (25,9615 + 1,0385) taken back; the summary
+    // keeps each copy's share, the entry takes it to the cent.
+    EXPECT_EQ(saldo("vlm_con", ctx().CONTOvendite) - ricavi, euro("28.37"));
+    EXPECT_EQ(saldo("vlm_con", ctx().CONTOivavendite) - iva, euro("1.13"));
+    const Currency imponibile =
+        campo(QStringLiteral("vlm_01i"), QStringLiteral("TOTIMP1"), QStringLiteral("OPERMAGA = 42 AND TIPO = 'VF'"), {});
+    const Currency imposta =
+        campo(QStringLiteral("vlm_01i"), QStringLiteral("TOTIVA1"), QStringLiteral("OPERMAGA = 42 AND TIPO = 'VF'"), {});
+    EXPECT_EQ(imponibile, euro("-28.3653"));
+    EXPECT_EQ(imposta, euro("-1.1347"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// The sale deleted takes back what its credit for copies of an earlier sale wrote, as it takes
+// back its rows: the copies leave the store again, its record goes, nothing of either stays in
+// the stock, the balances or the books.
+TEST_F(StornoBanco, LaVenditaEliminataRiprendeAncheLeCopieStornate) {
+    const auto base = posting::verifica::riferimento(*arc);
+    const QStringList prima = figure();
+    RigaBanco venduta = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("24,50"));
+    ASSERT_TRUE(SCRIVEriga(*arc, v, venduta, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali).scritta);
+    RigaBanco resa = riga(QStringLiteral("LIB2"), QStringLiteral("2"), QStringLiteral("27"));
+    Currency txtstorno;
+    ASSERT_TRUE(STORNOvenditaprecedente(*arc, v, resa, true, ctx().PERCORSOazienda, totali, txtstorno).eseguito);
+    ASSERT_TRUE(REGISTRAcontabilita(*arc, v, operCo, salvati, 0));
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare la vendita? "), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Confermi la cancellazione della vendita e dei relativi movimenti ? "), dialogs::vbYes);
+    ASSERT_TRUE(ELIMINAoperazione(*arc, v, true));
+    dlg->expectAllAnswered();
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = -42")).toInt(), 0);
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = -42")).toInt(), 0);
+    // Stock, progressives and balances as before the sale; the sale's own header and summary gone.
+    QStringList dopo = figure(), primaSenza;
+    for (const QString& x : prima)
+        if (!x.startsWith(QLatin1String("tes[42/")) && !x.startsWith(QLatin1String("iva[42/")))
+            primaSenza << x;
+    EXPECT_EQ(dopo, primaSenza);
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 

@@ -842,8 +842,10 @@ TEST_F(VerificaArchivio, AnArticleKeptByVariantWithNoVariantRowCountsAsOneWithou
 // sale taken back, by its quantity and the packages it keeps.
 TEST_F(VerificaArchivio, ASaleReversalRecordStandsForTheCopiesTakenBack) {
     const auto prima = posting::verifica::riferimento(db());
-    testata(-42, "SV", "CL-GE", 0, "MENUPROV = 'VB'");
-    riga(-42, "SV", 1, "LIB1", "SV", "1.5", "10.40", "4", "COLLI = 1.5");
+    // Counter sale 44, which credited the copies (1,5 x 10,40), and its record.
+    testata(44, "VF", "CL-GE", 0, "MENUPROV = 'VB', STORNO_AV = 15.60");
+    testata(-44, "SV", "CL-GE", 0, "MENUPROV = 'VB'");
+    riga(-44, "SV", 1, "LIB1", "SV", "1.5", "10.40", "4", "COLLI = 1.5");
     db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = GIACENZA + 1.5 WHERE CODICE = 'LIB1'"));
     db().execute(QStringLiteral("UPDATE vlm_01s SET VENDUTO = VENDUTO - 1.5, GIAColli = GIAColli + 1.5 WHERE CODICE = 'LIB1'"));
     EXPECT_TRUE(archivioCoerente(db(), &prima));
