@@ -328,7 +328,13 @@ bool REGISTRAcontabile(Registrazione& r, ArrayContabili& importi, ArrayContabili
         if (w.differenzaSegue && !w.soloStorno && documento != 0 &&
             (w.tipoContabile == QLatin1String("FTV") || w.tipoContabile == QLatin1String("FTA")))
             differenza.emplace(db, TestataBloccabile{QString(), documento, w.tipoMoma});
-        risultato = registra(db, w, a, o, rsCoge, rsIva, rsTesta);
+        {
+            // Each balance moved once by all the entry changed: a row written again as it
+            // stood moves none.
+            SaldiInSospeso saldi(db);
+            risultato = registra(db, w, a, o, rsCoge, rsIva, rsTesta);
+            saldi.scrivi();
+        }
         // The entry writes the document's own lines alone, never its header's figures.
         if (differenza)
             differenza->muoviProprie();

@@ -23,7 +23,43 @@ namespace {
     throw PostingRefused(msg);
 }
 
+// The statement of each table, made once: a posting moves four balances or more.
+const QString& fraseSaldo(const QString& tipo) {
+    static const auto frase = [](const char* t) {
+        return QStringLiteral("UPDATE %1 SET SALDODARE = (ROUND(IFNULL(SALDODARE, 0) * 10000) + ?1) / 10000.0, "
+                              "SALDOAVERE = (ROUND(IFNULL(SALDOAVERE, 0) * 10000) + ?2) / 10000.0, "
+                              "SALDO = ((ROUND(IFNULL(SALDODARE, 0) * 10000) + ?1) - (ROUND(IFNULL(SALDOAVERE, 0) * "
+                              "10000) + ?2)) / 10000.0 WHERE CODICE = ?3")
+            .arg(QLatin1String(t));
+    };
+    static const QString clienti = frase("vlm_cl"), fornitori = frase("vlm_fo"), conti = frase("vlm_con");
+    return tipo == QLatin1String("C") ? clienti : tipo == QLatin1String("F") ? fornitori : conti;
+}
+
+// The innermost set of balances held back, of any connection.
+thread_local SaldiInSospeso* inSospeso = nullptr;
+
 } // namespace
+
+SaldiInSospeso::SaldiInSospeso(db::Database& db) : db_(db), prima_(inSospeso) { inSospeso = this; }
+
+SaldiInSospeso::~SaldiInSospeso() { inSospeso = prima_; }
+
+void SaldiInSospeso::scrivi() {
+    // Written as they would have been, in the order each party was first moved.
+    std::vector<Movimento> m;
+    m.swap(movimenti_);
+    for (const Movimento& x : m) {
+        if (x.dare == 0 && x.avere == 0) {
+            if (!db_.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE CODICE = ?").arg(tabellaAnagrafica(x.tipo)), {x.conto})
+                     .isValid())
+                anagraficaMancante(x.tipo, x.conto, x.avviso);
+            continue;
+        }
+        if (db_.execute(fraseSaldo(x.tipo), {x.dare, x.avere, x.conto}) == 0)
+            anagraficaMancante(x.tipo, x.conto, x.avviso);
+    }
+}
 
 QString tabellaAnagrafica(const QString& tipo) {
     if (tipo == QLatin1String("C"))
@@ -46,17 +82,17 @@ void movimentaSaldo(db::Database& db, const QString& tipoPassato, const QString&
     const qint64 movimento = segno < 0 ? -importo.raw() : importo.raw();
     const qint64 dare = sezione == QLatin1String("D") ? movimento : 0;
     const qint64 avere = sezione == QLatin1String("A") ? movimento : 0;
-    // The statement of each table made once: a posting moves four balances or more.
-    static const auto frase = [](const char* t) {
-        return QStringLiteral("UPDATE %1 SET SALDODARE = (ROUND(IFNULL(SALDODARE, 0) * 10000) + ?1) / 10000.0, "
-                              "SALDOAVERE = (ROUND(IFNULL(SALDOAVERE, 0) * 10000) + ?2) / 10000.0, "
-                              "SALDO = ((ROUND(IFNULL(SALDODARE, 0) * 10000) + ?1) - (ROUND(IFNULL(SALDOAVERE, 0) * "
-                              "10000) + ?2)) / 10000.0 WHERE CODICE = ?3")
-            .arg(QLatin1String(t));
-    };
-    static const QString clienti = frase("vlm_cl"), fornitori = frase("vlm_fo"), conti = frase("vlm_con");
-    const QString& sql = tipo == QLatin1String("C") ? clienti : tipo == QLatin1String("F") ? fornitori : conti;
-    const int mossi = db.execute(sql, {dare, avere, conto});
+    if (SaldiInSospeso* s = inSospeso; s && &s->db_ == &db) {
+        for (SaldiInSospeso::Movimento& x : s->movimenti_)
+            if (x.tipo == tipo && x.conto == conto) {
+                x.dare += dare;
+                x.avere += avere;
+                return;
+            }
+        s->movimenti_.push_back({tipo, conto, dare, avere, avviso});
+        return;
+    }
+    const int mossi = db.execute(fraseSaldo(tipo), {dare, avere, conto});
     if (mossi == 0)
         anagraficaMancante(tipo, conto, avviso);
 }

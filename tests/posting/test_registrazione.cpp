@@ -11,6 +11,7 @@
 #include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace velmo;
 using namespace velmo::posting;
@@ -605,6 +606,38 @@ TEST_F(PostingRegistrazione, DatabaseFailureMidRewriteLeavesTheArchiveAsItWas) {
     EXPECT_TRUE(CR::REGISTRAcontabile(r, importi, salvati, rsCoge, &rsIva, &rsTesta));
     EXPECT_EQ(saldo("C", "ROSSI").saldo, eur("266"));
     EXPECT_TRUE(saldiCoerenti());
+}
+
+// An entry written again as it stood moves no balance, and a party gone from its registry since
+// is still refused though its balance would not move.
+TEST_F(PostingRegistrazione, RewritingAnEntryAsItStoodMovesNoBalanceAndStillRefusesAMissingParty) {
+    entrataVendita();
+    Registrazione r = vendita(true);
+    ASSERT_TRUE(CR::REGISTRAcontabile(r, importi, salvati, rsCoge, &rsIva, &rsTesta));
+    r = vendita(false);
+    rsCoge.Requery();
+    int aggiornamenti = 0;
+    sqlite3_trace_v2(
+        db().handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* n, void* st, void*) {
+            if (QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(st))).contains("SET SALDODARE"))
+                ++*static_cast<int*>(n);
+            return 0;
+        },
+        &aggiornamenti);
+    EXPECT_TRUE(CR::REGISTRAcontabile(r, importi, salvati, rsCoge, &rsIva, &rsTesta));
+    sqlite3_trace_v2(db().handle(), 0, nullptr, nullptr);
+    EXPECT_EQ(aggiornamenti, 0);
+    EXPECT_EQ(saldo("C", "ROSSI").saldo, eur("134.20"));
+    EXPECT_TRUE(saldiCoerenti());
+
+    db().execute(QStringLiteral("DELETE FROM vlm_con WHERE CODICE = '0502'"));
+    r = vendita(false);
+    rsCoge.Requery();
+    const QString prima = istantanea();
+    dlg->expectMsgBox("ANAGRAFICA    O   0502  NON TROVATA.", dialogs::vbOK);
+    EXPECT_THROW(CR::REGISTRAcontabile(r, importi, salvati, rsCoge, &rsIva, &rsTesta), PostingRefused);
+    EXPECT_EQ(istantanea(), prima);
 }
 
 TEST_F(PostingRegistrazione, FailureInsideTheCallersTransactionTakesBackOnlyThePosting) {
