@@ -8,6 +8,8 @@
 // the list is on screen against their floors on bare SQLite (bench/floors), in the same rounds;
 // the first F5 of each in the process as "primo_ms". The open items also list once an archive
 // whose open-item states were never written, against the floor doing the same ("stati_ms").
+// BM_IncassoPrimaNota: a journal entry collecting a sale document whole against its floor, the
+// statements of each counted.
 // BM_SchedaContoPrima: the account card as the first F5 of a session, each round in a process of
 // its own against its floor's first reading in another, set up alike.
 //
@@ -21,6 +23,7 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "floors/floors.h"
+#include "floors/floors_banco.h"
 #include "floors/floors_conti.h"
 #include "support.h"
 
@@ -129,6 +132,82 @@ BENCHMARK(BM_SalvaRegistrazione7)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
 // A stored entry of seven rows with every amount changed.
 void BM_ModificaRegistrazione7(benchmark::State& state) { misura(state, 23, true); }
 BENCHMARK(BM_ModificaRegistrazione7)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(secondi());
+
+// A sale document of customer `cliente` numbered `numero`, owing 122: its header and its entry's
+// three lines (the customer in Dare naming the number, goods and VAT in Avere).
+void documentoDaIncassare(db::Database& db, qint64 operazione, const QString& cliente, const QString& numero) {
+    db.execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, MENUPROV, CLIFOR, TCLIFOR, FAT, DATAFAT, DATA, "
+                              "TOTALEL, DIFFERENZA, TESTPARTITA) VALUES (?, 'VF', 'VF', ?, 'C', ?, '2024-03-10', "
+                              "'2024-03-10', 122, 122, 'A')"),
+               {operazione, cliente, numero});
+    const struct {
+        const char *tipo, *sezione;
+        double importo;
+    } righe[] = {{"C", "D", 122}, {"O", "A", 100}, {"O", "A", 22}};
+    for (int k = 0; k < 3; ++k)
+        db.execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                  "IMPORTODOC, DATAINS, DATADOC, DOCUMENTO, DAMAGAZZ, TESTPARTITA) VALUES (?, ?, ?, 'VF', "
+                                  "?, ?, ?, ?, '2024-03-10', '2024-03-10', ?, 1, 'A')"),
+                   {operazione + 5000000, k + 1, operazione, QString::fromLatin1(righe[k].tipo),
+                    k == 0 ? cliente : k == 1 ? QStringLiteral("0501") : QStringLiteral("0301"),
+                    QString::fromLatin1(righe[k].sezione), righe[k].importo, numero});
+}
+
+// A journal entry collecting a sale document whole (the customer in Avere naming the document's
+// number, the cash in Dare), saved as the entry window saves it, against its floor in the same
+// rounds: another document collected straight on SQLite, what it owes read once and only the
+// entry's rows written. The statements of each as "frasi" and "frasi_pavimento".
+void BM_IncassoPrimaNota(benchmark::State& state) {
+    Archivio& a = archivio();
+    a.db->execute(QStringLiteral("PRAGMA synchronous = FULL"));
+    std::mt19937 rng(31);
+    std::uniform_int_distribution<int> quale(0, kClienti - 1);
+    std::vector<double> ms, pavimento;
+    bench::floors::IncassoPrimaNota nuda(a.db->handle());
+    static qint64 prossima = 7000000;
+    int frasi = 0, frasiPavimento = 0;
+    auto differenza = [&a](qint64 op) {
+        return a.db->scalar(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op}).toDouble();
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        const qint64 op = ++prossima;
+        const QString cliente = bench::codiceCliente(quale(rng));
+        const QString numero = QStringLiteral("P%1").arg(op);
+        documentoDaIncassare(*a.db, op, cliente, numero);
+        Salvataggio s;
+        s.righe = {riga(QStringLiteral("Cliente"), cliente, "A", vb::Currency::fromInt(122), 1),
+                   riga(QStringLiteral("Sottoconto"), QStringLiteral("0101"), "D", vb::Currency::fromInt(122), 2)};
+        s.righe[0][COL_DOCUMENTO] = numero;
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        frasi = bench::frasiDi(a.db->handle(), [&] { SALVAregistrazione(*a.db, s); });
+        ms.push_back(bench::msDa(t0));
+        state.PauseTiming();
+        if (differenza(op) != 0) {
+            state.SkipWithError("the entry did not collect the document whole");
+            break;
+        }
+        const qint64 altra = ++prossima;
+        const QString altroCliente = bench::codiceCliente(quale(rng));
+        const QByteArray altroNumero = QStringLiteral("P%1").arg(altra).toLatin1();
+        documentoDaIncassare(*a.db, altra, altroCliente, QString::fromLatin1(altroNumero));
+        const QByteArray c = altroCliente.toLatin1();
+        long long preso = 0;
+        const auto t1 = std::chrono::steady_clock::now();
+        frasiPavimento = bench::frasiDi(a.db->handle(), [&] { preso = nuda.scrive(altroNumero.constData(), c.constData(), "0101"); });
+        pavimento.push_back(bench::msDa(t1));
+        if (preso != 1220000 || differenza(altra) != 0) {
+            state.SkipWithError("the floor's entry did not collect the document whole");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["frasi"] = frasi;
+    state.counters["frasi_pavimento"] = frasiPavimento;
+    bench::riporta(state, ms, pavimento);
+}
+BENCHMARK(BM_IncassoPrimaNota)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(30));
 
 // Every customer, supplier and sub-account recalculated from the 1 000 000 rows.
 void BM_RicalcolaTutti(benchmark::State& state) {

@@ -40,6 +40,25 @@ private:
     std::vector<sqlite3_stmt*> frasi_;
 };
 
+// A journal entry collecting what a sale document owes: in one transaction the document the
+// customer's line names found and what it owes read (one statement, by the number's index), the
+// entry's accounting number, the customer in Avere and the cash in Dare with their balances, and
+// what is left to collect on the document moved by it.
+class IncassoPrimaNota {
+public:
+    explicit IncassoPrimaNota(sqlite3* db);
+    ~IncassoPrimaNota();
+    IncassoPrimaNota(const IncassoPrimaNota&) = delete;
+    IncassoPrimaNota& operator=(const IncassoPrimaNota&) = delete;
+    // What it collected of the document numbered `documento`, in ten-thousandths; below 0 when
+    // it failed.
+    long long scrive(const char* documento, const char* cliente, const char* cassa);
+
+private:
+    sqlite3* db_;
+    std::vector<sqlite3_stmt*> frasi_;
+};
+
 // A sale's registration: its accounting number, four lines and their balances, and what is left
 // to collect on the document moved by its lines.
 class RegistrazioneVendita {
