@@ -11,11 +11,16 @@
 //   BM_IncassoBanco    a sale of three rows collected whole in cash, against its floor (what
 //                      the sale owes read once, the collection's rows written) in the same
 //                      rounds; the statements of each ("frasi", "frasi_pavimento")
+//   BM_PagamentoPrenotazione  a down payment on a booking against its floor the same way
 //
 //   QT_QPA_PLATFORM=offscreen bench_counter     (VELMO_BENCH_DIR: folder of the archive)
+#include "bookings/prenot_pagamento.h"
 #include "counter/frmVenbanco.h"
 #include "platform/context.h"
 #include "posting/incasso_vendita.h"
+#include "posting/numerazione.h"
+#include "posting/nuovo_record_maga.h"
+#include "posting/riepilogo_iva.h"
 #include "posting/riga_vendita.h"
 #include "floors/floors_banco.h"
 #include "support.h"
@@ -182,6 +187,82 @@ void BM_IncassoBanco(benchmark::State& state) {
     bench::riporta(state, tempi, pavimento);
 }
 BENCHMARK(BM_IncassoBanco)->Iterations(bench::giri(50))->Unit(benchmark::kMillisecond);
+
+// A booking's operation of one copy booked at 10 (code "A" and seven digits), numbered and headed
+// as the sales-and-bookings window starts it.
+posting::VenditaAperta prenotazione(Banco& banco, std::mt19937& rnd) {
+    db::Database& db = *banco.db;
+    QString area = QStringLiteral("VENDITE");
+    const QString numeri = posting::NUOVAope(db, area);
+    const int sep = int(numeri.indexOf(QLatin1String("_-")));
+    posting::VenditaAperta v;
+    v.operazione = numeri.left(sep).toLongLong();
+    v.PRO_GRAMMAMMA = QStringLiteral("VENDITE_P");
+    v.DATAapertura = ctx().DATAlavoro;
+    QString programma = v.PRO_GRAMMAMMA;
+    posting::NUOVOrecordmaga(QString::number(v.operazione), v.TI_PO, programma, 0, QStringLiteral("CL-GE"),
+                             numeri.mid(sep + 2), QString(), vb::Currency(), QStringLiteral("vlm_01t"), v.DATAapertura);
+    posting::AGGIUNGERECiva(QStringLiteral("vlm_01i"), QString::number(v.operazione), v.TI_PO, numeri.mid(sep + 2).toInt());
+    std::uniform_int_distribution<int> quale(0, kArticoli - 1);
+    posting::RigaBanco riga;
+    riga.TXTCODART = bench::codiceArticolo(quale(rnd));
+    riga.prezzo = vb::Currency::fromInt(10);
+    riga.Txtiva = QStringLiteral("4");
+    riga.CMBdeposito = QStringLiteral("Deposito --(DP)");
+    riga.txtCODcli = QStringLiteral("CL-GE");
+    posting::TotaliBanco totali;
+    int ultima = 0;
+    posting::SCRIVEriga(db, v, riga, QStringLiteral("F4"), QStringLiteral("VP"), {}, 0, ultima, totali);
+    return v;
+}
+
+// A down payment of 5 on a booking of 10 (bookings::REGISTRApagamento, "RICEVUTO ACCONTO"),
+// against its floor in the same rounds: another booking's payment straight on SQLite, what the
+// operation owes read once and only the payment's rows written. The statements of each.
+void BM_PagamentoPrenotazione(benchmark::State& state) {
+    Banco& banco = ::banco();
+    std::mt19937 rnd(17);
+    std::vector<double> tempi, pavimento;
+    bench::floors::IncassoBanco nuda(banco.db->handle(), true);
+    const QByteArray cassa = ctx().CONTOcassa.toLatin1();
+    int frasi = 0, frasiPavimento = 0;
+    bookings::CampiPagamento c;
+    c.LISTApag = c.txtdesope = QStringLiteral("RICEVUTO ACCONTO --(RA)");
+    c.TXTpIMP = QStringLiteral("5");
+    c.txtdatapag = ctx().DATAlavoro.toString(QStringLiteral("dd/MM/yyyy"));
+    c.txtCODcli = QStringLiteral("CL-GE");
+    c.SEZione = QStringLiteral("Dare");
+    c.txtPbuoint = QStringLiteral("0,00");
+    for (auto _ : state) {
+        state.PauseTiming();
+        const qint64 op = prenotazione(banco, rnd).operazione;
+        state.ResumeTiming();
+        bookings::EsitoPagamento e;
+        const auto t0 = std::chrono::steady_clock::now();
+        frasi = bench::frasiDi(banco.db->handle(), [&] { e = bookings::REGISTRApagamento(*banco.db, op, c); });
+        tempi.push_back(bench::msDa(t0));
+        state.PauseTiming();
+        if (!e.registrato) {
+            state.SkipWithError("the payment was not posted");
+            break;
+        }
+        const qint64 altra = prenotazione(banco, rnd).operazione;
+        long long preso = 0;
+        const auto t1 = std::chrono::steady_clock::now();
+        frasiPavimento = bench::frasiDi(banco.db->handle(),
+                                        [&] { preso = nuda.scrive(altra, "CL-GE", cassa.constData(), 50000); });
+        pavimento.push_back(bench::msDa(t1));
+        if (preso != 50000) {
+            state.SkipWithError("the floor's payment was not written");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["frasi"] = frasi;
+    state.counters["frasi_pavimento"] = frasiPavimento;
+    bench::riporta(state, tempi, pavimento);
+}
+BENCHMARK(BM_PagamentoPrenotazione)->Iterations(bench::giri(50))->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -27,6 +27,12 @@ const char* const kFrasi[] = {
 
 enum { kInizio, kDovuto, kNumero, kRiga, kCliente, kConto, kTestata, kFine };
 
+// What a booking's operation owes: its booked goods and used copies less the deposit in hand and
+// what it was paid.
+const char* const kDovutoPrenotazione =
+    "SELECT IFNULL(TOTALEP, 0) + IFNULL(TOTALEPU, 0) - IFNULL(ACCONPREN, 0) - IFNULL(PAGATO, 0), DATA FROM vlm_01t "
+    "WHERE OPERAZIONE = ?1 AND TIPO = 'VF'";
+
 bool passo(sqlite3* db, sqlite3_stmt* s) {
     const int rc = sqlite3_step(s);
     sqlite3_reset(s);
@@ -39,9 +45,9 @@ bool passo(sqlite3* db, sqlite3_stmt* s) {
 
 } // namespace
 
-IncassoBanco::IncassoBanco(sqlite3* db) : db_(db) {
+IncassoBanco::IncassoBanco(sqlite3* db, bool prenotazione) : db_(db) {
     for (const char* f : kFrasi)
-        frasi_.push_back(prepara(db, f));
+        frasi_.push_back(prepara(db, prenotazione && f == kFrasi[kDovuto] ? kDovutoPrenotazione : f));
 }
 
 IncassoBanco::~IncassoBanco() {
@@ -49,7 +55,7 @@ IncassoBanco::~IncassoBanco() {
         sqlite3_finalize(s);
 }
 
-long long IncassoBanco::scrive(long long operazione, const char* cliente, const char* cassa) {
+long long IncassoBanco::scrive(long long operazione, const char* cliente, const char* cassa, long long importoDato) {
     if (!passo(db_, frasi_[kInizio]))
         return -1;
     sqlite3_stmt* d = frasi_[kDovuto];
@@ -59,9 +65,16 @@ long long IncassoBanco::scrive(long long operazione, const char* cliente, const 
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return -1;
     }
-    const long long dovuto = decimillesimi(d, 0);
+    long long dovuto = decimillesimi(d, 0);
     const std::string data = testo(d, 1);
     sqlite3_reset(d);
+    if (importoDato >= 0) {
+        if (importoDato > dovuto) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return -1;
+        }
+        dovuto = importoDato;
+    }
     sqlite3_stmt* n = frasi_[kNumero];
     if (sqlite3_step(n) != SQLITE_ROW) {
         sqlite3_reset(n);

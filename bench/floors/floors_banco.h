@@ -26,14 +26,18 @@ private:
 // from its header (its total less what it took back and what it was paid), the collection entry
 // (its accounting number from the company's counter, the customer in Avere and the cash in Dare)
 // with the two balances, the header's paid amount and what is left to collect moved by it.
+// A booking's payment (`prenotazione`) the same way, of `importo` ten-thousandths, what the
+// operation owes being its booked goods and used copies less the deposit in hand and what it was
+// paid: refused (below 0) above it.
 class IncassoBanco {
 public:
-    explicit IncassoBanco(sqlite3* db);
+    explicit IncassoBanco(sqlite3* db, bool prenotazione = false);
     ~IncassoBanco();
     IncassoBanco(const IncassoBanco&) = delete;
     IncassoBanco& operator=(const IncassoBanco&) = delete;
-    // What it collected, in ten-thousandths; below 0 when it failed.
-    long long scrive(long long operazione, const char* cliente, const char* cassa);
+    // What it collected, in ten-thousandths (all it owes, or `importo` when given); below 0 when
+    // it failed.
+    long long scrive(long long operazione, const char* cliente, const char* cassa, long long importo = -1);
 
 private:
     sqlite3* db_;
