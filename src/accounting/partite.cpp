@@ -121,8 +121,8 @@ QStringList AGGIORNApartite(db::Database& db, qint64 numero, const std::vector<V
                 db.execute(s("UPDATE vlm_01t SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?"),
                            {stato, saldo.operazione, saldo.tipo});
         }
-        // The item's header: paid, still due and its state. What a document of a known kind has
-        // left to collect follows its card, moved around the whole entry (posting/incassi.h); a
+        // The item's header: still due and its state. What a document of a known kind has left to
+        // collect and paid follows its card, moved around the whole entry (posting/incassi.h); a
         // kind no card knows takes the settlement here.
         QString sql = s("SELECT rowid, IFNULL(DIFFERENZA, 0) AS DIFF FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?");
         QVariantList par{op, tipoDoc};
@@ -138,8 +138,6 @@ QStringList AGGIORNApartite(db::Database& db, qint64 numero, const std::vector<V
             if (parte.isEmpty()) {
                 messaggi << s("Attenzione: Tipo ") + p.tipo + s(" anon previsto in chiusura partita ") + p.riferimento;
                 db.execute(s("UPDATE vlm_01t SET DIFFERENZA = ? WHERE rowid = ?"), {dovuto.toVariant(), riga});
-            } else {
-                db.execute(s("UPDATE vlm_01t SET PAGATO = IFNULL(PAGATO, 0) + ? WHERE rowid = ?"), {a.toVariant(), riga});
             }
             db.execute(s("UPDATE vlm_01t SET TESTPARTITA = ? WHERE rowid = ?"), {chiusa ? s("C") : s("A"), riga});
         }

@@ -48,6 +48,32 @@ void riempie(posting::ArrayContabili& a, const QString& cliente, const QString& 
     posting::righePagamento(a, cliente, s("C"), conto, x, clienteInAvere);
 }
 
+// A deposit used as payment: the money was received once, when the deposit was paid (its
+// customer's line in Avere, its account's in Dare, which the booking's account lists apart). Its
+// use moves no money: on the account the page names, the line the booking's account counts as
+// given (Dare) and, hidden from that account, the deposit it comes out of (Avere); the customer's
+// balance and the cash stay as they are.
+void riempieUsoCauzione(posting::ArrayContabili& a, const QString& conto, Currency x) {
+    a.azzera();
+    a.conto[1] = conto;
+    a.tipo[1] = s("O");
+    a.importo[1] = x;
+    a.sezione[1] = s("A");
+    a.conto[2] = conto;
+    a.tipo[2] = s("O");
+    a.importo[2] = x;
+    a.sezione[2] = s("D");
+}
+
+// The deposit's side of a use just posted (the one line of a use in Avere still shown): out of
+// the booking's account, no kind of payment of its own (its deletion gives the deposit back once).
+void nascondeCauzione(db::Database& db, qint64 operazione) {
+    db.execute(s("UPDATE vlm_01m SET DAVISUALIZZARE = 'N', TIPOAUTOMATISMO = '' WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' AND "
+                 "TCLIFOR = 'O' AND SEZIONE = 'A' AND UPPER(IFNULL(TIPOAUTOMATISMO, '')) IN ('CU', 'CT', 'CA') AND "
+                 "UPPER(IFNULL(DAVISUALIZZARE, 'S')) <> 'N'"),
+               {operazione});
+}
+
 // The collection entry of slots 1 and 2 (CREAregistrazioneincasso): a new accounting number,
 // linked to the operation.
 void registraIncasso(db::Database& db, qint64 operazione, posting::ArrayContabili& a, const QString& descrizione,
@@ -218,11 +244,11 @@ EsitoPagamento REGISTRApagamento(db::Database& db, qint64 operazione, const Camp
     const char* campoMeno = nullptr; // header field lowered by x
     Currency incassato;
     bool usoCauzione = false;
+    // What the operation paid (PAGATO) follows its account's collections, write-offs and
+    // deposit used, moved with what is left to collect (posting/differenza_documento.h).
     if (codice.isEmpty() || codice == QLatin1String("RA") || codice == QLatin1String("CO")) {
-        campo = "PAGATO";
         incassato = x;
     } else if (codice == QLatin1String("AC")) {
-        campo = "PAGATO";
     } else if (codice == QLatin1String("RC")) {
         clienteInAvere = false;
         campo = "RIMBORSO";
@@ -231,7 +257,6 @@ EsitoPagamento REGISTRApagamento(db::Database& db, qint64 operazione, const Camp
         campo = "ACCONPREN";
         incassato = x;
     } else if (codice == QLatin1String("CT") || codice == QLatin1String("CU") || codice == QLatin1String("CA")) {
-        campo = "PAGATO";
         campoMeno = "ACCONPREN";
         usoCauzione = true;
     } else if (codice == QLatin1String("BA")) {
@@ -266,7 +291,10 @@ EsitoPagamento REGISTRApagamento(db::Database& db, qint64 operazione, const Camp
     }
 
     posting::ArrayContabili a;
-    riempie(a, c.txtCODcli, contoPagamento(c.COnti, c.Bancomat), x, clienteInAvere);
+    if (usoCauzione)
+        riempieUsoCauzione(a, contoPagamento(c.COnti, c.Bancomat), x);
+    else
+        riempie(a, c.txtCODcli, contoPagamento(c.COnti, c.Bancomat), x, clienteInAvere);
     try {
         posting::scritturaIntera(db, [&] {
             db::Transaction t(db);
@@ -281,6 +309,8 @@ EsitoPagamento REGISTRApagamento(db::Database& db, qint64 operazione, const Camp
             }
             registraIncasso(db, operazione, a, c.txtdesope, c.txtass, vb::parseDate(c.txtdataass),
                             vb::parseDate(c.txtdatapag), c.Bancomat);
+            if (usoCauzione)
+                nascondeCauzione(db, operazione);
             if (campo)
                 aggiungeTestata(db, operazione, campo, x);
             if (campoMeno)
@@ -347,15 +377,15 @@ Currency UTILIZZAcauzione(db::Database& db, qint64 operazione, const QString& co
     if (!(u > Currency()))
         return {};
     posting::ArrayContabili a;
-    riempie(a, txtCODcli, contoPagamento(conto, false), u, true);
+    riempieUsoCauzione(a, contoPagamento(conto, false), u);
     try {
         posting::scritturaIntera(db, [&] {
             db::Transaction tr(db);
             posting::incassi::Scrittura scrittura(db, {pagamento(operazione, txtCODcli, u, true, true)});
             registraIncasso(db, operazione, a, s("CAUZIONE: UTILIZZO --(CU)"), QString(), QDate(), ctx().DATAlavoro,
                             false);
+            nascondeCauzione(db, operazione);
             aggiungeTestata(db, operazione, "ACCONPREN", Currency() - u);
-            aggiungeTestata(db, operazione, "PAGATO", u);
             scrittura.muovi();
             tr.commit();
         });
@@ -366,28 +396,14 @@ Currency UTILIZZAcauzione(db::Database& db, qint64 operazione, const QString& co
 }
 
 bool ELIMINAincasso(db::Database& db, qint64 operazione, qint64 operazioneContabile, bool UTENTEabilitatomodifiche) {
-    // What the payment moved, read from its customer line.
-    db::Recordset cliente = db.openRecordset(
-        s("SELECT TIPOAUTOMATISMO, IMPORTODOC FROM vlm_01m WHERE OPERAZIONE = ? AND OPERMOMA = ? AND TIPOMOMA = 'VF' "
-          "AND TCLIFOR = 'C' AND TIPORIGA = 'P'"),
-        {operazioneContabile, operazione});
-    const QString codice = cliente.EOF_() ? QString() : cliente[s("TIPOAUTOMATISMO")].str().trimmed().toUpper();
-    const Currency x = cliente.EOF_() ? Currency() : cliente[s("IMPORTODOC")].cur();
-    cliente.Close();
-    db::Transaction t(db);
+    // The deletion gives the deposit, voucher and refund back itself, and what was paid follows
+    // the operation's account.
+    (void)operazione;
     posting::OperazioneDaEliminare o;
     o.programma = s("ELIMINA-INCASSO");
     o.operazione = operazioneContabile;
     o.tipo = s("VF");
-    if (!posting::ELIMINAoperazione(db, o, UTENTEabilitatomodifiche))
-        return false;
-    // The deletion gives the deposit, voucher and refund back itself; what was paid is ours.
-    if (codice.isEmpty() || codice == QLatin1String("RA") || codice == QLatin1String("CO") ||
-        codice == QLatin1String("AC") || codice == QLatin1String("CT") || codice == QLatin1String("CU") ||
-        codice == QLatin1String("CA"))
-        aggiungeTestata(db, operazione, "PAGATO", Currency() - x);
-    t.commit();
-    return true;
+    return posting::ELIMINAoperazione(db, o, UTENTEabilitatomodifiche);
 }
 
 int EMETTEscontrinoincasso(db::Database& db, qint64 operazione, int gruppo, Currency incassato) {

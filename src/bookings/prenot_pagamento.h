@@ -74,7 +74,10 @@ int EMETTEscontrinoincasso(db::Database& db, qint64 operazione, int gruppo, vb::
 
 // On entering the payments page with a deposit above the booked value (or a deposit and no
 // booking), offers the share of the deposit to use as payment and records it ("CU"): the
-// header's deposit goes down and the paid amount up by the same. Returns the amount used.
+// header's deposit goes down and the paid amount up by the same. The use moves no money (the
+// deposit's was received when it was paid): on the account of `conto` the deposit comes out, hidden
+// from the operation's account, and goes in as what the operation is paid with; the customer's
+// balance and the cash stay as they were. Returns the amount used.
 // `conto` is the COnti entry (the cash account when it carries no code).
 vb::Currency UTILIZZAcauzione(db::Database& db, qint64 operazione, const QString& conto, const QString& txtCODcli,
                               const QString& txtPdiff);

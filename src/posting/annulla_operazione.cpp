@@ -433,8 +433,8 @@ bool ELIMINAoperazione(db::Database& db, const OperazioneDaEliminare& o, bool UT
                 }
                 dove += S(" AND NUMRIGA IN (") + segnaposti.join(QLatin1Char(',')) + S(")");
             }
-            // What a collection of the payment page or the counter added to its document's paid
-            // amount goes back with it, from that page or from the journal.
+            // What a collection paid of its document goes back with it, from its page or from the
+            // journal: the document's card moves its paid amount (a counter sale's apart).
             if (o.restituiscePagato || registrazione)
                 partite::applicaPagati(db, partite::pagati(db, dove, valori), {});
             rimuoveLinee(db, dove, valori);

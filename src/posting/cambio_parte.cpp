@@ -60,6 +60,49 @@ void muovePrezzi(db::Database& db, const db::Recordset& r, const QString& parte,
     AGGIORNApc(lettera, d);
 }
 
+// The party lines of the document's collections on the old party's account follow it to the new
+// one, balances with them: those of its own page, those linked to it, those of no document
+// naming its number (the number its own entry names, or its header's).
+void spostaIncassi(db::Database& db, qint64 operazione, const QString& tipo, const QString& tc, const QString& vecchia,
+                   const QString& nuova) {
+    if (vecchia.compare(nuova, Qt::CaseInsensitive) == 0)
+        return;
+    const QString k = tipo.trimmed().toUpper();
+    QString numero = db.scalar(S("SELECT TRIM(IFNULL(DOCUMENTO, '')) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND "
+                                 "+TCLIFOR = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) AND "
+                                 "TRIM(IFNULL(DOCUMENTO, '')) <> '' ORDER BY OPERAZIONE, NUMRIGA LIMIT 1"),
+                               {operazione, k, tc})
+                         .toString();
+    if (numero.isEmpty())
+        numero = db.scalar(S("SELECT TRIM(IFNULL(FAT, '')) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {operazione, k})
+                     .toString();
+    if (numero == QLatin1String("0"))
+        numero.clear();
+    // (the party is no way in: the document's few lines are found by their own keys, not the
+    // party's whole account)
+    const QString dove = S("+TCLIFOR = ? AND +CONTO = ? AND IFNULL(DAMAGAZZ, 0) = 0 AND IFNULL(MOVFAT, 0) = 0 AND rowid IN ("
+                           "SELECT rowid FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 "
+                           "UNION ALL SELECT rowid FROM vlm_01m WHERE likelihood(OPEMAGACOLLE = ?, 0.000001) AND "
+                           "UPPER(IFNULL(TIPOMOMA, '')) IN (?, '') "
+                           "UNION ALL SELECT rowid FROM vlm_01m WHERE ? <> '' AND DOCUMENTO = ? AND TCLIFOR = ? AND "
+                           "CONTO = ? AND IFNULL(OPERMOMA, 0) = 0 AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
+                           "UPPER(IFNULL(TIPOMOMA, '')) IN (?, ''))");
+    const QVariantList valori{tc, vecchia, operazione, k, operazione, k, numero, numero, tc, vecchia, k};
+    const bool anagrafe = !db.scalar(S("SELECT 1 FROM %1 WHERE CODICE = ?").arg(tabellaAnagrafica(tc)), {vecchia}).isNull();
+    for (db::Recordset m = db.openRecordset(S("SELECT IMPORTODOC, UPPER(TRIM(IFNULL(SEZIONE, ''))) AS SEZ FROM vlm_01m WHERE ") +
+                                                dove,
+                                            valori);
+         !m.EOF_(); m.MoveNext()) {
+        const Currency importo = m[S("IMPORTODOC")].cur();
+        if (importo.isZero())
+            continue;
+        if (anagrafe)
+            movimentaSaldo(db, tc, vecchia, importo, m[S("SEZ")].str(), -1);
+        movimentaSaldo(db, tc, nuova, importo, m[S("SEZ")].str(), 1);
+    }
+    db.execute(S("UPDATE vlm_01m SET CONTO = ? WHERE ") + dove, QVariantList{nuova} + valori);
+}
+
 } // namespace
 
 QString rigaParte(db::Database& db, const QString& tipo, const QString& codice) {
@@ -129,10 +172,14 @@ bool CAMBIAclifor(CambioParte& c) {
                 for (ArrayContabili* a : {c.importi, c.salvati})
                     if (a && a->conto[PRIMO_SLOT].compare(vecchia, Qt::CaseInsensitive) == 0)
                         a->conto[PRIMO_SLOT] = c.nuovaParte;
-                // What the old party paid on the document settles nothing of the new one's.
                 m.Close();
-                partite::riallinea(db, operazione, tipo);
             }
+        }
+        // Its collections follow it, once its own entry's party line has: what was paid on it
+        // settles it on the new party's account.
+        if (programma != QLatin1String("PREVENTIVI")) {
+            spostaIncassi(db, operazione, tipo, tc, vecchia, c.nuovaParte);
+            partite::riallinea(db, operazione, tipo);
         }
         if (daIncassare)
             daIncassare->muovi();

@@ -3,7 +3,9 @@
 // rows take the new party, the price history and the party's progressives of every article
 // move from the old party to the new one, and the party line of the document's own accounting
 // entry passes to the new party with its amount taken out of the old party's balance and put
-// into the new one's. Document numbers, dates and the other lines stay as they are.
+// into the new one's; so do the party lines of the document's collections (its page's, the
+// journal's settling it or naming its number): what was paid on it stays paid. Document numbers,
+// dates and the other lines stay as they are.
 //
 // The sales-document window (through sales::cambioPosting, installed at start-up) and the purchase window call
 // it after their own confirmation. One transaction: a refusal or a database error is reported

@@ -25,7 +25,11 @@ struct Testata {
     QString tabella, tipo, menu, clifor, fat;
     qint64 operazione = 0;
     Currency dato; // the book voucher, the used books taken in payment and the coupons
-    Currency differenza;
+    Currency differenza, pagato;
+    // The counter keeps its paid amount by its own rule; every other document its card's.
+    bool pagatoDellaScheda() const {
+        return !(tabella == QLatin1String("vlm_01t") && tipo == QLatin1String("VF") && menu == QLatin1String("VB"));
+    }
 };
 
 std::vector<Linea> linee(db::Database& db, const QString& condizione, const QVariantList& valori) {
@@ -49,7 +53,7 @@ std::vector<Linea> linee(db::Database& db, const QString& condizione, const QVar
         l.visibile = vis.isNull() || vis.str().toUpper() == QLatin1String("S");
         l.visibileS = vis.str().toUpper() == QLatin1String("S");
         l.damagazz = f("DAMAGAZZ").toBool();
-        l.entrata = l.damagazz || f("MOVFAT").toBool();
+        l.pagamento = f("TIPORIGA").str().trimmed().toUpper() == QLatin1String("P");
         l.importoNullo = f("IMPORTODOC").isNull();
         l.importo = f("IMPORTODOC").cur();
         out.push_back(l);
@@ -117,7 +121,7 @@ private:
 // What the card reads of the header, of the fields the table has (a delivery document's has no
 // coupons nor used books taken in payment).
 const char* const kCampiTestata[] = {"OPERAZIONE", "TIPO",    "MENUPROV", "CLIFOR",     "FAT", "TOTALEB", "VALCEDVERSATI",
-                                     "USATOCONTABILIZZATO", "TOTALEAU", "DIFFERENZA"};
+                                     "USATOCONTABILIZZATO", "TOTALEAU", "DIFFERENZA", "PAGATO"};
 
 QStringList campiTestata(db::Database& db, const QString& tabella) {
     QSet<QString> presenti;
@@ -143,6 +147,7 @@ Testata testataDa(const db::Recordset& h, const QString& tabella, qint64 operazi
     if (f("USATOCONTABILIZZATO").str().trimmed().toUpper() == QLatin1String("S"))
         x.dato += f("TOTALEAU").cur();
     x.differenza = f("DIFFERENZA").cur();
+    x.pagato = f("PAGATO").cur();
     return x;
 }
 
@@ -264,6 +269,19 @@ struct DifferenzaInCorso::Carta {
     std::vector<Linea> proprie, collegate;
 };
 
+namespace {
+
+// What the card gives of a document: no movement counts as nothing left and nothing paid; the
+// paid amount only where the card keeps it.
+std::pair<Currency, std::optional<Currency>> cifre(const Testata& h, const std::optional<scheda::Figure>& f) {
+    std::optional<Currency> pagato;
+    if (h.pagatoDellaScheda())
+        pagato = f && f->pagato ? *f->pagato : Currency();
+    return {f ? f->differenza : Currency(), pagato};
+}
+
+} // namespace
+
 DifferenzaInCorso::DifferenzaInCorso(db::Database& db, const TestataBloccabile& t, const db::Recordset* letta)
     : db_(db), t_(t) {
     const InCorso k = chiaveDi(db, t);
@@ -274,7 +292,7 @@ DifferenzaInCorso::DifferenzaInCorso(db::Database& db, const TestataBloccabile& 
         carta_ = std::make_shared<Carta>();
         carta_->testata = *h;
         Scheda scheda(db, carta_->testata);
-        prima_ = scheda.figura().value_or(Currency());
+        std::tie(prima_, pagatoPrima_) = cifre(carta_->testata, scheda.figure());
         carta_->proprie = std::move(scheda.proprie());
         carta_->collegate = std::move(scheda.collegate());
     }
@@ -308,15 +326,31 @@ void DifferenzaInCorso::muoviProprie() {
         if (l.opemagacolle == h.operazione)
             collegate.push_back(l);
     Scheda scheda(db_, h, proprie, collegate);
-    const Currency dopo = scheda.figura().value_or(Currency());
-    const Currency nuova = h.differenza + dopo - prima_;
-    if (dopo != prima_)
-        db_.execute(S("UPDATE %1 SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(h.tabella),
-                    {nuova.toVariant(), h.operazione, h.tipo});
-    c.testata.differenza = nuova;
+    const auto [dopo, pagatoDopo] = cifre(h, scheda.figure());
+    scrivi(h.tabella, h.operazione, h.tipo, h.differenza, h.pagato, dopo, pagatoDopo);
     c.proprie = std::move(proprie);
     c.collegate = std::move(collegate);
+}
+
+void DifferenzaInCorso::scrivi(const QString& tabella, qint64 operazione, const QString& tipo, Currency differenza,
+                               Currency pagatoLetto, Currency dopo, const std::optional<Currency>& pagatoDopo) {
+    const Currency nuova = differenza + dopo - prima_;
+    if (dopo != prima_)
+        db_.execute(S("UPDATE %1 SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella),
+                    {nuova.toVariant(), operazione, tipo});
+    // What the document's own collections paid moves with them, whichever road moved them.
+    Currency pagato = pagatoLetto;
+    if (pagatoDopo && pagatoPrima_ && *pagatoDopo != *pagatoPrima_) {
+        pagato = pagatoLetto + *pagatoDopo - *pagatoPrima_;
+        db_.execute(S("UPDATE %1 SET PAGATO = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella),
+                    {pagato.toVariant(), operazione, tipo});
+    }
+    if (carta_) {
+        carta_->testata.differenza = nuova;
+        carta_->testata.pagato = pagato;
+    }
     prima_ = dopo;
+    pagatoPrima_ = pagatoDopo;
 }
 
 DifferenzaInCorso::~DifferenzaInCorso() {
@@ -334,15 +368,11 @@ void DifferenzaInCorso::muovi(const db::Recordset* letta) {
     if (!h)
         return;
     Scheda scheda(db_, *h);
-    const Currency dopo = scheda.figura().value_or(Currency());
-    const Currency nuova = h->differenza + dopo - prima_;
-    if (dopo != prima_)
-        db_.execute(S("UPDATE %1 SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(h->tabella),
-                    {nuova.toVariant(), h->operazione, h->tipo});
-    prima_ = dopo;
-    if (carta_) {
+    const auto [dopo, pagatoDopo] = cifre(*h, scheda.figure());
+    if (carta_)
         carta_->testata = *h;
-        carta_->testata.differenza = nuova;
+    scrivi(h->tabella, h->operazione, h->tipo, h->differenza, h->pagato, dopo, pagatoDopo);
+    if (carta_) {
         carta_->proprie = std::move(scheda.proprie());
         carta_->collegate = std::move(scheda.collegate());
     }
@@ -352,10 +382,16 @@ void DIFFERENZAsegue(db::Database& db, const TestataBloccabile& t, const db::Rec
     const std::optional<Testata> h = testata(db, t, letta);
     if (!h)
         return;
-    const std::optional<Currency> figura = Scheda(db, *h).figura();
-    if (figura && *figura != h->differenza)
+    const std::optional<scheda::Figure> f = Scheda(db, *h).figure();
+    if (f && f->differenza != h->differenza)
         db.execute(S("UPDATE %1 SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(h->tabella),
-                   {figura->toVariant(), h->operazione, h->tipo});
+                   {f->differenza.toVariant(), h->operazione, h->tipo});
+    if (h->pagatoDellaScheda()) {
+        const Currency pagato = f && f->pagato ? *f->pagato : Currency();
+        if (pagato != h->pagato)
+            db.execute(S("UPDATE %1 SET PAGATO = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(h->tabella),
+                       {pagato.toVariant(), h->operazione, h->tipo});
+    }
 }
 
 std::vector<TestataBloccabile> documentiDelNumero(db::Database& db, const QString& documento, const QString& parte,

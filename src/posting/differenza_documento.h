@@ -49,13 +49,15 @@ vb::Currency dovuto(const DatiDovuto& d);
 // card itself) and whether its own entry stands on the party's account; nullopt without header.
 std::optional<DatiDovuto> datiDovuto(db::Database& db, const TestataBloccabile& t, qint64 esclusa = 0);
 
-// The header takes the figure, written only where it differs; nothing when there is none.
+// The header takes the figure, written only where it differs; nothing when there is none. Its
+// paid amount (PAGATO) takes what its card's collections paid (posting/scheda_differenza.h), but
+// a counter sale's, which its own postings keep.
 // `letta`, when given and on the header with every field the card reads of it, is not read again.
 void DIFFERENZAsegue(db::Database& db, const TestataBloccabile& t, const db::Recordset* letta = nullptr);
 
-// The card of a document before a write; `muovi`, after it, moves the header's DIFFERENZA by what
-// the write changed of the card (none counting as nothing), and takes the card as it stands for
-// a later move. `letta`, when on the header with every field the card reads, is not read again.
+// The card of a document before a write; `muovi`, after it, moves the header's DIFFERENZA and
+// PAGATO by what the write changed of the card (none counting as nothing; a counter sale's
+// PAGATO apart), and takes the card as it stands for a later move. `letta`, when on the header with every field the card reads, is not read again.
 // One made while another of the same document lives does nothing: the outer write moves the
 // figure by all it changed, the inner steps included.
 class DifferenzaInCorso {
@@ -72,9 +74,14 @@ public:
 
 private:
     struct Carta;
+    // The header (its table, keys and figures as read) takes what the card now gives, by what it
+    // changed.
+    void scrivi(const QString& tabella, qint64 operazione, const QString& tipo, vb::Currency differenza,
+                vb::Currency pagato, vb::Currency dopo, const std::optional<vb::Currency>& pagatoDopo);
     db::Database& db_;
     TestataBloccabile t_;
     vb::Currency prima_;
+    std::optional<vb::Currency> pagatoPrima_;
     bool attiva_ = false;
     std::shared_ptr<Carta> carta_;
 };

@@ -383,6 +383,7 @@ private:
             m.set(S("EXOPERMOMA"), buono);
             m.Update();
         }
+        partite::numeraSpostate(db_, f_.operazione, f_.tipo, buono);
     }
 
     void muoveMagazzino(const db::Recordset& r, db::Recordset& iva) {

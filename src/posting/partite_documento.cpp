@@ -245,11 +245,8 @@ void applicaDifferenza(db::Database& db, const std::vector<Regolazione>& prima, 
                              "WHERE rowid = ?"),
                            {propria});
             }
-            // (what is left to collect follows the document's card, moved around the whole write:
-            // posting/incassi.h)
-            db.execute(S("UPDATE vlm_01t SET PAGATO = IFNULL(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ? AND "
-                         "TCLIFOR = ?"),
-                       {a.toVariant(), r.operazione, r.tipo, r.parte});
+            // (what is left to collect and what was paid follow the document's card, moved around
+            // the whole write: posting/incassi.h)
         }
         // The state follows the movements as they stand now, whatever changed.
         const QVariant numero = db.scalar(S("SELECT DOCUMENTO FROM vlm_01m WHERE rowid = ?"), {rigaPropria(db, r)});
@@ -373,9 +370,10 @@ std::map<std::pair<qint64, QString>, Currency> pagati(db::Database& db, const QS
     std::map<std::pair<qint64, QString>, Currency> out;
     db::Recordset m = db.openRecordset(
         S("SELECT OPERMOMA, UPPER(TIPOMOMA) AS TIPO, IMPORTODOC FROM vlm_01m WHERE (") + dove +
-            S(") AND UPPER(TCLIFOR) IN ('C', 'F') AND TIPORIGA = 'P' AND IFNULL(OPERMOMA, 0) <> 0 AND "
-              "IFNULL(OPEMAGACOLLE, 0) = 0 AND UPPER(TIPOMOMA) IN ('VF', 'NC', 'AM', 'BF') AND "
-              "UPPER(TRIM(IFNULL(TIPOAUTOMATISMO, ''))) IN ('', 'RA', 'CO')"),
+            S(") AND UPPER(TCLIFOR) = 'C' AND TIPORIGA = 'P' AND IFNULL(OPERMOMA, 0) <> 0 AND "
+              "IFNULL(OPEMAGACOLLE, 0) = 0 AND UPPER(TIPOMOMA) = 'VF' AND "
+              "UPPER(TRIM(IFNULL(TIPOAUTOMATISMO, ''))) IN ('', 'RA', 'CO') AND EXISTS (SELECT 1 FROM vlm_01t T WHERE "
+              "T.OPERAZIONE = vlm_01m.OPERMOMA AND T.TIPO = vlm_01m.TIPOMOMA AND UPPER(TRIM(IFNULL(T.MENUPROV, ''))) = 'VB')"),
         valori);
     for (; !m.EOF_(); m.MoveNext())
         out[{m[S("OPERMOMA")].toLong(), m[S("TIPO")].str()}] += m[S("IMPORTODOC")].cur();
@@ -389,9 +387,8 @@ void applicaPagati(db::Database& db, const std::map<std::pair<qint64, QString>, 
         delta[k] -= v;
     for (const auto& [k, v] : delta)
         if (!v.isZero())
-            for (const char* t : {"vlm_01t", "vlm_01tb"})
-                db.execute(S("UPDATE %1 SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(S(t)),
-                           {v.toVariant(), k.first, k.second});
+            db.execute(S("UPDATE vlm_01t SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?"),
+                       {v.toVariant(), k.first, k.second});
 }
 
 void lasciaAlDocumento(db::Database& db, qint64 operazione, const QString& tipo) {
@@ -458,21 +455,26 @@ void numeraIncassi(db::Database& db, qint64 operazione, const QString& tipo, con
                {numero.trimmed(), numero.trimmed().right(5), operazione, tipo, vecchio.trimmed()});
 }
 
-void numeraSpostate(db::Database& db, qint64 fattura, const QString& tipo, qint64 ddt) {
-    const QString nota =
-        db.scalar(S("SELECT TRIM(IFNULL(BOLLA, '')) FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ?"), {ddt, tipo}).toString();
-    if (nota.isEmpty())
-        return;
+void numeraSpostate(db::Database& db, qint64 fattura, const QString& tipo, qint64 origine) {
+    // The document they came from: a delivery note by its number, a voucher by its own or none.
+    const QString proprio = db.scalar(S("SELECT TRIM(IFNULL(BOLLA, '')) FROM vlm_01tb WHERE OPERAZIONE = ?1 AND TIPO = ?2 "
+                                        "UNION ALL SELECT TRIM(IFNULL(FAT, '')) FROM vlm_01t WHERE OPERAZIONE = ?1 AND "
+                                        "TIPO = ?2"),
+                                      {origine, tipo})
+                                .toString();
     db::Recordset f = db.openRecordset(S("SELECT TRIM(IFNULL(FAT, '')) AS FAT, DATAFAT FROM vlm_01t WHERE OPERAZIONE = ? AND "
                                          "TIPO = ?"),
                                        {fattura, tipo});
     QString numero = f.EOF_() ? QString() : f[S("FAT")].str();
     if (numero == QLatin1String("0"))
         numero.clear();
+    // An invoice not numbered yet names them at its numbering (they name none till then).
     const QVariant data = numero.isEmpty() || f[S("DATAFAT")].isNull() ? QVariant() : f[S("DATAFAT")].value();
     db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ?, DATADOC = COALESCE(?, DATADOC) WHERE OPERMOMA = ? AND "
-                 "TIPOMOMA = ? AND EXOPERMOMA = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND TRIM(IFNULL(DOCUMENTO, '')) = ?"),
-               {numero, numero.right(5), data, fattura, tipo, ddt, nota});
+                 "TIPOMOMA = ? AND EXOPERMOMA = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(DAMAGAZZ, 0) = 0 AND "
+                 "IFNULL(MOVFAT, 0) = 0 AND TRIM(IFNULL(DOCUMENTO, '')) IN ('', ?) AND TRIM(IFNULL(DOCUMENTO, '')) <> ?"),
+               {numero, numero.right(5), data, fattura, tipo, origine, proprio == QLatin1String("0") ? QString() : proprio,
+                numero});
 }
 
 } // namespace velmo::posting::partite

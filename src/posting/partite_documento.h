@@ -51,10 +51,10 @@ struct Regolazione {
 std::vector<Regolazione> regolazioni(db::Database& db, const QString& dove, const QVariantList& valori);
 
 // Writes onto each document what changed between the settlements `prima` and `dopo` of the
-// same lines: its own row's settled amount (and reference list), its header's paid amount, and
-// the open-item state of its row and header from its movements as they stand now. What it has
-// left to collect follows its card, moved by the caller's write (posting/incassi.h). Inside the
-// caller's transaction.
+// same lines: its own row's settled amount (and reference list), and the open-item state of its
+// row and header from its movements as they stand now. What it has left to collect and what it
+// paid follow its card, moved by the caller's write (posting/incassi.h). Inside the caller's
+// transaction.
 void applicaDifferenza(db::Database& db, const std::vector<Regolazione>& prima, const std::vector<Regolazione>& dopo);
 
 // The open-item state of document `documento` on the account, from its movements: the row its
@@ -80,9 +80,10 @@ std::vector<Nominato> nominati(db::Database& db, const QString& dove, const QVar
 // The state of each document named, from its movements as they stand now.
 void aggiornaStati(db::Database& db, const std::vector<Nominato>& documenti);
 
-// What the collections and payments of a document's payment page (and of the counter) added to
-// the paid amount of its header, by document, read from the party lines `dove` selects: a
-// collection line of a stock operation with no deposit, voucher or refund automatism.
+// What the collections of a counter sale added to the paid amount of its header, by sale, read
+// from the party lines `dove` selects: a collection line of the sale with no deposit, voucher or
+// refund automatism. Every other document's paid amount follows its card, moved with what is left
+// to collect (posting/differenza_documento.h).
 std::map<std::pair<qint64, QString>, vb::Currency> pagati(db::Database& db, const QString& dove, const QVariantList& valori);
 // Moves the headers' paid amounts by what changed from `prima` to `dopo`.
 void applicaPagati(db::Database& db, const std::map<std::pair<qint64, QString>, vb::Currency>& prima,
@@ -104,9 +105,10 @@ void numeraRighe(db::Database& db, qint64 operazione, const QString& tipo, const
 void numeraIncassi(db::Database& db, qint64 operazione, const QString& tipo, const QString& vecchio,
                    const QString& numero);
 
-// The money lines of delivery note `ddt` moved onto invoice `fattura` (of kind `tipo`): those
-// that named the note's number name the invoice's now (none while it has none: its numbering
-// names them), the document they settle. Inside the caller's transaction.
-void numeraSpostate(db::Database& db, qint64 fattura, const QString& tipo, qint64 ddt);
+// The collections of document `origine` (a delivery note, a voucher) moved onto invoice `fattura`
+// (of kind `tipo`): those that named the document's own number, or none, name the invoice's now
+// (none while it has none: its numbering names them), the document they settle, so that its open
+// item counts them. Inside the caller's transaction.
+void numeraSpostate(db::Database& db, qint64 fattura, const QString& tipo, qint64 origine);
 
 } // namespace velmo::posting::partite

@@ -18,15 +18,15 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 // What the card counts, and of it what is not the document's own entry: its collections.
 struct Conti {
     Currency avere, dare;   // the card's two sides
-    Currency avereN, dareN; // of them, the lines of no entry of the document's own
-    void conta(const QString& sezione, Currency importo, bool entrata) {
+    Currency avereN, dareN; // of them, the collections'
+    void conta(const QString& sezione, Currency importo, bool incasso) {
         if (sezione == QLatin1String("A")) {
             avere += importo;
-            if (!entrata)
+            if (incasso)
                 avereN += importo;
         } else if (sezione == QLatin1String("D")) {
             dare += importo;
-            if (!entrata)
+            if (incasso)
                 dareN += importo;
         }
     }
@@ -43,7 +43,7 @@ void aggiungiCollezioni(const Righe& c, std::vector<qint64>& elencate, Conti& k)
         if (std::find(elencate.begin(), elencate.end(), l.operazione) != elencate.end())
             continue;
         elencate.push_back(l.operazione);
-        k.conta(l.sezione == QLatin1String("D") ? S("A") : S("D"), l.importo, false);
+        k.conta(l.sezione == QLatin1String("D") ? S("A") : S("D"), l.importo, true);
     }
 }
 
@@ -63,7 +63,7 @@ Figure documento(const Documento& d, const Righe& proprie, const Righe& linkate)
              stessoConto(l.conto, c.CONTOcassa) || stessoConto(l.conto, c.CONTOpos)))
             continue;
         elencate.push_back(l.operazione);
-        k.conta(l.sezione, l.importo, l.entrata);
+        k.conta(l.sezione, l.importo, l.pagamento);
     }
     aggiungiCollezioni(linkate, elencate, k);
     const Currency dare = k.dare + d.dato;
@@ -83,7 +83,7 @@ Figure banco(const Documento& d, const Righe& proprie, const std::function<Righe
         QString sezione = l.sezione.trimmed().toUpper();
         if (sezione.isEmpty())
             sezione = stessoConto(l.conto, ctx().CONTOcassa) ? S("D") : S("A");
-        k.conta(sezione, l.importo, l.entrata);
+        k.conta(sezione, l.importo, l.pagamento);
     }
     aggiungiCollezioni(collezioni(S("C")), elencate, k);
     return {k.avere - (k.dare + d.dato), std::nullopt};
@@ -91,7 +91,7 @@ Figure banco(const Documento& d, const Righe& proprie, const std::function<Righe
 
 // The bookings' account: its ledger lines shown ("S"), a deposit owed back never lowering
 // what is due, what the customer gave; avere less dare, each to the cent. Paid: what the page's
-// collections, write-offs and deposit used gave.
+// collections, write-offs and deposit used gave in Dare (a refund counts in RIMBORSO).
 Figure prenotazione(const Documento& d, const Righe& proprie) {
     Currency avere, dare, pagato;
     for (const Riga* r : proprie) {
@@ -102,8 +102,8 @@ Figure prenotazione(const Documento& d, const Righe& proprie) {
             avere += l.importo;
         else if (l.sezione == QLatin1String("D") && l.automatismo != QLatin1String("CV"))
             dare += l.importo;
-        if (!l.entrata && pagatoPrenotazione(l.automatismo))
-            pagato += l.sezione == QLatin1String("D") ? l.importo : l.sezione == QLatin1String("A") ? -l.importo : Currency();
+        if (l.pagamento && l.sezione == QLatin1String("D") && pagatoPrenotazione(l.automatismo))
+            pagato += l.importo;
     }
     dare += d.dato;
     return {avere.round(2) - dare.round(2), pagato.round(2)};
@@ -122,7 +122,7 @@ std::optional<Figure> acquisto(const Documento& d, const Righe& proprie,
         if (l.tclifor != QLatin1String("O") || !l.visibile || l.importo.isZero())
             continue;
         elencate.push_back(l.operazione);
-        k.conta(l.sezione, l.importo, l.entrata);
+        k.conta(l.sezione, l.importo, l.pagamento);
     }
     if (!elencate.empty())
         aggiungiCollezioni(collezioni(S("F")), elencate, k);

@@ -22,7 +22,7 @@ struct Riga {
     bool visibile = true;   // DAVISUALIZZARE "S" or Null
     bool visibileS = false; // DAVISUALIZZARE "S" itself
     bool damagazz = false, importoNullo = false;
-    bool entrata = false;   // a line of the document's own entry (DAMAGAZZ or MOVFAT)
+    bool pagamento = false; // a payment line (TIPORIGA "P"): a collection, payment or refund
     vb::Currency importo;
 };
 
@@ -45,9 +45,10 @@ Righe collezioni(const Documento& d, const Righe& collegate, const Righe& nomina
 // its own side) and what the document's own collections paid (PAGATO, in the document's own
 // direction: what a sale or a return to a supplier received, what a credit note or a load paid
 // out; a booking's by the kinds its page counts as paid: collections, write-offs and the
-// deposit used). The collections are every line the card counts that is not of the document's
-// own entry, so that a sale's or a purchase's PAGATO and DIFFERENZA add up to what its entry
-// charges (less what the customer gave otherwise: the voucher, the used books, the coupons).
+// deposit used). The collections are the payment lines the card counts among the document's
+// own and every line it counts linked to it or naming it, so that a sale's or a purchase's
+// PAGATO and DIFFERENZA add up to what its other lines (its entry) charge (less what the
+// customer gave otherwise: the voucher, the used books, the coupons).
 // The counter keeps its paid amount by its own rule: no PAGATO here.
 struct Figure {
     vb::Currency differenza;

@@ -1,14 +1,15 @@
 // The archive check's entry points: one reading of the archive (verifica_archivio_letto.h), in one
 // read transaction, judged by each family of rules in its order (verifica_regole.h), then by the
 // families kept in files of their own (sales figures, open items, collections, delivery notes
-// invoiced, rows taken, states, what the counter takes back) and the checks the areas above add,
-// each finding compared with the starting point.
+// invoiced, rows taken, states, what the counter takes back, money) and the checks the areas above
+// add, each finding compared with the starting point.
 #include "posting/verifica_archivio.h"
 
 #include "posting/calcolo.h"
 #include "posting/iva.h"
 #include "posting/verifica_aggiunte.h"
 #include "posting/verifica_ddt.h"
+#include "posting/verifica_denaro.h"
 #include "posting/verifica_funzioni.h"
 #include "posting/verifica_incassi.h"
 #include "posting/verifica_lettura.h"
@@ -70,6 +71,7 @@ public:
         aggiungi(verificaPartite(db_, p));
         aggiungi(verificaIncassi(db_, p));
         aggiungi(verificaResidui(db_, p));
+        aggiungi(verificaDenaro(db_, p));
         aggiungi(verificaDdtFatturati(db_, p));
         aggiungi(verificaCopieFatturate(db_, p));
         aggiungi(verificaRighePrese(db_, p));

@@ -214,10 +214,9 @@ EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto
             {operazione, t.tipo});
         posting::REGISTRAcontabile(r, pag, nessuna, coge);
         posting::partite::aggiornaStati(db, {{r.documento, s("F"), p.txtCODcli}});
-        db.execute(QStringLiteral("UPDATE %1 SET PAGATO = COALESCE(PAGATO, 0) + ?, TESTRIBA = 'N' WHERE OPERAZIONE = ? "
-                                  "AND TIPO = ?")
-                       .arg(testata),
-                   {importo.toVariant(), operazione, t.tipo});
+        // What it paid follows its card, moved with what is left to pay.
+        db.execute(QStringLiteral("UPDATE %1 SET TESTRIBA = 'N' WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
+                   {operazione, t.tipo});
         scrittura.muovi();
         tr.commit();
         e.registrato = true;

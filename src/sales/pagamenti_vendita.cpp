@@ -193,10 +193,9 @@ EsitoPagamento REGISTRApagamento(db::Database& db, const Documento& d, const Pag
             db::Recordset coge = righeContabili(db, d);
             posting::REGISTRAcontabile(r, inc, nessuna, coge);
             posting::partite::aggiornaStati(db, {{p.numeroDocumento, s("C"), p.txtCODcli}});
-            db.execute(QStringLiteral("UPDATE %1 SET PAGATO = COALESCE(PAGATO, 0) + ?, TESTRIBA = 'N' WHERE OPERAZIONE = ? "
-                                      "AND TIPO = ?")
-                           .arg(d.testata()),
-                       {importo.toVariant(), d.operazione, d.TI_PO});
+            // What it paid follows its card, moved with what is left to collect.
+            db.execute(QStringLiteral("UPDATE %1 SET TESTRIBA = 'N' WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
+                       {d.operazione, d.TI_PO});
             scrittura.muovi();
             t.commit();
             e.registrato = true;

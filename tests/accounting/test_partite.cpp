@@ -178,7 +178,8 @@ TEST_F(Partite, ARefundGivesBackTheCustomersCreditAndClosesTheItem) {
         EXPECT_EQ(stato(), prima);
     }
     rimborsa("40,00");
-    EXPECT_EQ(stato(), "riga 140,00 C [FT10,FT10,] testata 140,00 0,00 C");
+    // Paid 100,00 and given 40,00 back: it paid 60,00, what it charges.
+    EXPECT_EQ(stato(), "riga 140,00 C [FT10,FT10,] testata 60,00 0,00 C");
     EXPECT_EQ(saldi("vlm_cl", "C1"), "100,00/100,00/0,00");
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
@@ -250,7 +251,7 @@ TEST_F(Partite, APaidOrClosedDocumentIsRefused) {
     }
     arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDOAVERE = 100, SALDO = 0 WHERE CODICE = 'C1'"));
     arc->execute(QStringLiteral("UPDATE vlm_con SET SALDODARE = 100, SALDO = 100 WHERE CODICE = 'S4'"));
-    arc->execute(QStringLiteral("UPDATE vlm_01t SET DIFFERENZA = 0"));
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET DIFFERENZA = 0, PAGATO = 100"));
     dlg->expectMsgBox("Attenzione: Documento già chiuso.", dialogs::vbOK);
     ControlloDocumento r = CONTROLLAdocumento(*arc, QStringLiteral("FT10"), QStringLiteral("Cliente"), QStringLiteral("C1"),
                                               false, false);

@@ -3,12 +3,14 @@
 #include "support/operazioni_prenot.h"
 
 #include "bookings/prenot_movimenti.h"
+#include "bookings/prenot_operazione.h"
 #include "bookings/prenot_pagamento.h"
 #include "posting/riga_vendita.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "support/verifica_prova.h"
+#include "posting/verifica_archivio.h"
 
 namespace velmo::bookings::test {
 namespace {
@@ -93,7 +95,7 @@ TEST_F(PagamentiPrenot, RegistraPerTipo) {
         const char* campo;      // header field that moves
         const char* atteso;     // its value after 10 (from the start values below)
         const char* incassato;  // txtincmom's change
-        const char* sezioni;    // customer / account
+        const char* sezioni;    // customer / account; a deposit used moves no money: its account both ways
         const char* cauzione;   // the deposit in hand before it
     } casi[] = {
         {"RICEVUTO ACCONTO", "RA", "PAGATO", "10", "10", "AD", "50"},
@@ -102,7 +104,7 @@ TEST_F(PagamentiPrenot, RegistraPerTipo) {
         // A refund is of what the operation owes the customer: a deposit above the books booked.
         {"RIMBORSO AL CLIENTE", "RC", "RIMBORSO", "10", "-10", "DA", "150"},
         {"CAUZIONE: VERSAMENTO", "CV", "ACCONPREN", "60", "10", "AD", "50"},
-        {"CAUZIONE: UTILIZZO", "CU", "ACCONPREN", "40", "0", "AD", "50"},
+        {"CAUZIONE: UTILIZZO", "CU", "ACCONPREN", "40", "0", "--", "50"},
         {"BUONO INTEGRATIVO: ACCREDITO", "BA", "BUONOINT", "30", "0", "AD", "50"},
         {"BUONO INTEGRATIVO: UTILIZZO", "BU", "BUONOINT", "10", "0", "DA", "50"},
     };
@@ -118,6 +120,13 @@ TEST_F(PagamentiPrenot, RegistraPerTipo) {
         const QStringList l = linee();
         ASSERT_GE(l.size(), 2);
         const QString cliente = l[l.size() - 2], conto = l.last();
+        if (k.sezioni[0] == '-') {
+            // The deposit comes out of the account it is in, hidden from the booking's account
+            // (no kind of its own), and what the booking is paid with goes in: the cash stays.
+            EXPECT_EQ(cliente, QStringLiteral("1 O 0101 A 10 |%1").arg(QLatin1String(k.descrizione)));
+            EXPECT_EQ(conto, QStringLiteral("2 O 0101 D 10 %1|%2").arg(QLatin1String(k.codice), QLatin1String(k.descrizione)));
+            continue;
+        }
         EXPECT_EQ(cliente, QStringLiteral("1 C CL-GE %1 10 %2|%3")
                                .arg(QChar::fromLatin1(k.sezioni[0]), QLatin1String(k.codice),
                                     QLatin1String(k.descrizione)));
@@ -448,7 +457,7 @@ TEST_F(PagamentiPrenot, UtilizzoCauzione) {
     EXPECT_TRUE(dlg->calls().back().text.contains(QStringLiteral("Cauzione in esubero            € 50,00")));
     EXPECT_EQ(testa(op, QStringLiteral("ACCONPREN")), euro("119.5"));
     EXPECT_EQ(testa(op, QStringLiteral("PAGATO")), euro("30.5"));
-    EXPECT_EQ(linee(), (QStringList{QStringLiteral("1 C CL-GE A 30,5 CU|CAUZIONE: UTILIZZO"),
+    EXPECT_EQ(linee(), (QStringList{QStringLiteral("1 O 0101 A 30,5 |CAUZIONE: UTILIZZO"),
                                     QStringLiteral("2 O 0101 D 30,5 CU|CAUZIONE: UTILIZZO")}));
 
     // More than the deposit: said, and the whole deposit is used.
@@ -510,6 +519,90 @@ TEST_F(PagamentiPrenot, EliminaIncasso) {
     EXPECT_EQ(linee().size(), 2);
     EXPECT_EQ(saldo(QStringLiteral("vlm_cl"), QStringLiteral("CL-GE")), saldoRighe(QStringLiteral("CL-GE")));
     EXPECT_EQ(saldo(QStringLiteral("vlm_con"), QStringLiteral("0101")), saldoRighe(QStringLiteral("0101")));
+}
+
+// A booking of Verdi's: one copy of 14,50 delivered, a deposit of 10,00 paid (the cash takes it)
+// and then used as payment. The money came once: the cash holds 10,00, Verdi owes 4,50 on the
+// booking and on his account, and nothing else moved. A use written as a second cash receipt (the
+// customer in Avere, the cash in Dare again) is what the archive check names.
+TEST_F(PagamentiPrenot, UnaCauzioneUsataNonEUnSecondoIncasso) {
+    const auto base = posting::verifica::riferimento(*arc);
+    const posting::VenditaAperta w = apri(QStringLiteral("Verdi Carlo"));
+    posting::TotaliBanco totali;
+    int ultima = 0;
+    posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("14,50"));
+    ASSERT_TRUE(bookings::SCRIVEriga(*arc, w, r, QStringLiteral("F4"), QStringLiteral("VE"), {}, 0, ultima, totali).scritta);
+    const Currency cassa = saldo(QStringLiteral("vlm_con"), QStringLiteral("0101"));
+    const Currency cliente = saldo(QStringLiteral("vlm_cl"), QStringLiteral("CL-GE"));
+    ASSERT_TRUE(REGISTRApagamento(*arc, w.operazione, campi(voce("CAUZIONE: VERSAMENTO", "CV"), "10")).registrato);
+    EXPECT_EQ(saldo(QStringLiteral("vlm_con"), QStringLiteral("0101")), cassa + euro("10"));
+    EXPECT_EQ(testa(w.operazione, QStringLiteral("DIFFERENZA")), euro("14.5"));
+    ASSERT_TRUE(REGISTRApagamento(*arc, w.operazione, campi(voce("CAUZIONE: UTILIZZO", "CU"), "10")).registrato);
+    EXPECT_EQ(saldo(QStringLiteral("vlm_con"), QStringLiteral("0101")), cassa + euro("10"));
+    EXPECT_EQ(saldo(QStringLiteral("vlm_cl"), QStringLiteral("CL-GE")), cliente - euro("10"));
+    EXPECT_EQ(testa(w.operazione, QStringLiteral("DIFFERENZA")), euro("4.5"));
+    EXPECT_EQ(testa(w.operazione, QStringLiteral("PAGATO")), euro("10"));
+    EXPECT_EQ(testa(w.operazione, QStringLiteral("ACCONPREN")), Currency());
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+
+    // The same use written as the money received again: the check says what it moved.
+    const qint64 uso = valore(QStringLiteral("SELECT OPERAZIONE FROM vlm_01m WHERE OPERMOMA = ? AND TIPOAUTOMATISMO = 'CU'"),
+                              {w.operazione})
+                           .toLongLong();
+    arc->execute(QStringLiteral("UPDATE vlm_01m SET TCLIFOR = 'C', CONTO = 'CL-GE', DAVISUALIZZARE = 'S', "
+                                "TIPOAUTOMATISMO = 'CU' WHERE OPERAZIONE = ? AND SEZIONE = 'A'"),
+                 {uso});
+    arc->execute(QStringLiteral("UPDATE vlm_con SET SALDOAVERE = SALDOAVERE - 10, SALDO = SALDO + 10 WHERE CODICE = '0101'"));
+    arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDOAVERE = SALDOAVERE + 10, SALDO = SALDO - 10 WHERE CODICE = 'CL-GE'"));
+    const std::vector<posting::verifica::Violazione> v = posting::verifica::verificaArchivio(*arc, base);
+    const QString chiave = QStringLiteral("registrazione %1 (operazione %2 VF)").arg(uso).arg(w.operazione);
+    QStringList trovate;
+    for (const auto& x : v)
+        if (x.chiave == chiave)
+            trovate << x.voce + QLatin1Char(' ') + vb::Format(x.trovato, QStringLiteral("0.00"));
+    trovate.sort();
+    EXPECT_EQ(trovate, (QStringList{QStringLiteral("movimento di C CL-GE nell'utilizzo della cauzione -10,00"),
+                                    QStringLiteral("movimento di O 0101 nell'utilizzo della cauzione 10,00")}))
+        << posting::verifica::elenco(v).toStdString();
+}
+
+// Money given back is what the operation owes the customer, and no cent more: a refund on an
+// operation owing nothing is refused; 27,00 in the customer's credit (a copy of 41,50 paid, then
+// lowered to 14,50) takes 27,00 back and refuses 27,01.
+TEST_F(PagamentiPrenot, UnRimborsoRestituisceAlPiuIlCreditoDelCliente) {
+    const auto base = posting::verifica::riferimento(*arc);
+    const posting::VenditaAperta nuova = apri(QStringLiteral("Neri Ugo"));
+    CampiPagamento c = campi(voce("RIMBORSO AL CLIENTE", "RC"), "5");
+    dlg->expectMsgBox(QStringLiteral("Attenzione: l'importo 5,00 supera il credito dell'operazione %1 (0,00): il pagamento "
+                                     "non è stato registrato.")
+                          .arg(nuova.operazione),
+                      dialogs::vbOK);
+    EsitoPagamento e = REGISTRApagamento(*arc, nuova.operazione, c);
+    EXPECT_FALSE(e.registrato);
+    EXPECT_TRUE(e.inEntrata);
+
+    const posting::VenditaAperta w = apri(QStringLiteral("Verdi Carlo"));
+    posting::TotaliBanco totali;
+    int ultima = 0;
+    posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("41,50"));
+    ASSERT_TRUE(bookings::SCRIVEriga(*arc, w, r, QStringLiteral("F4"), QStringLiteral("VE"), {}, 0, ultima, totali).scritta);
+    ASSERT_TRUE(REGISTRApagamento(*arc, w.operazione, campi(voce("INCASSO (CHIUDE OPERAZIONE)", "CO"), "41,50")).registrato);
+    posting::RigaBanco minore = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("14,50"));
+    ASSERT_TRUE(bookings::SALVAriga(*arc, w, 1, minore, ultima, totali).scritta);
+    EXPECT_EQ(testa(w.operazione, QStringLiteral("DIFFERENZA")), euro("-27"));
+    const QString prima = linee().join(QLatin1Char('|'));
+    c = campi(voce("RIMBORSO AL CLIENTE", "RC"), "27,01");
+    dlg->expectMsgBox(QStringLiteral("Attenzione: l'importo 27,01 supera il credito dell'operazione %1 (27,00): il "
+                                     "pagamento non è stato registrato.")
+                          .arg(w.operazione),
+                      dialogs::vbOK);
+    EXPECT_FALSE(REGISTRApagamento(*arc, w.operazione, c).registrato);
+    EXPECT_EQ(linee().join(QLatin1Char('|')), prima);
+    c.TXTpIMP = QStringLiteral("27");
+    ASSERT_TRUE(REGISTRApagamento(*arc, w.operazione, c).registrato);
+    EXPECT_TRUE(testa(w.operazione, QStringLiteral("DIFFERENZA")).isZero());
+    EXPECT_EQ(testa(w.operazione, QStringLiteral("RIMBORSO")), euro("27"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 TEST_F(PagamentiPrenot, ContiDiPagamento) {

@@ -61,10 +61,12 @@ TEST_F(CambioParte, AnInvoiceMovesWithItsPriceHistoryAndItsPartyLine) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 600 AND CLIFOR <> 'BIANCHI'")).toInt(), 0);
     EXPECT_EQ(progressivi(), "BIANCHI/ART1=4/0");
     EXPECT_FALSE(db().scalar(QStringLiteral("SELECT 1 FROM vlm_pc WHERE CODCLIFOR = 'BIANCHI' AND CODARTIC = 'ART1'")).isNull());
-    // Only the entry's own party line moved, with its date and document number.
-    EXPECT_EQ(righeContabili(), (QStringList{"150/1 C BIANCHI D 20", "150/2 O 0501 A 20", "160/1 C ROSSI A 20",
+    // The entry's own party line moved, with its date and document number, and so did the party
+    // line of its collection: what was paid on it stays paid, the cash as it was.
+    EXPECT_EQ(righeContabili(), (QStringList{"150/1 C BIANCHI D 20", "150/2 O 0501 A 20", "160/1 C BIANCHI A 20",
                                              "160/2 O 0101 D 20"}));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DOCUMENTO FROM vlm_01m WHERE CONTO = 'BIANCHI'")).toString(), "F9");
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DOCUMENTO FROM vlm_01m WHERE OPERAZIONE = 150 AND CONTO = 'BIANCHI'")).toString(),
+              "F9");
     EXPECT_TRUE(saldiCoerenti());
     EXPECT_EQ(importi.conto[1], "BIANCHI");
     EXPECT_EQ(salvati.conto[1], "BIANCHI");

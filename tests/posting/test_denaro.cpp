@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "posting/annulla_operazione.h"
 #include "posting/incassi.h"
+#include "posting/verifica_archivio.h"
 #include "posting/riga_magazzino.h"
 #include "sales/documento_vendita.h"
 #include "sales/numeri_vendita.h"
@@ -193,6 +194,50 @@ TEST_F(Denaro, ARefundGivesBackAtMostWhatIsOwedBack) {
     rifiutata([&] { EXPECT_FALSE(pagina(d, "0,01", "1", "Avere")); },
               "Attenzione: l'importo 0,01 supera il credito del documento 1 (0,00): il pagamento non è stato registrato.");
     EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// What a document paid is what its collections paid, held by the archive check with its figures:
+// invoice 1 of 1000,00 collected 300,00 on its page and 400,00 in the journal paid 700,00, and a
+// copy of its header saying 699, 800 or nothing is named; so is the copy of a page's collection
+// that names no number (its open item would not count it) and a collection of nothing.
+TEST_F(Denaro, TheCheckNamesWhatADocumentPaidAndOwesFromItsCollections) {
+    const sales::Documento d = fattura("100", "1");
+    ASSERT_TRUE(pagina(d, "300", "1"));
+    giornale("400", "1", d.operazione);
+    EXPECT_EQ(testata(d, "PAGATO"), eur("700"));
+    EXPECT_EQ(testata(d, "DIFFERENZA"), eur("300"));
+    ASSERT_TRUE(archivioCoerente(db(), &base));
+    const QString chiave = QStringLiteral("operazione %1 VF").arg(d.operazione);
+    const auto trovate = [&](const QString& voce) {
+        QStringList out;
+        for (const posting::verifica::Violazione& v : posting::verifica::verificaArchivio(db(), base))
+            if (v.voce == voce)
+                out << v.chiave + QLatin1Char(' ') + posting::verifica::elenco({v}).section(QLatin1String(": "), -1);
+        return out;
+    };
+    for (const char* pagato : {"699", "800", "0"}) {
+        SCOPED_TRACE(pagato);
+        db().execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = ? WHERE OPERAZIONE = ?"), {eur(pagato).toVariant(), d.operazione});
+        EXPECT_EQ(trovate(QStringLiteral("PAGATO (incassi del documento)")),
+                  QStringList{chiave + QStringLiteral(" righe 700, archivio ") + QLatin1String(pagato)});
+    }
+    db().execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = 700 WHERE OPERAZIONE = ?"), {d.operazione});
+    ASSERT_TRUE(archivioCoerente(db(), &base));
+
+    // The page's collection under no number: the card counts it, the open item does not.
+    db().execute(QStringLiteral("UPDATE vlm_01m SET DOCUMENTO = '' WHERE OPERMOMA = ? AND IFNULL(DAMAGAZZ, 0) = 0"), {d.operazione});
+    EXPECT_EQ(trovate(QStringLiteral("residuo della partita (quanto il documento deve)")),
+              QStringList{QStringLiteral("partita 1 di ROSSI VF righe 300, archivio 600")});
+    db().execute(QStringLiteral("UPDATE vlm_01m SET DOCUMENTO = '1' WHERE OPERMOMA = ?"), {d.operazione});
+    ASSERT_TRUE(archivioCoerente(db(), &base));
+
+    // A collection of nothing, as a page without its cap would have written it.
+    db().execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                "IMPORTODOC, TIPORIGA, DOCUMENTO) VALUES (990, 1, ?1, 'VF', 'C', 'ROSSI', 'A', 0, 'P', '1'), "
+                                "(990, 2, ?1, 'VF', 'O', ?2, 'D', 0, 'P', '1')"),
+                 {d.operazione, ctx().CONTOcassa});
+    EXPECT_EQ(trovate(QStringLiteral("incasso di nulla (C ROSSI)")).size(), 1);
+    EXPECT_EQ(trovate(QStringLiteral("incasso di nulla (O %1)").arg(ctx().CONTOcassa)).size(), 1);
 }
 
 // A collection of nothing is none: the invoice's page refuses the "0" it shows and a "0" typed,

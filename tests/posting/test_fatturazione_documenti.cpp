@@ -131,6 +131,33 @@ TEST_F(Fatturazione, VouchersFromBothTablePairsWithAndWithoutReferences) {
     EXPECT_EQ(righe().mid(9), QStringList{"10 ART1|Articolo ART1|VE|S|500|500"});
 }
 
+// A voucher's collection that names no number, invoiced into invoice 9: it names the invoice now,
+// so that the invoice's open item counts what it paid; the invoice deleted, it names nothing again.
+TEST_F(Fatturazione, AVouchersCollectionNamesTheNumberedInvoiceThatTakesIt) {
+    db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = '9' WHERE OPERAZIONE = 500"));
+    testata(QStringLiteral("vlm_01t"), 71, {}, {}, 140);
+    db().execute(QStringLiteral("UPDATE vlm_01t SET BOLLA = '' WHERE OPERAZIONE = 71"));
+    riga(QStringLiteral("vlm_01c"), 71, 1, QStringLiteral("ART2"), 2);
+    linea(71, 1, QStringLiteral("0101"), QStringLiteral("O"), 141, "20.00");
+    linea(71, 2, QStringLiteral("ROSSI"), QStringLiteral("C"), 141, "20.00", QStringLiteral("A"));
+    const auto numeri = [this](qint64 op) {
+        QStringList l;
+        for (db::Recordset r = db().openRecordset(
+                 QStringLiteral("SELECT CONTO, IFNULL(DOCUMENTO, '') AS D FROM vlm_01m WHERE OPERMOMA = ? ORDER BY NUMRIGA"),
+                 {op});
+             !r.EOF_(); r.MoveNext())
+            l << r[QStringLiteral("CONTO")].str() + QLatin1Char(' ') + r[QStringLiteral("D")].str();
+        return l;
+    };
+    dlg->expectMsgBox(QStringLiteral("Importare i riferimenti"), dialogs::vbNo);
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    ASSERT_TRUE(posting::FATTURAbuoni(fattura->testata, QStringLiteral("VENDITE"), {voce(71, QStringLiteral("VLM_01T"))})
+                    .eseguita);
+    EXPECT_EQ(numeri(500), (QStringList{"0101 9", "ROSSI 9"}));
+    posting::LIBERAfatturati(db(), 500, QStringLiteral("VF"), QStringLiteral("9"));
+    EXPECT_EQ(numeri(71), (QStringList{"0101 ", "ROSSI "}));
+}
+
 // A voucher invoiced into 500, the copy of one of its rows given back, the voucher invoiced
 // again into 600 for that row; then "Verifica test operazioni fatturate": the row 500 still
 // holds stays 500's (its mark is its only link), the other is 600's.

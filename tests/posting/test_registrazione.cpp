@@ -5,6 +5,7 @@
 
 #include "platform/context.h"
 #include "posting/calcolo.h"
+#include "posting/differenza_documento.h"
 #include "posting/importi.h"
 #include "posting/registrazione.h"
 #include "posting/riregistrazione.h"
@@ -659,11 +660,11 @@ TEST_F(PostingRegistrazione, RepostingReplacesTheSalesRowsAndKeepsCollectionsAnd
     entrataVendita();
     Registrazione r = vendita(true);
     CR::REGISTRAcontabile(r, importi, salvati, rsCoge, &rsIva, &rsTesta);
-    // A collection under the same accounting number, and an old posting row of the levy and of
-    // the customer under another number, twelve of each.
+    // A collection under the same accounting number, naming the document's number, and an old
+    // posting row of the levy and of the customer under another number, twelve of each.
     db().execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
-                                "IMPORTODOC, TIPOMOVIMENTO) VALUES (121, 5, 42, 'VF', 'C', 'ROSSI', 'A', 50, 'FC'), "
-                                "(121, 6, 42, 'VF', 'O', ?, 'D', 50, 'FC')"),
+                                "IMPORTODOC, TIPOMOVIMENTO, DOCUMENTO) VALUES (121, 5, 42, 'VF', 'C', 'ROSSI', 'A', 50, 'FC', "
+                                "'2024/17'), (121, 6, 42, 'VF', 'O', ?, 'D', 50, 'FC', '2024/17')"),
                  {ctx().CONTOcassa});
     for (int i = 1; i <= 12; ++i)
         db().execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
@@ -677,8 +678,10 @@ TEST_F(PostingRegistrazione, RepostingReplacesTheSalesRowsAndKeepsCollectionsAnd
                          .arg(QLatin1String(*tc == 'C' ? "vlm_cl" : "vlm_con")),
                      {m.dare.toVariant(), m.avere.toVariant(), (m.dare - m.avere).toVariant(), conto});
     }
-    // The fixture's summary has no article rows: the check starts from it as it stands.
+    // The fixture's summary has no article rows: the check starts from it as it stands, what is
+    // left to collect and what was paid as its card gives them.
     changeDocument("200", "44", "10");
+    posting::DIFFERENZAsegue(db(), {QStringLiteral("vlm_01t"), 42, QStringLiteral("VF")});
     const auto base = posting::verifica::riferimento(db());
     rsCoge.Requery();
     Registrazione n = vendita(false);

@@ -497,7 +497,7 @@ TEST_F(VerificaArchivio, AnOpenItemInThePartysCreditIsNoFault) {
         db().execute(QStringLiteral("UPDATE vlm_01m SET DAMAGAZZ = 0, OPEMAGACOLLE = ?, DOCUMENTO = '5' WHERE OPERAZIONE = 130 "
                                     "AND TCLIFOR = 'C'"),
                      {c.collegata});
-        db().execute(QStringLiteral("UPDATE vlm_01m SET DAMAGAZZ = 0 WHERE OPERAZIONE = 130"));
+        db().execute(QStringLiteral("UPDATE vlm_01m SET DAMAGAZZ = 0, TIPORIGA = 'P' WHERE OPERAZIONE = 130"));
         db().execute(QStringLiteral("UPDATE vlm_01m SET TOTPARTITA = ?, TESTPARTITA = 'A' WHERE OPERMOMA = 42 AND TCLIFOR = 'C' "
                                     "AND OPERAZIONE = 121"),
                      {eur(c.totpartita).toVariant()});
@@ -789,11 +789,14 @@ TEST_F(VerificaArchivio, ASupplierInvoiceClosedByItsTermOrItsPaymentIsNoFault) {
         db().execute(QStringLiteral("UPDATE vlm_01t SET TESTPARTITA = ? WHERE OPERAZIONE = 7"), {QLatin1String(c.testata)});
         db().execute(QStringLiteral("UPDATE vlm_01m SET TESTPARTITA = ? WHERE OPERMOMA = 7 AND TCLIFOR = 'F'"),
                      {QLatin1String(c.riga)});
-        // Paid last: the payment stays.
+        // Paid last, in the journal: the payment stays, what is left to pay and what was paid follow it.
         if (c.pagata) {
             linea(140, 1, 0, "", "F", "FORN1", "D", "12.20");
             linea(140, 2, 0, "", "O", "0101", "A", "12.20");
-            db().execute(QStringLiteral("UPDATE vlm_01m SET DOCUMENTO = 'F-9' WHERE OPERAZIONE = 140 AND TCLIFOR = 'F'"));
+            db().execute(QStringLiteral("UPDATE vlm_01m SET DOCUMENTO = 'F-9', DAMAGAZZ = 0 WHERE OPERAZIONE = 140 AND "
+                                        "TCLIFOR = 'F'"));
+            db().execute(QStringLiteral("UPDATE vlm_01m SET DAMAGAZZ = 0 WHERE OPERAZIONE = 140"));
+            db().execute(QStringLiteral("UPDATE vlm_01t SET DIFFERENZA = 0, PAGATO = 12.20 WHERE OPERAZIONE = 7"));
         }
         EXPECT_TRUE(archivioCoerente(db(), &base));
     }

@@ -53,6 +53,8 @@ protected:
                      {nota, nota});
         db().execute(S("UPDATE vlm_cl SET SALDOAVERE = SALDOAVERE + 5, SALDO = SALDO - 5 WHERE CODICE = 'ROSSI'"));
         db().execute(S("UPDATE vlm_con SET SALDODARE = SALDODARE + 5, SALDO = SALDO + 5 WHERE CODICE = '0101'"));
+        // What the note paid and has left to collect, as its page leaves them.
+        db().execute(S("UPDATE vlm_01tb SET PAGATO = PAGATO + 5, DIFFERENZA = DIFFERENZA - 5 WHERE OPERAZIONE = ?"), {nota});
     }
     qint64 nota(const QString& cliente, int numero, const QDate& data, const std::vector<Riga>& righe,
                 const QString& paga = S("CO")) {
@@ -438,7 +440,25 @@ TEST_F(Differita, CollectionsOfTheNotesMoveOntoTheInvoiceAndTheDatesAreChecked) 
         spostate << m[S("NUMRIGA")].str() + S(" ") + m[S("CONTO")].str() + S(" ") + m[S("EXOPERMOMA")].str() + S(" ") +
                         m[S("DAVISUALIZZARE")].str();
     EXPECT_EQ(spostate, QStringList({S("4 0101 ") + QString::number(a) + S(" S"), S("5 ROSSI ") + QString::number(a) + S(" N")}));
+    // What was paid goes with the money: the invoice paid 5,00 of its 20,00, the note nothing.
+    const auto pagato = [&](const char* tabella, qint64 op) {
+        return importo(S("SELECT PAGATO FROM %1 WHERE OPERAZIONE = ? AND TIPO = 'VF'").arg(QLatin1String(tabella)), {op});
+    };
+    EXPECT_EQ(pagato("vlm_01t", emessa.operazione), eur("5"));
+    EXPECT_EQ(importo(S("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {emessa.operazione}), eur("15"));
+    EXPECT_TRUE(pagato("vlm_01tb", a).isZero());
     EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    // The invoice deleted, the note has its collection and what it paid back.
+    posting::OperazioneDaEliminare o;
+    o.programma = S("VENDITE_F");
+    o.tabella = S("vlm_01t");
+    o.operazione = emessa.operazione;
+    o.tipo = S("VF");
+    ctx().UTENTEabilitatomodifiche = true;
+    dlg->expectMsgBox(S("Sicuri di eliminare"), dialogs::vbYes);
+    ASSERT_TRUE(posting::ELIMINAoperazione(db(), o, true));
+    EXPECT_EQ(pagato("vlm_01tb", a), eur("5"));
     EXPECT_TRUE(archivioCoerente(db(), &base));
 
     struct Caso {

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace velmo::sales {
@@ -28,15 +30,16 @@ protected:
         commands().clear();
         app::registerCoreCommands(commands());
         ctx().UTENTEabilitatomodifiche = true;
-        // Invoice 7 of 100 + 22 (entry 500) and a collection of 122 (entry 510).
+        // Invoice 7 of 100 + 22 (entry 500) and a collection of 122 (entry 510): paid whole.
         testata(QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"), QStringLiteral("ROSSI"),
-                QStringLiteral("OPERCO, MENUPROV"), {500, QStringLiteral("VF")});
+                QStringLiteral("OPERCO, MENUPROV, PAGATO"), {500, QStringLiteral("VF"), 122});
         riepilogoIva(7, QStringLiteral("VF"), QStringLiteral("22"), "100", "22");
         riga(500, 1, 7, QStringLiteral("VF"), QStringLiteral("C"), QStringLiteral("ROSSI"), QStringLiteral("D"), "122");
         riga(500, 2, 7, QStringLiteral("VF"), QStringLiteral("O"), ctx().CONTOvendite, QStringLiteral("A"), "100");
         riga(500, 3, 7, QStringLiteral("VF"), QStringLiteral("O"), ctx().CONTOivavendite, QStringLiteral("A"), "22");
         riga(510, 1, 7, QStringLiteral("VF"), QStringLiteral("O"), ctx().CONTOcassa, QStringLiteral("D"), "122");
         riga(510, 2, 7, QStringLiteral("VF"), QStringLiteral("C"), QStringLiteral("ROSSI"), QStringLiteral("A"), "122");
+        db().execute(QStringLiteral("UPDATE vlm_01m SET TIPORIGA = 'P' WHERE OPERAZIONE = 510"));
         app::APREfatturazione();
         f = testing::ultimaFinestraVendite();
         ASSERT_NE(f, nullptr);
@@ -66,6 +69,19 @@ TEST_F(Eliminazione, F3OnTheHeaderDeletesTheInvoiceWithItsEntryAndCollection) {
     EXPECT_TRUE(saldiCoerenti());
     EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")), vb::Currency());
     EXPECT_FALSE(f->st.DOCUMENTOaperto);
+}
+
+// An invoice whose paid amount was left behind by a road that moved its money (copied here by
+// hand: 0 on its 122,00 collected): F10 on the header recalculates it and puts it right.
+TEST_F(Eliminazione, F10OnTheHeaderPutsWhatTheInvoicePaidRight) {
+    db().execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = 0, DIFFERENZA = 0 WHERE OPERAZIONE = 7"));
+    f->ANAgrafica->setCurrentIndex(0);
+    f->ESEGUEtastoF10();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CAST(PAGATO AS TEXT) FROM vlm_01t WHERE OPERAZIONE = 7")).toString(), "122.0");
+    const std::vector<posting::verifica::Violazione> v = posting::verifica::verificaArchivio(db());
+    EXPECT_TRUE(std::none_of(v.begin(), v.end(), [](const posting::verifica::Violazione& x) {
+        return x.voce.startsWith(QLatin1String("PAGATO"));
+    })) << posting::verifica::elenco(v).toStdString();
 }
 
 TEST_F(Eliminazione, ACollectionGoesAndTheInvoiceStays) {
