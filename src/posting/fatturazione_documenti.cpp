@@ -634,8 +634,8 @@ void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo,
                 const Context& c = ctx();
                 if (tc == QLatin1String("O") && (stessoConto(conto, c.CONTOcassa) || stessoConto(conto, c.CONTOpos))) {
                     const Currency pagato = sezione == QLatin1String("D") ? importo : -importo;
+                    // (the invoice's paid amount follows its card)
                     pagati[origine] += pagato;
-                    pagati[fattura] -= pagato;
                 }
             }
             m.Edit();

@@ -496,11 +496,10 @@ void portaIncassi(db::Database& db, const VenditaAperta& v, const QString& tabel
         }
         porta -= resto;
     }
-    // What each header records as paid follows the money.
+    // What each header records as paid follows the money: the counter's by its own rule, the
+    // document's with its card (posting/differenza_documento.h).
     db.execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = COALESCE(PAGATO, 0) - ? WHERE OPERAZIONE = ? AND TIPO = ?"),
                {porta.toVariant(), v.operazione, v.TI_PO});
-    db.execute(QStringLiteral("UPDATE %1 SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(destinazione),
-               {porta.toVariant(), operazione, v.TI_PO});
     daVendita.muovi();
     daDestinazione.muovi();
     // Open or closed as what is left to collect on each now says.
