@@ -117,7 +117,12 @@ libro::Cent verso(const Aperto& a, Currency c, bool rimborso) {
 
 // The ledger: what the program did with it against what the ledger says it must (taken when it
 // lowers what is left, to nothing at most, refused otherwise); then the money.
-void nelLibro(libro::Libro& libro, const Aperto& a, Currency c, bool rimborso, bool avvenuto, const QString& come) {
+qint64 ultimaRegistrazione(db::Database& db) {
+    return db.scalar(S("/* scelta della prova */ SELECT IFNULL(MAX(OPERAZIONE), 0) FROM vlm_01m")).toLongLong();
+}
+
+void nelLibro(libro::Libro& libro, const Aperto& a, Currency c, bool rimborso, bool avvenuto, const QString& come,
+              qint64 registrazione = 0) {
     if (!a.nelLibro)
         return;
     const libro::Documento* d = libro.trova(a.chiave);
@@ -126,7 +131,7 @@ void nelLibro(libro::Libro& libro, const Aperto& a, Currency c, bool rimborso, b
     const bool atteso = resta > 0 ? cala > 0 && cala <= resta : resta < 0 && cala < 0 && cala >= resta;
     libro.esito(a.chiave, atteso, avvenuto, come + S(" di ") + posting::calcolo::testoImporto(c));
     if (avvenuto)
-        libro.denaro(a.chiave, libro::Mezzo::Contanti, m, come);
+        libro.denaro(a.chiave, libro::Mezzo::Contanti, m, come, registrazione);
 }
 
 int righeGiornale(db::Database& db) { return db.scalar(S("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt(); }
@@ -205,7 +210,8 @@ void incassoPagina(db::Database& db, libro::Libro& libro, const std::array<quint
     const Currency c = importo(*a, x[2]);
     // An invoice's refund is the page's only on an invoice (a credit note's page pays out anyway).
     const bool rimborso = a->credito && a->tipo == QLatin1String("VF");
-    nelLibro(libro, *a, c, rimborso, pagina(db, a, c, rimborso, x[3] % 2 == 1), S("pagina"));
+    const bool avvenuto = pagina(db, a, c, rimborso, x[3] % 2 == 1);
+    nelLibro(libro, *a, c, rimborso, avvenuto, S("pagina"), ultimaRegistrazione(db));
 }
 
 void incassoGiornale(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x) {
@@ -213,7 +219,8 @@ void incassoGiornale(db::Database& db, libro::Libro& libro, const std::array<qui
     if (!a)
         return;
     const Currency c = importo(*a, x[2]);
-    nelLibro(libro, *a, c, rimborsoGiornale(*a, x), giornale(db, a, c, x), S("giornale"));
+    const bool avvenuto = giornale(db, a, c, x);
+    nelLibro(libro, *a, c, rimborsoGiornale(*a, x), avvenuto, S("giornale"), ultimaRegistrazione(db));
 }
 
 void incassoOltre(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x) {
@@ -314,7 +321,7 @@ void incassoDdt(db::Database& db, libro::Libro& libro, const std::array<quint32,
                                              : "incasso oltre il dovuto della bolla registrato");
 }
 
-void cambioIncasso(db::Database& db, const std::array<quint32, 6>& x) {
+void cambioIncasso(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x) {
     // The collections and payments: journal entries linked to a document, and the payment
     // page's entries of numbered documents: those with a line on the cash or card account, the
     // only ones its list lets go (a document's own entry has its party line too).
@@ -337,20 +344,45 @@ void cambioIncasso(db::Database& db, const std::array<quint32, 6>& x) {
     if (voci.empty())
         return;
     const Voce& v = voci[x[1] % voci.size()];
+    // The money the ledger holds of the registration: deleted, it goes; changed, it follows.
+    libro::Chiave k;
+    libro::Denaro* soldi = nullptr;
+    const bool noto = libro.registrata(v.numero, &k, &soldi);
+    libro::Documento* d = noto && k.operazione != 0 ? libro.trova(k) : nullptr;
+    if (!noto || (d && !d->fuori.isEmpty())) {
+        // (one the ledger did not see posted: its documents leave it)
+        for (db::Recordset rs = db.openRecordset(S("/* scelta della prova */ SELECT DISTINCT OPERMOMA, UPPER(TIPOMOMA) FROM vlm_01m "
+                                                   "WHERE OPERAZIONE = ? AND IFNULL(OPERMOMA, 0) <> 0 UNION SELECT DISTINCT "
+                                                   "OPEMAGACOLLE, UPPER(TIPOMOMA) FROM vlm_01m WHERE OPERAZIONE = ? AND "
+                                                   "IFNULL(OPEMAGACOLLE, 0) <> 0"),
+                                                 {v.numero, v.numero});
+             !rs.EOF_(); rs.MoveNext())
+            libro.escludi({S("vlm_01t"), rs.field(0).toLong(), rs.field(1).str()}, S("incasso fuori dal libro cambiato"));
+        libro.escludi({S("vlm_01t"), 0, S("VF")}, S("incasso fuori dal libro cambiato"));
+        soldi = nullptr;
+    }
+    if (d)
+        libro.tocca(k);
+    const auto togli = [&] {
+        if (soldi)
+            libro.togli(v.numero);
+    };
     if (!v.giornale) {
         posting::OperazioneDaEliminare o;
         o.programma = S("ELIMINA-INCASSO");
         o.operazione = v.numero;
         o.tipo = v.tipo;
         o.restituiscePagato = true;
-        posting::ELIMINAoperazione(db, o, true);
+        if (posting::ELIMINAoperazione(db, o, true))
+            togli();
         return;
     }
     if (x[2] % 3 == 0) {
         posting::OperazioneDaEliminare o;
         o.programma = S("COGE");
         o.operazione = v.numero;
-        posting::ELIMINAoperazione(db, o, true);
+        if (posting::ELIMINAoperazione(db, o, true))
+            togli();
         return;
     }
     // The amount changed on both lines of the entry.
@@ -365,9 +397,20 @@ void cambioIncasso(db::Database& db, const std::array<quint32, 6>& x) {
     s.nuovo = false;
     s.operazione = v.numero;
     s.righe = e->righe;
+    bool salvata = true;
     try {
         accounting::SALVAregistrazione(db, s);
     } catch (const posting::PostingRefused&) {
+        salvata = false;
+    }
+    // Taken when what is left grows, or falls to nothing at most; the ledger's money follows.
+    if (soldi && d) {
+        const libro::Cent nuovo = soldi->importo < 0 ? -(dopo.raw() / 100) : dopo.raw() / 100;
+        const libro::Cent resta = libro.residuo(*d);
+        const libro::Cent cresce = (d->genere == libro::Genere::NotaCredito ? 1 : -1) * (nuovo - soldi->importo);
+        libro.esito(k, cresce >= 0 || (resta >= 0 && resta + cresce >= 0), salvata, S("incasso cambiato in ") + testo(dopo));
+        if (salvata)
+            soldi->importo = nuovo;
     }
 }
 

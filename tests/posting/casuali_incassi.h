@@ -21,7 +21,7 @@ void incassoGiornale(db::Database& db, libro::Libro& libro, const std::array<qui
 void incassoOltre(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x);
 // A collection or payment changed (a journal entry's amount) or deleted (a journal entry by F3,
 // a payment page's collection from its movements list).
-void cambioIncasso(db::Database& db, const std::array<quint32, 6>& x);
+void cambioIncasso(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x);
 // A collection on a delivery note's payment page: within what its goods not yet invoiced owe,
 // or above it (refused); on a note whose goods are all invoiced, refused whatever the amount.
 void incassoDdt(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x);

@@ -155,6 +155,11 @@ void Libro::fatturata(const Chiave& nota, qint64 fattura) {
     Documento* n = trova(nota);
     if (!n || n->fatturataIn == fattura)
         return;
+    // (an invoice the ledger does not hold yet: the note waits for it)
+    if (fattura != 0 && !trova({S("vlm_01t"), fattura, nota.tipo})) {
+        escludi(nota, S("tenuta da una fattura fuori dal libro"));
+        return;
+    }
     const auto sposta = [&](Documento& da, Documento& a, bool tutte) {
         std::vector<Denaro> restano;
         for (Denaro& m : da.denaro)
@@ -248,7 +253,35 @@ Cent Libro::prenotato(const Documento& d) const {
     return addebito(v);
 }
 
-void Libro::denaro(const Chiave& k, Mezzo m, Cent importo, const QString& come) {
+bool Libro::registrata(qint64 registrazione, Chiave* k, Denaro** m) {
+    if (registrazione == 0)
+        return false;
+    for (auto& [c, d] : doc_)
+        for (Denaro& x : d.denaro)
+            if (x.registrazione == registrazione) {
+                *k = c;
+                *m = &x;
+                return true;
+            }
+    for (auto& [p, v] : sulConto_)
+        for (Denaro& x : v)
+            if (x.registrazione == registrazione) {
+                *k = Chiave{};
+                *m = &x;
+                return true;
+            }
+    return false;
+}
+
+void Libro::togli(qint64 registrazione) {
+    for (auto& [c, d] : doc_)
+        if (std::erase_if(d.denaro, [&](const Denaro& x) { return x.registrazione == registrazione; }) > 0)
+            toccati_.insert(c);
+    for (auto& [p, v] : sulConto_)
+        std::erase_if(v, [&](const Denaro& x) { return x.registrazione == registrazione; });
+}
+
+void Libro::denaro(const Chiave& k, Mezzo m, Cent importo, const QString& come, qint64 registrazione) {
     Documento* d = trova(k);
     if (!d)
         return;
@@ -256,7 +289,7 @@ void Libro::denaro(const Chiave& k, Mezzo m, Cent importo, const QString& come) 
     // (nothing moved is no money: a collection of 0 the program wrote is its finding)
     if (importo == 0)
         return;
-    d->denaro.push_back({m, importo, come});
+    d->denaro.push_back({m, importo, come, 0, registrazione});
     toccati_.insert(k);
 }
 

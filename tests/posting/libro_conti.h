@@ -75,6 +75,7 @@ struct Denaro {
     Cent importo = 0;
     QString come; // the road, for the report
     qint64 bolla = 0; // collected on that delivery note, standing with the invoice that holds it whole
+    qint64 registrazione = 0; // the registration that posted it, when the step knows it
 };
 
 struct Documento {
@@ -117,7 +118,12 @@ public:
     // A delivery note is held whole by invoice `fattura` (0: by none): its collections stand there.
     void fatturata(const Chiave& nota, qint64 fattura);
     // Money in (positive) or out on a document.
-    void denaro(const Chiave& k, Mezzo m, Cent importo, const QString& come);
+    void denaro(const Chiave& k, Mezzo m, Cent importo, const QString& come, qint64 registrazione = 0);
+    // The money registration `registrazione` posted, wherever it stands (a document, the party's
+    // account): its document (null on an account), its place; false when none.
+    bool registrata(qint64 registrazione, Chiave* k, Denaro** m);
+    // That money gone (its registration deleted).
+    void togli(qint64 registrazione);
     // Money in or out on the party's account, of no document (a journal collection of a
     // document since deleted).
     void sulConto(const QString& parte, Mezzo m, Cent importo);

@@ -211,7 +211,7 @@ bool seguito(int tipo) {
                                           StornoPrenot, AccontoOltre, ModificaEliminata, PagamentoPrenotazione,
                                           AcquisizioneDdt, FatturazioneDdt, FatturazioneDifferita, FatturazioneBuoni,
                                           CopiaDdtCambiata, RipresaDdt, DdtFatturatoAperto, OccupatoDopoElenco, IncassoDdt,
-                                          EliminaDifferita};
+                                          EliminaDifferita, CambioIncasso};
     return seguiti.count(tipo) > 0;
 }
 // Findings of the ledger whose faults await their mends: a pattern of the finding's line, and the
@@ -578,7 +578,7 @@ protected:
         case VenditaFidelity: casuali::venditaFidelity(db(), x); break;
         case IncassoPagina: casuali::incassoPagina(db(), libro(), x); break;
         case IncassoGiornale: casuali::incassoGiornale(db(), libro(), x); break;
-        case CambioIncasso: casuali::cambioIncasso(db(), x); break;
+        case CambioIncasso: casuali::cambioIncasso(db(), libro(), x); break;
         case CompletaDdt: completaDdt(x); break;
         case ModificaAcquisto: modificaAcquisto(x); break;
         case SecondoIncasso: secondoIncasso(x); break;
@@ -1391,9 +1391,10 @@ protected:
              !rs.EOF_(); rs.MoveNext()) {
             const libro::Chiave k{QStringLiteral("vlm_01t"), rs.field(0).toLong(), QStringLiteral("VF")};
             libro().apri(k, libro::Genere::Fattura, rs.field(1).str());
-            nelLibroPrese(k);
             differite_.push_back(k);
         }
+        for (const libro::Chiave& k : differite_)
+            nelLibroPrese(k);
         bolleNelLibro();
     }
 
