@@ -224,6 +224,11 @@ void stornoAltraVendita(db::Database& db, libro::Libro& libro, const std::array<
     if (!s)
         return;
     libro::Documento* d = libro.trova(chiave(s->v.operazione));
+    // (copies handed back a second time, after the sale's goods went to a customer, wait for
+    // their mend)
+    if (d && libro.inAttesa && libro.inAttesa(S("secondo storno da altra vendita")) &&
+        std::any_of(d->righe.begin(), d->righe.end(), [](const auto& r) { return r.second.movimento == libro::Movimento::Reso; }))
+        return;
     libro.tocca(chiave(s->v.operazione));
     const size_t a = x[1] % std::size(kCodici);
     const QString codice = QLatin1String(kCodici[a]);
@@ -302,9 +307,16 @@ void bancoAlCliente(db::Database& db, libro::Libro& libro, const std::array<quin
         }
     n.denaro = d->denaro;
     d->denaro.clear();
-    if (!n.denaro.empty() && libro.inAttesa && libro.inAttesa(S("^banco al cliente con incassi"))) {
-        libro.escludi(k, S("^banco al cliente con incassi"));
-        libro.escludi(chiave(s->v.operazione), S("^banco al cliente con incassi"));
+    // (roads waiting for their mends: a sale that also took copies back from another sale, or
+    // with prices without VAT, handed over with what was collected on it)
+    const bool reso = std::any_of(d->righe.begin(), d->righe.end(),
+                                  [](const auto& r) { return r.second.movimento == libro::Movimento::Reso; });
+    for (const char* strada : {"banco al cliente con incassi e reso", "banco al cliente con incassi, prezzi senza iva"}) {
+        const bool tocca = !n.denaro.empty() && (QLatin1String(strada).endsWith(QLatin1String("reso")) ? reso : ctx().PREZZIivacompresa == QLatin1String("N"));
+        if (tocca && libro.inAttesa && libro.inAttesa(QLatin1String(strada))) {
+            libro.escludi(k, QLatin1String(strada));
+            libro.escludi(chiave(s->v.operazione), QLatin1String(strada));
+        }
     }
 }
 

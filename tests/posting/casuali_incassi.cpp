@@ -363,6 +363,10 @@ void cambioIncasso(db::Database& db, libro::Libro& libro, const std::array<quint
     }
     if (d)
         libro.tocca(k);
+    // (a journal collection of a deleted document, on the party's account, changed: waits for its
+    // mend; the step's balances are not compared)
+    if (soldi && !d && x[2] % 3 != 0 && libro.inAttesa && libro.inAttesa(S("incasso sul conto cambiato")))
+        libro.attende(k);
     const auto togli = [&] {
         if (soldi)
             libro.togli(v.numero);

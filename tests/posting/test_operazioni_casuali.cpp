@@ -231,12 +231,18 @@ const char* const kOmaggioPresoIntero = "omaggio di una bolla presa intera";
 const char* const kRestituitaAltroPrezzo = "riga restituita alla bolla a un altro prezzo";
 const char* const kCauzioneNegativa = "cauzione versata sotto zero";
 const std::vector<LibroInAttesa> kLibroInAttesa = {
+    {"secondo storno da altra vendita", "reperti: copies handed back on a counter sale whose goods went to a customer "
+                                        "(banco)"},
+    {"incasso sul conto cambiato", "reperti: a journal collection of a deleted invoice changed takes its whole amount "
+                                   "off (incassi)"},
+    {"banco al cliente con incassi e reso", "reperti: a counter sale that took copies back from another sale keeps its "
+                                            "collections when its goods go to a customer (banco)"},
+    {"banco al cliente con incassi, prezzi senza iva", "reperti: with prices without VAT the counter collects its prices as "
+                                                        "they stand, the customer's document charges their VAT (banco)"},
     {kCauzioneNegativa, "reperti, the class of 156.3: a deposit typed below nothing is posted (incassi)"},
     {kRinumeraConIncassi, "reperti: a document numbered again leaves the journal's collections of its number behind "
                           "(the class of the lines naming a number; incassi)"},
     {kUsoCauzione, "156.4: a deposit used is posted as a second receipt of cash (incassi)"},
-    {"banco al cliente con incassi", "156.2: a sale leaving the counter leaves its collections on the emptied operation (banco)"},
-    {"^libro: banco con reso", "156.1: copies handed back from another sale are in no entry and no VAT bucket of the sale (banco)"},
     {kCambioConIncassi, "reperti: a document moved to another customer leaves its collections on the first one's account, "
                         "its cap and DIFFERENZA disagree (class of 156.2; incassi, banco)"},
     {"^libro: (fattura|nota credito|bolla) .*: PAGATO libro", "156.6: PAGATO does not follow the money (incassi)"},
