@@ -12,6 +12,7 @@
 #include "posting/partite_documento.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/saldi.h"
+#include "posting/storno_riga_vendita.h"
 #include "posting/storno_righe.h"
 #include "posting/tipi.h"
 #include "posting/tipi_movimento.h"
@@ -237,8 +238,10 @@ void eliminaDocumento(db::Database& db, const OperazioneDaEliminare& o, const QS
         }
         corpo.Delete();
     }
-    if (o.annullaPropri)
-        o.annullaPropri(db);
+    // A counter sale takes back the copies of earlier sales it took back, whichever window deletes it.
+    if (t.testata == QLatin1String("vlm_01t") && o.tipo == QLatin1String("VF") &&
+        testata[S("MENUPROV")].str().trimmed().toUpper() == QLatin1String("VB"))
+        ANNULLAstorniprecedenti(db, o.operazione);
 
     // A purchase takes its own summary and entry with it whatever the setting of which purchases
     // post: one that never posted has none to take.

@@ -5,6 +5,9 @@
 // and party counters and the VAT summary, its accounting lines leave the balances, its header
 // and linked records go, and the documents invoiced into it wait to be invoiced again.
 //
+// A counter sale takes with it the copies it took back from earlier sales (they leave the store
+// again, their record goes).
+//
 // The document windows call ELIMINAoperazione from their F3 action on the header; a true
 // result means the operation is gone, and the window closes it without posting. The whole
 // deletion is one transaction: a refusal or a database error is reported and nothing of it
@@ -38,9 +41,6 @@ struct OperazioneDaEliminare {
     // Called on each article row before it is taken back, with the rows recordset on it, for
     // what a window's rows carry beyond the common ones (a used copy the row sold).
     std::function<void(db::Database&, const db::Recordset& riga)> annullaRigaPropria;
-    // Called once, after the rows and before the header goes, for what the operation wrote beyond
-    // its rows (a counter sale's record of copies taken back from earlier sales).
-    std::function<void(db::Database&)> annullaPropri;
 };
 
 // The two questions of a deletion: "Sicuri di eliminare " + prima + "? " and "Confermi la

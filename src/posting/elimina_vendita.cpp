@@ -1,5 +1,4 @@
 #include "posting/elimina_vendita.h"
-#include "posting/storno_riga_vendita.h"
 #include "posting/usato.h"
 
 #include "posting/annulla_operazione.h"
@@ -22,9 +21,6 @@ bool ELIMINAoperazione(db::Database& db, const VenditaAperta& v, bool UTENTEabil
     o.operazione = v.operazione;
     o.tipo = v.TI_PO;
     o.annullaRigaPropria = ripristinoUsato(v.operazione, v.TI_PO);
-    // The copies it took back from earlier sales leave the store again with their record.
-    const qint64 operazione = v.operazione;
-    o.annullaPropri = [operazione](db::Database& d) { ANNULLAstorniprecedenti(d, operazione); };
     return posting::ELIMINAoperazione(db, o, UTENTEabilitatomodifiche);
 }
 

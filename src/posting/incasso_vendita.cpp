@@ -409,10 +409,13 @@ void portaIncassi(db::Database& db, const VenditaAperta& v, const QString& tabel
     Currency incassato;
     for (const Riscossione& r : riscossioni)
         incassato += r.cassa;
-    // What the part moved was paid: what the sale collected beyond what stays charges, never more
-    // than it collected nor below nothing.
-    Currency porta = std::min(incassato, incassato - resta);
-    if (porta <= Currency())
+    if (riscossioni.empty())
+        return;
+    // With nothing left on the counter every collection goes. Otherwise what the part moved was
+    // paid: what the sale collected beyond what stays charges, taken from the collections that
+    // brought money in (a refund of copies taken back stays with them), never below nothing.
+    Currency porta = resta.isZero() ? incassato : incassato - resta;
+    if (!resta.isZero() && porta <= Currency())
         return;
 
     DifferenzaInCorso daVendita(db, {QStringLiteral("vlm_01t"), v.operazione, v.TI_PO});
@@ -476,7 +479,7 @@ void portaIncassi(db::Database& db, const VenditaAperta& v, const QString& tabel
             }
         }
     };
-    if (porta == incassato) {
+    if (resta.isZero()) {
         for (const Riscossione& r : riscossioni)
             sposta(r.numero);
     } else {

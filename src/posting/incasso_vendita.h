@@ -86,13 +86,14 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
 
 // What a counter sale collected goes with the part of it handed to a customer's document
 // (operation `operazione` of `tabella`, "vlm_01t" or "vlm_01tb", party `cliente`), inside the
-// caller's transaction, once the rows moved and both documents posted: what it collected beyond
-// what stays on the counter charges (the rows left, less the copies of earlier sales it took
-// back), never more than it collected nor below nothing. Its collections move whole (the latest
-// first when part of them stays; one collection divided into two registrations where the part
-// ends inside it): the customer's line onto that document's party, the cash and card lines as
-// they were, each line naming the sale it came from (EXOPERMOMA); what each header records as
-// paid, what is left to collect and whether it is open follow.
+// caller's transaction, once the rows moved and both documents posted. With nothing left on the
+// counter every collection goes; otherwise what it collected beyond what stays on the counter
+// charges (the rows left, less the copies of earlier sales it took back), from the collections
+// that brought money in, the latest first (one divided into two registrations where the part
+// ends inside it; a refund stays), never below nothing. A collection moves whole: the customer's
+// line onto that document's party, the cash and card lines as they were, each line naming the
+// sale it came from (EXOPERMOMA); what each header records as paid, what is left to collect and
+// whether it is open follow.
 void portaIncassi(db::Database& db, const VenditaAperta& v, const QString& tabella, qint64 operazione,
                   const QString& cliente);
 

@@ -11,6 +11,7 @@
 #include "posting/annulla_operazione.h"
 #include "posting/incasso_vendita.h"
 #include "posting/riga_vendita.h"
+#include "posting/storno_riga_vendita.h"
 #include "support/verifica_prova.h"
 
 #include <functional>
@@ -274,6 +275,39 @@ TEST_F(FatturaBanco, SoloIlPagatoDellaParteFatturataLaSegue) {
                   QStringLiteral("%1 30.0, %2 4.0").arg(v.operazione).arg(e.nuovaOperazione));
         EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
     }
+}
+
+// The 30,00 sale collected, then two copies of 20,00 handed back from an earlier sale and the
+// 40,00 it then owes back paid out, then the sale invoiced to a customer: the goods and the 30,00
+// paid for them go to the invoice, the copies taken back and their refund stay on the counter.
+// Both are settled; the cash gave out 10,00.
+TEST_F(FatturaBanco, IlResoEIlSuoRimborsoRestanoAlBanco) {
+    const auto base = posting::verifica::riferimento(*arc);
+    ASSERT_TRUE(REGISTRAincasso(*arc, v, operCo, salvati, Incasso{euro("30"), 0, ctx().DATAlavoro, QStringLiteral("CL-GE")})
+                    .registrato);
+    RigaBanco resa = riga(QStringLiteral("LIB2"), QStringLiteral("2"), QStringLiteral("20"));
+    Currency txtstorno;
+    ASSERT_TRUE(STORNOvenditaprecedente(*arc, v, resa, true, ctx().PERCORSOazienda, totali, txtstorno).eseguito);
+    ASSERT_TRUE(REGISTRAcontabilita(*arc, v, operCo, salvati, 0));
+    ASSERT_EQ(daIncassare(*arc, v), euro("-40"));
+    ASSERT_TRUE(REGISTRAincasso(*arc, v, operCo, salvati, Incasso{euro("-40"), 0, ctx().DATAlavoro, QStringLiteral("CL-GE")})
+                    .registrato);
+    DatiCliente d = cliente;
+    const EsitoTrasforma e = TRASFORMAvendita(*arc, v, QStringLiteral("EMETTIFATTURA"), righeGruppo(*arc, v),
+                                              QStringLiteral("ROSSI"), operCo, d, salvati, 0);
+    ASSERT_TRUE(e.eseguito);
+    const QString dove = QStringLiteral("OPERAZIONE = ? AND TIPO = 'VF'");
+    EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("PAGATO"), dove, {e.nuovaOperazione}), euro("30"));
+    EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("DIFFERENZA"), dove, {e.nuovaOperazione}), Currency());
+    EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("PAGATO"), dove, {v.operazione}), euro("-40"));
+    EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("DIFFERENZA"), dove, {v.operazione}), Currency());
+    EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("STORNO_AV"), dove, {v.operazione}), euro("40"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT SUM(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END) FROM vlm_01m "
+                                    "WHERE CONTO = ?"),
+                     {ctx().CONTOcassa})
+                  .toDouble(),
+              -10.0);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 // The invoice made from the sale deleted: the 10,00 collected on the counter goes back there,

@@ -221,47 +221,58 @@ TEST_F(StornoBanco, UnaVenditaPagataEPoiAbbassataDeveAlClienteQuantoIncassatoInP
 }
 
 // The shop's counter: 1 x 24,50 sold, 2 x 27,00 handed back from an earlier sale, 29,50 paid
-// out. The customer owes nothing and is owed nothing, the cash gave out 29,50, and the sale's
-// revenue and VAT are the 24,50 sold less the 54,00 taken back, at their rate.
+// out, the copies taken back with F1 "Storno da altra vendita" or typed as a row of -2. The
+// customer owes nothing and is owed nothing, the cash gave out 29,50, and the sale's revenue and
+// VAT are the 24,50 sold less the 54,00 taken back, at their rate.
 TEST_F(StornoBanco, ResoDaAltraVenditaRimborsatoNonLasciaNullaDaIncassare) {
-    const auto base = posting::verifica::riferimento(*arc);
-    const auto saldo = [&](const char* tabella, const QString& codice) {
-        return campo(QLatin1String(tabella), QStringLiteral("SALDODARE"), QStringLiteral("CODICE = ?"), {codice}) -
-               campo(QLatin1String(tabella), QStringLiteral("SALDOAVERE"), QStringLiteral("CODICE = ?"), {codice});
-    };
-    const Currency cliente = saldo("vlm_cl", QStringLiteral("CL-GE")), cassa = saldo("vlm_con", ctx().CONTOcassa),
-                   ricavi = saldo("vlm_con", ctx().CONTOvendite), iva = saldo("vlm_con", ctx().CONTOivavendite);
-    RigaBanco venduta = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("24,50"));
-    ASSERT_TRUE(SCRIVEriga(*arc, v, venduta, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali).scritta);
-    RigaBanco resa = riga(QStringLiteral("LIB2"), QStringLiteral("2"), QStringLiteral("27"));
-    Currency txtstorno;
-    ASSERT_TRUE(STORNOvenditaprecedente(*arc, v, resa, true, ctx().PERCORSOazienda, totali, txtstorno).eseguito);
-    EXPECT_EQ(txtstorno, euro("54"));
-    // The payment tab posts the entry and hands the 29,50 back.
-    ASSERT_TRUE(REGISTRAcontabilita(*arc, v, operCo, salvati, 0));
-    EXPECT_EQ(daIncassare(*arc, v), euro("-29.50"));
-    const EsitoIncasso e =
-        REGISTRAincasso(*arc, v, operCo, salvati, Incasso{euro("-29.50"), 0, ctx().DATAlavoro, QStringLiteral("CL-GE")});
-    ASSERT_TRUE(e.registrato);
-    EXPECT_EQ(e.importo, euro("-29.50"));
+    for (const bool negativa : {false, true}) {
+        SCOPED_TRACE(negativa ? "riga negativa" : "F1 Storno da altra vendita");
+        if (negativa)
+            apriVendita();
+        const auto base = posting::verifica::riferimento(*arc);
+        const auto saldo = [&](const char* tabella, const QString& codice) {
+            return campo(QLatin1String(tabella), QStringLiteral("SALDODARE"), QStringLiteral("CODICE = ?"), {codice}) -
+                   campo(QLatin1String(tabella), QStringLiteral("SALDOAVERE"), QStringLiteral("CODICE = ?"), {codice});
+        };
+        const Currency cliente = saldo("vlm_cl", QStringLiteral("CL-GE")), cassa = saldo("vlm_con", ctx().CONTOcassa),
+                       ricavi = saldo("vlm_con", ctx().CONTOvendite), iva = saldo("vlm_con", ctx().CONTOivavendite),
+                       giacenza = campo(QStringLiteral("vlm_art"), QStringLiteral("GIACENZA"), QStringLiteral("CODICE = 'LIB2'"), {});
+        RigaBanco venduta = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("24,50"));
+        ASSERT_TRUE(SCRIVEriga(*arc, v, venduta, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali).scritta);
+        if (negativa) {
+            RigaBanco resa = riga(QStringLiteral("LIB2"), QStringLiteral("-2"), QStringLiteral("27"));
+            ASSERT_TRUE(SCRIVEriga(*arc, v, resa, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali).scritta);
+        } else {
+            RigaBanco resa = riga(QStringLiteral("LIB2"), QStringLiteral("2"), QStringLiteral("27"));
+            Currency txtstorno;
+            ASSERT_TRUE(STORNOvenditaprecedente(*arc, v, resa, true, ctx().PERCORSOazienda, totali, txtstorno).eseguito);
+            EXPECT_EQ(txtstorno, euro("54"));
+        }
+        EXPECT_EQ(campo(QStringLiteral("vlm_art"), QStringLiteral("GIACENZA"), QStringLiteral("CODICE = 'LIB2'"), {}) - giacenza,
+                  euro("2"));
+        // The payment tab posts the entry and hands the 29,50 back.
+        ASSERT_TRUE(REGISTRAcontabilita(*arc, v, operCo, salvati, 0));
+        EXPECT_EQ(daIncassare(*arc, v), euro("-29.50"));
+        const EsitoIncasso e =
+            REGISTRAincasso(*arc, v, operCo, salvati, Incasso{euro("-29.50"), 0, ctx().DATAlavoro, QStringLiteral("CL-GE")});
+        ASSERT_TRUE(e.registrato);
+        EXPECT_EQ(e.importo, euro("-29.50"));
 
-    EXPECT_EQ(daIncassare(*arc, v), Currency());
-    EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("DIFFERENZA"), QStringLiteral("OPERAZIONE = ? AND TIPO = 'VF'"),
-                    {v.operazione}),
-              Currency());
-    EXPECT_EQ(saldo("vlm_cl", QStringLiteral("CL-GE")) - cliente, Currency());
-    EXPECT_EQ(saldo("vlm_con", ctx().CONTOcassa) - cassa, euro("-29.50"));
-    // Revenue and VAT at 4 %: 23,5577 + 0,9423 sold, 2 x (25,9615 + 1,0385) taken back; the summary
-    // keeps each copy's share, the entry takes it to the cent.
-    EXPECT_EQ(saldo("vlm_con", ctx().CONTOvendite) - ricavi, euro("28.37"));
-    EXPECT_EQ(saldo("vlm_con", ctx().CONTOivavendite) - iva, euro("1.13"));
-    const Currency imponibile =
-        campo(QStringLiteral("vlm_01i"), QStringLiteral("TOTIMP1"), QStringLiteral("OPERMAGA = 42 AND TIPO = 'VF'"), {});
-    const Currency imposta =
-        campo(QStringLiteral("vlm_01i"), QStringLiteral("TOTIVA1"), QStringLiteral("OPERMAGA = 42 AND TIPO = 'VF'"), {});
-    EXPECT_EQ(imponibile, euro("-28.3653"));
-    EXPECT_EQ(imposta, euro("-1.1347"));
-    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+        EXPECT_EQ(daIncassare(*arc, v), Currency());
+        EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("DIFFERENZA"), QStringLiteral("OPERAZIONE = ? AND TIPO = 'VF'"),
+                        {v.operazione}),
+                  Currency());
+        EXPECT_EQ(saldo("vlm_cl", QStringLiteral("CL-GE")) - cliente, Currency());
+        EXPECT_EQ(saldo("vlm_con", ctx().CONTOcassa) - cassa, euro("-29.50"));
+        // Revenue and VAT at 4 %: 23,5577 + 0,9423 sold, 2 x (25,9615 + 1,0385) taken back; the
+        // summary keeps each copy's share, the entry takes it to the cent.
+        EXPECT_EQ(saldo("vlm_con", ctx().CONTOvendite) - ricavi, euro("28.37"));
+        EXPECT_EQ(saldo("vlm_con", ctx().CONTOivavendite) - iva, euro("1.13"));
+        const QString dove = QStringLiteral("OPERMAGA = ? AND TIPO = 'VF'");
+        EXPECT_EQ(campo(QStringLiteral("vlm_01i"), QStringLiteral("TOTIMP1"), dove, {v.operazione}), euro("-28.3653"));
+        EXPECT_EQ(campo(QStringLiteral("vlm_01i"), QStringLiteral("TOTIVA1"), dove, {v.operazione}), euro("-1.1347"));
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    }
 }
 
 // The sale deleted takes back what its credit for copies of an earlier sale wrote, as it takes
