@@ -407,12 +407,17 @@ void cambioIncasso(db::Database& db, libro::Libro& libro, const std::array<quint
     } catch (const posting::PostingRefused&) {
         salvata = false;
     }
-    // Taken when what is left grows, or falls to nothing at most; the ledger's money follows.
+    // A collection changed is taken when what is left grows, or falls to nothing at most; a refund
+    // (the line on the document's own side) when what is left falls, or grows to nothing at most:
+    // it gives back at most what is owed back. The ledger's money follows.
     if (soldi && d) {
+        const bool nota = d->genere == libro::Genere::NotaCredito;
         const libro::Cent nuovo = soldi->importo < 0 ? -(dopo.raw() / 100) : dopo.raw() / 100;
         const libro::Cent resta = libro.residuo(*d);
-        const libro::Cent cresce = (d->genere == libro::Genere::NotaCredito ? 1 : -1) * (nuovo - soldi->importo);
-        libro.esito(k, cresce >= 0 || (resta >= 0 && resta + cresce >= 0), salvata, S("incasso cambiato in ") + testo(dopo));
+        const libro::Cent cresce = (nota ? 1 : -1) * (nuovo - soldi->importo), dopoResta = resta + cresce;
+        const bool incasso = nota ? soldi->importo < 0 : soldi->importo > 0;
+        const bool atteso = incasso ? cresce >= 0 || dopoResta >= 0 : cresce <= 0 || dopoResta <= 0;
+        libro.esito(k, atteso, salvata, S("incasso cambiato in ") + testo(dopo));
         if (salvata)
             soldi->importo = nuovo;
     }
