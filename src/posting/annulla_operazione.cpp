@@ -247,7 +247,9 @@ void eliminaDocumento(db::Database& db, const OperazioneDaEliminare& o, const QS
     // post: one that never posted has none to take.
     if (kind == QLatin1String("VENDITE_B"))
         storna = false;
-    if (storna || preventivo)
+    // A sale suspended at the counter and kept among the vouchers has a summary of its own: it
+    // goes with it too.
+    if (storna || preventivo || kind == QLatin1String("VENDITE_B"))
         db.execute(S("DELETE FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(t.iva), {o.operazione, o.tipo});
     // Its own lines (the entry and its collections) leave the balances; lines another
     // document moved onto it go back there below. A delivery note's collections go with it; a

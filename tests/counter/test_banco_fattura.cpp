@@ -310,33 +310,51 @@ TEST_F(FatturaBanco, IlResoEIlSuoRimborsoRestanoAlBanco) {
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
-// The invoice made from the sale deleted: the 10,00 collected on the counter goes back there,
-// the customer's credit on the generic customer's sale, as it was before the invoice; the cash
-// keeps it.
-TEST_F(FatturaBanco, LaFatturaEliminataRestituisceAlBancoQuantoVIncassato) {
-    ASSERT_TRUE(REGISTRAincasso(*arc, v, operCo, salvati, Incasso{euro("10"), 0, ctx().DATAlavoro, QStringLiteral("CL-GE")})
-                    .registrato);
-    const auto base = posting::verifica::riferimento(*arc);
-    const Currency rossi = campo(QStringLiteral("vlm_cl"), QStringLiteral("SALDO"), QStringLiteral("CODICE = 'ROSSI'"), {});
-    DatiCliente d = cliente;
-    const EsitoTrasforma e = TRASFORMAvendita(*arc, v, QStringLiteral("EMETTIFATTURA"), righeGruppo(*arc, v),
-                                              QStringLiteral("ROSSI"), operCo, d, salvati, 0);
-    ASSERT_TRUE(e.eseguito);
-    posting::OperazioneDaEliminare o;
-    o.programma = QStringLiteral("VENDITE_F");
-    o.operazione = e.nuovaOperazione;
-    o.tipo = QStringLiteral("VF");
-    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare la vendita? "), dialogs::vbYes);
-    ASSERT_TRUE(posting::ELIMINAoperazione(*arc, o, true));
-    dlg->expectAllAnswered();
-    EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("PAGATO"), QStringLiteral("OPERAZIONE = 42"), {}), euro("10"));
-    EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("DIFFERENZA"), QStringLiteral("OPERAZIONE = 42"), {}), euro("-10"));
-    EXPECT_EQ(valore(QStringLiteral("SELECT GROUP_CONCAT(CONTO || ' ' || SEZIONE || ' ' || IMPORTODOC, ', ') FROM (SELECT * FROM "
-                                    "vlm_01m WHERE OPERMOMA = 42 ORDER BY OPERAZIONE, NUMRIGA)"))
-                  .toString(),
-              QStringLiteral("CL-GE A 10.0, 0101 D 10.0"));
-    EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("SALDO"), QStringLiteral("CODICE = 'ROSSI'"), {}), rossi);
-    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+// The invoice, or the suspended sale, made from the sale deleted: the 10,00 collected on the
+// counter goes back there, the customer's credit on the generic customer's sale, as it was
+// before the hand-over; the cash keeps it.
+TEST_F(FatturaBanco, IlDocumentoEliminatoRestituisceAlBancoQuantoVIncassato) {
+    const struct {
+        const char* modo;
+        const char* programma;
+        const char* tabella;
+    } casi[] = {{"EMETTIFATTURA", "VENDITE_F", "vlm_01t"}, {"OPERAZIONESOSPESA", "VENDITE_B", "vlm_01tb"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.programma);
+        if (&c != &casi[0]) {
+            apriVendita();
+            ASSERT_NO_FATAL_FAILURE(scriveVendita());
+        }
+        ASSERT_TRUE(REGISTRAincasso(*arc, v, operCo, salvati, Incasso{euro("10"), 0, ctx().DATAlavoro, QStringLiteral("CL-GE")})
+                        .registrato);
+        const auto base = posting::verifica::riferimento(*arc);
+        const Currency rossi = campo(QStringLiteral("vlm_cl"), QStringLiteral("SALDO"), QStringLiteral("CODICE = 'ROSSI'"), {});
+        DatiCliente d = cliente;
+        const EsitoTrasforma e = TRASFORMAvendita(*arc, v, QLatin1String(c.modo), righeGruppo(*arc, v), QStringLiteral("ROSSI"),
+                                                  operCo, d, salvati, 0);
+        ASSERT_TRUE(e.eseguito);
+        posting::OperazioneDaEliminare o;
+        o.programma = QLatin1String(c.programma);
+        o.tabella = QLatin1String(c.tabella);
+        o.operazione = e.nuovaOperazione;
+        o.tipo = QStringLiteral("VF");
+        dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare la vendita? "), dialogs::vbYes);
+        if (o.programma == QLatin1String("VENDITE_B"))
+            dlg->expectMsgBox(QStringLiteral("Confermi la cancellazione della vendita e dei relativi movimenti ? "),
+                              dialogs::vbYes);
+        ASSERT_TRUE(posting::ELIMINAoperazione(*arc, o, true));
+        dlg->expectAllAnswered();
+        const QString sua = QStringLiteral("OPERAZIONE = ? AND TIPO = 'VF'");
+        EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("PAGATO"), sua, {v.operazione}), euro("10"));
+        EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("DIFFERENZA"), sua, {v.operazione}), euro("-10"));
+        EXPECT_EQ(valore(QStringLiteral("SELECT GROUP_CONCAT(CONTO || ' ' || SEZIONE || ' ' || IMPORTODOC, ', ') FROM (SELECT * "
+                                        "FROM vlm_01m WHERE OPERMOMA = ? ORDER BY OPERAZIONE, NUMRIGA)"),
+                         {v.operazione})
+                      .toString(),
+                  QStringLiteral("CL-GE A 10.0, 0101 D 10.0"));
+        EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("SALDO"), QStringLiteral("CODICE = 'ROSSI'"), {}), rossi);
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    }
 }
 
 // With prices without VAT the invoice posts its entry as every invoice does: its rows' 30,00 with
