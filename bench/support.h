@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -222,8 +223,12 @@ int frasiDi(sqlite3* db, Fare fare) {
     int n = 0;
     sqlite3_trace_v2(
         db, SQLITE_TRACE_STMT,
-        [](unsigned, void* conta, void*, void*) {
+        [](unsigned, void* conta, void*, void* x) {
             ++*static_cast<int*>(conta);
+            // VELMO_BENCH_FRASI=1 tells each statement as it starts.
+            static const bool dire = qEnvironmentVariableIntValue("VELMO_BENCH_FRASI") != 0;
+            if (dire)
+                std::fprintf(stderr, "frase: %s\n", static_cast<const char*>(x));
             return 0;
         },
         &n);

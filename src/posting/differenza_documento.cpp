@@ -4,10 +4,13 @@
 #include "posting/tipi.h"
 #include "posting/scheda_differenza.h"
 #include "posting/tipi_movimento.h"
+#include "schema/registry.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 #include <vector>
 
@@ -32,33 +35,94 @@ struct Testata {
     }
 };
 
+// The fields the card reads of a line, in the order of `CampoLinea`.
+const char* const kCampiLinea[] = {"OPERAZIONE", "NUMRIGA",   "OPERMOMA",        "OPEMAGACOLLE",   "EXOPERMOMA",
+                                   "TIPOMOMA",   "TCLIFOR",   "CONTO",           "SEZIONE",        "DOCUMENTO",
+                                   "TIPOAUTOMATISMO", "DAVISUALIZZARE", "DAMAGAZZ", "TIPORIGA",   "IMPORTODOC"};
+enum CampoLinea {
+    cOperazione, cNumriga, cOpermoma, cOpemagacolle, cExopermoma, cTipomoma, cTclifor, cConto, cSezione, cDocumento,
+    cAutomatismo, cVisualizzare, cDamagazz, cTiporiga, cImporto
+};
+constexpr int kNumeroCampiLinea = int(std::size(kCampiLinea));
+static_assert(kNumeroCampiLinea == cImporto + 1);
+
+// A journal line as the card reads it, its fields from `f` (by their place in kCampiLinea).
+template <typename F>
+Linea lineaDa(const F& f) {
+    Linea l;
+    l.operazione = f(cOperazione).toLong();
+    l.numriga = f(cNumriga).toLong();
+    l.opermoma = f(cOpermoma).toLong();
+    l.opemagacolle = f(cOpemagacolle).toLong();
+    l.exopermoma = f(cExopermoma).toLong();
+    l.tipomoma = f(cTipomoma).str().trimmed().toUpper();
+    l.tclifor = f(cTclifor).str().trimmed().toUpper();
+    l.conto = f(cConto).str().trimmed();
+    l.sezione = f(cSezione).str();
+    l.documento = f(cDocumento).str().trimmed();
+    l.automatismo = f(cAutomatismo).str().trimmed().toUpper();
+    const db::FieldValue vis = f(cVisualizzare);
+    l.visibile = vis.isNull() || vis.str().toUpper() == QLatin1String("S");
+    l.visibileS = vis.str().toUpper() == QLatin1String("S");
+    l.damagazz = f(cDamagazz).toBool();
+    l.pagamento = f(cTiporiga).str().trimmed().toUpper() == QLatin1String("P");
+    l.importoNullo = f(cImporto).isNull();
+    l.importo = f(cImporto).cur();
+    return l;
+}
+
 std::vector<Linea> linee(db::Database& db, const QString& condizione, const QVariantList& valori) {
     std::vector<Linea> out;
     db::Recordset m = db.openRecordset(S("SELECT * FROM vlm_01m WHERE ") + condizione, valori);
-    const auto f = [&](const char* n) { return m.hasField(S(n)) ? m[S(n)] : db::FieldValue(); };
-    for (; !m.EOF_(); m.MoveNext()) {
-        Linea l;
-        l.operazione = f("OPERAZIONE").toLong();
-        l.numriga = f("NUMRIGA").toLong();
-        l.opermoma = f("OPERMOMA").toLong();
-        l.opemagacolle = f("OPEMAGACOLLE").toLong();
-        l.exopermoma = f("EXOPERMOMA").toLong();
-        l.tipomoma = f("TIPOMOMA").str().trimmed().toUpper();
-        l.tclifor = f("TCLIFOR").str().trimmed().toUpper();
-        l.conto = f("CONTO").str().trimmed();
-        l.sezione = f("SEZIONE").str();
-        l.documento = f("DOCUMENTO").str().trimmed();
-        l.automatismo = f("TIPOAUTOMATISMO").str().trimmed().toUpper();
-        const db::FieldValue vis = f("DAVISUALIZZARE");
-        l.visibile = vis.isNull() || vis.str().toUpper() == QLatin1String("S");
-        l.visibileS = vis.str().toUpper() == QLatin1String("S");
-        l.damagazz = f("DAMAGAZZ").toBool();
-        l.pagamento = f("TIPORIGA").str().trimmed().toUpper() == QLatin1String("P");
-        l.importoNullo = f("IMPORTODOC").isNull();
-        l.importo = f("IMPORTODOC").cur();
-        out.push_back(l);
-    }
+    const auto f = [&](int k) {
+        const QString n = QLatin1String(kCampiLinea[k]);
+        return m.hasField(n) ? m[n] : db::FieldValue();
+    };
+    for (; !m.EOF_(); m.MoveNext())
+        out.push_back(lineaDa(f));
     return out;
+}
+
+
+// A line as a write inserted it: the fields it set, the others as the table's defaults leave them
+// (a Null in a field of amounts or marks stored as its 0).
+Linea lineaScritta(const std::vector<std::pair<QString, QVariant>>& campi) {
+    struct Campi {
+        QHash<QString, int> posto; // every field of the table by its name: its place among the card's, or -1
+        QVariant predefinito[kNumeroCampiLinea];
+        bool zero[kNumeroCampiLinea] = {};
+    };
+    static const Campi kCampi = [] {
+        Campi c;
+        const schema::Table* t = schema::registry().find(schema::DbKind::Archive, S("vlm_01m"));
+        for (const schema::Field& f : t ? t->fields : std::vector<schema::Field>()) {
+            const QString nome = f.name.toUpper();
+            int k = kNumeroCampiLinea - 1;
+            while (k >= 0 && nome != QLatin1String(kCampiLinea[k]))
+                --k;
+            c.posto.insert(nome, k);
+            if (k >= 0) {
+                c.zero[k] = f.zeroDefault || f.type == db::JetType::Boolean;
+                c.predefinito[k] = f.defaultValue.isValid() ? f.defaultValue : c.zero[k] ? QVariant(0) : QVariant();
+            }
+        }
+        return c;
+    }();
+    const QVariant* valori[kNumeroCampiLinea] = {};
+    for (const auto& [c, v] : campi) {
+        auto k = kCampi.posto.constFind(c);
+        if (k == kCampi.posto.constEnd())
+            k = kCampi.posto.constFind(c.toUpper());
+        if (k != kCampi.posto.constEnd() && *k >= 0)
+            valori[*k] = &v;
+    }
+    const auto f = [&](int k) {
+        const QVariant* v = valori[k];
+        if (!v)
+            return db::FieldValue(kCampi.predefinito[k]);
+        return db::FieldValue(kCampi.zero[k] && (v->isNull() || !v->isValid()) ? QVariant(0) : *v);
+    };
+    return lineaDa(f);
 }
 
 bool ordine(const Linea& a, const Linea& b) {
@@ -287,17 +351,117 @@ DifferenzaInCorso::DifferenzaInCorso(db::Database& db, const TestataBloccabile& 
     const InCorso k = chiaveDi(db, t);
     if (std::find(inCorso().begin(), inCorso().end(), k) != inCorso().end())
         return;
-    if (const std::optional<Testata> h = testata(db, t, letta)) {
+    leggiCarta(letta);
+    inCorso().push_back(k);
+    attiva_ = true;
+}
+
+void DifferenzaInCorso::leggiCarta(const db::Recordset* letta) {
+    if (const std::optional<Testata> h = testata(db_, t_, letta)) {
         t_.tabella = h->tabella;
         carta_ = std::make_shared<Carta>();
         carta_->testata = *h;
-        Scheda scheda(db, carta_->testata);
+        Scheda scheda(db_, carta_->testata);
         std::tie(prima_, pagatoPrima_) = cifre(carta_->testata, scheda.figure());
         carta_->proprie = std::move(scheda.proprie());
         carta_->collegate = std::move(scheda.collegate());
     }
+}
+
+// The header of a sale or credit note before a new registration's lines are added, and those
+// lines as written.
+struct DifferenzaInCorso::Aggiunte {
+    Testata testata;
+    bool senzaLinee = false; // no line of its own nor linked to it before the write
+    std::vector<Linea> linee;
+};
+
+DifferenzaInCorso::DifferenzaInCorso(db::Database& db, const TestataBloccabile& t, RegistrazioneNuova r)
+    : db_(db), t_(t) {
+    const InCorso k = chiaveDi(db, t);
+    if (std::find(inCorso().begin(), inCorso().end(), k) != inCorso().end())
+        return;
+    const QString tabella = t.tabella.trimmed().toLower();
+    const QString tipo = t.tipo.trimmed().toUpper();
+    std::optional<db::Recordset> h;
+    if ((tabella.isEmpty() || tabella == QLatin1String("vlm_01t")) && in(tipo, {"VF", "NC"})) {
+        // The header as the card reads it, with in the same statement whether the document had
+        // lines of its own or linked to it, whether (without them) lines name its number on the
+        // customer's account, and whether a line carries the registration's number already.
+        static const QString kTestata = S(
+            "SELECT OPERAZIONE, TIPO, MENUPROV, CLIFOR, FAT, TOTALEB, VALCEDVERSATI, USATOCONTABILIZZATO, TOTALEAU, "
+            "DIFFERENZA, PAGATO, CASE WHEN EXISTS (SELECT 1 FROM vlm_01m WHERE OPERMOMA = ?1 AND TIPOMOMA = ?2) OR "
+            "EXISTS (SELECT 1 FROM vlm_01m WHERE likelihood(OPEMAGACOLLE = ?1, 0.000001)) THEN 0 WHEN "
+            "TRIM(IFNULL(FAT, '')) <> '' AND EXISTS (SELECT 1 FROM vlm_01m m WHERE m.DOCUMENTO = TRIM(vlm_01t.FAT) AND "
+            "m.TCLIFOR = 'C' AND m.CONTO = TRIM(IFNULL(vlm_01t.CLIFOR, ''))) THEN 2 ELSE 1 END AS SENZALINEE_, "
+            "?3 <> 0 AND EXISTS (SELECT 1 FROM vlm_01m WHERE OPERAZIONE = ?3) AS NUMEROUSATO_ FROM vlm_01t "
+            "WHERE OPERAZIONE = ?1 AND TIPO = ?2");
+        h.emplace(db.openRecordset(kTestata, {t.operazione, tipo, r.numero}));
+        if (!h->EOF_()) {
+            t_.tabella = S("vlm_01t");
+            Testata x = testataDa(*h, t_.tabella, t.operazione);
+            const int senzaLinee = (*h)[S("SENZALINEE_")].toInt();
+            // The card of the counter and of a booking counts otherwise; lines naming the number
+            // of a document with none of its own start counting with its first.
+            if (!in(x.menu, {"VB", "VP"}) && senzaLinee != 2 && !(*h)[S("NUMEROUSATO_")].toBool()) {
+                aggiunte_ = std::make_shared<Aggiunte>();
+                aggiunte_->testata = std::move(x);
+                aggiunte_->senzaLinee = senzaLinee == 1;
+            }
+        }
+    }
+    if (!aggiunte_)
+        leggiCarta(h && !h->EOF_() ? &*h : nullptr);
     inCorso().push_back(k);
     attiva_ = true;
+}
+
+void DifferenzaInCorso::aggiunta(const std::vector<std::pair<QString, QVariant>>& campi) {
+    if (aggiunte_)
+        aggiunte_->linee.push_back(lineaScritta(campi));
+}
+
+bool DifferenzaInCorso::eraSenzaLinee() const { return aggiunte_ && aggiunte_->senzaLinee; }
+
+void DifferenzaInCorso::muoviAggiunte() {
+    if (!attiva_)
+        return;
+    if (!aggiunte_) {
+        muoviProprie();
+        return;
+    }
+    const std::shared_ptr<Aggiunte> a = std::move(aggiunte_);
+    const Testata& h = a->testata;
+    std::sort(a->linee.begin(), a->linee.end(), ordine);
+    // Lines of its own that the card counts by themselves, each to the cent: none linked to the
+    // document nor a collection on the customer's account, which the card counts with others.
+    const bool semplici = std::all_of(a->linee.begin(), a->linee.end(), [&](const Linea& l) {
+        return l.opermoma == h.operazione && l.tipomoma == h.tipo && l.opemagacolle == 0 &&
+               !(l.tclifor == QLatin1String("C") && !l.damagazz) && l.importo == l.importo.round(2) &&
+               l.operazione == a->linee.front().operazione;
+    });
+    std::optional<scheda::Figure> dopo, prima;
+    if (semplici) {
+        // The registration's share of the card; a card that had no line takes what the customer
+        // gave with its first.
+        Testata sola = h;
+        if (!a->senzaLinee)
+            sola.dato = Currency();
+        const scheda::Documento d{sola.tabella, sola.tipo, sola.menu, sola.clifor, sola.fat, sola.operazione, sola.dato,
+                                  !a->senzaLinee};
+        scheda::Righe righe;
+        for (const Linea& l : a->linee)
+            righe.push_back(&l);
+        dopo = scheda::figure(d, righe, [](const QString&) { return scheda::Righe(); });
+    } else {
+        // The card as it stands, and without the registration: as it stood before.
+        dopo = Scheda(db_, h).figure();
+        if (!a->linee.empty())
+            prima = Scheda(db_, h, a->linee.front().operazione).figure();
+    }
+    std::tie(prima_, pagatoPrima_) = cifre(h, prima);
+    const auto [figura, pagato] = cifre(h, dopo);
+    scrivi(h.tabella, h.operazione, h.tipo, h.differenza, h.pagato, figura, pagato);
 }
 
 void DifferenzaInCorso::muoviProprie() {

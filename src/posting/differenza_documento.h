@@ -72,8 +72,27 @@ public:
     // read once more, the others and the header as the card found them before the write.
     void muoviProprie();
 
+    // Before a write that adds to the document only the lines of one registration no line of the
+    // archive carries yet (`numero`, or 0 for one the write takes fresh), each told by `aggiunta`
+    // as written. A sale's or a credit note's card counts each registration by its own lines alone,
+    // so `muoviAggiunte`, after the write, moves the header by what the card gives of the lines
+    // added, without reading the card before or after; a card of another kind (or a number some
+    // line carries) is read before the write as by the first constructor, and moved as by
+    // `muoviProprie`. Moves once.
+    struct RegistrazioneNuova {
+        qint64 numero = 0;
+    };
+    DifferenzaInCorso(db::Database& db, const TestataBloccabile& t, RegistrazioneNuova r);
+    void aggiunta(const std::vector<std::pair<QString, QVariant>>& campi);
+    void muoviAggiunte();
+    // Whether the document had no line of its own nor any linked to it before the write (known
+    // only where the card is not read: false otherwise).
+    bool eraSenzaLinee() const;
+
 private:
     struct Carta;
+    struct Aggiunte;
+    void leggiCarta(const db::Recordset* letta);
     // The header (its table, keys and figures as read) takes what the card now gives, by what it
     // changed.
     void scrivi(const QString& tabella, qint64 operazione, const QString& tipo, vb::Currency differenza,
@@ -84,6 +103,7 @@ private:
     std::optional<vb::Currency> pagatoPrima_;
     bool attiva_ = false;
     std::shared_ptr<Carta> carta_;
+    std::shared_ptr<Aggiunte> aggiunte_;
 };
 
 // The documents whose cards the journal lines `dove` selects (bound `valori`) are on: the one

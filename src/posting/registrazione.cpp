@@ -121,8 +121,9 @@ struct RigaPropria {
     int numriga;
 };
 
+// `differenza`, when given, is told each line added to the document.
 bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContabili& o, db::Recordset& rs,
-              db::Recordset* rsIva, db::Recordset* rsTesta) {
+              db::Recordset* rsIva, db::Recordset* rsTesta, DifferenzaInCorso* differenza) {
     if (w.soloStorno) {
         // What the registration's rows hold now, not what the caller saved when it last posted:
         // another workstation may have rewritten them since.
@@ -262,6 +263,8 @@ bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContab
         } else {
             riga.inserisci(db);
             inserite = true;
+            if (differenza)
+                differenza->aggiunta(riga.campi());
         }
     };
 
@@ -295,8 +298,10 @@ bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContab
             riletto = true;
         }
         COGEcaricaOLDimporti(w.programma, a, o);
-        // What collections linked to the document settled stays on its rewritten own row.
-        partite::riallinea(db, static_cast<qint64>(vb::Val(w.operMoma)), w.tipoMoma);
+        // What collections linked to the document settled stays on its rewritten own row: a
+        // document that had no line before this registration has none.
+        if (!(differenza && differenza->eraSenzaLinee()))
+            partite::riallinea(db, static_cast<qint64>(vb::Val(w.operMoma)), w.tipoMoma);
     }
     // The caller's recordset shows the rows of the registration, as it would after adding them.
     if (!riletto && (inserite || !daEliminare.empty()))
@@ -326,18 +331,24 @@ bool REGISTRAcontabile(Registrazione& r, ArrayContabili& importi, ArrayContabili
         const qint64 documento = static_cast<qint64>(vb::Val(w.operMoma));
         std::optional<DifferenzaInCorso> differenza;
         if (w.differenzaSegue && !w.soloStorno && documento != 0 &&
-            (w.tipoContabile == QLatin1String("FTV") || w.tipoContabile == QLatin1String("FTA")))
-            differenza.emplace(db, TestataBloccabile{QString(), documento, w.tipoMoma});
+            (w.tipoContabile == QLatin1String("FTV") || w.tipoContabile == QLatin1String("FTA"))) {
+            // A new entry adds a registration of its own: the card moves by its lines alone.
+            if (w.nuoveRighe)
+                differenza.emplace(db, TestataBloccabile{QString(), documento, w.tipoMoma},
+                                   DifferenzaInCorso::RegistrazioneNuova{w.operazione});
+            else
+                differenza.emplace(db, TestataBloccabile{QString(), documento, w.tipoMoma});
+        }
         {
             // Each balance moved once by all the entry changed: a row written again as it
             // stood moves none.
             SaldiInSospeso saldi(db);
-            risultato = registra(db, w, a, o, rsCoge, rsIva, rsTesta);
+            risultato = registra(db, w, a, o, rsCoge, rsIva, rsTesta, differenza ? &*differenza : nullptr);
             saldi.scrivi();
         }
         // The entry writes the document's own lines alone, never its header's figures.
         if (differenza)
-            differenza->muoviProprie();
+            differenza->muoviAggiunte();
         t.commit();
     } catch (...) {
         // The recordsets show the archive as the rollback left it.

@@ -21,6 +21,8 @@ public:
     bool comeSu(const db::Recordset& rs) const;
     // As a new row of vlm_01m; fields not set take their defaults.
     void inserisci(db::Database& db) const;
+    // The fields set, in the order they were.
+    const std::vector<std::pair<QString, QVariant>>& campi() const { return campi_; }
 
 private:
     std::vector<std::pair<QString, QVariant>> campi_;

@@ -815,3 +815,66 @@ TEST_F(PostingRegistrazioneManuale, InvoiceEntryRowsComeFromADocument) {
     EXPECT_EQ(r.numRiga, 1);
     EXPECT_TRUE(saldiCoerenti());
 }
+
+// A new entry moves what is left to collect on its document by its own lines, whatever the
+// document held before: nothing, a book voucher, a collection on its page, a collection in the
+// journal naming its number (which starts counting with the document's first line of its own).
+TEST_F(PostingRegistrazione, ANewEntryMovesWhatIsLeftToCollectByItsOwnLines) {
+    struct Caso {
+        const char* nome;
+        const char* buono;     // TOTALEB
+        const char* incassato; // on the sale's page before the entry
+        const char* giornale;  // in the journal, naming the sale's number, before the entry
+        const char* differenza;
+        const char* pagato;
+        // The whole check where the fixture is what the program's roads leave (a voucher and a
+        // collection written here by the registration alone leave the open item to those roads).
+        bool verifica;
+    };
+    const Caso casi[] = {
+        {"nulla prima", "0", "0", "0", "134.20", "0", true},
+        {"buono", "5", "0", "0", "129.20", "0", false},
+        {"incasso sulla pagina", "0", "50", "0", "84.20", "50", false},
+        {"incasso in prima nota", "0", "0", "30", "104.20", "30", true},
+        {"buono e incasso", "5", "20", "0", "109.20", "20", false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        db().execute(QStringLiteral("DELETE FROM vlm_01m"));
+        db().execute(QStringLiteral("UPDATE vlm_cl SET SALDODARE = 0, SALDOAVERE = 0, SALDO = 0"));
+        db().execute(QStringLiteral("UPDATE vlm_con SET SALDODARE = 0, SALDOAVERE = 0, SALDO = 0"));
+        db().execute(QStringLiteral("UPDATE vlm_01t SET TOTALEB = ?, FAT = '2024/17', DIFFERENZA = 0, PAGATO = 0"),
+                     {eur(c.buono).toVariant()});
+        if (!eur(c.incassato).isZero()) {
+            Registrazione inc = incasso(QStringLiteral("ROSSI"), c.incassato);
+            ArrayContabili s;
+            ASSERT_TRUE(CR::REGISTRAcontabile(inc, importi, s, rsCoge, nullptr, &rsTesta));
+        }
+        if (!eur(c.giornale).isZero()) {
+            db().execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+                                        "DOCUMENTO, TIPORIGA) VALUES (900, 1, 'C', 'ROSSI', 'A', ?1, '2024/17', 'P'), "
+                                        "(900, 2, 'O', ?2, 'D', ?1, '2024/17', 'P')"),
+                         {eur(c.giornale).toVariant(), ctx().CONTOcassa});
+            db().execute(QStringLiteral("UPDATE vlm_cl SET SALDOAVERE = ?1, SALDO = -?1 WHERE CODICE = 'ROSSI'"),
+                         {eur(c.giornale).toVariant()});
+            db().execute(QStringLiteral("UPDATE vlm_con SET SALDODARE = ?1, SALDO = ?1 WHERE CODICE = ?2"),
+                         {eur(c.giornale).toVariant(), ctx().CONTOcassa});
+        }
+        // The header as its card stands before the entry.
+        posting::DIFFERENZAsegue(db(), {QStringLiteral("vlm_01t"), 42, QStringLiteral("VF")});
+        const auto base = posting::verifica::riferimento(db());
+        rsCoge.Requery();
+        rsTesta.Requery();
+        entrataVendita();
+        Registrazione r = vendita(true);
+        ASSERT_TRUE(CR::REGISTRAcontabile(r, importi, salvati, rsCoge, &rsIva, &rsTesta));
+        db::Recordset h = apri(QStringLiteral("SELECT DIFFERENZA, PAGATO FROM vlm_01t WHERE OPERAZIONE = 42"));
+        EXPECT_EQ(h[QStringLiteral("DIFFERENZA")].cur(), eur(c.differenza));
+        EXPECT_EQ(h[QStringLiteral("PAGATO")].cur(), eur(c.pagato));
+        EXPECT_EQ(posting::differenzaDocumento(db(), {QStringLiteral("vlm_01t"), 42, QStringLiteral("VF")}),
+                  std::optional<Currency>(eur(c.differenza)));
+        EXPECT_TRUE(saldiCoerenti());
+        if (c.verifica)
+            EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+    }
+}
