@@ -21,6 +21,10 @@
 //                       connection's page cache let go before the program and before its floor
 //   BM_FileTelematico   F5 of the fiscal-form window, then the file composed and written
 //
+// The register window's own drawing (its list drawn after F5, which falls inside F5 for a
+// session's first and inside F8 for the later ones) is left out of each key's time, as the floors
+// draw no list, and told as "disegno_ms".
+//
 //   QT_QPA_PLATFORM=offscreen bench_registri     (VELMO_BENCH_DIR: folder of the archive)
 #include "accounting/file_telematico.h"
 #include "accounting/frmRegIva.h"
@@ -38,12 +42,14 @@
 
 #include <QApplication>
 #include <QPicture>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <sqlite3.h>
 #include <vector>
 
@@ -134,6 +140,53 @@ struct Registri : bench::Azienda {
 
 std::unique_ptr<Registri> registri;
 
+// The register window's own drawing, timed apart from the keys: the list drawn after F5 is asked
+// for as the rows come (the window's update fires 5 ms after it is asked), so that it falls
+// inside F5 for a session's first (asked before the reading) and inside F8 for the later ones
+// (asked as F5 ends). The floors draw no list: each key's time leaves the window's drawing out,
+// and "disegno_ms" tells it.
+class Applicazione : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* o, QEvent* e) override {
+        if (!finestra || dentro || (e->type() != QEvent::UpdateRequest && e->type() != QEvent::Paint) || !dellaFinestra(o))
+            return QApplication::notify(o, e);
+        dentro = true;
+        const bench::Istante t0 = bench::ora();
+        const bool esito = QApplication::notify(o, e);
+        disegno += bench::msDa(t0);
+        dentro = false;
+        return esito;
+    }
+    // The window whose drawing is timed, and the milliseconds drawn since the last `preso`.
+    QWidget* finestra = nullptr;
+    double preso() { return std::exchange(disegno, 0.0); }
+
+private:
+    bool dellaFinestra(QObject* o) const {
+        if (auto* w = qobject_cast<QWidget*>(o))
+            return w->window() == finestra;
+        return o == static_cast<QObject*>(finestra->windowHandle());
+    }
+    double disegno = 0;
+    bool dentro = false;
+};
+
+Applicazione& applicazione() { return *static_cast<Applicazione*>(QCoreApplication::instance()); }
+
+// A key pressed on the register window, its time without the window's drawing; `disegno` gains it.
+double tasto(accounting::frmRegIva& f, int k, double& disegno) {
+    Applicazione& a = applicazione();
+    a.finestra = &f;
+    a.preso();
+    const bench::Istante t0 = bench::ora();
+    f.pressKey(k);
+    const double ms = bench::msDa(t0);
+    const double d = a.preso();
+    disegno += d;
+    return ms - d;
+}
+
 // The list's lines against the floor's, cell for cell.
 bool stessiRisultati(const accounting::ModelloReport& m, const std::vector<bench::floors::Riga>& righe) {
     if (m.conta() != int(righe.size())) {
@@ -153,7 +206,10 @@ bool stessiRisultati(const accounting::ModelloReport& m, const std::vector<bench
 // The whole wait against its floor round by round (the lines and their pages: "pavimento_ms",
 // "rapporto"), F5 against the lines' ("rapporto_elabora"), F8 against the pages' ("rapporto_pagine").
 void riportaRegistro(benchmark::State& state, std::vector<double>& tempi, std::vector<double>& elabora,
-                     std::vector<double>& stampa, std::vector<double>& pavimento, std::vector<double>& impaginato) {
+                     std::vector<double>& stampa, std::vector<double>& pavimento, std::vector<double>& impaginato,
+                     std::vector<double> disegno = {}) {
+    if (!disegno.empty())
+        state.counters["disegno_ms"] = bench::mediana(disegno);
     std::vector<double> intero;
     for (size_t i = 0; i < pavimento.size() && i < impaginato.size(); ++i)
         intero.push_back(pavimento[i] + impaginato[i]);
@@ -175,7 +231,7 @@ void riportaRegistro(benchmark::State& state, std::vector<double>& tempi, std::v
 void BM_RegistroIva(benchmark::State& state) {
     if (!registri)
         registri = std::make_unique<Registri>();
-    std::vector<double> tempi, elabora, stampa, pavimento, impaginato;
+    std::vector<double> tempi, elabora, stampa, pavimento, impaginato, disegno;
     bool controllato = false, pagineControllate = false;
     auto* f = forms::instance<accounting::frmRegIva>(S("frmRegIva"));
     f->T_REGISTRO = S("V");
@@ -183,13 +239,11 @@ void BM_RegistroIva(benchmark::State& state) {
     for (auto _ : state) {
         f->txtdat1->setText(S("01/01/2024"));
         f->txtdat2->setText(S("31/12/2024"));
-        const auto t0 = std::chrono::steady_clock::now();
-        f->pressKey(5);
-        elabora.push_back(bench::msDa(t0));
-        const auto t8 = std::chrono::steady_clock::now();
-        f->pressKey(8);
-        stampa.push_back(bench::msDa(t8));
-        tempi.push_back(bench::msDa(t0));
+        double d = 0;
+        elabora.push_back(tasto(*f, 5, d));
+        stampa.push_back(tasto(*f, 8, d));
+        tempi.push_back(elabora.back() + stampa.back());
+        disegno.push_back(d);
         state.PauseTiming();
         // The floor of F5, back to back with the window, its lines checked against the list's;
         // then the floor of F8, the same lines on their pages, checked against the preview's.
@@ -223,7 +277,7 @@ void BM_RegistroIva(benchmark::State& state) {
         state.ResumeTiming();
     }
     f->Unload();
-    riportaRegistro(state, tempi, elabora, stampa, pavimento, impaginato);
+    riportaRegistro(state, tempi, elabora, stampa, pavimento, impaginato, disegno);
 }
 BENCHMARK(BM_RegistroIva)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
 
@@ -236,7 +290,7 @@ void BM_RegistroAcquisti(benchmark::State& state) {
     const bool mese = state.range(0) == 1;
     const char* dal = mese ? "2024-03-01" : "2024-01-01";
     const char* al = mese ? "2024-04-01" : "2025-01-01";
-    std::vector<double> tempi, elabora, stampa, pavimento, impaginato;
+    std::vector<double> tempi, elabora, stampa, pavimento, impaginato, disegno;
     bool controllato = false;
     auto* f = forms::instance<accounting::frmRegIva>(S("frmRegIva"));
     f->T_REGISTRO = S("A");
@@ -244,13 +298,11 @@ void BM_RegistroAcquisti(benchmark::State& state) {
     for (auto _ : state) {
         f->txtdat1->setText(mese ? S("01/03/2024") : S("01/01/2024"));
         f->txtdat2->setText(mese ? S("31/03/2024") : S("31/12/2024"));
-        const auto t0 = std::chrono::steady_clock::now();
-        f->pressKey(5);
-        elabora.push_back(bench::msDa(t0));
-        const auto t8 = std::chrono::steady_clock::now();
-        f->pressKey(8);
-        stampa.push_back(bench::msDa(t8));
-        tempi.push_back(bench::msDa(t0));
+        double d = 0;
+        elabora.push_back(tasto(*f, 5, d));
+        stampa.push_back(tasto(*f, 8, d));
+        tempi.push_back(elabora.back() + stampa.back());
+        disegno.push_back(d);
         state.PauseTiming();
         std::vector<bench::floors::Riga> righe;
         const auto t1 = std::chrono::steady_clock::now();
@@ -273,7 +325,7 @@ void BM_RegistroAcquisti(benchmark::State& state) {
         state.ResumeTiming();
     }
     f->Unload();
-    riportaRegistro(state, tempi, elabora, stampa, pavimento, impaginato);
+    riportaRegistro(state, tempi, elabora, stampa, pavimento, impaginato, disegno);
 }
 BENCHMARK(BM_RegistroAcquisti)->Arg(0)->Arg(1)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
 
@@ -306,13 +358,12 @@ int giroASe(const QString& giro, const QString& cartella) {
     bench::apriFinestra(*f);
     // The window drawn and its dates typed long before a user presses F5.
     bench::finito();
-    auto elabora = [f](const Mese& m) {
+    double disegno = 0;
+    auto elabora = [f, &disegno](const Mese& m) {
         f->txtdat1->setText(m.primo);
         f->txtdat2->setText(m.ultimo);
         bench::finito();
-        const bench::Istante t0 = bench::ora();
-        f->pressKey(5);
-        return bench::msDa(t0);
+        return tasto(*f, 5, disegno);
     };
     auto lettura = [&a](const Mese& m, std::vector<bench::floors::Riga>& righe) {
         const bench::Istante t1 = bench::ora();
@@ -323,11 +374,11 @@ int giroASe(const QString& giro, const QString& cartella) {
     double primo = 0, secondo = 0;
     if (giro == QLatin1String("primo")) {
         primo = elabora(mese(3));
-        const bench::Istante t8 = bench::ora();
-        f->pressKey(8);
-        secondo = bench::msDa(t8);
+        secondo = tasto(*f, 8, disegno);
         if (printing::anteprima().run.NUMEROpagine < 1)
             return 1;
+        bench::giroRiporta({primo, secondo, disegno});
+        return 0;
     } else if (giro == QLatin1String("primo-pavimento")) {
         std::vector<bench::floors::Riga> righe;
         primo = lettura(mese(3), righe);
@@ -357,12 +408,14 @@ int giroASe(const QString& giro, const QString& cartella) {
 }
 
 // A round in a process of its own: its two times, false when it failed.
-bool giroFiglio(const QString& giro, double& primo, double& secondo) {
+bool giroFiglio(const QString& giro, double& primo, double& secondo, double* disegno = nullptr) {
     const std::vector<double> t = bench::giroFiglio(giro, registri->cartella());
-    if (t.size() != 2)
+    if (t.size() != 2 && t.size() != 3)
         return false;
     primo = t[0];
     secondo = t[1];
+    if (disegno)
+        *disegno = t.size() == 3 ? t[2] : 0;
     return true;
 }
 
@@ -373,10 +426,10 @@ void BM_RegistroAcquistiPrimo(benchmark::State& state) {
     if (!registri)
         registri = std::make_unique<Registri>();
     registri->db->execute(S("PRAGMA wal_checkpoint(TRUNCATE)"));
-    std::vector<double> tempi, elabora, stampa, pavimento, impaginato;
+    std::vector<double> tempi, elabora, stampa, pavimento, impaginato, disegno;
     for (auto _ : state) {
-        double f5 = 0, f8 = 0, righe = 0, pagine = 0;
-        if (!giroFiglio(S("primo"), f5, f8) || !giroFiglio(S("primo-pavimento"), righe, pagine)) {
+        double f5 = 0, f8 = 0, righe = 0, pagine = 0, d = 0;
+        if (!giroFiglio(S("primo"), f5, f8, &d) || !giroFiglio(S("primo-pavimento"), righe, pagine)) {
             state.SkipWithError("un giro del registro o del pavimento non si e' concluso");
             break;
         }
@@ -385,8 +438,9 @@ void BM_RegistroAcquistiPrimo(benchmark::State& state) {
         tempi.push_back(f5 + f8);
         pavimento.push_back(righe);
         impaginato.push_back(pagine);
+        disegno.push_back(d);
     }
-    riportaRegistro(state, tempi, elabora, stampa, pavimento, impaginato);
+    riportaRegistro(state, tempi, elabora, stampa, pavimento, impaginato, disegno);
 }
 BENCHMARK(BM_RegistroAcquistiPrimo)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
 
@@ -447,7 +501,7 @@ BENCHMARK(BM_FileTelematico)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     bench::finestreFuoriSchermo();
-    QApplication app(argc, argv);
+    Applicazione app(argc, argv);
     if (const QString giro = bench::giroChiesto(); !giro.isEmpty())
         return giroASe(giro, bench::archivioDelGiro());
     const int esito = bench::eseguiBenchmark(argc, argv);
