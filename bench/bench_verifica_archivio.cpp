@@ -1,15 +1,20 @@
 // The archive check (the judge every posting test, the random operations and the walks run
-// after each step) on the large archive of a shop's year, its counters and balances rebuilt
-// from its rows first; the archive passes the check, the VAT registers' included, or nothing is
-// timed. Reported: the median and p90 of the whole check in ms, "differenze", the
-// figures it found not adding up (0 expected), the ms of each part kept in a file of its own
-// (ms_incassi, ms_prese, ms_ddt, ms_stati, ms_partite): each reads by index, once over its tables; the VAT registers' checks
-// the program adds to it, on the whole archive (ms_registri), and the check of a day of the last
-// 100 and the last 1 000 operations, without them and with them (ms_giorno100_senza_registri,
-// ms_giorno1000_senza_registri, ms_giorno100, ms_giorno1000): its cost follows the day.
+// after each step) on the large archive of a shop's year, at its size (1) and four times as long
+// over the same articles and customers (4), its counters and balances rebuilt from its rows
+// first; the archive passes the check, the VAT registers' included, and the floor of its sums
+// finds nothing, or nothing is timed. Reported: the whole check against the floor of the same
+// sums written straight on SQLite (floors::verificaArchivio), in the same rounds: mediana_ms,
+// pavimento_ms, rapporto; "differenze", what the check found (0); the ms of each part kept in a
+// file of its own (ms_incassi, ms_prese, ms_ddt, ms_stati, ms_partite); the VAT registers' checks
+// the program adds to it, on the whole archive (ms_registri); the check of a day of the last 100
+// and the last 1 000 operations with the registers, as the night runs it with the memory of the
+// nights before (ms_notte100, ms_notte1000, the median of the rounds) and alone, every touched
+// article and account read whole (ms_giorno100, ms_giorno1000): its cost follows the day.
 //
-//   bench_verifica_archivio      (VELMO_BENCH_DIR: folder of the archive; VELMO_BENCH_GIRI rounds;
-//                                VELMO_BENCH_REGOLE=1 lists every figure found, one line each)
+//   bench_verifica_archivio      (VELMO_BENCH_DIR: folder of the archive; VELMO_BENCH_ARCHIVIO:
+//                                folder where the archives made are kept and opened again;
+//                                VELMO_BENCH_GIRI rounds; VELMO_BENCH_REGOLE=1 lists every figure
+//                                found, one line each)
 #include "accounting/verifica_registri.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -89,18 +94,29 @@ void VerificaArchivioGrande(benchmark::State& state) {
         }
     }
     auto precedenti = dialogs::setProvider(std::make_unique<bench::Risposte>());
-    std::vector<double> ms;
+    {
+        std::vector<std::string> pavimento;
+        bench::floors::verificaArchivio(db->handle(), pavimento);
+        if (!pavimento.empty()) {
+            for (size_t i = 0; i < pavimento.size() && i < 20; ++i)
+                std::cerr << "pavimento: " << pavimento[i] << std::endl;
+            state.SkipWithError("il pavimento trova differenze");
+            return;
+        }
+    }
+    std::vector<double> ms, tempiPavimento;
     size_t differenze = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         const std::vector<posting::verifica::Violazione> v = posting::verifica::verificaArchivio(*db);
         ms.push_back(bench::msDa(t0));
         differenze = v.size();
-        // One line of each rule found, the first time.
-        std::map<QString, size_t> regole;
-        for (const posting::verifica::Violazione& x : v)
-            if (regole[x.tabella + QLatin1Char(' ') + x.voce]++ == 0 && ms.size() == 1)
-                std::cerr << x.testo().toStdString() << std::endl;
+        state.PauseTiming();
+        std::vector<std::string> pavimento;
+        const auto t1 = std::chrono::steady_clock::now();
+        bench::floors::verificaArchivio(db->handle(), pavimento);
+        tempiPavimento.push_back(bench::msDa(t1));
+        state.ResumeTiming();
     }
     state.counters["differenze"] = double(differenze);
     using Parte = std::vector<posting::verifica::Violazione> (*)(db::Database&);
@@ -109,6 +125,11 @@ void VerificaArchivioGrande(benchmark::State& state) {
                                                    {"ms_ddt", [](db::Database& d) { return posting::verifica::verificaDdtFatturati(d); }},
                                                    {"ms_stati", [](db::Database& d) { return posting::verifica::verificaStati(d); }},
                                                    {"ms_partite", [](db::Database& d) { return posting::verifica::verificaPartite(d); }}};
+    for (const auto& [nome, parte] : parti) {
+        const auto t0 = std::chrono::steady_clock::now();
+        parte(*db);
+        state.counters[nome] = bench::msDa(t0);
+    }
     {
         const auto t0 = std::chrono::steady_clock::now();
         accounting::verificaRegistri(*db);
@@ -116,8 +137,10 @@ void VerificaArchivioGrande(benchmark::State& state) {
         state.counters["ms_registri"] = bench::msDa(t0);
     }
     {
-        // A day's documents, judged as the night judges a day: the last 100 operations and the
-        // last 1 000, without the registers, then with them. Its cost follows the day.
+        // A day's documents, judged as the night judges a day, the VAT registers with them: the
+        // last 100 operations and the last 1 000, with what the nights before read of their
+        // articles and accounts, and alone.
+        accounting::installaVerificaRegistri();
         auto giorno = [&](int n) {
             posting::verifica::Portata p;
             for (db::Recordset rs = db->openRecordset(
@@ -127,32 +150,34 @@ void VerificaArchivioGrande(benchmark::State& state) {
             return p;
         };
         const posting::verifica::Riferimento nessuno;
-        auto tempo = [&](const posting::verifica::Portata& p) {
-            const auto t0 = std::chrono::steady_clock::now();
-            posting::verifica::verificaArchivio(*db, nessuno, p);
-            return bench::msDa(t0);
-        };
-        const posting::verifica::Portata cento = giorno(100), mille = giorno(1000);
-        state.counters["ms_giorno100_senza_registri"] = tempo(cento);
-        state.counters["ms_giorno1000_senza_registri"] = tempo(mille);
-        accounting::installaVerificaRegistri();
-        state.counters["ms_giorno100"] = tempo(cento);
-        state.counters["ms_giorno1000"] = tempo(mille);
-    }
-    for (const auto& [nome, parte] : parti) {
-        const auto t0 = std::chrono::steady_clock::now();
-        parte(*db);
-        state.counters[nome] = bench::msDa(t0);
+        const int giri = bench::giri(5);
+        for (const auto& [n, nome] : {std::pair{100, "100"}, std::pair{1000, "1000"}}) {
+            const posting::verifica::Portata p = giorno(n);
+            std::vector<double> soli, notti;
+            posting::verifica::Memoria memoria;
+            posting::verifica::verificaArchivio(*db, nessuno, p, memoria); // the night before
+            for (int g = 0; g < giri; ++g) {
+                auto t0 = std::chrono::steady_clock::now();
+                posting::verifica::verificaArchivio(*db, nessuno, p);
+                soli.push_back(bench::msDa(t0));
+                t0 = std::chrono::steady_clock::now();
+                if (!posting::verifica::verificaArchivio(*db, nessuno, p, memoria).empty())
+                    state.SkipWithError("la notte trova differenze");
+                notti.push_back(bench::msDa(t0));
+            }
+            state.counters[std::string("ms_giorno") + nome] = bench::mediana(soli);
+            state.counters[std::string("ms_notte") + nome] = bench::mediana(notti);
+        }
     }
     if (qEnvironmentVariableIsSet("VELMO_BENCH_REGOLE"))
         for (const posting::verifica::Violazione& x : posting::verifica::verificaArchivio(*db))
             std::cerr << (x.tabella + QLatin1Char(' ') + x.voce).toStdString() << std::endl;
-    bench::riporta(state, ms);
+    bench::riporta(state, ms, tempiPavimento);
     dialogs::setProvider(std::move(precedenti));
     c.DBazienda.reset();
     db->close();
 }
-BENCHMARK(VerificaArchivioGrande)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(3))->UseRealTime();
+BENCHMARK(VerificaArchivioGrande)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(3))->UseRealTime();
 
 } // namespace
 

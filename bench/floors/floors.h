@@ -59,4 +59,9 @@ void rapportoVendite(sqlite3* db, const char* dal, const char* al, std::vector<R
 enum class Indice { Vendite, AcquistiData, AcquistiTipo };
 void registroIva(sqlite3* db, const char* dal, const char* al, std::vector<Riga>& righe, Indice indice = Indice::Vendite);
 
+// The archive check's sums on the benchmarks' large archive (bench_verifica_archivio), each
+// family's figures summed and grouped by the engine and compared with what is stored: one line in
+// `differenze` for each figure that does not add up (none on the archive as generated).
+void verificaArchivio(sqlite3* db, std::vector<std::string>& differenze);
+
 } // namespace velmo::bench::floors

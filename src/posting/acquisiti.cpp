@@ -437,8 +437,8 @@ std::vector<PresaDaiSegni> preseDaiSegni(db::Database& db, const std::set<qint64
     for (const Sorgente& sorg : sorgenti) {
         for (db::Recordset r = db.openRecordset(
                  QStringLiteral("SELECT R.OPERAZIONE, R.TIPO, R.NUMRIG, R.CODICE, IFNULL(R.QUA, 0) AS QUA, R.OPE_ACQU, "
-                                "UPPER(TRIM(IFNULL(R.TQUA, ''))) AS TQUA FROM %1 R WHERE UPPER(IFNULL(R.TEST_ACQU, '')) = 'S' "
-                                "AND IFNULL(R.OPE_ACQU, 0) NOT IN (0, R.OPERAZIONE) AND IFNULL(R.OPEFATDIF, 0) IN (0, "
+                                "UPPER(TRIM(IFNULL(R.TQUA, ''))) AS TQUA FROM %1 R WHERE IFNULL(R.OPE_ACQU, 0) NOT IN (0, R.OPERAZIONE) "
+                                "AND UPPER(IFNULL(R.TEST_ACQU, '')) = 'S' AND IFNULL(R.OPEFATDIF, 0) IN (0, "
                                 "R.OPE_ACQU) AND IFNULL(R.CODICE, '') <> '' AND IFNULL(R.OPE_AP, 0) = 0%2 AND NOT EXISTS "
                                 "(SELECT 1 FROM vlm_acquisiti A WHERE A.OPESORG = R.OPERAZIONE AND A.TIPO = R.TIPO AND "
                                 "A.OPERAZIONE = R.OPE_ACQU AND UPPER(TRIM(A.ARKIVIO)) = '%3')")

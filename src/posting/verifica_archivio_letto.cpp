@@ -1,11 +1,13 @@
-// The shared reading of the archive check: the VAT codes (vlm_alt), the articles (vlm_art), the
-// headers and rows of the documents and delivery notes (vlm_01t/vlm_01c, vlm_01tb/vlm_01cb) and
-// what the acquisitions took of each row (vlm_acquisiti), read once; with a scope, the scope
-// extended to what it leads to through the journal (vlm_01m) and the rows, and the articles
-// whose every row is read. What the families tell of a row or a header alike is here too.
+// The shared reading of the archive check: the VAT codes (vlm_alt), the articles (vlm_art) and the
+// takes the rows' marks tell, read once; with a scope, the scope extended to what it leads to
+// through the journal (vlm_01m) and the rows, and for the memory of the scopes the rows of its
+// documents and articles with what the acquisitions took of each (vlm_acquisiti). A document or an
+// article read whole, for a family that judges it one by one. What the families tell of a row or a
+// header alike is here too.
 #include "posting/verifica_archivio_letto.h"
 
 #include "platform/context.h"
+#include "platform/db_cursor.h"
 #include "posting/riga_magazzino.h"
 #include "posting/tipi_movimento.h"
 #include "posting/verifica_lettura.h"
@@ -26,10 +28,21 @@ ArchivioLetto::ArchivioLetto(db::Database& d, const Portata* p, Memoria* memoria
     }
     if (scelta)
         estendiPortata();
+    acquisizioni = db.tableExists(S("vlm_acquisiti"));
+    // The takes the rows' marks tell and no record holds (an archive from before the record, or
+    // imported): read as the record would have them.
+    preseDaiSegni = acquisiti::preseDaiSegni(db, scelta ? &portata.operazioni : nullptr);
+    for (const acquisiti::PresaDaiSegni& p : preseDaiSegni) {
+        presaDaSegni[{p.righe, p.operazione, p.tipo, p.numrig}] = p.presa;
+        scrittaDaSegni.insert({p.righePresa, p.presa, p.tipo, p.rigaPresa});
+    }
     leggiCodiciIva();
     leggiArticoli();
     scegliArticoliInteri();
-    leggiDocumenti();
+    // The families sum the rows in the engine; the memory of the stock counters takes each
+    // document's part of the scope's articles from the rows themselves.
+    if (mem)
+        leggiDocumenti();
 }
 
 QString ArchivioLetto::dove(const QString& colonna) const { return S(" WHERE ") + inElenco(colonna); }
@@ -68,11 +81,11 @@ void ArchivioLetto::leggiCodiciIva() {
 }
 
 void ArchivioLetto::leggiArticoli() {
-    db::Recordset rs = scelta ? db.openRecordset(S("SELECT CODICE, CODIVA, TART FROM vlm_art") + dove(S("CODICE")),
-                                                 {valoriJson(portata.articoli)})
-                              : db.openRecordset(S("SELECT CODICE, CODIVA, TART FROM vlm_art"));
-    for (; !rs.EOF_(); rs.MoveNext())
-        articoli.insert(rs[S("CODICE")].str().toUpper(), {rs[S("CODIVA")].str(), rs[S("TART")].str().toUpper()});
+    db::Cursor rs(db.shared_from_this(), S("SELECT CODICE, CODIVA, TART FROM vlm_art") + (scelta ? dove(S("CODICE")) : QString()),
+                  scelta ? QVariantList{valoriJson(portata.articoli)} : QVariantList{});
+    articoli.reserve(qsizetype(scelta ? portata.articoli.size() : 1024));
+    while (rs.next())
+        articoli.insert(rs.text(0).toUpper(), {rs.text(1), rs.text(2).toUpper()});
 }
 
 void ArchivioLetto::scegliArticoliInteri() {
@@ -163,7 +176,186 @@ private:
     int pr_[std::size(kRiga)];
 };
 
+QString colonneTestata(db::Database& db, const QString& tabella) {
+    return colonne(db, tabella,
+                   {"OPERAZIONE", "TIPO", "CLIFOR", "MENUPROV", "CODIVA", "FAT", "SEZIONALE", "BOLLA", "SCODE", "DATA",
+                    "DATAFAT", "DATABOLLA", "OPERCO", "OPE_AP", "SCONTO", "SPESETRA", "SPESEFAT", "SPESEESE", "TCONAI",
+                    "ARTICV", "TOTALEL", "ARTICP", "TOTALEP", "ARTICVU", "TOTALEVU", "ARTICAU", "TOTALEAU", "ARTICDU",
+                    "TOTALEDU", "ARTICPU", "TOTALEPU", "SEZIONALEBOLLA"});
+}
+
+// A stored header as the check reads it, from a statement over the columns of colonneTestata.
+class LettoreTestate {
+public:
+    LettoreTestate(const db::Recordset& h, const QString& tabella) : h_(h), tabella_(tabella) {
+        for (size_t k = 0; k < std::size(kTestata); ++k)
+            ph_[k] = posizione(h, kTestata[k]);
+        for (size_t k = 0; k < std::size(kTotali); ++k)
+            pt_[k] = posizione(h, kTotali[k]);
+    }
+    Testata testata() const {
+        Testata t;
+        t.tabella = tabella_;
+        t.operazione = th(0).toLong();
+        t.tipo = th(1).str();
+        t.clifor = th(2).str();
+        t.menuprov = th(3).str().trimmed().toUpper();
+        t.codiva = th(4).str();
+        t.fat = th(5).str().trimmed();
+        t.sezionale = th(6).str().trimmed().toUpper();
+        t.bolla = th(7).str().trimmed();
+        t.scode = th(8).str().toUpper() == QLatin1String("S");
+        t.data = th(9).date();
+        t.datafat = th(10).date();
+        t.databolla = th(11).date();
+        t.operco = th(12).toLong();
+        t.opeAp = th(13).toLong();
+        t.sconto = th(14).cur();
+        t.spesetra = th(15).cur();
+        t.spesefat = th(16).cur();
+        t.speseese = th(17).cur();
+        t.tconai = th(18).cur();
+        // Numbered in its section as the numbering reads it: empty is section 0.
+        t.sezionaleBolla = QString::number(ph_[19] >= 0 ? qint64(vb::Val(th(19).str())) : 0);
+        for (size_t k = 0; k < std::size(kTotali); ++k)
+            t.totali[S(kTotali[k])] = campo(h_, pt_[k], kTotali[k]).cur();
+        return t;
+    }
+
+private:
+    static constexpr const char* kTestata[] = {"OPERAZIONE", "TIPO",     "CLIFOR",    "MENUPROV", "CODIVA",
+                                               "FAT",        "SEZIONALE", "BOLLA",    "SCODE",    "DATA",
+                                               "DATAFAT",    "DATABOLLA", "OPERCO",   "OPE_AP",   "SCONTO",
+                                               "SPESETRA",   "SPESEFAT",  "SPESEESE", "TCONAI",   "SEZIONALEBOLLA"};
+    db::FieldValue th(int k) const { return campo(h_, ph_[k], kTestata[k]); }
+    const db::Recordset& h_;
+    QString tabella_;
+    int ph_[std::size(kTestata)];
+    int pt_[std::size(kTotali)];
+};
+
+// What the acquisitions in `a` (a statement over vlm_acquisiti) tell of the rows `righe`: the
+// rows written by taking a delivery note's row (their stock movement was taken back: the note
+// stands for the goods), what was taken in part off each source row, what was taken whole, and
+// what a consignment source's header gained.
+// What every reading of the acquisitions reads of each.
+const char* const kAcquisizioni = "SELECT OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, INTERA, "
+                                  "SCRITTA, IFNULL(TOLTA, 0) AS TOLTA FROM vlm_acquisiti";
+
+void applicaAcquisizioni(db::Recordset& a, const std::vector<acquisiti::PresaDaiSegni>& segni, std::vector<Riga>& righe,
+                         std::map<std::pair<QString, QString>, vb::Currency>& totaleConsegna) {
+    // The rows by their key, made only when some row was acquired.
+    QHash<QString, Riga*> perChiave;
+    if (!a.EOF_() || !segni.empty()) {
+        perChiave.reserve(qsizetype(righe.size()));
+        for (Riga& x : righe)
+            perChiave[x.tabella + QLatin1Char('|') + chiaveOp(x.operazione, x.tipo) + QLatin1Char('|') +
+                      QString::number(x.numrig)] = &x;
+    }
+    for (; !a.EOF_(); a.MoveNext()) {
+        const QString tipo = a[S("TIPO")].str();
+        const QString cosa = a[S("COSA")].str().trimmed().toUpper();
+        const bool scritta = a[S("SCRITTA")].toBool();
+        const QString sorgente = a[S("ARKIVIO")].str().trimmed().toUpper() == QLatin1String("VLM_01T") ? S("vlm_01c")
+                                                                                                       : S("vlm_01cb");
+        const QString testataSorgente = sorgente == QLatin1String("vlm_01c") ? S("vlm_01t") : S("vlm_01tb");
+        // Written into an invoice or into another delivery note.
+        if (scritta && in(cosa, {"DDT", "DDTVEN"}))
+            for (const char* presso : {"vlm_01c|", "vlm_01cb|"}) {
+                auto it = perChiave.find(QLatin1String(presso) + chiaveOp(a[S("OPERAZIONE")].toLong(), tipo) +
+                                         QLatin1Char('|') + a[S("NUMRIG")].str());
+                if (it != perChiave.end())
+                    it.value()->presaDaDdt = true;
+            }
+        if (in(cosa, {"DDT", "DDTVEN"}) && !a[S("INTERA")].toBool()) {
+            auto it = perChiave.find(sorgente + QLatin1Char('|') + chiaveOp(a[S("OPESORG")].toLong(), tipo) +
+                                     QLatin1Char('|') + a[S("RIGASORG")].str());
+            if (it != perChiave.end())
+                it.value()->presaInParte += a[S("QUA")].cur();
+        }
+        if (in(cosa, {"DDT", "DDTVEN", "CONTO"}) && a[S("INTERA")].toBool()) {
+            auto it = perChiave.find(sorgente + QLatin1Char('|') + chiaveOp(a[S("OPESORG")].toLong(), tipo) +
+                                     QLatin1Char('|') + a[S("RIGASORG")].str());
+            if (it != perChiave.end())
+                it.value()->toltaDa = a[S("OPERAZIONE")].toLong();
+        }
+        if (cosa == QLatin1String("CONTO") && scritta)
+            totaleConsegna[{testataSorgente, chiaveOp(a[S("OPESORG")].toLong(), tipo)}] += a[S("IMPORTO")].cur();
+        if (cosa == QLatin1String("COPIA") && a[S("INTERA")].toBool() && a[S("TOLTA")].toBool() &&
+            sorgente == QLatin1String("vlm_01cb")) {
+            auto it = perChiave.find(sorgente + QLatin1Char('|') + chiaveOp(a[S("OPESORG")].toLong(), tipo) +
+                                     QLatin1Char('|') + a[S("RIGASORG")].str());
+            if (it != perChiave.end())
+                it.value()->copiataTolta = true;
+        }
+    }
+    // The takes the rows' marks tell and no record holds (an archive from before the record, or
+    // imported): read as the record would have them.
+    for (const acquisiti::PresaDaiSegni& p : segni) {
+        auto t = perChiave.find(p.righePresa + QLatin1Char('|') + chiaveOp(p.presa, p.tipo) + QLatin1Char('|') +
+                                QString::number(p.rigaPresa));
+        if (t != perChiave.end())
+            t.value()->presaDaDdt = true;
+        auto o = perChiave.find(p.righe + QLatin1Char('|') + chiaveOp(p.operazione, p.tipo) + QLatin1Char('|') +
+                                QString::number(p.numrig));
+        if (o != perChiave.end())
+            o.value()->toltaDa = p.presa;
+    }
+}
+
 } // namespace
+
+std::unique_ptr<DocumentoLetto> leggiDocumento(db::Database& db, const std::vector<acquisiti::PresaDaiSegni>& segni,
+                                               const QString& tabella, qint64 operazione, const QString& tipo) {
+    auto d = std::make_unique<DocumentoLetto>();
+    db::Recordset h = db.openRecordset(
+        S("SELECT %1 FROM %2 WHERE OPERAZIONE = ? AND TIPO = ?").arg(colonneTestata(db, tabella), tabella), {operazione, tipo});
+    const LettoreTestate lettore(h, tabella);
+    bool trovata = false;
+    for (; !h.EOF_(); h.MoveNext()) {
+        Testata t = lettore.testata();
+        if (t.operazione == operazione && t.tipo == tipo) {
+            d->testata = t;
+            trovata = true;
+        }
+    }
+    if (!trovata)
+        return nullptr;
+    d->righe = righeDelDocumento(db, tabella, operazione, tipo);
+    if (db.tableExists(S("vlm_acquisiti"))) {
+        // What took a row of it, or took from one, as a scoped reading of its operation finds it.
+        db::Recordset a = db.openRecordset(S(kAcquisizioni) + S(" WHERE ") +
+                                               inElenchi(S("rowid"), S("vlm_acquisiti"), {"OPERAZIONE", "OPESORG"}),
+                                           {valoriJson(std::set<qint64>{operazione}), valoriJson(std::set<qint64>{operazione})});
+        applicaAcquisizioni(a, segni, d->righe, d->totaleConsegna);
+        d->acquisizioni = true;
+    }
+    for (const Riga& x : d->righe)
+        d->testata.righe.push_back(&x);
+    return d;
+}
+
+std::vector<Riga> righeDellArticolo(db::Database& db, const std::vector<acquisiti::PresaDaiSegni>& segni,
+                                    const QString& nomeRighe, const QString& codice) {
+    std::vector<Riga> out;
+    db::Recordset c = db.openRecordset(
+        S("SELECT %1 FROM %2 WHERE CODICE = ? ORDER BY OPERAZIONE, TIPO, NUMRIG").arg(colonneRighe(db, nomeRighe), nomeRighe),
+        {codice});
+    const LettoreRighe lettore(c, nomeRighe);
+    std::set<qint64> lette;
+    for (; !c.EOF_(); c.MoveNext()) {
+        out.push_back(lettore.riga());
+        lette.insert(out.back().operazione);
+    }
+    if (!out.empty() && db.tableExists(S("vlm_acquisiti"))) {
+        db::Recordset a = db.openRecordset(S(kAcquisizioni) + S(" WHERE ") +
+                                               inElenchi(S("rowid"), S("vlm_acquisiti"), {"OPERAZIONE", "OPESORG"}),
+                                           {valoriJson(lette), valoriJson(lette)});
+        std::map<std::pair<QString, QString>, vb::Currency> consegna;
+        applicaAcquisizioni(a, segni, out, consegna);
+    }
+    return out;
+}
 
 std::vector<Riga> righeDelDocumento(db::Database& db, const QString& tabella, qint64 operazione, const QString& tipo) {
     const QString nomeRighe = tabella == QLatin1String("vlm_01t") ? S("vlm_01c") : S("vlm_01cb");
@@ -183,55 +375,13 @@ std::vector<Riga> righeDelDocumento(db::Database& db, const QString& tabella, qi
 
 void ArchivioLetto::leggiDocumenti() {
     for (const auto& [testata, nomeRighe] : {std::pair{"vlm_01t", "vlm_01c"}, std::pair{"vlm_01tb", "vlm_01cb"}}) {
-        db::Recordset h = db.openRecordset(
-            S("SELECT %1 FROM %2")
-                .arg(colonne(db, S(testata),
-                             {"OPERAZIONE", "TIPO", "CLIFOR", "MENUPROV", "CODIVA", "FAT", "SEZIONALE", "BOLLA", "SCODE",
-                              "DATA", "DATAFAT", "DATABOLLA", "OPERCO", "OPE_AP", "SCONTO", "SPESETRA", "SPESEFAT",
-                              "SPESEESE", "TCONAI", "ARTICV", "TOTALEL", "ARTICP", "TOTALEP", "ARTICVU", "TOTALEVU",
-                              "ARTICAU", "TOTALEAU", "ARTICDU", "TOTALEDU", "ARTICPU", "TOTALEPU", "SEZIONALEBOLLA"}),
-                     S(testata)) +
-                (scelta ? dove(S("OPERAZIONE")) : QString()),
-            scelta ? QVariantList{valoriJson(portata.operazioni)} : QVariantList{});
+        db::Recordset h = db.openRecordset(S("SELECT %1 FROM %2").arg(colonneTestata(db, S(testata)), S(testata)) +
+                                               (scelta ? dove(S("OPERAZIONE")) : QString()),
+                                           scelta ? QVariantList{valoriJson(portata.operazioni)} : QVariantList{});
         // The loops read every header and row: each column is found once.
-        static const char* const kTestata[] = {"OPERAZIONE", "TIPO",     "CLIFOR",    "MENUPROV", "CODIVA",
-                                               "FAT",        "SEZIONALE", "BOLLA",    "SCODE",    "DATA",
-                                               "DATAFAT",    "DATABOLLA", "OPERCO",   "OPE_AP",   "SCONTO",
-                                               "SPESETRA",   "SPESEFAT",  "SPESEESE", "TCONAI",
-                                               "SEZIONALEBOLLA"};
-        int ph[std::size(kTestata)];
-        for (size_t k = 0; k < std::size(kTestata); ++k)
-            ph[k] = posizione(h, kTestata[k]);
-        int pt[std::size(kTotali)];
-        for (size_t k = 0; k < std::size(kTotali); ++k)
-            pt[k] = posizione(h, kTotali[k]);
-        auto th = [&](int k) { return campo(h, ph[k], kTestata[k]); };
+        const LettoreTestate lettoreT(h, S(testata));
         for (; !h.EOF_(); h.MoveNext()) {
-            Testata t;
-            t.tabella = S(testata);
-            t.operazione = th(0).toLong();
-            t.tipo = th(1).str();
-            t.clifor = th(2).str();
-            t.menuprov = th(3).str().trimmed().toUpper();
-            t.codiva = th(4).str();
-            t.fat = th(5).str().trimmed();
-            t.sezionale = th(6).str().trimmed().toUpper();
-            t.bolla = th(7).str().trimmed();
-            t.scode = th(8).str().toUpper() == QLatin1String("S");
-            t.data = th(9).date();
-            t.datafat = th(10).date();
-            t.databolla = th(11).date();
-            t.operco = th(12).toLong();
-            t.opeAp = th(13).toLong();
-            t.sconto = th(14).cur();
-            t.spesetra = th(15).cur();
-            t.spesefat = th(16).cur();
-            t.speseese = th(17).cur();
-            t.tconai = th(18).cur();
-            // Numbered in its section as the numbering reads it: empty is section 0.
-            t.sezionaleBolla = QString::number(ph[19] >= 0 ? qint64(vb::Val(th(19).str())) : 0);
-            for (size_t k = 0; k < std::size(kTotali); ++k)
-                t.totali[S(kTotali[k])] = campo(h, pt[k], kTotali[k]).cur();
+            Testata t = lettoreT.testata();
             testate[{t.tabella, chiaveOp(t.operazione, t.tipo)}] = t;
         }
         const QString scelte = colonneRighe(db, S(nomeRighe));
@@ -283,68 +433,10 @@ void ArchivioLetto::leggiAcquisizioni() {
         for (const Riga& x : righe)
             lette.insert(x.operazione);
     db::Recordset a = db.openRecordset(
-        S("SELECT OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, INTERA, SCRITTA, "
-          "IFNULL(TOLTA, 0) AS TOLTA FROM vlm_acquisiti") +
+        S(kAcquisizioni) +
             (scelta ? S(" WHERE ") + inElenchi(S("rowid"), S("vlm_acquisiti"), {"OPERAZIONE", "OPESORG"}) : QString()),
         scelta ? QVariantList{valoriJson(lette), valoriJson(lette)} : QVariantList{});
-    // The takes the rows' marks tell and no record holds (an archive from before the record, or
-    // imported): read as the record would have them.
-    preseDaiSegni = acquisiti::preseDaiSegni(db, scelta ? &portata.operazioni : nullptr);
-    // The rows by their key, made only when some row was acquired.
-    QHash<QString, Riga*> perChiave;
-    if (!a.EOF_() || !preseDaiSegni.empty()) {
-        perChiave.reserve(qsizetype(righe.size()));
-        for (Riga& x : righe)
-            perChiave[x.tabella + QLatin1Char('|') + chiaveOp(x.operazione, x.tipo) + QLatin1Char('|') +
-                      QString::number(x.numrig)] = &x;
-    }
-    for (; !a.EOF_(); a.MoveNext()) {
-        const QString tipo = a[S("TIPO")].str();
-        const QString cosa = a[S("COSA")].str().trimmed().toUpper();
-        const bool scritta = a[S("SCRITTA")].toBool();
-        const QString sorgente = a[S("ARKIVIO")].str().trimmed().toUpper() == QLatin1String("VLM_01T") ? S("vlm_01c")
-                                                                                                       : S("vlm_01cb");
-        const QString testataSorgente = sorgente == QLatin1String("vlm_01c") ? S("vlm_01t") : S("vlm_01tb");
-        // Written into an invoice or into another delivery note.
-        if (scritta && in(cosa, {"DDT", "DDTVEN"}))
-            for (const char* presso : {"vlm_01c|", "vlm_01cb|"}) {
-                auto it = perChiave.find(QLatin1String(presso) + chiaveOp(a[S("OPERAZIONE")].toLong(), tipo) +
-                                         QLatin1Char('|') + a[S("NUMRIG")].str());
-                if (it != perChiave.end())
-                    it.value()->presaDaDdt = true;
-            }
-        if (in(cosa, {"DDT", "DDTVEN"}) && !a[S("INTERA")].toBool()) {
-            auto it = perChiave.find(sorgente + QLatin1Char('|') + chiaveOp(a[S("OPESORG")].toLong(), tipo) +
-                                     QLatin1Char('|') + a[S("RIGASORG")].str());
-            if (it != perChiave.end())
-                it.value()->presaInParte += a[S("QUA")].cur();
-        }
-        if (in(cosa, {"DDT", "DDTVEN", "CONTO"}) && a[S("INTERA")].toBool()) {
-            auto it = perChiave.find(sorgente + QLatin1Char('|') + chiaveOp(a[S("OPESORG")].toLong(), tipo) +
-                                     QLatin1Char('|') + a[S("RIGASORG")].str());
-            if (it != perChiave.end())
-                it.value()->toltaDa = a[S("OPERAZIONE")].toLong();
-        }
-        if (cosa == QLatin1String("CONTO") && scritta)
-            totaleConsegna[{testataSorgente, chiaveOp(a[S("OPESORG")].toLong(), tipo)}] += a[S("IMPORTO")].cur();
-        if (cosa == QLatin1String("COPIA") && a[S("INTERA")].toBool() && a[S("TOLTA")].toBool() &&
-            sorgente == QLatin1String("vlm_01cb")) {
-            auto it = perChiave.find(sorgente + QLatin1Char('|') + chiaveOp(a[S("OPESORG")].toLong(), tipo) +
-                                     QLatin1Char('|') + a[S("RIGASORG")].str());
-            if (it != perChiave.end())
-                it.value()->copiataTolta = true;
-        }
-    }
-    for (const acquisiti::PresaDaiSegni& p : preseDaiSegni) {
-        auto t = perChiave.find(p.righePresa + QLatin1Char('|') + chiaveOp(p.presa, p.tipo) + QLatin1Char('|') +
-                                QString::number(p.rigaPresa));
-        if (t != perChiave.end())
-            t.value()->presaDaDdt = true;
-        auto o = perChiave.find(p.righe + QLatin1Char('|') + chiaveOp(p.operazione, p.tipo) + QLatin1Char('|') +
-                                QString::number(p.numrig));
-        if (o != perChiave.end())
-            o.value()->toltaDa = p.presa;
-    }
+    applicaAcquisizioni(a, preseDaiSegni, righe, totaleConsegna);
     acquisizioni = true;
 }
 

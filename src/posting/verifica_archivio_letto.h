@@ -1,8 +1,10 @@
 #pragma once
-// The archive as the check reads it once into memory, shared by reference by every family of
-// its rules (verifica_regole.h): the VAT codes, the articles, the headers with their rows, what
-// acquisitions took of each row; with a scope, what the scope leads to and the memory of the
-// scopes before it. Beside it the collection of findings, which compares each figure with the
+// What the check reads once and every family of its rules shares (verifica_regole.h): the VAT
+// codes, the articles' VAT codes and variant kinds, the takes the rows' marks tell without a
+// record; with a scope, what the scope leads to and the memory of the scopes before it, and for
+// that memory the scope's rows. The families sum the rows in the engine (verifica_funzioni.h) and
+// read here, one by one, the documents and articles it finds wanting (leggiDocumento,
+// righeDellArticolo). Beside it the collection of findings, which compares each figure with the
 // starting point, and what the families tell of a row or a header alike.
 #include "platform/db.h"
 #include "platform/vb.h"
@@ -15,8 +17,10 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -112,8 +116,8 @@ inline QString nomeOp(qint64 op, const QString& tipo) {
     return S("operazione ") + QString::number(op) + QLatin1Char(' ') + tipo;
 }
 
-// The archive read, once, inside the check's reading: whole, or what a scope leads to. The
-// headers hold their rows by address: it is neither copied nor moved.
+// What the check's reading shares, read once inside it: for the whole archive or what a scope
+// leads to. The headers hold their rows by address: it is neither copied nor moved.
 class ArchivioLetto {
 public:
     ArchivioLetto(db::Database& db, const Portata* portata, Memoria* memoria);
@@ -134,6 +138,8 @@ public:
 
     QHash<QString, vb::Currency> aliquote;                    // VAT code (upper) -> rate
     QHash<QString, Articolo> articoli;                        // code (upper) -> VAT code, variant kind
+    // With the memory of the scopes: the rows of its documents and of its articles it reads whole, and
+    // their headers.
     std::vector<Riga> righe;
     std::map<std::pair<QString, QString>, Testata> testate; // (table, "op|tipo")
     // What a consignment source's header gained: (header table, "op|tipo") -> TOTALEL added.
@@ -143,6 +149,10 @@ public:
     // The takes its rows' marks tell and no record holds (acquisiti::preseDaiSegni), read as the
     // record would have them.
     std::vector<acquisiti::PresaDaiSegni> preseDaiSegni;
+    // The same by the rows they name (rows table, operation, kind as stored, row): the source row's
+    // taking document, and the taking rows.
+    std::map<std::tuple<QString, qint64, QString, int>, qint64> presaDaSegni;
+    std::set<std::tuple<QString, qint64, QString, int>> scrittaDaSegni;
 
     // A scoped statement's filter on `colonna` and the list it binds.
     QString dove(const QString& colonna) const;
@@ -179,5 +189,26 @@ bool riportata(const Testata& t);
 // The rows of one header (table, operation and kind as stored), as the shared reading reads them
 // but for what the acquisitions took of them: for a rule that judges a document the engine found.
 std::vector<Riga> righeDelDocumento(db::Database& db, const QString& tabella, qint64 operazione, const QString& tipo);
+
+// The rows of one article in one rows table, as the shared reading reads them, with what the
+// acquisitions took of them: for an article the engine found holding a row it cannot read.
+std::vector<Riga> righeDellArticolo(db::Database& db, const std::vector<acquisiti::PresaDaiSegni>& segni,
+                                    const QString& nomeRighe, const QString& codice);
+
+// One document read as the shared reading reads it, for a rule that judges a document the engine
+// found: its header, its rows with what the acquisitions took of them, what a consignment source's
+// header gained (null when the table holds no header of that operation and kind as stored).
+// Neither copied nor moved: the header holds its rows by address.
+struct DocumentoLetto {
+    Testata testata;
+    std::vector<Riga> righe;
+    std::map<std::pair<QString, QString>, vb::Currency> totaleConsegna;
+    bool acquisizioni = false;
+    DocumentoLetto() = default;
+    DocumentoLetto(const DocumentoLetto&) = delete;
+    DocumentoLetto& operator=(const DocumentoLetto&) = delete;
+};
+std::unique_ptr<DocumentoLetto> leggiDocumento(db::Database& db, const std::vector<acquisiti::PresaDaiSegni>& segni,
+                                               const QString& tabella, qint64 operazione, const QString& tipo);
 
 } // namespace velmo::posting::verifica

@@ -62,15 +62,26 @@ std::vector<Violazione> verificaDdtFatturati(db::Database& db, const Portata* po
         // The delivery notes of customers and suppliers, of goods loaded or returned.
         {"vlm_01tb", "vlm_01cb", "UPPER(T.TIPO) IN ('AM', 'BF', 'VF')"},
         // A supplier's note kept among the operations: a load without its invoice number.
-        {"vlm_01t", "vlm_01c", "UPPER(T.TIPO) = 'AM' AND IFNULL(T.FAT, '') IN ('', '0')"},
+        // Only one an acquisition closed, or a row of which is acquired or invoiced, may be found
+        // wanting: the others are read no further.
+        {"vlm_01t", "vlm_01c",
+         "UPPER(T.TIPO) = 'AM' AND IFNULL(T.FAT, '') IN ('', '0') AND (T.OPERAZIONE IN (SELECT OPERAZIONE FROM vlm_01c "
+         "WHERE IFNULL(OPE_ACQU, 0) <> 0 OR IFNULL(OPEFATDIF, 0) <> 0)%1)"},
     };
+    const QString chiuse =
+        db.tableExists(S("vlm_acquisiti")) ? S(" OR T.OPERAZIONE IN (SELECT OPESORG FROM vlm_acquisiti WHERE IFNULL(CHIUDE, 0) <> 0)")
+                                           : QString();
     for (const Archivio& a : archivi) {
         const bool ddt = QLatin1String(a.testata) == QLatin1String("vlm_01tb");
+        // Scoped, the scope's notes by index.
+        const QString condizione = ddt ? QString::fromLatin1(a.condizione)
+                                   : portata ? S("UPPER(T.TIPO) = 'AM' AND IFNULL(T.FAT, '') IN ('', '0')")
+                                             : QString::fromLatin1(a.condizione).arg(chiuse);
         db::Recordset rs = db.openRecordset(
             S("SELECT T.OPERAZIONE, UPPER(T.TIPO) AS TIPO, UPPER(TRIM(IFNULL(T.TESTFATT, ''))) AS TESTFATT, "
               "IFNULL(T.OPEFATDIF, 0) AS OPEFATDIF, TRIM(IFNULL(T.FAT, '')) AS FAT, ") +
             righe(a.righe) + S(", ") + chiusure(db, a.testata) +
-            S(" FROM %1 T WHERE %2").arg(QLatin1String(a.testata), QLatin1String(a.condizione)) +
+            S(" FROM %1 T WHERE %2").arg(QLatin1String(a.testata), condizione) +
                 noteScelte(portata, S("T"), a.testata),
             valoriNote(portata));
         for (; !rs.EOF_(); rs.MoveNext()) {

@@ -1,6 +1,7 @@
 #include "posting/verifica_funzioni.h"
 
 #include "posting/verifica_regole.h"
+#include "posting/verifica_vendite.h"
 
 #include <QByteArray>
 #include <QVariant>
@@ -94,6 +95,130 @@ QByteArrayView byte(sqlite3_value* v) {
     return QByteArrayView(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
 }
 
+bool semplice(sqlite3_value* v) {
+    const int t = sqlite3_value_type(v);
+    if (t == SQLITE_NULL)
+        return true;
+    if (t != SQLITE_TEXT)
+        return false;
+    for (const char c : byte(v))
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+QString testoBreve(sqlite3_value* v) {
+    // Few values, met on every row: each made once, the first ones found by their bytes.
+    struct Noto {
+        int tipo;
+        QByteArray byte;
+        QString testo;
+    };
+    thread_local std::vector<Noto> noti;
+    const int tipo = sqlite3_value_type(v);
+    const QByteArrayView b = tipo == SQLITE_TEXT ? byte(v) : QByteArrayView();
+    if (tipo == SQLITE_TEXT || tipo == SQLITE_NULL) {
+        for (const Noto& n : noti)
+            if (n.tipo == tipo && n.byte == b)
+                return n.testo;
+        if (noti.size() < 256 && b.size() <= 16) {
+            noti.push_back({tipo, b.toByteArray(), valore::testo(v)});
+            return noti.back().testo;
+        }
+    }
+    return valore::testo(v);
+}
+
+// An extra description line of its article's row (rigaDescrizione), on plain ASCII texts.
+bool descrizione(QByteArrayView codice, QByteArrayView legatoa) {
+    qsizetype da = 0, a = legatoa.size();
+    while (da < a && (legatoa[da] == ' ' || (legatoa[da] >= '\t' && legatoa[da] <= '\r')))
+        ++da;
+    while (a > da && (legatoa[a - 1] == ' ' || (legatoa[a - 1] >= '\t' && legatoa[a - 1] <= '\r')))
+        --a;
+    const QByteArrayView legame = legatoa.sliced(da, a - da);
+    const qsizetype sep = legame.indexOf(QByteArrayView("-_-"));
+    if (sep < 0)
+        return false;
+    const QByteArrayView dopo = legame.sliced(sep + 3);
+    if (dopo.size() != codice.size())
+        return false;
+    for (qsizetype i = 0; i < dopo.size(); ++i) {
+        char x = dopo[i], y = codice[i];
+        x = x >= 'a' && x <= 'z' ? char(x - 'a' + 'A') : x;
+        y = y >= 'a' && y <= 'z' ? char(y - 'a' + 'A') : y;
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+void maiuscole(QByteArrayView b, char* out) {
+    for (qsizetype i = 0; i < b.size(); ++i) {
+        const char c = b[i];
+        out[i] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    }
+}
+
+namespace {
+
+// Money added as the check adds Currency figures: ten-thousandths in 64 bits, wrapping as they do.
+void sommaPasso(quint64& s, sqlite3_value** a) { s += quint64(valore::cur(a[0])); }
+void sommaFine(sqlite3_context* c, const quint64* s) { sqlite3_result_int64(c, s ? qint64(*s) : 0); }
+
+// What an acquisition's record says, as the shared reading reads it (acquisiti.h): for `quale`
+// 1, a row taken whole (DDT, DDTVEN or CONTO, INTERA); 2, what a consignment source's header
+// gained (CONTO, SCRITTA); 4, a row taken in part (DDT or DDTVEN, not INTERA): the source's
+// table, 1 for an operation's (ARKIVIO "VLM_01T"), 2 for a delivery note's, 0 none. For 3, a
+// row written by taking a delivery note's row (DDT or DDTVEN, SCRITTA): 1, else 0. For 5, with
+// the record's TOLTA in the place of SCRITTA, a delivery note's row its invoicing copied and took
+// off the note's totals (COPIA, INTERA, TOLTA): the source's table.
+void acquisizione(sqlite3_context* c, int, sqlite3_value** a) {
+    const QString cosa = valore::testo(a[0]).trimmed().toUpper();
+    const bool ddt = cosa == QLatin1String("DDT") || cosa == QLatin1String("DDTVEN");
+    const bool conto = cosa == QLatin1String("CONTO");
+    const bool intera = valore::vero(a[1]), scritta = valore::vero(a[2]);
+    const int sorgente = valore::testo(a[3]).trimmed().toUpper() == QLatin1String("VLM_01T") ? 1 : 2;
+    int esito = 0;
+    switch (valore::intero(a[4])) {
+    case 1: esito = (ddt || conto) && intera ? sorgente : 0; break;
+    case 2: esito = conto && scritta ? sorgente : 0; break;
+    case 3: esito = ddt && scritta ? 1 : 0; break;
+    case 4: esito = ddt && !intera ? sorgente : 0; break;
+    case 5: esito = cosa == QLatin1String("COPIA") && intera && scritta ? sorgente : 0; break;
+    default: break;
+    }
+    sqlite3_result_int(c, esito);
+}
+
+// verifica_bordi(x, 1): 1 when a text has at either end a character QString::trimmed takes off;
+// verifica_bordi(x, 2): 1 when it has one SQL's TRIM leaves (anything but a plain blank). Only a
+// text whose ends are not plain ASCII is read as a text.
+void bordi(sqlite3_context* c, int, sqlite3_value** a) {
+    const QByteArrayView b = byte(a[0]);
+    const bool ogni = valore::intero(a[1]) == 1;
+    auto semplice = [](char x) { return x > ' ' && x < 0x7f; };
+    if (b.isEmpty() || (semplice(b.front()) && semplice(b.back()))) {
+        sqlite3_result_int(c, 0);
+        return;
+    }
+    const QString t = valore::testo(a[0]);
+    qsizetype da = 0, fino = t.size();
+    if (!ogni) {
+        while (da < fino && t.at(da) == QLatin1Char(' '))
+            ++da;
+        while (fino > da && t.at(fino - 1) == QLatin1Char(' '))
+            --fino;
+    }
+    const bool esito = da < fino && (t.at(da).isSpace() || t.at(fino - 1).isSpace());
+    sqlite3_result_int(c, esito ? 1 : 0);
+}
+
+// verifica_centesimi(x): 1 when a money figure holds more than cents.
+void centesimi(sqlite3_context* c, int, sqlite3_value** a) { sqlite3_result_int(c, valore::cur(a[0]) % 100 != 0 ? 1 : 0); }
+
+} // namespace
+
 void registraFunzioni(db::Database& db) {
     sqlite3* h = db.handle();
     // Registered once: defining a function again would make the connection prepare every
@@ -103,8 +228,18 @@ void registraFunzioni(db::Database& db) {
     sqlite3_finalize(prova);
     if (registrate)
         return;
+    registraAggregato<quint64, sommaPasso, sommaFine>(h, "verifica_somma", 1);
+    sqlite3_create_function_v2(h, "verifica_bordi", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                               bordi, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(h, "verifica_centesimi", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                               centesimi, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(h, "verifica_acquisizione", 5, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               nullptr, acquisizione, nullptr, nullptr, nullptr);
     funzioniRegistrazioni(h);
     funzioniSaldi(h);
+    funzioniTotali(h);
+    funzioniMagazzino(h);
+    funzioniVendite(h);
 }
 
 } // namespace velmo::posting::verifica

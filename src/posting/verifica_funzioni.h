@@ -13,7 +13,11 @@
 
 namespace velmo::posting::verifica {
 
-// Each family's functions (verifica_regole.h), on the connection of the check.
+// verifica_somma(x): money summed as the check sums it; verifica_centesimi(x): 1 when a money
+// figure holds more than cents; verifica_bordi(x, 1): 1 when a text's ends hold what
+// QString::trimmed takes off, verifica_bordi(x, 2): what SQL's TRIM leaves there; verifica_acquisizione(COSA, INTERA,
+// SCRITTA, ARKIVIO, quale): what an acquisition's record says of the rows it names. And each
+// family's functions (verifica_regole.h), on the connection of the check.
 void registraFunzioni(db::Database& db);
 
 // What the functions read of a stored value, as the check's fields read it.
@@ -35,6 +39,16 @@ bool pieno(sqlite3_value* v);
 
 // The bytes of a stored text (none for any other value).
 QByteArrayView byte(sqlite3_value* v);
+// Whether a stored value is a text of plain ASCII, or no value (NULL): what an aggregate reads
+// as bytes; anything else it leaves to the check's own reading of the group.
+bool semplice(sqlite3_value* v);
+// A short stored text (a kind, a movement type, a VAT code) as the text the check's routines take,
+// made once for each value met: `valore::testo`.
+QString testoBreve(sqlite3_value* v);
+// ASCII bytes in capitals, into `out` (at least `b.size()` long).
+void maiuscole(QByteArrayView b, char* out);
+// An extra description line of its article's row (rigaDescrizione), on plain ASCII texts.
+bool descrizione(QByteArrayView codice, QByteArrayView legatoa);
 
 // Registers an aggregate of `argomenti` arguments whose state, `Stato`, starts zeroed and holds no
 // resources (the engine's own memory): `passo(stato, argomenti)` on each row, `fine(contesto,

@@ -5,6 +5,9 @@
 #include "posting/tipi.h"
 #include "posting/tipi_movimento.h"
 #include "posting/verifica_lettura.h"
+#include "platform/db_cursor.h"
+
+#include <sqlite3.h>
 
 #include <QHash>
 #include <QSet>
@@ -29,6 +32,7 @@ bool inCentesimi(Currency c) { return c.raw() % 100 == 0; }
 // One line of an entry, as the cards and the open items read it.
 // A journal line: what the card reads of it, and more.
 struct Linea : scheda::Riga {
+    qint64 rowid = 0;
     QString tiporiga;
     bool movfat = false;
     Currency totpartita;
@@ -45,10 +49,19 @@ public:
     Incassi(db::Database& db, const Portata* portata) : db_(db), c_(ctx()), portata_(portata) {}
 
     std::vector<Violazione> esegui() {
-        leggiLinee();
-        for (const char* t : {"vlm_01t", "vlm_01tb"})
-            leggiTestate(t);
-        centesimiLinee();
+        if (portata_) {
+            leggiLinee();
+            for (const char* t : {"vlm_01t", "vlm_01tb"})
+                leggiTestate(t);
+            centesimiLinee(linee_);
+        } else {
+            // The headers some rule may find wanting, and the lines their rules read: their own,
+            // those linked to them, those naming their numbers; every line's cents apart.
+            for (const char* t : {"vlm_01t", "vlm_01tb"})
+                leggiTestate(t);
+            leggiLineeDelleTestate();
+            centesimiDelleLinee();
+        }
         for (const Testata& t : testate_) {
             centesimiTestata(t);
             if (t.tipo == QLatin1String("VF") && t.menu == QLatin1String("VB") && t.tabella == QLatin1String("vlm_01t"))
@@ -98,6 +111,65 @@ private:
         indicizza();
     }
 
+    // The lines the rules of the headers read: their own and those linked to them, then those naming
+    // each one's number on its party's account (its collections) and those naming the number of a
+    // line of its own (its open item's movements). The lines whose number, kind or account stand
+    // with blanks around them are read once and keyed here.
+    void leggiLineeDelleTestate() {
+        dedup_ = true;
+        std::set<qint64> operazioni;
+        for (const Testata& t : testate_)
+            operazioni.insert(t.operazione);
+        const QVariant v = valoriJson(operazioni);
+        leggiLinee(S("WHERE ") + inElenchi(S("rowid"), S("vlm_01m"), {"OPERMOMA", "OPEMAGACOLLE"}), {v, v});
+        std::set<std::tuple<QString, QString, QString>> numeri;
+        for (const Testata& t : testate_)
+            if (!t.fat.isEmpty())
+                for (const char* parte : {"C", "F"})
+                    numeri.insert({t.fat, S(parte), t.clifor.toUpper()});
+        for (const Linea& l : linee_)
+            if (!l.documento.isEmpty() && operazioni.count(l.opermoma))
+                numeri.insert({l.documento, l.tclifor, l.conto.toUpper()});
+        for (const auto& [documento, tclifor, conto] : numeri)
+            leggiLinee(S("WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ?"), {documento, tclifor, conto});
+        const size_t prima = linee_.size();
+        leggiLinee(S("WHERE verifica_bordi(DOCUMENTO, 1) OR verifica_bordi(TCLIFOR, 1) OR verifica_bordi(CONTO, 1)"), {});
+        // Of those, the ones naming one of the numbers.
+        linee_.erase(std::remove_if(linee_.begin() + qsizetype(prima), linee_.end(),
+                                    [&](const Linea& l) {
+                                        return !operazioni.count(l.opermoma) && !operazioni.count(l.opemagacolle) &&
+                                               !numeri.count({l.documento, l.tclifor, l.conto.toUpper()});
+                                    }),
+                     linee_.end());
+        // In the order a whole reading gives them.
+        std::sort(linee_.begin(), linee_.end(), [](const Linea& a, const Linea& b) {
+            return std::tie(a.operazione, a.numriga, a.rowid) < std::tie(b.operazione, b.numriga, b.rowid);
+        });
+        indicizza();
+    }
+
+    // Every line of the journal held to cents: the engine finds those holding more.
+    void centesimiDelleLinee() {
+        std::vector<Linea> lette;
+        std::swap(lette, linee_);
+        const bool dedup = dedup_;
+        dedup_ = false;
+        leggiLinee(S("WHERE verifica_centesimi(IMPORTODOC) OR verifica_centesimi(TOTPARTITA) ORDER BY OPERAZIONE, NUMRIGA"), {});
+        std::swap(lette, linee_);
+        dedup_ = dedup;
+        // A supplier's invoice with a discount on its foot posts its entry to the ten-thousandth.
+        QSet<QString> scontati;
+        for (const char* tabella : {"vlm_01t", "vlm_01tb"})
+            for (db::Recordset h = db_.openRecordset(S("SELECT OPERAZIONE, TIPO, SCONTO FROM %1 WHERE IFNULL(SCONTO, 0) <> 0")
+                                                         .arg(QLatin1String(tabella)));
+                 !h.EOF_(); h.MoveNext()) {
+                const QString tipo = h[S("TIPO")].str().trimmed().toUpper();
+                if (in(tipo, {"AM", "BF"}) && !h[S("SCONTO")].cur().isZero())
+                    scontati.insert(chiave(h[S("OPERAZIONE")].toLong(), tipo));
+            }
+        centesimiLinee(lette, &scontati);
+    }
+
     void indicizza() {
         for (size_t i = 0; i < linee_.size(); ++i) {
             const Linea& l = linee_[i];
@@ -121,36 +193,57 @@ private:
     }
 
     std::set<std::pair<qint64, qint64>> lette_; // (OPERAZIONE, NUMRIGA) of the lines read, scoped
+    bool dedup_ = false; // each line read once, from the several readings of the whole check
+    std::set<qint64> righeLette_; // their rowids
 
     void leggiLinee(const QString& resto, const QVariantList& valori) {
-        Righe m(db_, "vlm_01m",
-                {"OPERAZIONE", "NUMRIGA", "OPERMOMA", "OPEMAGACOLLE", "EXOPERMOMA", "TIPOMOMA", "TCLIFOR", "CONTO",
-                 "SEZIONE", "DOCUMENTO", "TIPOAUTOMATISMO", "TIPORIGA", "DAVISUALIZZARE", "DAMAGAZZ", "MOVFAT",
-                 "IMPORTODOC", "TOTPARTITA"},
-                resto, valori);
-        for (; !m.fine(); m.avanti()) {
-            if (portata_ && !lette_.insert({m[0].toLong(), m[1].toLong()}).second)
+        static const std::initializer_list<const char*> campi = {
+            "OPERAZIONE", "NUMRIGA", "OPERMOMA", "OPEMAGACOLLE", "EXOPERMOMA", "TIPOMOMA", "TCLIFOR", "CONTO", "SEZIONE",
+            "DOCUMENTO", "TIPOAUTOMATISMO", "TIPORIGA", "DAVISUALIZZARE", "DAMAGAZZ", "MOVFAT", "IMPORTODOC", "TOTPARTITA"};
+        // Every line of the journal is read in the whole check: each read as it stands, its few
+        // texts made as the card reads them.
+        const QStringList presenti = colonne(db_, S("vlm_01m"), campi).split(S(", "));
+        std::vector<int> pos;
+        for (const char* c : campi)
+            pos.push_back(int(presenti.indexOf(S(c))));
+        db::Cursor c(db_.shared_from_this(), S("SELECT %1, rowid FROM vlm_01m %2").arg(presenti.join(S(", ")), resto), valori);
+        const int posRowid = int(presenti.size());
+        struct Campo {
+            const db::Cursor& c;
+            int p;
+            bool isNull() const { return p < 0 || c.isNull(p); }
+            qint64 toLong() const { return p < 0 ? 0 : c.storedType(p) == SQLITE_INTEGER ? c.integer(p) : c.field(p).toLong(); }
+            QString str() const { return p < 0 ? QString() : c.text(p); }
+            bool toBool() const { return p >= 0 && c.field(p).toBool(); }
+            Currency cur() const { return p < 0 ? Currency() : c.currency(p); }
+        };
+        auto m = [&](int k) { return Campo{c, pos[size_t(k)]}; };
+        while (c.next()) {
+            if (portata_ && !lette_.insert({m(0).toLong(), m(1).toLong()}).second)
+                continue;
+            if (dedup_ && !righeLette_.insert(c.integer(posRowid)).second)
                 continue;
             Linea l;
-            l.operazione = m[0].toLong();
-            l.numriga = m[1].toLong();
-            l.opermoma = m[2].toLong();
-            l.opemagacolle = m[3].toLong();
-            l.exopermoma = m[4].toLong();
-            l.tipomoma = m[5].str().trimmed().toUpper();
-            l.tclifor = m[6].str().trimmed().toUpper();
-            l.conto = m[7].str().trimmed();
-            l.sezione = m[8].str();
-            l.documento = m[9].str().trimmed();
-            l.automatismo = m[10].str().trimmed().toUpper();
-            l.tiporiga = m[11].str().trimmed().toUpper();
-            l.visibile = m[12].isNull() || m[12].str().toUpper() == QLatin1String("S");
-            l.visibileS = m[12].str().toUpper() == QLatin1String("S");
-            l.damagazz = m[13].toBool();
-            l.movfat = m[14].toBool();
-            l.importoNullo = m[15].isNull();
-            l.importo = m[15].cur();
-            l.totpartita = m[16].cur();
+            l.operazione = m(0).toLong();
+            l.numriga = m(1).toLong();
+            l.opermoma = m(2).toLong();
+            l.opemagacolle = m(3).toLong();
+            l.exopermoma = m(4).toLong();
+            l.tipomoma = m(5).str().trimmed().toUpper();
+            l.tclifor = m(6).str().trimmed().toUpper();
+            l.conto = m(7).str().trimmed();
+            l.sezione = m(8).str();
+            l.documento = m(9).str().trimmed();
+            l.automatismo = m(10).str().trimmed().toUpper();
+            l.tiporiga = m(11).str().trimmed().toUpper();
+            l.visibile = m(12).isNull() || m(12).str().toUpper() == QLatin1String("S");
+            l.visibileS = m(12).str().toUpper() == QLatin1String("S");
+            l.damagazz = m(13).toBool();
+            l.movfat = m(14).toBool();
+            l.importoNullo = m(15).isNull();
+            l.importo = m(15).cur();
+            l.totpartita = m(16).cur();
+            l.rowid = c.integer(posRowid);
             linee_.push_back(l);
         }
     }
@@ -160,13 +253,17 @@ private:
                nomeOp(l.opermoma, l.tipomoma) + QLatin1Char(')');
     }
 
-    // A supplier's invoice with a discount on its foot posts its entry to the ten-thousandth.
-    void centesimiLinee() {
+    // A supplier's invoice with a discount on its foot posts its entry to the ten-thousandth (the
+    // headers read, or those `scontati` names).
+    void centesimiLinee(const std::vector<Linea>& linee, const QSet<QString>* tutti = nullptr) {
         QSet<QString> scontati;
-        for (const Testata& t : testate_)
-            if (in(t.tipo, {"AM", "BF"}) && !t.sconto.isZero())
-                scontati.insert(chiave(t.operazione, t.tipo));
-        for (const Linea& l : linee_) {
+        if (tutti)
+            scontati = *tutti;
+        else
+            for (const Testata& t : testate_)
+                if (in(t.tipo, {"AM", "BF"}) && !t.sconto.isZero())
+                    scontati.insert(chiave(t.operazione, t.tipo));
+        for (const Linea& l : linee) {
             if (scontati.contains(chiave(l.opermoma, l.tipomoma)))
                 continue;
             if (!inCentesimi(l.importo))
@@ -176,11 +273,24 @@ private:
         }
     }
 
+    // The headers any rule here may find wanting, in the whole check: those the journal's lines
+    // name as their own or link to, a figure held to more than cents, and a counter sale that says
+    // it was paid.
+    QString daGiudicare(const char* tabella) const {
+        QString c = S("(OPERAZIONE IN (SELECT IFNULL(OPERMOMA, 0) FROM vlm_01m) OR OPERAZIONE IN (SELECT OPEMAGACOLLE FROM "
+                      "vlm_01m WHERE IFNULL(OPEMAGACOLLE, 0) <> 0) OR verifica_centesimi(PAGATO) OR "
+                      "verifica_centesimi(DIFFERENZA)");
+        if (QLatin1String(tabella) == QLatin1String("vlm_01t"))
+            c += S(" OR (IFNULL(PAGATO, 0) <> 0 AND UPPER(%1) = 'VF' AND UPPER(%2) = 'VB')")
+                     .arg(trimmed(S("TIPO")), trimmed(S("MENUPROV")));
+        return c + QLatin1Char(')');
+    }
+
     void leggiTestate(const char* tabella) {
         Righe h(db_, tabella,
                 {"OPERAZIONE", "TIPO", "MENUPROV", "CLIFOR", "FAT", "TOTALEL", "STORNO_AV", "PAGATO", "DIFFERENZA", "TOTALEB",
                  "USATOCONTABILIZZATO", "TOTALEAU", "VALCEDVERSATI", "SCONTO"},
-                portata_ ? S("WHERE ") + inElenco(S("OPERAZIONE")) : QString(),
+                portata_ ? S("WHERE ") + inElenco(S("OPERAZIONE")) : S("WHERE ") + daGiudicare(tabella) + S(" ORDER BY rowid"),
                 portata_ ? QVariantList{valoriJson(portata_->operazioni)} : QVariantList{});
         for (; !h.fine(); h.avanti()) {
             Testata t;

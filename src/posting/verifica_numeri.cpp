@@ -99,12 +99,21 @@ void verificaNumeri(const ArchivioLetto& letto, Raccolta& r) {
     };
 
     // Operation numbers: a family's headers of one number in both tables.
+    // Within each table by its key's order, and across the two through the operations' key.
     std::set<qint64> doppie;
+    for (const char* tabella : {"vlm_01t", "vlm_01tb"})
+        for (db::Recordset rs = db.openRecordset(
+                 S("SELECT OPERAZIONE FROM %1 WHERE 1%2 GROUP BY OPERAZIONE HAVING COUNT(*) > COUNT(DISTINCT %3)")
+                     .arg(QLatin1String(tabella), scelte, S(kFamigliaSql)),
+                 conValori(1));
+             !rs.EOF_(); rs.MoveNext())
+            doppie.insert(rs.field(0).toLong());
     for (db::Recordset rs = db.openRecordset(
-             S("SELECT OPERAZIONE FROM (SELECT OPERAZIONE, %1 AS F FROM vlm_01t WHERE 1%2 UNION ALL SELECT OPERAZIONE, %1 "
-               "FROM vlm_01tb WHERE 1%2) GROUP BY F, OPERAZIONE HAVING COUNT(*) > 1")
-                 .arg(S(kFamigliaSql), scelte),
-             conValori(2));
+             S("SELECT B.OPERAZIONE FROM vlm_01tb B JOIN vlm_01t A ON A.OPERAZIONE = B.OPERAZIONE WHERE %1 = %2%3")
+                 .arg(QString(S(kFamigliaSql)).replace(S("TIPO"), S("A.TIPO")),
+                      QString(S(kFamigliaSql)).replace(S("TIPO"), S("B.TIPO")),
+                      letto.scelta ? S(" AND ") + inElenco(S("B.OPERAZIONE")) : QString()),
+             conValori(1));
          !rs.EOF_(); rs.MoveNext())
         doppie.insert(rs.field(0).toLong());
     for (const qint64 op : doppie)

@@ -4,6 +4,7 @@
 #include "posting/verifica_lettura.h"
 
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace velmo::posting::verifica {
@@ -23,7 +24,7 @@ void aggiungiPartiteFornitori(db::Database& db, std::vector<Violazione>& out, co
         db::Recordset h = db.openRecordset(
             S("SELECT OPERAZIONE, UPPER(TIPO) AS TIPO FROM %1 WHERE UPPER(TIPO) IN ('AM', 'BF') AND IFNULL(FAT, '') "
               "NOT IN ('', '0') AND UPPER(IFNULL(TESTPARTITA, '')) = 'A'%2 ORDER BY OPERAZIONE, TIPO")
-                .arg(QLatin1String(tabella), scelte),
+                .arg(QLatin1String(tabella), QString(scelte).replace(S("@T"), QLatin1String(tabella))),
             valori);
         for (; !h.EOF_(); h.MoveNext()) {
             const qint64 op = h[S("OPERAZIONE")].toLong();
@@ -49,8 +50,12 @@ void aggiungiPartiteFornitori(db::Database& db, std::vector<Violazione>& out, co
 
 std::vector<Violazione> verificaPartite(db::Database& db, const Portata* portata) {
     std::vector<Violazione> out;
-    // Scoped: the documents of the scope and the lines that settle them.
-    const QString scelte = portata ? S(" AND ") + inElenco(S("OPERAZIONE")) : QString();
+    // Only a document its own entry names on a party's account has an open item or party lines to
+    // judge: the engine asks each header's own lines by their index (the scope's, with a scope).
+    const QString scelte = S(" AND EXISTS (SELECT 1 FROM vlm_01m M WHERE M.OPERMOMA = @T.OPERAZIONE AND M.TCLIFOR IN ('C', "
+                             "'F') AND IFNULL(M.OPEMAGACOLLE, 0) = 0 AND IFNULL(M.IMPORTODOC, 0) <> 0 AND (M.DAMAGAZZ = 1 OR "
+                             "M.MOVFAT = 1))") +
+                           (portata ? S(" AND ") + inElenco(S("OPERAZIONE")) : QString());
     const QVariantList valori = portata ? QVariantList{valoriJson(portata->operazioni)} : QVariantList{};
     // What the journal lines linked to each document settled, by document and account.
     std::map<std::tuple<qint64, QString, QString, QString>, Currency> regolato;
@@ -63,7 +68,7 @@ std::vector<Violazione> verificaPartite(db::Database& db, const Portata* portata
     db::Recordset h = db.openRecordset(
         S("SELECT OPERAZIONE, UPPER(TIPO) AS TIPO, IFNULL(FAT, '') AS FAT, DATAFAT "
           "FROM vlm_01t WHERE UPPER(TIPO) IN ('VF', 'NC', 'AM', 'BF')") +
-            scelte + S(" ORDER BY OPERAZIONE, TIPO"),
+            QString(scelte).replace(S("@T"), S("vlm_01t")) + S(" ORDER BY OPERAZIONE, TIPO"),
         valori);
     for (; !h.EOF_(); h.MoveNext()) {
         const qint64 op = h[S("OPERAZIONE")].toLong();

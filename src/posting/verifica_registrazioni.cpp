@@ -163,7 +163,8 @@ void verificaEntrateDocumenti(const ArchivioLetto& letto, Raccolta& r) {
         const QString fat = trimmed(S("T.FAT"));
         db::Recordset h = db.openRecordset(
             S("SELECT T.OPERAZIONE, T.TIPO, T.FAT, T.OPERCO, T.OPE_AP, T.TOTALEL, T.SPESETRA, T.SPESEFAT, T.SPESEESE FROM "
-              "%1 T WHERE %2 IN (%3) AND IFNULL(%4 NOT IN ('', '0'), 0) AND NOT (IFNULL(T.TOTALEL, 0) = 0 AND "
+              "%1 T WHERE T.FAT IS NOT NULL AND T.FAT <> '' AND IFNULL(%4 NOT IN ('', '0'), 0) AND %2 IN (%3) AND NOT "
+              "(IFNULL(T.TOTALEL, 0) = 0 AND "
               "IFNULL(T.SPESETRA, 0) = 0 AND IFNULL(T.SPESEFAT, 0) = 0 AND IFNULL(T.SPESEESE, 0) = 0) AND NOT EXISTS "
               "(SELECT 1 FROM vlm_01m M WHERE M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND "
               "(IFNULL(T.OPERCO, 0) = 0 OR M.OPERAZIONE = T.OPERCO))")

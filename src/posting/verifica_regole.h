@@ -22,6 +22,8 @@ void verificaRegistrazioni(const ArchivioLetto& letto, Raccolta& r);
 // The aggregates of the families' statements, registered with the check's functions.
 void funzioniRegistrazioni(sqlite3* h);
 void funzioniSaldi(sqlite3* h);
+void funzioniTotali(sqlite3* h);
+void funzioniMagazzino(sqlite3* h);
 // verifica_saldi.cpp: every customer's, supplier's and account's balance is its lines.
 void verificaSaldi(const ArchivioLetto& letto, Raccolta& r);
 // verifica_totali.cpp: every header's running totals are what its rows' movements add.

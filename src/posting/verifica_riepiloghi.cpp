@@ -107,12 +107,12 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
         const qint64 op = iva[S("OPERMAGA")].toLong();
         const QString tipo = iva[S("TIPO")].str();
         const QString chiave = nomeOp(op, tipo);
-        const Testata* t = nullptr;
-        for (const char* tab : {"vlm_01t", "vlm_01tb"}) {
-            auto it = letto.testate.find({S(tab), chiaveOp(op, tipo)});
-            if (it != letto.testate.end() && !t)
-                t = &it->second;
-        }
+        // Its document, read by its number: an operation's header, or a delivery note's.
+        std::unique_ptr<DocumentoLetto> documento;
+        for (const char* tab : {"vlm_01t", "vlm_01tb"})
+            if (!documento)
+                documento = leggiDocumento(letto.db, letto.preseDaiSegni, S(tab), op, tipo);
+        const Testata* t = documento ? &documento->testata : nullptr;
         std::map<QString, Secchio> trovati;
         Currency totImp, totIva;
         for (int k = 1; k <= 6; ++k) {

@@ -15,7 +15,8 @@ void righeEliminate(db::Database& db, std::vector<Violazione>& out, const Portat
     for (const char* righe : {"vlm_01c", "vlm_01cb"})
         for (db::Recordset r = db.openRecordset(
                  S("SELECT OPERAZIONE, TIPO, NUMRIG, IFNULL(QUA, 0) AS QUA, IFNULL(COLLI, 0) AS COLLI FROM %1 "
-                   "WHERE UPPER(TRIM(IFNULL(TQUA, ''))) = 'RE' AND (IFNULL(QUA, 0) <> 0 OR IFNULL(COLLI, 0) <> 0)%2")
+                   "WHERE (TQUA = 'RE' OR INSTR(TQUA, ' ') > 0) AND UPPER(TRIM(IFNULL(TQUA, ''))) = 'RE' AND (IFNULL(QUA, 0) <> 0 OR "
+                   "IFNULL(COLLI, 0) <> 0)%2")
                      .arg(QLatin1String(righe), portata ? S(" AND ") + inElenco(S("OPERAZIONE")) : QString()),
                  portata ? QVariantList{valoriJson(portata->operazioni)} : QVariantList{});
              !r.EOF_(); r.MoveNext()) {

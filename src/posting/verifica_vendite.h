@@ -13,5 +13,7 @@ namespace velmo::posting::verifica {
 // The figures that do not add up; part of verificaArchivio.
 // With `portata`, only what it holds (verificaArchivio with a scope).
 std::vector<Violazione> verificaVendite(db::Database& db, const Portata* portata = nullptr);
+// Its function, registered with the check's (verifica_funzioni.h).
+void funzioniVendite(sqlite3* h);
 
 } // namespace velmo::posting::verifica

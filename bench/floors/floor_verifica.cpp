@@ -1,0 +1,185 @@
+// The archive check's sums straight on SQLite: every figure the check holds to the rows that give
+// it, summed and grouped by the engine in one statement a family and compared with what is stored,
+// on the benchmarks' large archive (prices holding the VAT, no discount, one VAT code, no VAT
+// summary, no acquisition): the entries' balance, the balances, the headers' totals, the VAT
+// summaries, the documents' entries, the numbers, the stock counters, the sales figures, the open
+// items, what is left to collect and what was paid, the amounts in cents, the delivery notes and
+// the states. Each statement gives the figures that differ.
+#include "floors/floors.h"
+
+#include "floors/comuni.h"
+
+namespace velmo::bench::floors {
+
+namespace {
+
+// The statements, each giving a row per figure that does not add up.
+const char* const kSomme[] = {
+    // Entries: each registration balances, its lines name an account, a side and a kind, one
+    // document a number.
+    "SELECT OPERAZIONE FROM vlm_01m GROUP BY OPERAZIONE HAVING ROUND(SUM(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE 0 "
+    "END), 4) <> ROUND(SUM(CASE SEZIONE WHEN 'A' THEN IMPORTODOC ELSE 0 END), 4) OR MIN(IFNULL(CONTO, '') <> '' AND "
+    "SEZIONE IN ('D', 'A') AND TCLIFOR IN ('C', 'F', 'O')) = 0 OR COUNT(DISTINCT CASE WHEN DAMAGAZZ THEN OPERMOMA || "
+    "TIPOMOMA END) > 1",
+    // The journal's amounts in cents.
+    "SELECT OPERAZIONE FROM vlm_01m WHERE ROUND(IFNULL(IMPORTODOC, 0), 2) <> IFNULL(IMPORTODOC, 0) OR "
+    "ROUND(IFNULL(TOTPARTITA, 0), 2) <> IFNULL(TOTPARTITA, 0)",
+    // Balances: each customer's, supplier's and account's lines in the balance's index.
+    "SELECT A.CODICE FROM vlm_cl A LEFT JOIN (SELECT CONTO, SUM(CASE SEZIONE WHEN 'D' THEN IMPORTODOC END) AS D, "
+    "SUM(CASE SEZIONE WHEN 'A' THEN IMPORTODOC END) AS AV FROM vlm_01m WHERE TCLIFOR = 'C' AND IMPORTODOC IS NOT NULL "
+    "GROUP BY CONTO) M ON M.CONTO = A.CODICE WHERE ROUND(IFNULL(M.D, 0), 4) <> A.SALDODARE OR ROUND(IFNULL(M.AV, 0), 4) "
+    "<> A.SALDOAVERE OR ROUND(IFNULL(M.D, 0) - IFNULL(M.AV, 0), 4) <> A.SALDO",
+    "SELECT A.CODICE FROM vlm_fo A LEFT JOIN (SELECT CONTO, SUM(CASE SEZIONE WHEN 'D' THEN IMPORTODOC END) AS D, "
+    "SUM(CASE SEZIONE WHEN 'A' THEN IMPORTODOC END) AS AV FROM vlm_01m WHERE TCLIFOR = 'F' AND IMPORTODOC IS NOT NULL "
+    "GROUP BY CONTO) M ON M.CONTO = A.CODICE WHERE ROUND(IFNULL(M.D, 0), 4) <> A.SALDODARE OR ROUND(IFNULL(M.AV, 0), 4) "
+    "<> A.SALDOAVERE OR ROUND(IFNULL(M.D, 0) - IFNULL(M.AV, 0), 4) <> A.SALDO",
+    "SELECT A.CODICE FROM vlm_con A LEFT JOIN (SELECT CONTO, SUM(CASE SEZIONE WHEN 'D' THEN IMPORTODOC END) AS D, "
+    "SUM(CASE SEZIONE WHEN 'A' THEN IMPORTODOC END) AS AV FROM vlm_01m WHERE TCLIFOR = 'O' AND IMPORTODOC IS NOT NULL "
+    "GROUP BY CONTO) M ON M.CONTO = A.CODICE WHERE ROUND(IFNULL(M.D, 0), 4) <> A.SALDODARE OR ROUND(IFNULL(M.AV, 0), 4) "
+    "<> A.SALDOAVERE OR ROUND(IFNULL(M.D, 0) - IFNULL(M.AV, 0), 4) <> A.SALDO",
+    // Headers' totals: what each row's movement type adds to its header, the row's amount to the
+    // cent; a sales document's in cents. A header's rows summed once, with the movement types they
+    // hold: a header of one type (every one here) has its totals from those sums, one of several
+    // is named to be read row by row.
+    "SELECT T.OPERAZIONE FROM vlm_01t T LEFT JOIN (SELECT OPERAZIONE, TIPO, MIN(TQUA COLLATE BINARY) AS K, MAX(TQUA "
+    "COLLATE BINARY) AS K2, SUM(QUA) AS Q, SUM(ROUND(QUA * PREZZO, 2)) AS I FROM vlm_01c WHERE CODICE IS NOT NULL "
+    "GROUP BY OPERAZIONE, TIPO) C ON C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = T.TIPO WHERE C.K IS NOT C.K2 OR CASE "
+    "WHEN C.K IN ('VE', 'AM', 'SS') THEN ROUND(C.I, 4) <> T.TOTALEL OR ROUND(C.Q, 4) <> T.ARTICV OR T.TOTALEP <> 0 OR "
+    "T.ARTICP <> 0 OR T.ARTICVU <> 0 OR T.TOTALEVU <> 0 OR T.ARTICAU <> 0 OR T.TOTALEAU <> 0 OR T.ARTICDU <> 0 OR "
+    "T.TOTALEDU <> 0 OR T.ARTICPU <> 0 OR T.TOTALEPU <> 0 WHEN C.K IN ('OC', 'SO') THEN T.TOTALEL <> 0 OR ROUND(C.Q, "
+    "4) <> T.ARTICV OR T.TOTALEP <> 0 OR T.ARTICP <> 0 OR T.ARTICVU <> 0 OR T.TOTALEVU <> 0 OR T.ARTICAU <> 0 OR "
+    "T.TOTALEAU <> 0 OR T.ARTICDU <> 0 OR T.TOTALEDU <> 0 OR T.ARTICPU <> 0 OR T.TOTALEPU <> 0 WHEN C.K IN ('VU') THEN "
+    "ROUND(C.I, 4) <> T.TOTALEL OR T.ARTICV <> 0 OR T.TOTALEP <> 0 OR T.ARTICP <> 0 OR ROUND(C.Q, 4) <> T.ARTICVU OR "
+    "ROUND(C.I, 4) <> T.TOTALEVU OR T.ARTICAU <> 0 OR T.TOTALEAU <> 0 OR T.ARTICDU <> 0 OR T.TOTALEDU <> 0 OR "
+    "T.ARTICPU <> 0 OR T.TOTALEPU <> 0 WHEN C.K IN ('OF') THEN T.TOTALEL <> 0 OR T.ARTICV <> 0 OR T.TOTALEP <> 0 OR "
+    "T.ARTICP <> 0 OR ROUND(C.Q, 4) <> T.ARTICVU OR ROUND(C.I, 4) <> T.TOTALEVU OR T.ARTICAU <> 0 OR T.TOTALEAU <> 0 "
+    "OR T.ARTICDU <> 0 OR T.TOTALEDU <> 0 OR T.ARTICPU <> 0 OR T.TOTALEPU <> 0 WHEN C.K IN ('VP', 'SP', 'CD') THEN "
+    "T.TOTALEL <> 0 OR T.ARTICV <> 0 OR ROUND(C.I, 4) <> T.TOTALEP OR ROUND(C.Q, 4) <> T.ARTICP OR T.ARTICVU <> 0 OR "
+    "T.TOTALEVU <> 0 OR T.ARTICAU <> 0 OR T.TOTALEAU <> 0 OR T.ARTICDU <> 0 OR T.TOTALEDU <> 0 OR T.ARTICPU <> 0 OR "
+    "T.TOTALEPU <> 0 WHEN C.K IN ('AU') THEN T.TOTALEL <> 0 OR T.ARTICV <> 0 OR T.TOTALEP <> 0 OR T.ARTICP <> 0 OR "
+    "T.ARTICVU <> 0 OR T.TOTALEVU <> 0 OR ROUND(C.Q, 4) <> T.ARTICAU OR ROUND(C.I, 4) <> T.TOTALEAU OR T.ARTICDU <> 0 "
+    "OR T.TOTALEDU <> 0 OR T.ARTICPU <> 0 OR T.TOTALEPU <> 0 WHEN C.K IN ('DU') THEN T.TOTALEL <> 0 OR T.ARTICV <> 0 "
+    "OR T.TOTALEP <> 0 OR T.ARTICP <> 0 OR T.ARTICVU <> 0 OR T.TOTALEVU <> 0 OR T.ARTICAU <> 0 OR T.TOTALEAU <> 0 OR "
+    "ROUND(C.Q, 4) <> T.ARTICDU OR ROUND(C.I, 4) <> T.TOTALEDU OR T.ARTICPU <> 0 OR T.TOTALEPU <> 0 WHEN C.K IN ('PU') "
+    "THEN T.TOTALEL <> 0 OR T.ARTICV <> 0 OR T.TOTALEP <> 0 OR T.ARTICP <> 0 OR T.ARTICVU <> 0 OR T.TOTALEVU <> 0 OR "
+    "T.ARTICAU <> 0 OR T.TOTALEAU <> 0 OR T.ARTICDU <> 0 OR T.TOTALEDU <> 0 OR ROUND(C.Q, 4) <> T.ARTICPU OR "
+    "ROUND(C.I, 4) <> T.TOTALEPU ELSE T.TOTALEL <> 0 OR T.ARTICV <> 0 OR T.TOTALEP <> 0 OR T.ARTICP <> 0 OR T.ARTICVU "
+    "<> 0 OR T.TOTALEVU <> 0 OR T.ARTICAU <> 0 OR T.TOTALEAU <> 0 OR T.ARTICDU <> 0 OR T.TOTALEDU <> 0 OR T.ARTICPU <> "
+    "0 OR T.TOTALEPU <> 0 END OR (T.TIPO COLLATE BINARY IN ('VF', 'NC') AND IFNULL(T.MENUPROV, '') COLLATE BINARY NOT "
+    "IN ('VB', 'VP') AND ROUND(T.TOTALEL, 2) <> T.TOTALEL)",
+    "SELECT T.OPERAZIONE FROM vlm_01tb T LEFT JOIN (SELECT OPERAZIONE, TIPO, MIN(TQUA COLLATE BINARY) AS K, MAX(TQUA "
+    "COLLATE BINARY) AS K2, SUM(QUA) AS Q, SUM(ROUND(QUA * PREZZO, 2)) AS I FROM vlm_01cb WHERE CODICE IS NOT NULL "
+    "GROUP BY OPERAZIONE, TIPO) C ON C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = T.TIPO WHERE C.K IS NOT C.K2 OR CASE "
+    "WHEN C.K IN ('VE', 'AM', 'SS') THEN ROUND(C.I, 4) <> T.TOTALEL OR ROUND(C.Q, 4) <> T.ARTICV OR T.TOTALEP <> 0 OR "
+    "T.ARTICP <> 0 OR T.ARTICVU <> 0 OR T.TOTALEVU <> 0 OR T.ARTICAU <> 0 OR T.TOTALEAU <> 0 OR T.ARTICDU <> 0 OR "
+    "T.TOTALEDU <> 0 OR T.ARTICPU <> 0 OR T.TOTALEPU <> 0 WHEN C.K IN ('OC', 'SO') THEN T.TOTALEL <> 0 OR ROUND(C.Q, "
+    "4) <> T.ARTICV OR T.TOTALEP <> 0 OR T.ARTICP <> 0 OR T.ARTICVU <> 0 OR T.TOTALEVU <> 0 OR T.ARTICAU <> 0 OR "
+    "T.TOTALEAU <> 0 OR T.ARTICDU <> 0 OR T.TOTALEDU <> 0 OR T.ARTICPU <> 0 OR T.TOTALEPU <> 0 WHEN C.K IN ('VU') THEN "
+    "ROUND(C.I, 4) <> T.TOTALEL OR T.ARTICV <> 0 OR T.TOTALEP <> 0 OR T.ARTICP <> 0 OR ROUND(C.Q, 4) <> T.ARTICVU OR "
+    "ROUND(C.I, 4) <> T.TOTALEVU OR T.ARTICAU <> 0 OR T.TOTALEAU <> 0 OR T.ARTICDU <> 0 OR T.TOTALEDU <> 0 OR "
+    "T.ARTICPU <> 0 OR T.TOTALEPU <> 0 WHEN C.K IN ('OF') THEN T.TOTALEL <> 0 OR T.ARTICV <> 0 OR T.TOTALEP <> 0 OR "
+    "T.ARTICP <> 0 OR ROUND(C.Q, 4) <> T.ARTICVU OR ROUND(C.I, 4) <> T.TOTALEVU OR T.ARTICAU <> 0 OR T.TOTALEAU <> 0 "
+    "OR T.ARTICDU <> 0 OR T.TOTALEDU <> 0 OR T.ARTICPU <> 0 OR T.TOTALEPU <> 0 WHEN C.K IN ('VP', 'SP', 'CD') THEN "
+    "T.TOTALEL <> 0 OR T.ARTICV <> 0 OR ROUND(C.I, 4) <> T.TOTALEP OR ROUND(C.Q, 4) <> T.ARTICP OR T.ARTICVU <> 0 OR "
+    "T.TOTALEVU <> 0 OR T.ARTICAU <> 0 OR T.TOTALEAU <> 0 OR T.ARTICDU <> 0 OR T.TOTALEDU <> 0 OR T.ARTICPU <> 0 OR "
+    "T.TOTALEPU <> 0 WHEN C.K IN ('AU') THEN T.TOTALEL <> 0 OR T.ARTICV <> 0 OR T.TOTALEP <> 0 OR T.ARTICP <> 0 OR "
+    "T.ARTICVU <> 0 OR T.TOTALEVU <> 0 OR ROUND(C.Q, 4) <> T.ARTICAU OR ROUND(C.I, 4) <> T.TOTALEAU OR T.ARTICDU <> 0 "
+    "OR T.TOTALEDU <> 0 OR T.ARTICPU <> 0 OR T.TOTALEPU <> 0 WHEN C.K IN ('DU') THEN T.TOTALEL <> 0 OR T.ARTICV <> 0 "
+    "OR T.TOTALEP <> 0 OR T.ARTICP <> 0 OR T.ARTICVU <> 0 OR T.TOTALEVU <> 0 OR T.ARTICAU <> 0 OR T.TOTALEAU <> 0 OR "
+    "ROUND(C.Q, 4) <> T.ARTICDU OR ROUND(C.I, 4) <> T.TOTALEDU OR T.ARTICPU <> 0 OR T.TOTALEPU <> 0 WHEN C.K IN ('PU') "
+    "THEN T.TOTALEL <> 0 OR T.ARTICV <> 0 OR T.TOTALEP <> 0 OR T.ARTICP <> 0 OR T.ARTICVU <> 0 OR T.TOTALEVU <> 0 OR "
+    "T.ARTICAU <> 0 OR T.TOTALEAU <> 0 OR T.ARTICDU <> 0 OR T.TOTALEDU <> 0 OR ROUND(C.Q, 4) <> T.ARTICPU OR "
+    "ROUND(C.I, 4) <> T.TOTALEPU ELSE T.TOTALEL <> 0 OR T.ARTICV <> 0 OR T.TOTALEP <> 0 OR T.ARTICP <> 0 OR T.ARTICVU "
+    "<> 0 OR T.TOTALEVU <> 0 OR T.ARTICAU <> 0 OR T.TOTALEAU <> 0 OR T.ARTICDU <> 0 OR T.TOTALEDU <> 0 OR T.ARTICPU <> "
+    "0 OR T.TOTALEPU <> 0 END OR (T.TIPO COLLATE BINARY IN ('VF', 'NC') AND IFNULL(T.MENUPROV, '') COLLATE BINARY NOT "
+    "IN ('VB', 'VP') AND ROUND(T.TOTALEL, 2) <> T.TOTALEL)",
+    // VAT summaries: each bucket its document's rows' taxable amount and VAT at the code's rate.
+    "SELECT I.OPERMAGA FROM vlm_01i I LEFT JOIN vlm_01t T ON T.OPERAZIONE = I.OPERMAGA AND T.TIPO = I.TIPO LEFT JOIN "
+    "(SELECT C.OPERAZIONE, C.TIPO, C.CODIVA, SUM(ROUND(C.QUA * C.PREZZO * 100 / (100 + A.N1), 2)) AS IMP FROM vlm_01c C "
+    "JOIN vlm_alt A ON A.TIP = 'CI' AND A.COD = C.CODIVA GROUP BY C.OPERAZIONE, C.TIPO, C.CODIVA) R ON R.OPERAZIONE = "
+    "I.OPERMAGA AND R.TIPO = I.TIPO AND R.CODIVA = I.CIVA1 WHERE T.OPERAZIONE IS NULL OR ROUND(IFNULL(R.IMP, 0), 2) <> "
+    "I.TOTIMP1",
+    // A numbered invoice that charges something has its entry.
+    "SELECT T.OPERAZIONE FROM vlm_01t T WHERE T.TIPO IN ('VF', 'NC', 'AM', 'BF') AND IFNULL(T.FAT, '') NOT IN ('', '0') "
+    "AND IFNULL(T.TOTALEL, 0) <> 0 AND NOT EXISTS (SELECT 1 FROM vlm_01m M WHERE M.OPERMOMA = T.OPERAZIONE AND "
+    "M.TIPOMOMA = T.TIPO)",
+    // Numbers used twice: operations, invoices, delivery notes, accounting numbers.
+    "SELECT OPERAZIONE FROM (SELECT OPERAZIONE, CASE WHEN TIPO IN ('VF', 'NC') THEN 1 WHEN TIPO IN ('AM', 'BF') THEN 2 "
+    "ELSE TIPO END AS F FROM vlm_01t UNION ALL SELECT OPERAZIONE, CASE WHEN TIPO IN ('VF', 'NC') THEN 1 WHEN TIPO IN "
+    "('AM', 'BF') THEN 2 ELSE TIPO END FROM vlm_01tb) GROUP BY F, OPERAZIONE HAVING COUNT(*) > 1",
+    "SELECT FAT FROM vlm_01t WHERE TIPO IN ('VF', 'NC', 'AM', 'BF') AND IFNULL(FAT, '') NOT IN ('', '0') GROUP BY TIPO, "
+    "FAT, SEZIONALE, CLIFOR, strftime('%Y', DATAFAT) HAVING COUNT(*) > 1",
+    "SELECT BOLLA FROM vlm_01tb WHERE TIPO = 'VF' AND IFNULL(BOLLA, '') NOT IN ('', '0') GROUP BY BOLLA, SEZIONALEBOLLA, "
+    "strftime('%Y', DATABOLLA) HAVING COUNT(*) > 1",
+    "SELECT OPERCO FROM (SELECT OPERCO FROM vlm_01t WHERE IFNULL(OPERCO, 0) <> 0 UNION ALL SELECT OPERCO FROM vlm_01tb "
+    "WHERE IFNULL(OPERCO, 0) <> 0) GROUP BY OPERCO HAVING COUNT(*) > 1",
+    // Stock: each store's and article's counters what its rows moved, summed by article and store
+    // once in each rows table's index order, each movement type compared as stored; each
+    // variant's by its key.
+    "WITH R AS MATERIALIZED (SELECT CODICE, MAGA, SUM(CASE TQUA COLLATE BINARY WHEN 'VE' THEN -QUA WHEN 'AM' THEN QUA "
+    "WHEN 'CD' THEN QUA ELSE 0 END) AS G, SUM(CASE TQUA COLLATE BINARY WHEN 'VE' THEN QUA ELSE 0 END) AS VENDUTO, "
+    "SUM(CASE TQUA COLLATE BINARY WHEN 'AM' THEN QUA ELSE 0 END) AS ACQUISTO, SUM(CASE TQUA COLLATE BINARY WHEN 'CD' THEN "
+    "QUA ELSE 0 END) AS VIFOR, SUM(CASE TQUA COLLATE BINARY WHEN 'VP' THEN QUA ELSE 0 END) AS PRENOTATO, SUM(CASE TQUA "
+    "COLLATE BINARY WHEN 'AU' THEN QUA ELSE 0 END) AS GIACENZAU, SUM(CASE TQUA COLLATE BINARY WHEN 'VE' THEN -COLLI WHEN "
+    "'AM' THEN COLLI WHEN 'CD' THEN COLLI ELSE 0 END) AS COLLI FROM vlm_01c GROUP BY CODICE, MAGA), "
+    "RB AS MATERIALIZED (SELECT CODICE, SUM(CASE TQUA COLLATE BINARY WHEN 'VE' THEN -QUA WHEN 'AM' THEN QUA ELSE 0 END) "
+    "AS G FROM vlm_01cb GROUP BY CODICE) "
+    "SELECT S.CODICE FROM vlm_01s S LEFT JOIN R ON R.CODICE = S.CODICE AND R.MAGA = S.MAGA WHERE "
+    "ROUND(IFNULL(R.VENDUTO, 0), 4) <> S.VENDUTO OR ROUND(IFNULL(R.ACQUISTO, 0), 4) <> S.ACQUISTO OR "
+    "ROUND(IFNULL(R.VIFOR, 0), 4) <> S.VIFOR OR ROUND(IFNULL(R.PRENOTATO, 0), 4) <> S.PRENOTATO OR "
+    "ROUND(IFNULL(R.GIACENZAU, 0), 4) <> S.GIACENZAU OR ROUND(IFNULL(R.COLLI, 0), 4) <> S.GIAColli OR S.RECLI <> 0 OR "
+    "S.OMAGGIO <> 0 OR S.SAGGI <> 0 OR S.OMAFOR <> 0 OR S.RESOA <> 0 UNION ALL SELECT A.CODICE FROM vlm_art A LEFT JOIN "
+    "(SELECT CODICE, SUM(G) AS G FROM (SELECT CODICE, G FROM R UNION ALL SELECT CODICE, G FROM RB) GROUP BY CODICE) X ON "
+    "X.CODICE = A.CODICE WHERE ROUND(IFNULL(X.G, 0), 4) <> A.GIACENZA",
+    "SELECT E.CODICE FROM vlm_01e E LEFT JOIN (SELECT CODICE, NUMPER, SUM(CASE TQUA COLLATE BINARY WHEN 'VE' THEN -QUA "
+    "WHEN 'AM' THEN QUA WHEN 'CD' THEN QUA ELSE 0 END) AS G, SUM(CASE TQUA COLLATE BINARY WHEN 'VE' THEN QUA ELSE 0 END) "
+    "AS VENDUTO, SUM(CASE TQUA COLLATE BINARY WHEN 'AM' THEN QUA ELSE 0 END) AS ACQUISTO, SUM(CASE TQUA COLLATE BINARY "
+    "WHEN 'VP' THEN QUA ELSE 0 END) AS PRENOTATO, SUM(CASE TQUA COLLATE BINARY WHEN 'CD' THEN QUA ELSE 0 END) AS VIFOR "
+    "FROM vlm_01c WHERE NUMPER > '' GROUP BY CODICE, NUMPER) R ON R.CODICE = E.CODICE AND R.NUMPER = E.NUMPER WHERE "
+    "ROUND(IFNULL(R.G, 0), 4) <> E.GIACENZA OR ROUND(IFNULL(R.VENDUTO, 0), 4) <> E.VENDUTO OR ROUND(IFNULL(R.ACQUISTO, 0), "
+    "4) <> E.ACQUISTO OR ROUND(IFNULL(R.PRENOTATO, 0), 4) <> E.PRENOTATO OR ROUND(IFNULL(R.VIFOR, 0), 4) <> E.VIFOR",
+    // Sales figures: the report's rule and the check's part only where a header's numbers are
+    // trimmed otherwise than by blanks, or a row or its header was taken by another operation.
+    "SELECT C.OPERAZIONE FROM vlm_01c C JOIN vlm_01t T ON T.OPERAZIONE = C.OPERAZIONE AND T.TIPO = C.TIPO WHERE "
+    "C.TQUA COLLATE BINARY = 'VE' AND IFNULL(C.OPE_AP, 0) = 0 AND C.OPERAZIONE IN (SELECT OPERAZIONE FROM vlm_01t WHERE "
+    "TRIM(FAT) <> TRIM(FAT, char(9, 10, 11, 12, 13, 32, 160)) OR TRIM(BOLLA) <> TRIM(BOLLA, char(9, 10, 11, 12, 13, 32, "
+    "160)) OR OPEFATDIF > 0 OR OPEFATDIF < 0 UNION SELECT OPERAZIONE FROM vlm_01c WHERE OPEFATDIF > 0 OR OPEFATDIF < 0)",
+    // Open items: what each document's own party line says was settled, against the lines linked to it.
+    "SELECT P.OPERMOMA FROM vlm_01m P LEFT JOIN (SELECT OPEMAGACOLLE, SUM(IMPORTODOC) AS S FROM vlm_01m WHERE "
+    "IFNULL(OPEMAGACOLLE, 0) <> 0 GROUP BY OPEMAGACOLLE) L ON L.OPEMAGACOLLE = P.OPERMOMA WHERE P.TCLIFOR IN ('C', 'F') "
+    "AND IFNULL(P.OPEMAGACOLLE, 0) = 0 AND (P.DAMAGAZZ = 1 OR P.MOVFAT = 1) AND ROUND(IFNULL(L.S, 0), 4) <> "
+    "IFNULL(P.TOTPARTITA, 0)",
+    // What is left to collect and what was paid: each document's own lines against its header.
+    "SELECT T.OPERAZIONE FROM vlm_01t T JOIN (SELECT OPERMOMA, TIPOMOMA, SUM(CASE SEZIONE WHEN 'A' THEN IMPORTODOC ELSE "
+    "-IMPORTODOC END) AS AV FROM vlm_01m WHERE TCLIFOR = 'O' AND IFNULL(IMPORTODOC, 0) <> 0 GROUP BY OPERMOMA, TIPOMOMA) M "
+    "ON M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO WHERE ROUND(M.AV, 2) <> T.DIFFERENZA",
+    "SELECT T.OPERAZIONE FROM vlm_01t T WHERE ROUND(IFNULL(T.PAGATO, 0), 2) <> IFNULL(T.PAGATO, 0) OR "
+    "ROUND(IFNULL(T.DIFFERENZA, 0), 2) <> IFNULL(T.DIFFERENZA, 0) OR (T.TIPO = 'VF' AND T.MENUPROV = 'VB' AND "
+    "IFNULL(T.PAGATO, 0) <> 0)",
+    // What collections settle: deposits, documents invoiced whole with collections of their own.
+    "SELECT OPERAZIONE FROM vlm_01t WHERE IFNULL(ACCONPREN, 0) < 0 OR (IFNULL(OPEFATDIF, 0) NOT IN (0, OPERAZIONE) AND "
+    "EXISTS (SELECT 1 FROM vlm_01m M WHERE M.OPERMOMA = vlm_01t.OPERAZIONE AND M.TCLIFOR = 'C'))",
+    // Delivery notes: a note invoiced is no longer to be invoiced, one whose rows are all taken too.
+    "SELECT T.OPERAZIONE FROM vlm_01tb T WHERE T.TESTFATT <> 'N' AND (IFNULL(T.OPEFATDIF, 0) <> 0 OR NOT EXISTS (SELECT "
+    "1 FROM vlm_01cb C WHERE C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = T.TIPO AND IFNULL(C.OPE_ACQU, 0) = 0))",
+    // States: a row taken back holds no quantity; every record has its code.
+    "SELECT OPERAZIONE FROM vlm_01c WHERE TQUA COLLATE BINARY = 'RE' AND (IFNULL(QUA, 0) <> 0 OR IFNULL(COLLI, 0) <> 0)",
+    "SELECT CODICE FROM vlm_cl WHERE TRIM(IFNULL(CODICE, '')) = '' UNION ALL SELECT CODICE FROM vlm_fo WHERE "
+    "TRIM(IFNULL(CODICE, '')) = '' UNION ALL SELECT CODICE FROM vlm_art WHERE TRIM(IFNULL(CODICE, '')) = ''",
+};
+
+} // namespace
+
+void verificaArchivio(sqlite3* db, std::vector<std::string>& differenze) {
+    differenze.clear();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (const char* sql : kSomme) {
+        sqlite3_stmt* s = prepara(db, sql);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            differenze.push_back(std::string(sql, 40) + ": " + testo(s, 0));
+        sqlite3_finalize(s);
+    }
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+} // namespace velmo::bench::floors
