@@ -47,7 +47,6 @@ void EditorContabile::collegaTasti() {
     for (QComboBox* c : findChildren<QComboBox*>())
         if (c->isEditable())
             campi_->segui(c);
-    campi_->coloraInFuoco();
     campi_->entraAllApertura(); // the field the window opens on is entered too
 }
 

@@ -688,10 +688,6 @@ void frmInscoge::preparaTasti() {
         campo(keyButton(k), ogniTasto, [this, k] { tasti_->esegui(k); });
     // The rows list keeps the key it saw last (the arrows show the row they reach); Enter on a
     // row being modified gives it back to the entry line.
-    // The entry boxes take the input colour; the imbalance and the totals keep theirs.
-    campiTasti_->coloraInFuoco([this](const QWidget* w) {
-        return w == Txtsbi || w == txttotdar || w == txttotave || qobject_cast<const QPushButton*>(w);
-    });
     campiTasti_->dichiara({.campo = COrpo,
                            .alTasto = {T::evento(T::Ogni,
                                                  [this](QKeyEvent* e) {

@@ -40,7 +40,6 @@ frmRegIva::frmRegIva()
         e->installEventFilter(this);
         campi_.segui(e);
     }
-    campi_.coloraInFuoco();
 }
 
 void frmRegIva::impostaRegistro(const QString& r) {

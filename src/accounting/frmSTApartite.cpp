@@ -44,7 +44,6 @@ frmSTApartite::frmSTApartite()
         colori_.segui(c);
     }
     colori_.segui(TXTPROV);
-    colori_.coloraInFuoco();
 }
 
 void frmSTApartite::caricaFinestra() {

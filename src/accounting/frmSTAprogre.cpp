@@ -232,7 +232,6 @@ void frmSTAprogre::preparaCampi() {
                                             }),
                                   T::ferma(T::Invio, [this] { mostraTag(COrpo->currentIndex().row()); })},
                       .soloTasti = true});
-    campi_->coloraInFuoco();
 }
 
 bool frmSTAprogre::eventFilter(QObject* watched, QEvent* e) {

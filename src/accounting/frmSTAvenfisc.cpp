@@ -40,13 +40,12 @@ frmSTAvenfisc::frmSTAvenfisc()
         if (i.isValid())
             MsgBox(modello.riga(i.row()).tag, dialogs::vbOKOnly);
     });
-    // The boxes take the input colour while entered; a date box entered is typed over whole.
+    // A date box entered is typed over whole.
     campi_ = std::make_unique<forms::Campi>(*this);
     for (QLineEdit* d : {txtdat1, txtdat2})
         campi_->dichiara({d, [d] { QTimer::singleShot(0, d, [d] { d->selectAll(); }); }, {}});
     for (QWidget* w : std::initializer_list<QWidget*>{TXTPROV, txtanno, txttrim, INTERmediario})
         campi_->segui(w);
-    campi_->coloraInFuoco();
     campi_->entraAllApertura(); // the field the window opens on is entered too
     // The year follows a valid start date.
     connect(txtdat1, &QLineEdit::textChanged, this, [this] {

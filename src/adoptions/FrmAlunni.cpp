@@ -48,8 +48,6 @@ FrmAlunni::FrmAlunni() : Form(kNome) {
     // A count of pupils: read whole and exactly, or refused with a message; a scan is no count.
     for (QLineEdit* a : alunni)
         caselle::dichiara(a, caselle::Regola::numero().conNome(QStringLiteral("Alunni")));
-    // The pupil boxes take the input colour while entered (the bar's keys keep theirs).
-    campi_->coloraInFuoco([](const QWidget* w) { return !qobject_cast<const QLineEdit*>(w); });
     campi_->entraAllApertura(); // the field the window opens on is entered too
     forms::Campo ultimo{TXTN19, {}, {}};
     ultimo.invio = [this] { keyBar()->button(4)->setFocus(); };

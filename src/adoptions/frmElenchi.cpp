@@ -211,20 +211,9 @@ void frmElenchi::preparaTasti() {
     campi_->dichiara({.campo = txtlist1, .alTasto = {util::battituraCifre(txtlist1, util::Virgola::Libera, util::Inizio::Inserisce)}});
     for (QWidget* w : std::initializer_list<QWidget*>{SCUOLA, txtclasse, txtQualesez, TXTCODICE, txtprio, ADOzioni, ordini})
         conTasti_.insert(w);
-    // The input colour on the text fields and the school, where entering a field does not send
-    // the focus back (no school chosen, no supplier to order from).
     for (QWidget* w : std::initializer_list<QWidget*>{formato, Txtcod, Txtdes, txtautore, txtlist1, txtsez, txttotsez,
                                                       Txtnuoado, txtpos, txtcons, txtqua})
         campi_->segui(w);
-    campi_->coloraInFuocoSe([this](const QWidget* w, bool entra) {
-        if (w != SCUOLA && !qobject_cast<const QLineEdit*>(w))
-            return false;
-        if (!entra || w == SCUOLA)
-            return true;
-        if (w == txtclasse || w == txtQualesez)
-            return !codiceScuolaCombo().isEmpty();
-        return w != txtqua || !FORNITOREarticolo.isEmpty();
-    });
     campi_->entraAllApertura(); // the field the window opens on takes it too
 }
 

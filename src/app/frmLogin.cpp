@@ -161,7 +161,6 @@ frmLogin::frmLogin(QWidget* parent) : Form(QStringLiteral("frmLogin"), parent) {
     spiegaEntra();
 
     campi_ = std::make_unique<forms::Campi>(*this);
-    campi_->coloraInFuocoSe([this](const QWidget* w, bool entra) { return !entra || w != TXTDATA; });
     campi_->entraAllApertura(); // the field the window opens on takes it too
     for (QWidget* w : std::initializer_list<QWidget*>{CMBUTENTI, cmbditte, txtpass, txtpassazienda, txtultazienda,
                                                       txtultdata, txtultora, TXTDATA}) {
@@ -543,7 +542,7 @@ void frmLogin::txtultazienda_Click() {
 }
 
 void frmLogin::TXTDATA_GotFocus() {
-    // The masked text is selected whole; the colour is left as it is.
+    // The masked text is selected whole.
     TXTDATA->setSelection(0, TXTDATA->text().size());
 }
 

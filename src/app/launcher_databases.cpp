@@ -51,6 +51,9 @@ void impostaColoriIniziali() {
     c.COLOREstampadati = 0;
     c.COLOREvenbanco = c.COLOREvendite = c.COLOREvenprenot = 16044735;
     c.COLOREresocliente = c.COLOREcarico = c.COLOREresofornitore = 16044735;
+    // The delivery notes' keys too, as an unset field gives them: a company made before any is
+    // opened stores the colours in use, and a 0 there would draw its keys black.
+    c.COLOREddt = 0xC08000;
 }
 
 db::DatabasePtr apriDatabaseAvvio(const QString& winPath, const QString& password) {

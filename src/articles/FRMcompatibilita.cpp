@@ -106,10 +106,6 @@ FRMcompatibilita::FRMcompatibilita() : Form(QStringLiteral("FRMcompatibilita")) 
     }
     for (QLineEdit* e : {TXTCODICE, txtlist1, txtlist2, txtlist3, txtlist4, txtlist5})
         e->installEventFilter(this);
-    // The code and price boxes take the input colour; the other fields keep theirs.
-    campi_->coloraInFuoco([this](const QWidget* w) {
-        return w != TXTCODICE && w != txtlist1 && w != txtlist2 && w != txtlist3 && w != txtlist4 && w != txtlist5;
-    });
 }
 
 FRMcompatibilita::~FRMcompatibilita() = default;

@@ -40,12 +40,8 @@ void FinestraListaArticoli::prepara(QLineEdit* codice, QTableView* lista, std::f
     campi_->dichiara({.campo = lista,
                       .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni, std::move(tastoLista))},
                       .soloTasti = true});
-    // The entry fields' colours: not while the window fills them, nor left once it is closing.
+    // The entry fields' reactions: not while the window fills them.
     campi_->sospendi([this] { return riempimento_; });
-    campi_->coloraInFuocoSe([this](const QWidget* w, bool entra) {
-        auto* box = qobject_cast<const QLineEdit*>(w);
-        return box && (entra || (!chiusa_ && isVisible())) && colorato(box, entra);
-    });
     for (QLineEdit* e : findChildren<QLineEdit*>())
         campi_->segui(e);
     campi_->entraAllApertura(); // the field the window opens on takes it too

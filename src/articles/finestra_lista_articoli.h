@@ -61,10 +61,9 @@ protected:
     virtual void tastiRicerca() = 0;            // the search bar
     virtual void tastiArticolo() = 0;           // the bar of an article in hand
     // Entering and leaving an entry field (not while the window fills its fields, nor leaving
-    // once it is closing); the colour comes first (the field table's), for the fields `colorato` names.
+    // once it is closing).
     virtual void entraCampo(QLineEdit* box) = 0;
     virtual void lasciaCampo(QLineEdit* box) = 0;
-    virtual bool colorato(const QLineEdit* box, bool entrando) const { return true; }
     // The list takes the focus while a search in it runs with an article in hand.
     virtual void fuocoDallaLista() = 0;
     // The re-filter's steps: the filter window (modal), whether it chose articles, letting its

@@ -33,13 +33,7 @@ QWidget* campoDi(QObject* o) {
     return w && qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
 }
 
-void colora(QWidget* w, qint32 colore) {
-    if (!w)
-        return;
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, util::vbColor(colore));
-    w->setPalette(p);
-}
+void colora(QWidget* w, qint32 colore) { forms::colori::colora(w, colore); }
 
 void esegui(const std::function<void()>& comando) {
     try {

@@ -83,7 +83,6 @@ frmAltribarcode::frmAltribarcode() : Form(QStringLiteral("frmAltribarcode")) {
         campi_->dichiara({.campo = e, .alTasto = {util::battituraCifre(e, util::Virgola::Libera, util::Inizio::Inserisce)}});
     for (QLineEdit* e : {txtnewbc, txtqua, TXTPRE, TXTPRE2, TXTPRE3, TXTPRE4, TXTPRE5, txtlist1, txtgen1})
         campi_->segui(e);
-    campi_->coloraInFuoco();
 }
 
 frmAltribarcode::~frmAltribarcode() = default;

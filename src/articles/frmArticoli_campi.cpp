@@ -277,12 +277,10 @@ void frmArticoli::collegaCampi() {
     for (QWidget* w : findChildren<QWidget*>())
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w))
             w->installEventFilter(fuoco_);
-    // The text boxes and lists take the input colour while entered (a list's edit line with it).
     campi_ = std::make_unique<forms::Campi>(*this);
     for (QWidget* w : findChildren<QWidget*>())
         if (colorabile(w) && !qobject_cast<QComboBox*>(w->parentWidget()))
             campi_->segui(w);
-    campi_->coloraInFuoco();
     campi_->entraAllApertura(); // the field the window opens on takes it too
     // The fields' own keys. The code field: Enter resolves the code, F-keys run their action.
     using T = forms::TastoCampo;

@@ -145,8 +145,6 @@ void frmComposizioni::preparaCampi() {
     campi_->dichiara({.campo = TXTconai,
                       .alTasto = {util::battituraCifre(TXTconai, util::Virgola::Libera, util::Inizio::Inserisce)},
                       .soloTasti = true});
-    // The text boxes take the input colour while they have the focus.
-    campi_->coloraInFuoco([](const QWidget* w) { return !qobject_cast<const QLineEdit*>(w); });
 }
 
 frmComposizioni::~frmComposizioni() = default;

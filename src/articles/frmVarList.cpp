@@ -60,8 +60,6 @@ frmVarList::frmVarList() : Form(kNome) {
                           // is the decimal comma.
                           .alTasto = {util::filtroCifre(p, util::Filtro::Semplice), util::battituraCifre(p)}});
     }
-    // The percentage boxes take the input colour while entered.
-    campi_->coloraInFuoco([](const QWidget* w) { return !qobject_cast<const QLineEdit*>(w); });
     campi_->entraAllApertura(); // the field the window opens on is entered too
 }
 

@@ -107,7 +107,6 @@ PannelloFiltro::PannelloFiltro(Form& finestra, Assetto assetto)
                                                       }
                                               avanti(f_, e);
                                           })}});
-    campi_->coloraInFuoco();
     campi_->entraAllApertura();
     if (!codice_)
         return;

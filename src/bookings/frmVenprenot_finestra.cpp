@@ -50,18 +50,6 @@ frmVenprenot::frmVenprenot() : Form(kNome) {
     campi_ = std::make_unique<forms::Campi>(*this);
     campi_->primaLaFinestra(*tasti_, [this](QWidget* campo) { return invioFinestra(campo); });
     campi_->comune([this](QWidget* w, bool entra) { entra ? campoEntrato(w) : campoLasciato(w); });
-    // The input colour on the text box entered, the fields' colour on the one left; not where the
-    // field sends the cursor elsewhere at once (the variant's second part before its first, the
-    // section before the school).
-    campi_->coloraInFuocoSe([this](const QWidget* w, bool entra) {
-        if (!qobject_cast<const QLineEdit*>(w))
-            return false;
-        if (!entra)
-            return true;
-        if (w == txtgen2)
-            return !txtgen1->text().isEmpty() || txtgen1->isHidden();
-        return w != txtsezione || !TXTSCU->text().isEmpty();
-    });
     collegaCampi();
     collegaCliente();
     collegaRighe();

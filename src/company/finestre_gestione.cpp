@@ -13,25 +13,21 @@
 
 namespace velmo::company {
 
-void coloriFuoco(QWidget* campo, bool seleziona) {
+void selezionaAllIngresso(QLineEdit* campo) {
     Form* finestra = nullptr;
     for (QWidget* w = campo ? campo->parentWidget() : nullptr; w && !finestra; w = w->parentWidget())
         finestra = qobject_cast<Form*>(w);
     if (!finestra)
         return;
-    // One field table of the window for the colours, made with its first box.
-    const QString nome = QStringLiteral("coloriFuoco");
+    // One field table of the window for its boxes, made with its first box.
+    const QString nome = QStringLiteral("selezionaAllIngresso");
     auto* campi = static_cast<forms::Campi*>(finestra->findChild<QObject*>(nome, Qt::FindDirectChildrenOnly));
     if (!campi) {
         campi = new forms::Campi(*finestra);
         campi->setParent(finestra);
         campi->setObjectName(nome);
-        campi->coloraInFuoco();
     }
-    forms::Campo c{campo, {}, {}};
-    if (auto* t = qobject_cast<QLineEdit*>(campo); t && seleziona)
-        c.entra = [t] { QTimer::singleShot(0, t, &QLineEdit::selectAll); };
-    campi->dichiara(c);
+    campi->dichiara({campo, [campo] { QTimer::singleShot(0, campo, &QLineEdit::selectAll); }, {}});
 }
 
 bool utenteSupervisore() {

@@ -1,11 +1,12 @@
 #pragma once
 // What the numerator, accounting-interface, user, daily-sheet and archive-reset windows
-// share: the focus colours of their boxes, the supervisor check and the report of a
-// database error.
+// share: the selection of a box entered, the supervisor check and the report of a database
+// error.
 #include <QString>
 
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 
 namespace velmo {
@@ -14,10 +15,8 @@ class Form;
 
 namespace velmo::company {
 
-// The box takes the input colour while it has the focus (its window's field table for the
-// colours, forms::Campi::coloraInFuoco); `seleziona` also selects a text box's whole text
-// when it is entered.
-void coloriFuoco(QWidget* campo, bool seleziona = false);
+// The box's whole text is selected when it is entered (its window's field table).
+void selezionaAllIngresso(QLineEdit* campo);
 
 // Whether the signed-in user has the supervisor flag ("S" in any case, read afresh).
 bool utenteSupervisore();

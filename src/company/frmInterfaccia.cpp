@@ -92,7 +92,7 @@ frmInterfaccia::frmInterfaccia(QWidget* parent) : Form(kNome, parent), ui(new Ui
     for (QLineEdit* t : findChildren<QLineEdit*>()) {
         forms::Campo c{t, {}, {}};
         if (contoPer(t->objectName())) {
-            coloriFuoco(t, true);
+            selezionaAllIngresso(t);
             t->installEventFilter(this);
             c.tasti = [](int k) { return k == 0 || k == 1 || k == 4; };
             c.invio = [this, t] {

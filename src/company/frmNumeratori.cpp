@@ -57,8 +57,6 @@ frmNumeratori::frmNumeratori(QWidget* parent) : Form(kNome, parent), ui(new Ui::
                                                                       forms::Tasto::proprio(4, [this] { SALVAnumeratori(); })});
     setTastiera(tasti_.get());
     for (QLineEdit* t : findChildren<QLineEdit*>()) {
-        if (t->objectName() != QLatin1String("txtpri"))
-            coloriFuoco(t);
         // A counter is a whole number of the digits its box was drawn for, read exactly or
         // refused: never "12a" stored as 12, nor a seventh digit dropped.
         if (numeratoreNumerico(t->objectName())) {

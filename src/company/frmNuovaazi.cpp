@@ -33,8 +33,6 @@ const QStringList kInvioSi = {
     "TXTDESlis3", "TXTDESlis4", "TXTDESlis5", "txtnmatri", "txtimpoabbu", "TXTconai", "cmbivasptrasp", "cmbmaga",
     "regcassa", "txtportareg"};
 const QStringList kInvioNo = {"txtcodazi", "txtsag", "TXTNOTEFATT", "TXTPRIVACY", "txtcomu", "txtriparazione"};
-// Fields without the focus colouring; CMBIVASTANDARD takes only the colour of leaving.
-const QStringList kSenzaColore = {"cmbsoggetto", "CMBASPETTO", "cmbpaga", "cmbtipoart", "CMBCAUSALE", "txtum"};
 
 } // namespace
 
@@ -242,13 +240,6 @@ void frmNuovaazi::preparaTasti() {
         campi.push_back({.campo = campo, .entra = {}, .lascia = {}, .invio = invio, .alTasto = alTasto});
     }
     campiTasti_ = std::make_unique<forms::Campi>(*this, std::move(campi));
-    // The input colour on entering a field and the fields' colour on leaving it, but in the
-    // lists that keep theirs (the standard VAT list keeps it on entering only).
-    campiTasti_->coloraInFuocoSe([this](const QWidget* w, bool entra) {
-        const auto it = campi_.find(const_cast<QWidget*>(w));
-        const QString nome = it == campi_.end() ? QString() : it->second;
-        return !kSenzaColore.contains(nome) && (!entra || nome != QLatin1String("CMBIVASTANDARD"));
-    });
     campiTasti_->entraAllApertura(); // the field the window opens on takes it too
 }
 
@@ -283,13 +274,7 @@ bool frmNuovaazi::creazione() const { return DA_DOVE.toUpper() != QLatin1String(
 
 // --- colours -------------------------------------------------------------------------------
 
-void frmNuovaazi::colora(QWidget* w, qint32 colore) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, util::vbColor(colore));
-    w->setPalette(p);
-    if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
-        c->lineEdit()->setPalette(p);
-}
+void frmNuovaazi::colora(QWidget* w, qint32 colore) { forms::colori::colora(w, colore); }
 
 void frmNuovaazi::COLORAcampi() {
     for (const auto& [w, nome] : campi_)

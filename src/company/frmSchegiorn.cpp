@@ -63,9 +63,8 @@ frmSchegiorn::frmSchegiorn(QWidget* parent) : Form(kNome, parent), ui(new Ui::fr
     };
     campi_->dichiara(utente);
     connect(ui->cmbUTE, &QComboBox::activated, this, [this](int) { MOSTRAutente(); });
-    coloriFuoco(ui->cmbUTE);
     for (QLineEdit* t : {ui->txtdata, ui->txtnum, ui->TXTCASSA, ui->txtver, ui->txtpre})
-        coloriFuoco(t, true);
+        selezionaAllIngresso(t);
     // The day's amounts: a scanned code is no amount. The cash code is a code, kept as typed
     // and checked when saved: read as an amount, "2" would become "2,00".
     for (QLineEdit* t : {ui->txtver, ui->txtpre})

@@ -81,14 +81,8 @@ frmUtent::frmUtent(QWidget* parent) : Form(kNome, parent), ui(new Ui::frmUtent) 
     connect(ui->cmdsfoglia, &QPushButton::clicked, this, [this] { SFOGLIApercorso(); });
     // A choice in the list shows that user, as Enter does.
     connect(ui->cmbUTE, &QComboBox::activated, this, [this](int) { SCEGLIEutente(); });
-    for (QWidget* w : {static_cast<QWidget*>(ui->cmbUTE), static_cast<QWidget*>(ui->TXTCODUTE),
-                       static_cast<QWidget*>(ui->txtute), static_cast<QWidget*>(ui->txtpass),
-                       static_cast<QWidget*>(ui->DRVPERCORSO), static_cast<QWidget*>(ui->txtporta),
-                       static_cast<QWidget*>(ui->txtalim), static_cast<QWidget*>(ui->txtgiorni)})
-        coloriFuoco(w);
-    coloriFuoco(ui->txtlarg, true);
-    coloriFuoco(ui->txtalt, true);
-    coloriFuoco(ui->txtporta, true);
+    for (QLineEdit* t : {ui->txtlarg, ui->txtalt, ui->txtporta})
+        selezionaAllIngresso(t);
     ui->txtalim->setToolTip(QStringLiteral("1 Cassetto Superiore, 2 Cassetto Inferiore, 3 Cassetto Centrale, 4 Manuale") +
                             QStringLiteral(" 5 Buste, 6 Inserimento manuale buste, 7 Predefinito Cassetto corrente, 8 "
                                            "Alimentazione Continua"));

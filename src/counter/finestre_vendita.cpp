@@ -30,8 +30,12 @@ void mostraScheda(QTabWidget* schede, int indice) {
 void coloraSfondo(QWidget* w, qint32 c) {
     if (!w)
         return;
+    if (!qobject_cast<QPushButton*>(w)) {
+        forms::colori::colora(w, c);
+        return;
+    }
     QPalette p = w->palette();
-    p.setColor(qobject_cast<QPushButton*>(w) ? QPalette::Button : QPalette::Base, util::vbColor(c));
+    p.setColor(QPalette::Button, util::vbColor(c));
     w->setPalette(p);
     w->setProperty("BackColor", c);
 }

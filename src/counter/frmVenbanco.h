@@ -136,7 +136,7 @@ public:
 
     // --- window (frmVenbanco_finestra.cpp) ---------------------------------------------------
     // The colours of a window opening; `salvo` (the field being entered) keeps its own.
-    void IMPOSTAcolori(const QWidget* salvo = nullptr);
+    void IMPOSTAcolori();
     void IMPOSTAtastiricerca();
     void ANAGRAFICA_Click(int tabPrecedente);
     void CAMBIAscheda(int tabPrecedente);
@@ -393,7 +393,6 @@ private:
     std::unique_ptr<forms::Tasti> tasti_;
     std::unique_ptr<forms::Campi> campi_;
     forms::SpentiNelCampo spentiNelCampo_{*this};
-    QWidget* rimandato_ = nullptr; // the field sending the cursor on while it is entered
     forms::LegameRiga<posting::RigaBanco> legameRiga_;
     // The row's figure boxes: parcels, quantity, price and discounts, Enter from one to the next.
     std::unique_ptr<util::CatenaRiga> catena_;

@@ -1,4 +1,4 @@
-// The counter-sale window's entry fields: focus colours and key ownership, the row-entry fields
+// The counter-sale window's entry fields: key ownership, the row-entry fields
 // (article code, codes, description, quantity, price, discounts, price list, variants, dates),
 // the clearing of the row and the row total.
 #include "counter/frmVenbanco.h"
@@ -26,7 +26,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include <set>
 
 namespace velmo::counter {
 
@@ -124,7 +123,7 @@ void frmVenbanco::dichiaraCampi() {
         }
     });
     const auto fuoriPannello = [this] { POSIZIONApannelloarticolo(false); };
-    // Entered: the input colour, the keys left to the field, the whole text selected.
+    // Entered: the keys left to the field, the whole text selected.
     const auto digitato = [this](QLineEdit* e, bool seleziona) {
         return [this, e, seleziona] {
             campi_->tastiAllaFinestra(false);
@@ -132,14 +131,11 @@ void frmVenbanco::dichiaraCampi() {
                 e->selectAll();
         };
     };
-    // The article's other identifiers wait for its code (and keep the input colour they took).
-    const auto identificativo = [this](QLineEdit* e) {
-        return [this, e] {
-            if (codiceAtteso()) {
-                rimandato_ = e;
+    // The article's other identifiers wait for its code.
+    const auto identificativo = [this](QLineEdit*) {
+        return [this] {
+            if (codiceAtteso())
                 txtcodart->setFocus();
-                rimandato_ = nullptr;
-            }
             CMD(10)->setText(s("F1&0"));
             st.CAMPOmodifica.clear();
             rinnovaF10();
@@ -176,7 +172,7 @@ void frmVenbanco::dichiaraCampi() {
         {.campo = TXTTESTricerca,
          .entra =
              [this] {
-             IMPOSTAcolori(TXTTESTricerca);
+             IMPOSTAcolori();
              if (!st.OPERAZIONEaperta)
                  IMPOSTAtastiricerca();
          },
@@ -280,7 +276,7 @@ void frmVenbanco::dichiaraCampi() {
                      txtpagato->setText(vb::Format(c, s("0.00")));
              },
          .esc = [this] { txtpagato_Esc(); }},
-        {TXTGRUSCO, digitato(TXTGRUSCO, false), [this] { colore(TXTGRUSCO, ctx().COLOREvocifisse); }},
+        {TXTGRUSCO, digitato(TXTGRUSCO, false), {}},
         {TXTCAP, {}, [this] { TXTCAP_cerca(); }},
     };
     for (QLineEdit* e : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
@@ -290,28 +286,6 @@ void frmVenbanco::dichiaraCampi() {
                          }});
     for (const forms::Campo& c : campi)
         campi_->dichiara(c);
-    // The input colour on the row's entries, the dates, the payment and the customer's fields
-    // entered, the entries' colour on every text box left; not where the field's step sends the
-    // cursor elsewhere at once (the price and the payment with nothing to pay for yet, the
-    // variant's second part before its first). An identifier that sends the cursor to the code
-    // keeps the colour it took, and the group number its fixed one.
-    const std::set<const QWidget*> entrate{TXTTESTricerca, txtcodart, Txtcodcas, txtcodint, txtbar, Txtdes,
-                                           TXTDATACONS, txtdatsca, txtdatapaG, txttimov, TXTGRUSCO, txtnomecli,
-                                           txtgen1, txtgen2, txtqua, txtpre, TXTQUACOLLI, TXTSCO1, TXTSCO2,
-                                           TXTSCO3, TXTSCO4, txtpagato};
-    campi_->coloraInFuocoSe([this, entrate](const QWidget* w, bool entra) {
-        if (!qobject_cast<const QLineEdit*>(w))
-            return false;
-        if (!entra)
-            return w != TXTGRUSCO && w != rimandato_;
-        if (w == txtpre)
-            return !codiceAtteso();
-        if (w == txtgen2)
-            return !txtgen1->isVisible() || !txtgen1->text().isEmpty();
-        if (w == txtpagato)
-            return st.INCASSOpreparato || !parzialeNullo();
-        return entrate.count(w) > 0 || ANAGRAFICI->isAncestorOf(w);
-    });
 }
 
 bool frmVenbanco::codiceAtteso() const {

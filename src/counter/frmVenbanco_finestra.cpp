@@ -298,11 +298,10 @@ void frmVenbanco::Form_Load() {
     setWindowTitle(caption);
 }
 
-void frmVenbanco::IMPOSTAcolori(const QWidget* salvo) {
+void frmVenbanco::IMPOSTAcolori() {
     const Context& c = ctx();
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e != salvo)
-            colore(e, c.COLOREvoci);
+        colore(e, c.COLOREvoci);
     for (QComboBox* k : findChildren<QComboBox*>())
         colore(k, c.COLOREvoci);
     for (QPushButton* b : findChildren<QPushButton*>())

@@ -806,7 +806,7 @@ void frmVenbanco::VISUALIZZAgiacenzavariante() {
     }
     if (!g->testoLotto.isEmpty()) {
         txtnomecli->setText(g->testoLotto);
-        txtnomecli->setStyleSheet(g->lottoMancante ? s("background-color: red") : QString());
+        colore(txtnomecli, g->lottoMancante ? 0x0000FF : ctx().COLOREvocifisse); // red
     }
     if (g->trovata && txtqua->isEnabled())
         txtqua->setFocus();

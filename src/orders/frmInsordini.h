@@ -99,7 +99,6 @@ protected:
     void tastiArticolo() override { IMPOSTAtastiordine(); }
     void entraCampo(QLineEdit* box) override;
     void lasciaCampo(QLineEdit* box) override;
-    bool colorato(const QLineEdit* box, bool entrando) const override;
     void fuocoDallaLista() override { fuocoQuantita(); }
     void filtroRichiesto() override { RIGAcorrente = 0; }
     void scegliFiltro() override;

@@ -125,13 +125,6 @@ bool frmInsordini::tastoCampo(QLineEdit* box, QKeyEvent* e) {
     return tra(box, {txtqua, txtpre, TXTSCO1, TXTcodspec, txtnote}) && (k == Qt::Key_Up || k == Qt::Key_Down);
 }
 
-bool frmInsordini::colorato(const QLineEdit* box, bool entrando) const {
-    if (entrando)
-        return tra(box, {txtcodart, txtgen1, txtgen2, txtbar, txtqua, txtpre, TXTSCO1, TXTcodspec, txtnote});
-    return tra(box, {txtcodart, txtgen1, txtbar, txtqua, txtpre, TXTSCO1, TXTcodspec, txtnote}) ||
-           (box == txtgen2 && !txtgen2->hasFocus());
-}
-
 void frmInsordini::entraCampo(QLineEdit* box) {
     QPushButton* f10 = keyBar()->button(10);
     const bool f10Acceso = f10->isEnabled();

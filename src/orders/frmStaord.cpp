@@ -203,14 +203,10 @@ void frmStaord::preparaTasti() {
             campo.invio = [this, w] { focusNextField(w); };
         campi_->dichiara(campo);
     }
-    // The four lists and the customer code take the input colour while entered.
+    // The four lists and the customer code are fields of the table.
     campi_->dichiara({TXTcodcliente, {}, {}});
     for (QComboBox* c : verificate)
         campi_->dichiara({c, {}, {}});
-    campi_->coloraInFuoco([this, verificate](const QWidget* w) {
-        auto* c = qobject_cast<const QComboBox*>(w);
-        return w != TXTcodcliente && !(c && verificate.contains(const_cast<QComboBox*>(c)));
-    });
     campi_->entraAllApertura(); // the field the window opens on is entered too
 }
 

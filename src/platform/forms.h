@@ -38,6 +38,7 @@
 // the one application filter that brings every key and focus event to its window, is
 // instradamento.cpp's, which no window includes.
 #include "platform/barra_tasti.h"
+#include "platform/colori_caselle.h"
 #include "platform/posizione_finestre.h"
 #include "platform/tabella_campi.h"
 #include "platform/tabella_tasti.h"

@@ -2,6 +2,7 @@
 
 #include "platform/casella_numerica.h"
 #include "platform/clic_di_chiusura.h"
+#include "platform/colori_caselle.h"
 #include "platform/forms.h"
 #include "platform/tasti_accesso.h"
 
@@ -33,6 +34,8 @@ public:
     using QObject::QObject;
 
     bool eventFilter(QObject* obj, QEvent* e) override {
+        // A box's colour follows its state (colori_caselle.h).
+        colori::evento(obj, e);
         if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && obj->isWidgetType() &&
             fuocoRespinto(static_cast<QWidget*>(obj), static_cast<QFocusEvent*>(e)))
             return true;
@@ -83,6 +86,10 @@ public:
         // The second click of a double click that closed its window reaches nothing under it.
         if (e->type() == QEvent::KeyPress && obj->isWindowType())
             clic_di_chiusura::battuta();
+        // A key or a click between two presses of a shared letter (tasti_accesso.h).
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress ||
+            e->type() == QEvent::MouseButtonDblClick)
+            accesso::battuta(e);
         if (e->type() == QEvent::Hide && obj->isWidgetType())
             clic_di_chiusura::nascosta(static_cast<QWidget*>(obj));
         if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick ||
@@ -381,6 +388,7 @@ void ensureKeyRouter() {
     if (!router && qApp) {
         router = new KeyRouter(qApp);
         qApp->installEventFilter(router);
+        colori::segue();
     }
 }
 

@@ -1,17 +1,13 @@
 #include "platform/tabella_campi.h"
 
 #include "platform/casella_numerica.h"
-#include "platform/context.h"
 #include "platform/forms.h"
 
 #include <QApplication>
-#include <QColor>
-#include <QComboBox>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPointer>
 #include <QTableWidget>
 
@@ -141,34 +137,6 @@ TastoCampo TastoCampo::nulla(int tasto) {
 
 void Campi::segui(QWidget* w) { dichiara(Campo{w, {}, {}}); }
 
-namespace {
-void coloraBase(QWidget* w, qint32 colore) {
-    // The language's colours are &HBBGGRR.
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, QColor(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF));
-    w->setPalette(p);
-    // A combo's edit line with it, whatever colour the window gave the line apart.
-    if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
-        c->lineEdit()->setPalette(p);
-    w->setProperty("BackColor", colore); // as the windows that colour a field themselves keep it
-}
-} // namespace
-
-void Campi::coloraInFuoco(std::function<bool(const QWidget*)> escluso) {
-    if (escluso)
-        colori_ = [escluso = std::move(escluso)](const QWidget* w, bool) { return !escluso(w); };
-    else
-        colori_ = std::function<bool(const QWidget*, bool)>();
-}
-
-void Campi::coloraInFuocoSe(std::function<bool(const QWidget*, bool)> applica) { colori_ = std::move(applica); }
-
-void Campi::coloraTutti() const {
-    for (const auto& [o, c] : campi_)
-        if (!c.soloTasti && (!colori_ || colora(c.campo, false)))
-            coloraBase(c.campo, ctx().COLOREvoci);
-}
-
 bool Campi::dichiarato(const QWidget* w) const {
     const auto it = campi_.find(w);
     return it != campi_.end() && !it->second.soloTasti;
@@ -260,8 +228,6 @@ bool Campi::eventFilter(QObject* o, QEvent* e) {
         if (it->second.allaFinestra)
             allaFinestra_ = *it->second.allaFinestra;
     }
-    if (colora(w, entra))
-        coloraBase(w, entra ? ctx().COLOREinput : ctx().COLOREvoci);
     // A copy: the reaction may declare the field again.
     const std::function<void()> propria = entra ? it->second.entra : it->second.lascia;
     if (propria)

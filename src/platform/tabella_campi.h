@@ -1,7 +1,7 @@
 #pragma once
 // The field table (forms::Campi): a window's fields as data, what entering and leaving each runs
-// and the keys of its own (forms::TastoCampo), its input colour and, where the window's keys come
-// first, which of them the field leaves to the window; and the list the user picks whole rows
+// and the keys of its own (forms::TastoCampo) and, where the window's keys come first, which of
+// them the field leaves to the window; and the list the user picks whole rows
 // from (forms::listaRighe). It owns the fields' reactions; whether a focus event is a field
 // entered at all is the Form's focus rule (forms::traFinestre, forms.h), the window's
 // keys are its key table's (tabella_tasti.h), and a figure box's rule is casella_numerica.h's.
@@ -95,9 +95,9 @@ struct Campo {
     bool tastiPropri = false;
     // The field's own keys, asked in this order after its gate (declared again: added after).
     std::vector<TastoCampo> alTasto = {};
-    // The declaration adds keys only: a field declared only so takes neither the table's colours
-    // nor its common reaction, and is no field of the table for the window's keys (dichiarato,
-    // primaLaFinestra); declared otherwise as well, it is one as that says.
+    // The declaration adds keys only: a field declared only so takes no common reaction, and is no
+    // field of the table for the window's keys (dichiarato, primaLaFinestra); declared otherwise as
+    // well, it is one as that says.
     bool soloTasti = false;
 };
 
@@ -116,15 +116,6 @@ public:
     void comune(std::function<void(QWidget*, bool)> reazione) { comune_ = std::move(reazione); }
     // While it says true no reaction runs (the window moving the focus on its own).
     void sospendi(std::function<bool()> muto) { muto_ = std::move(muto); }
-    // Every declared or followed field takes the input colour when it is entered and the
-    // fields' colour when it is left (ctx().COLOREinput, COLOREvoci, as the palette's base),
-    // before its own reaction; `escluso` names fields that keep their colour.
-    void coloraInFuoco(std::function<bool(const QWidget*)> escluso = {});
-    // The same where a field's state decides, at each entering (`entra`) and leaving, whether
-    // its colour changes then (a field that passes the focus on at once, a window closing).
-    void coloraInFuocoSe(std::function<bool(const QWidget*, bool entra)> applica);
-    // The fields' colour on every declared or followed field (a window opening).
-    void coloraTutti() const;
     // The field that has the focus when the window is shown is entered, though the focus comes
     // with the window: each showing enters its first field once.
     void entraAllApertura();
@@ -157,8 +148,6 @@ private:
     std::map<const QObject*, Campo> campi_;
     std::function<void(QWidget*, bool)> comune_;
     std::function<bool()> muto_;
-    std::optional<std::function<bool(const QWidget*, bool)>> colori_; // whether the colour changes now
-    bool colora(const QWidget* w, bool entra) const { return colori_ && (!*colori_ || (*colori_)(w, entra)); }
     std::function<Tasti*()> fase_;
     bool apertura_ = false;
     bool entrato_ = false; // a field entered since the window was last shown

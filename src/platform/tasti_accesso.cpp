@@ -145,12 +145,31 @@ void agisce(const Titolare& t) {
     t.meta->setFocus(Qt::ShortcutFocusReason);
 }
 
-// A letter shared: the keyboard to the next control with it after the one that has it, pressing
-// nothing.
-void passaAlSeguente(const std::vector<Titolare>& attivi, const Ordine& ordine) {
+// The control a shared letter reached last, while nothing else was typed or clicked since: a
+// tab the window refused (sent back to another page, the keyboard elsewhere) was reached all the
+// same, so the letter goes on from it.
+struct UltimoRaggiunto {
+    QPointer<QWidget> cornice;
+    int tasto = 0;
+    QPointer<QWidget> mostra;
+    int scheda = -1;
+};
+UltimoRaggiunto& ultimo() {
+    static UltimoRaggiunto u;
+    return u;
+}
+
+// A letter shared: the keyboard to the next control with it after the one it reached last, or
+// after the one that has it, pressing nothing.
+void passaAlSeguente(QWidget* c, int tasto, const std::vector<Titolare>& attivi, const Ordine& ordine) {
     QWidget* fuoco = QApplication::focusWidget();
     size_t dopo = attivi.size();
-    for (size_t i = 0; i < attivi.size(); ++i)
+    const UltimoRaggiunto& u = ultimo();
+    if (u.cornice == c && u.tasto == tasto && u.mostra)
+        for (size_t i = 0; i < attivi.size(); ++i)
+            if (attivi[i].mostra == u.mostra && attivi[i].scheda == u.scheda)
+                dopo = i;
+    for (size_t i = 0; i < attivi.size() && dopo == attivi.size(); ++i)
         if (raggiunto(attivi[i], fuoco))
             dopo = i;
     size_t prossimo = 0;
@@ -168,6 +187,7 @@ void passaAlSeguente(const std::vector<Titolare>& attivi, const Ordine& ordine) 
         prossimo = primo == attivi.end() ? 0 : size_t(primo - attivi.begin());
     }
     const Titolare& t = attivi[prossimo];
+    ultimo() = {c, tasto, t.mostra, t.scheda};
     QPointer<QWidget> meta(t.meta);
     if (t.scheda >= 0)
         voltaScheda(static_cast<QTabBar*>(t.meta), t.scheda);
@@ -194,11 +214,26 @@ bool serve(const QKeyEvent* e) {
     std::vector<Titolare> attivi;
     std::copy_if(tutti.begin(), tutti.end(), std::back_inserter(attivi), [](const Titolare& t) { return t.attivo; });
     // Shown only on grey controls, the letter does nothing, as their keys do.
-    if (attivi.size() == 1)
+    if (attivi.size() == 1) {
+        ultimo() = {};
         agisce(attivi.front());
-    else if (attivi.size() > 1)
-        passaAlSeguente(attivi, ordine);
+    } else if (attivi.size() > 1) {
+        passaAlSeguente(c, e->key(), attivi, ordine);
+    }
     return true;
+}
+
+void battuta(const QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        // Alt pressed again, or the letter's own key after its shortcut override, goes on.
+        if (k->key() == Qt::Key_Alt || k->key() == Qt::Key_AltGr || k->key() == Qt::Key_Shift ||
+            ((k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier)))
+            return;
+    } else if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick) {
+        return;
+    }
+    ultimo() = {};
 }
 
 } // namespace velmo::forms::accesso

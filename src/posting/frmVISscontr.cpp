@@ -42,9 +42,9 @@ frmVISscontr::frmVISscontr() : Form(QStringLiteral("frmVISscontr")) {
     QLineEdit* importi[6] = {nullptr, u.txtv1, u.txtv2, u.txtv3, u.txtv4, u.txtv5};
     for (int k = 1; k <= 5; ++k) {
         aliquote[k]->setFont(fAliquota);
-        sfondo(aliquote[k], QColor(192, 255, 255));
+        forms::colori::colora(aliquote[k], 0xFFFFC0);
         importi[k]->setFont(fImporto);
-        sfondo(importi[k], QColor(192, 192, 255));
+        forms::colori::colora(importi[k], 0xFFC0C0);
         txti_[size_t(k)] = aliquote[k];
         txtv_[size_t(k)] = importi[k];
     }

@@ -120,7 +120,6 @@ frmAnteprima::frmAnteprima(QWidget* parent) : Form(QStringLiteral("frmAnteprima"
     txtcop->installEventFilter(this);
     campi_ = std::make_unique<forms::Campi>(*this);
     campi_->segui(txtcop);
-    campi_->coloraInFuoco();
     normale();
 }
 

@@ -147,7 +147,6 @@ frmparametri::frmparametri(QWidget* parent) : Form(QStringLiteral("frmparametri"
     }
     for (const Copie& c : copie)
         caselle::dichiara(this->*c.box, caselle::Regola::numero());
-    campi_.coloraInFuoco();
     FunctionKeyBar* bar = keyBar();
     for (int k = 1; k <= 11; ++k) bar->setCaption(k, QString());
     bar->setCaption(0, QStringLiteral("per finire"));

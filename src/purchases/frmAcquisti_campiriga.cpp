@@ -474,11 +474,7 @@ void frmAcquisti::VISUALIZZAgiacenzavariante() {
     if (!g)
         return;
     const bool lotto = op.TIPOarticolo.toUpper() == QLatin1String("L");
-    auto sfondoLotto = [this](qint32 c) {
-        QPalette p = TXTdesvar->palette();
-        p.setColor(QPalette::Base, util::vbColor(c));
-        TXTdesvar->setPalette(p);
-    };
+    auto sfondoLotto = [this](qint32 c) { forms::colori::colora(TXTdesvar, c); };
     if (!g->trovata) {
         if (lotto) {
             op.LOTTOtrovato = false;

@@ -107,9 +107,7 @@ void frmAcquisti::AGGIORNAsaldo() {
     const QString testo = posting::formato2(saldo.differenza);
     for (QLineEdit* e : {TXTDIF, txtPdiff, txtAdiff}) {
         e->setText(testo);
-        QPalette p = e->palette();
-        p.setColor(QPalette::Base, saldo.rosso ? QColor(255, 0, 0) : QColor(0, 255, 0));
-        e->setPalette(p);
+        forms::colori::colora(e, saldo.rosso ? 0x0000FF : 0x00FF00); // red, green
     }
     for (QLabel* l : {lbl_txtPdiff, lbl_txtAdiff})
         l->setText(saldo.didascalia);

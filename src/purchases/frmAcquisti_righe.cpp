@@ -213,9 +213,7 @@ void frmAcquisti::CARICAarticolo() {
             op.LOTTOtrovato = false;
             TXTdesvar->setReadOnly(false);
             TXTdesvar->setMaxLength(15);
-            QPalette tavolozza = TXTdesvar->palette();
-            tavolozza.setColor(QPalette::Base, util::vbColor(ctx().COLOREvoci));
-            TXTdesvar->setPalette(tavolozza);
+            forms::colori::colora(TXTdesvar, ctx().COLOREvoci);
         }
         txtgen1->setMaxLength(op.TIPOarticolo == QLatin1String("L") ? 10 : 5);
     }

@@ -124,17 +124,6 @@ void frmAcquisti::collegaCampi() {
     // keys to the window.
     for (QLineEdit* e : caselle)
         campi_->dichiara({.campo = e, .alTasto = {T::ferma(T::Invio, [this, e] { focusNextField(e); }), tastiDellaBarra()}});
-    // The input colour on the field entered, the fields' colour on the field left; not on a
-    // read-only box, nor where the field's step sends the cursor elsewhere: the section
-    // proposes its number first, the supplier's totals pass the focus on, the variant's second
-    // part waits for its first, a number of parcels refused takes the cursor back.
-    campi_->coloraInFuocoSe([this](const QWidget* w, bool entra) {
-        if (auto* t = qobject_cast<const QLineEdit*>(w); t ? t->isReadOnly() : w != CMBdeposito && w != txtoggetto)
-            return false;
-        if (!entra)
-            return w != TXTQUACOLLI || colliAccettati();
-        return w != txtPddtsez && w != txttotacq && (w != txtgen2 || txtgen1->isHidden() || !txtgen1->text().isEmpty());
-    });
 }
 
 bool frmAcquisti::eventFilter(QObject* o, QEvent* e) {

@@ -29,11 +29,7 @@ namespace {
 const QString kNessuno = QStringLiteral("1234567890");
 const QString kNuovo = QStringLiteral("NUOVO FORNITOR");
 
-void sfondo(QWidget* w, qint32 c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, util::vbColor(c));
-    w->setPalette(p);
-}
+void sfondo(QWidget* w, qint32 c) { forms::colori::colora(w, c); }
 } // namespace
 
 DialogoIngresso::DialogoIngresso(const QString& nome, Programma programma, QString& codice)

@@ -257,13 +257,7 @@ void frmAnagrafica::fuoco(QWidget* w) {
         w->setFocus(Qt::OtherFocusReason);
 }
 
-void frmAnagrafica::colora(QWidget* w, qint32 colore) {
-    if (!w)
-        return;
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, util::vbColor(colore));
-    w->setPalette(p);
-}
+void frmAnagrafica::colora(QWidget* w, qint32 colore) { forms::colori::colora(w, colore); }
 
 // --- start-up, activation, closing -------------------------------------------------------------
 

@@ -65,9 +65,8 @@ void frmAnagrafica::preparaCaselle() {
         ingressi_.insert(c, Ingresso{Tasti::Disattiva, colori});
     }
 
-    // The boxes take the input colour from the field table, those that keep theirs aside.
+    // The boxes are the field table's.
     campi_ = std::make_unique<forms::Campi>(*this);
-    campi_->coloraInFuoco([this](const QWidget* w) { return !ingressi_.value(const_cast<QWidget*>(w)).colori; });
     campi_->entraAllApertura();
     for (auto it = ingressi_.constBegin(); it != ingressi_.constEnd(); ++it) {
         campi_->segui(it.key());

@@ -194,7 +194,6 @@ void frmInsegnanti::IMPOSTAtastiricerca() {
     for (int k : {2, 3, 4, 7, 8, 10})
         CMD(k)->setEnabled(false);
     CMDsaggi->setEnabled(false);
-    coloraTutti();
     TXTCODICE->setEnabled(true);
     TXTCODICE->setFocus();
 }

@@ -321,7 +321,6 @@ void frmProduttori::ESEGUEtastoF3() {
 }
 
 void frmProduttori::AZZERAdati() {
-    coloraTutti();
     TXTCODICE->clear();
     iva->setEditText(QString());
     setWindowTitle(QStringLiteral("Archivio Produttori"));

@@ -30,11 +30,8 @@ frmRegistro::frmRegistro(const QString& nome, const QString& chiavePosizione, QW
     : Form(nome, parent), chiavePosizione_(chiavePosizione), campi_(std::make_unique<forms::Campi>(*this)) {
     // Enter that no field moves on with stays with the control (the keys are the table's).
     setKeyDispatch(false);
-    // Every classified field: the input colour while entered, who answers Enter, the whole
+    // Every classified field: who answers Enter, the whole
     // number selected on entry; the postcode fills the town once left.
-    campi_->coloraInFuoco([this](const QWidget* w) {
-        return classi_.value(const_cast<QWidget*>(w), Classe::Nessuna) == Classe::Nessuna;
-    });
     campi_->comune([this](QWidget* w, bool dentro) {
         const Classe c = classi_.value(w, Classe::Nessuna);
         if (c == Classe::Nessuna)
@@ -239,8 +236,6 @@ void frmRegistro::riservaDidascalia(int k, const QString& didascalia) {
     b->setMinimumWidth(std::max({b->minimumWidth(), ora, poi}));
 }
 
-void frmRegistro::coloraTutti() { campi_->coloraTutti(); }
-
 void frmRegistro::esegui(const std::function<void()>& f) { eseguiSegnalando(f); }
 
 void frmRegistro::attesa(const std::function<void()>& f) {
@@ -265,7 +260,6 @@ void frmRegistro::Form_Load() {
     util::CARICAposizioneform(*this, chiavePosizione_);
     // Never smaller than its fields and key captions need.
     resize(size().expandedTo(minimumSizeHint()));
-    coloraTutti();
     TASTOinvio = false;
 }
 

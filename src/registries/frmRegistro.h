@@ -96,7 +96,6 @@ protected:
 
     // The key `k` also shows `didascalia` in another state: room is kept for the longer one.
     void riservaDidascalia(int k, const QString& didascalia);
-    void coloraTutti();
     // Runs an action; a database error is told to the user and the window stays usable.
     void esegui(const std::function<void()>& f);
     // Disables the key bar and shows the hourglass while `f` runs.

@@ -165,7 +165,6 @@ void frmScuole::MOSTRAscuola() {
 }
 
 void frmScuole::AZZERAmaschera() {
-    coloraTutti();
     const char* const didascalie[] = {"ESC per finire", "F&1 Ricerca", "F&2 Tabella", "F&3", "F&4", "F&5 Nuovo",
                                       "F&6", "F&7", "F&8", "F&9 Ultima scuola modificata", nullptr,
                                       "&F11 Ultima scuola inserita"};

@@ -120,12 +120,11 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
         ALTRIDATI->hide();
     for (size_t k = 1; k < ordine_.size(); ++k)
         setTabOrder(ordine_[k - 1], ordine_[k]);
-    // The field table: the input colour, whether Enter and the keys act from the field, the number
+    // The field table: whether Enter and the keys act from the field, the number
     // selected on entry and put in its format when left.
     reazioni_ = std::make_unique<forms::Campi>(*this);
     for (QWidget* w : ordine_)
         reazioni_->segui(w);
-    reazioni_->coloraInFuoco();
     reazioni_->comune([this](QWidget* w, bool dentro) {
         if (dentro) {
             if (w == txtCodice || qobject_cast<QComboBox*>(w))
@@ -261,7 +260,6 @@ void frmTabella::Form_Load() {
         COSA_RICHIAMO = QString::fromLatin1(M.tip);
     if (auto* p = parentWidget() ? parentWidget()->window() : nullptr; p && !p->windowIcon().isNull())
         setWindowIcon(p->windowIcon());
-    reazioni_->coloraTutti();
     for (QWidget* w : campi_)
         if (auto* c = qobject_cast<QComboBox*>(w)) {
             c->clear();

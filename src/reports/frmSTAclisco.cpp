@@ -45,13 +45,12 @@ frmSTAclisco::frmSTAclisco(QWidget* parent)
     LISta->header()->setSectionsClickable(true);
     connect(LISta->header(), &QHeaderView::sectionClicked, this,
             [this](int c) { ordinaLista(*LISta, c, ORDINEcolonna); });
-    // The boxes take the input colour while entered; a date box entered is typed over whole.
+    // A date box entered is typed over whole.
     campi_ = std::make_unique<forms::Campi>(*this);
     for (QWidget* w : std::initializer_list<QWidget*>{SCUOLA, txtclasse, txtsezione})
         campi_->segui(w);
     for (QLineEdit* d : {txtdat1, txtdat2})
         campi_->dichiara({d, [d] { QMetaObject::invokeMethod(d, [d] { d->selectAll(); }, Qt::QueuedConnection); }, {}});
-    campi_->coloraInFuoco();
     campi_->entraAllApertura(); // the field the window opens on is entered too
     LISta->setVisible(false);
 }

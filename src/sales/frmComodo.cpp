@@ -217,11 +217,8 @@ void frmComodo::preparaTasti() {
 namespace {
 
 void sfondo(QWidget* w, qint32 coloreVb) {
-    if (coloreVb == 0)
-        return;
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, print::vbColor(coloreVb));
-    w->setPalette(p);
+    if (coloreVb != 0)
+        forms::colori::colora(w, coloreVb);
 }
 
 } // namespace

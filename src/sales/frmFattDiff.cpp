@@ -64,9 +64,7 @@ frmFattDiff::frmFattDiff() : Form(kNome) {
         tasti.push_back(forms::Tasto::sempreAttivo(k, [this, k] { ESEGUEtasto(k); }));
     tasti_ = std::make_unique<forms::Tasti>(*this, std::function<int()>(), std::move(tasti));
     setTastiera(tasti_.get());
-    QPalette verde = txtfat->palette();
-    verde.setColor(QPalette::Base, QColor(0xC0, 0xFF, 0xC0));
-    txtfat->setPalette(verde);
+    forms::colori::colora(txtfat, 0xC0FFC0);
     avanzamento->setRange(0, 1);
     avanzamento->setValue(0);
 

@@ -93,22 +93,6 @@ void frmVendite::collegaCampi() {
     for (QLineEdit* e : caselle)
         if (!tastiPropri_.count(e))
             campi_->dichiara({.campo = e, .alTasto = {invioAvanti(e), fAllaBarra()}});
-    // The input colour on the text field entered (a read-only one too), the fields' colour on
-    // the one left; not where the field's step sends the cursor elsewhere at once: the delivery
-    // note's section and the sold total pass it on, the variant's second part waits for its
-    // first, an invoice number saved keeps its section, a number of parcels refused takes the
-    // cursor back.
-    campi_->coloraInFuocoSe([this](const QWidget* w, bool entra) {
-        if (!qobject_cast<const QLineEdit*>(w))
-            return false;
-        if (!entra)
-            return w != TXTQUACOLLI || colliAccettati();
-        if (w == txtPddtsez || w == txttotven)
-            return false;
-        if (w == txtgen2)
-            return txtgen1->isHidden() || !txtgen1->text().isEmpty();
-        return w != txtPfatsez || !sezioneFatturaSalvata();
-    });
 }
 
 bool frmVendite::eventFilter(QObject* o, QEvent* e) {

@@ -63,8 +63,7 @@ void frmVendite::CHIUDEoperazione(bool registra) {
     // the header's difference box in the colour the window opened with.
     LBLDAFATT->hide();
     for (QLineEdit* e : {TXTDIF, txtPdiff, txtAdiff})
-        e->setStyleSheet(QString());
-    colore(TXTDIF, ctx().COLOREvocifisse);
+        colore(e, ctx().COLOREvocifisse);
     COrpo->setRowCount(0);
     MOVImenti->setRowCount(0);
     CARICApredefiniti();

@@ -613,9 +613,8 @@ void frmVendite::AGGIORNAsaldo() {
     txtAdiff->setText(r.TXTDIF);
     lbl_txtAdiff->setText(r.caption);
     lbl_txtPdiff->setText(r.caption);
-    const QString colore = r.rosso ? s("background-color: #ff0000;") : s("background-color: #00ff00;");
     for (QLineEdit* e : {TXTDIF, txtPdiff, txtAdiff})
-        e->setStyleSheet(colore);
+        colore(e, r.rosso ? 0x0000FF : 0x00FF00); // red, green
     requery(RStesta);
     mostraRiepilogo();
 }

@@ -8,7 +8,6 @@
 #include "util/campo_caricato.h"
 #include "util/colori.h"
 
-#include <QApplication>
 #include <array>
 #include <QHeaderView>
 #include <QTabBar>
@@ -141,20 +140,22 @@ void frmVendite::tastoF4(const QString& caption, PiedeF4 modo) {
 void frmVendite::colore(QWidget* w, qint32 c) {
     if (!w)
         return;
-    QPalette p = w->palette();
     const bool pulsante = qobject_cast<QPushButton*>(w);
-    p.setColor(pulsante ? QPalette::Button : QPalette::Base, util::vbColor(c));
-    if (pulsante) {
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-            p.setColor(g, QPalette::ButtonText, util::testoSu(util::vbColor(c)));
-        // A key that is off fades to a pale tint of the colour with dark grey text: grey on a
-        // strong colour (the delivery notes' blue) cannot be read.
-        const QColor pieno = util::vbColor(c);
-        p.setColor(QPalette::Disabled, QPalette::Button,
-                   QColor((pieno.red() * 35 + 255 * 65) / 100, (pieno.green() * 35 + 255 * 65) / 100,
-                          (pieno.blue() * 35 + 255 * 65) / 100));
-        p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x50, 0x50, 0x50));
+    if (!pulsante) {
+        forms::colori::colora(w, c);
+        return;
     }
+    QPalette p = w->palette();
+    p.setColor(QPalette::Button, util::vbColor(c));
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::ButtonText, util::testoSu(util::vbColor(c)));
+    // A key that is off fades to a pale tint of the colour with dark grey text: grey on a
+    // strong colour (the delivery notes' blue) cannot be read.
+    const QColor pieno = util::vbColor(c);
+    p.setColor(QPalette::Disabled, QPalette::Button,
+               QColor((pieno.red() * 35 + 255 * 65) / 100, (pieno.green() * 35 + 255 * 65) / 100,
+                      (pieno.blue() * 35 + 255 * 65) / 100));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x50, 0x50, 0x50));
     w->setPalette(p);
     w->setProperty("BackColor", c);
 }
@@ -283,14 +284,10 @@ void frmVendite::IMPOSTAcolori() {
     if (st.DOCUMENTOaperto)
         return;
     const Context& c = ctx();
-    // The field being entered keeps the input colour the field table gave it.
-    const QWidget* entrato = QApplication::focusWidget();
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e != entrato)
-            colore(e, c.COLOREvoci);
+        colore(e, c.COLOREvoci);
     for (QComboBox* k : findChildren<QComboBox*>())
-        if (k != entrato)
-            colore(k, c.COLOREvoci);
+        colore(k, c.COLOREvoci);
     qint32 tasti = c.COLOREvendite;
     if (PRO_GRAMMAMMA == QLatin1String("VENDITE_B"))
         tasti = c.COLOREddt;

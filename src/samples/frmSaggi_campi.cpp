@@ -48,9 +48,7 @@ void frmSaggi::dichiaraCampi() {
     campi_->primaLaFinestra(*tasti_, [this](QWidget* campo) { return invio(campo); });
     campi_->tastiAllaFinestra(true);
     campi_->dichiara({.campo = txtgen2, .tasti = [](int k) { return k != 1 && k != 2 && k != 3 && k != 7 && k != 8; }});
-    // Every field takes the input colour while it has the focus. Entered: the whole text
-    // selected, then the field's own step; left: the field's own step.
-    campi_->coloraInFuoco();
+    // Entered: the whole text selected, then the field's own step; left: the field's own step.
     auto entra = [](QLineEdit* c, std::function<void()> poi = {}) {
         return [c, poi] {
             c->selectAll();

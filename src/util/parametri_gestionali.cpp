@@ -50,9 +50,12 @@ bool sinoObbligatorio(const db::Recordset& rs, const QString& campo) {
     return v.toBool();
 }
 
-qint32 colore(const db::Recordset& rs, const QString& campo, qint32 seNull) {
+// A colour field; `zeroNonScelto`: a 0 there is no colour a person chose but one the program
+// stored for a colour it had not set (a box or a key bar in black), read as Null.
+qint32 colore(const db::Recordset& rs, const QString& campo, qint32 seNull, bool zeroNonScelto) {
     const db::FieldValue v = rs[campo];
-    return v.isNull() ? seNull : static_cast<qint32>(qRound64(v.toDouble()));
+    const qint32 c = v.isNull() ? seNull : static_cast<qint32>(qRound64(v.toDouble()));
+    return c == 0 && zeroNonScelto ? seNull : c;
 }
 
 // Runs one step of the first group: a field missing from the record aligns the archive and
@@ -82,7 +85,8 @@ void PARAMETRIgestionali(db::Recordset& ditta, db::Recordset& dittapara) {
     Context& c = ctx();
     const db::Recordset& d = ditta;
 
-    // 1. Colours, each with the value a Null field gives.
+    // 1. Colours, each with the value a Null field gives; a box's or a window's keys' 0 is Null
+    // too (the prints' black is a colour).
     struct Colore { qint32 Context::*globale; const char* campo; qint32 seNull; };
     static const Colore colori[] = {
         {&Context::COLOREvoci, "colovo", 0x80FFFF},     {&Context::COLOREinput, "coloin", 0xE1C0FA},
@@ -94,8 +98,10 @@ void PARAMETRIgestionali(db::Recordset& ditta, db::Recordset& dittapara) {
         {&Context::COLOREresocliente, "colorc", 0xFFFF80}, {&Context::COLOREcarico, "colocm", 0x408000},
         {&Context::COLOREresofornitore, "colorf", 0x8199EB},
     };
-    for (const Colore& k : colori)
-        passo([&] { c.*k.globale = colore(d, QString::fromLatin1(k.campo), k.seNull); });
+    for (const Colore& k : colori) {
+        const bool stampa = k.globale == &Context::COLOREstampavoci || k.globale == &Context::COLOREstampadati;
+        passo([&] { c.*k.globale = colore(d, QString::fromLatin1(k.campo), k.seNull, !stampa); });
+    }
 
     // 2. Warehouse, prices, VAT codes as stored (upper-cased again in step 10).
     passo([&] { c.DEPOSITOprincipale = testo(d, QStringLiteral("MAGACE"), QStringLiteral("DP")); });

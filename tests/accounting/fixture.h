@@ -39,6 +39,7 @@ protected:
         files::makeFolder(ctx().PERCORSOazienda + QStringLiteral("\\temp"));
         ctx().COLOREinput = 0xE1C0FA;
         ctx().COLOREvoci = 0x80FFFF;
+        ctx().COLOREvocifisse = 0xC0FFC0;
         // One archive made from the registry per run, copied for each test.
         static QTemporaryDir modelli;
         const QString modello = modelli.filePath(QStringLiteral("archivio.mdb"));

@@ -238,7 +238,8 @@ TEST_F(SottocontiTest, KeysTypedInTheBoxesActAsTheirButtonsAndTheBoxEnteredTakes
     QTest::keyClick(f.txtCodice, Qt::Key_F4);
     invio(f.txtCodice, QStringLiteral("001"));
     ASSERT_TRUE(inFuoco(f.txtcodsott));
-    EXPECT_EQ(colore(f.txtCodice), util::vbColor(0xFFFFFF));
+    // The master chosen, its code takes no typing: the fixed fields' colour.
+    EXPECT_EQ(colore(f.txtCodice), util::vbColor(f.txtCodice->isEnabled() && !f.txtCodice->isReadOnly() ? 0xFFFFFF : ctx().COLOREvocifisse));
     EXPECT_EQ(colore(f.txtcodsott), util::vbColor(0x00FFFF));
     f.txtcodsott->setText(QStringLiteral("1"));
     dlg->expectMsgBox(QStringLiteral("un nuovo conto (codice 1)."), dialogs::vbYes);

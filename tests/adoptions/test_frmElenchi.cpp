@@ -102,9 +102,8 @@ TEST_F(FinestraElenchi, ScuolaClasseEPasseggiataConF4) {
     EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Elenchi      -Ultimo articolo modificato: LIB5 Titolo 5")));
 }
 
-// The input colour goes with the field entered, but not to the class box while no school is
-// chosen (it sends the focus back to the school) nor to the format list; a field left takes the
-// fields' colour again.
+// The input colour goes with the keyboard: not to the class box while no school is chosen (it
+// sends the focus back to the school); a field left takes the fields' colour again.
 TEST_F(FinestraElenchi, ColoreDiInputSoloDoveIlCampoResta) {
     frmElenchi& f = apri();
     const QColor input = util::vbColor(ctx().COLOREinput), voci = util::vbColor(ctx().COLOREvoci);
@@ -116,9 +115,8 @@ TEST_F(FinestraElenchi, ColoreDiInputSoloDoveIlCampoResta) {
     EXPECT_EQ(QApplication::focusWidget(), f.SCUOLA) << "no school: back to the school";
     EXPECT_EQ(sfondo(f.txtclasse), voci);
     EXPECT_EQ(sfondo(f.SCUOLA), input);
-    const QColor formato = sfondo(f.formato);
     f.formato->setFocus();
-    EXPECT_EQ(sfondo(f.formato), formato);
+    EXPECT_EQ(sfondo(f.formato), input);
     EXPECT_EQ(sfondo(f.SCUOLA), voci);
     f.SCUOLA->setFocus();
     f.SCUOLA->setEditText(QStringLiteral("sc1"));

@@ -77,8 +77,7 @@ TEST_F(PrimoAvvio, TheSupervisorCreatesTheFirstCompanyAndReachesTheMainWindow) {
     dlg->expectMsgBox(QStringLiteral("Non è stata individuata la cartella di VELMOmax."), dialogs::vbYes);
     dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna azienda presente nel sistema."), dialogs::vbOK);
     dlg->onModal<company::frmNuovaazi>(QStringLiteral("frmNuovaazi"), [](company::frmNuovaazi& a) {
-        // The field entered takes the input colour, the one left the fields' colour; the lists
-        // that keep theirs keep it, the standard VAT list takes the fields' colour only on leaving.
+        // The field entered takes the input colour, the one left the fields' colour, the lists too.
         const auto sfondo = [](QWidget* w) { return w->palette().color(QPalette::Base); };
         const auto entra = [](QWidget* w) {
             for (QWidget* p = w; p; p = p->parentWidget())
@@ -94,15 +93,13 @@ TEST_F(PrimoAvvio, TheSupervisorCreatesTheFirstCompanyAndReachesTheMainWindow) {
         const QColor input = vbColor(ctx().COLOREinput), voci = vbColor(ctx().COLOREvoci);
         entra(a.txtragsoc);
         EXPECT_EQ(sfondo(a.txtragsoc), input);
-        const QColor paga = sfondo(a.cmbpaga);
         entra(a.cmbpaga);
         EXPECT_EQ(QApplication::focusWidget(), a.cmbpaga);
         EXPECT_EQ(sfondo(a.txtragsoc), voci);
-        EXPECT_EQ(sfondo(a.cmbpaga), paga);
-        const QColor iva = sfondo(a.CMBIVASTANDARD);
+        EXPECT_EQ(sfondo(a.cmbpaga), input);
         entra(a.CMBIVASTANDARD);
-        EXPECT_EQ(sfondo(a.cmbpaga), paga);
-        EXPECT_EQ(sfondo(a.CMBIVASTANDARD), iva);
+        EXPECT_EQ(sfondo(a.cmbpaga), voci);
+        EXPECT_EQ(sfondo(a.CMBIVASTANDARD), input);
         entra(a.txtragsoc);
         EXPECT_EQ(sfondo(a.CMBIVASTANDARD), voci);
         EXPECT_EQ(sfondo(a.txtragsoc), input);
@@ -155,6 +152,16 @@ TEST_F(PrimoAvvio, TheSupervisorCreatesTheFirstCompanyAndReachesTheMainWindow) {
     EXPECT_EQ(ctx().UTENTEcorrente, QStringLiteral("DIZOVU"));
     EXPECT_EQ(ctx().PERCORSOazienda, QStringLiteral("\\DIZOROZE\\DATI\\001_2013"));
     EXPECT_TRUE(ctx().DBazienda && ctx().DBazienda->isOpen());
+    // The first company stores the colours in use, none of them black: its delivery notes' keys
+    // in the green an unset colour gives.
+    ASSERT_TRUE(ctx().DBazienda);
+    EXPECT_EQ(ctx().DBazienda->scalar(QStringLiteral("SELECT colodd FROM vlm_ditt")).toInt(), 0xC08000);
+    EXPECT_EQ(ctx().COLOREddt, 0xC08000);
+    EXPECT_EQ(ctx().DBazienda->scalar(QStringLiteral("SELECT count(*) FROM vlm_ditt WHERE colovo = 0 OR coloin = 0 OR "
+                                                     "colofi = 0 OR colovb = 0 OR colovf = 0 OR colovp = 0 OR "
+                                                     "colodd = 0 OR colorc = 0 OR colocm = 0 OR colorf = 0"))
+                  .toInt(),
+              0);
 }
 
 } // namespace

@@ -310,18 +310,19 @@ TEST_F(LoginWindow, TheUsersSavedPrinters) {
     EXPECT_EQ(ctx().STAMPANTEcorrente, QStringLiteral("prima"));
 }
 
-// Each field entered takes the input colour and gives the fields' colour back when left; the
-// working date keeps its colour on entering and selects its text.
+// Each field entered takes the input colour and gives the fields' colour back when left, the
+// working date too (it selects its text); the last access's company, date and time, which take
+// no typing, keep the fixed fields' colour, entered or not.
 TEST_F(LoginWindow, FocusColours) {
     frmLogin& f = mostraLogin();
     f.show();
     QApplication::setActiveWindow(&f);
     const QColor input = velmo::util::vbColor(ctx().COLOREinput);
     const QColor voci = velmo::util::vbColor(ctx().COLOREvoci);
+    const QColor fisse = velmo::util::vbColor(ctx().COLOREvocifisse);
     ASSERT_NE(input, voci);
     QWidget* prima = nullptr;
-    for (QWidget* w : std::initializer_list<QWidget*>{f.CMBUTENTI, f.cmbditte, f.txtpass, f.txtpassazienda,
-                                                      f.txtultazienda, f.txtultdata, f.txtultora}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{f.CMBUTENTI, f.cmbditte, f.txtpass, f.txtpassazienda}) {
         w->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), w) << w->objectName().toStdString();
         EXPECT_EQ(sfondo(w), input) << w->objectName().toStdString();
@@ -329,10 +330,15 @@ TEST_F(LoginWindow, FocusColours) {
             EXPECT_EQ(sfondo(prima), voci) << prima->objectName().toStdString();
         prima = w;
     }
-    const QColor data = sfondo(f.TXTDATA);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.txtultazienda, f.txtultdata, f.txtultora}) {
+        w->setFocus();
+        EXPECT_EQ(sfondo(w), fisse) << w->objectName().toStdString();
+        EXPECT_EQ(sfondo(prima), prima == f.txtpassazienda ? voci : fisse) << prima->objectName().toStdString();
+        prima = w;
+    }
     f.TXTDATA->setFocus();
-    EXPECT_EQ(sfondo(f.TXTDATA), data);
-    EXPECT_EQ(sfondo(prima), voci) << prima->objectName().toStdString();
+    EXPECT_EQ(sfondo(f.TXTDATA), input);
+    EXPECT_EQ(sfondo(prima), fisse) << prima->objectName().toStdString();
     EXPECT_EQ(f.TXTDATA->selectedText(), QStringLiteral("05/03/2013"));
     f.txtpass->setFocus();
     EXPECT_EQ(sfondo(f.TXTDATA), voci);

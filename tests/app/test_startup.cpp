@@ -169,6 +169,7 @@ TEST_F(Startup, FirstStartSetsTheInstallationUpAndShowsTheLogin) {
     EXPECT_EQ(c.COLOREvocifisse, 12648384);
     EXPECT_EQ(c.COLOREstampasfondo, 16777215);
     EXPECT_EQ(c.COLOREresofornitore, 16044735);
+    EXPECT_EQ(c.COLOREddt, 0xC08000); // the delivery notes' keys, as an unset field gives them
     EXPECT_FALSE(c.APERTURAesclusiva);
     ASSERT_TRUE(c.DBsistema && c.DBcomune);
     EXPECT_FALSE(c.DBannoprec1);

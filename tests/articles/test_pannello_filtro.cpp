@@ -127,8 +127,9 @@ TEST_F(PannelloFiltroTest, TheWindowKeysFollowTheFieldsEnteredAsTheSettingSays) 
     f.Unload();
 }
 
-// The field entered takes the input colour and the one left the fields' colour again; a field
-// the panel leaves to the window keeps its own.
+// The field entered takes the input colour and the one left the fields' colour again, a field the
+// panel leaves to the window too: a colour of the window's own on a box that takes typing is not
+// shown.
 TEST_F(PannelloFiltroTest, TheFieldEnteredTakesTheInputColour) {
     struct Colori {
         qint32 input = ctx().COLOREinput, voci = ctx().COLOREvoci;
@@ -145,9 +146,7 @@ TEST_F(PannelloFiltroTest, TheFieldEnteredTakesTheInputColour) {
     f.Show();
     QApplication::setActiveWindow(&f);
     f.filtro().apre();
-    QPalette p = f.ordine->palette();
-    p.setColor(QPalette::Base, Qt::green);
-    f.ordine->setPalette(p);
+    forms::colori::colora(f.ordine, 0x00FF00); // green
     const QColor giallo(255, 255, 0), bianco(255, 255, 255);
     auto colore = [](QWidget* w) { return w->palette().color(QPalette::Base); };
     entra(f.da);
@@ -156,9 +155,10 @@ TEST_F(PannelloFiltroTest, TheFieldEnteredTakesTheInputColour) {
     entra(f.tipo);
     EXPECT_EQ(colore(f.da), bianco);
     EXPECT_EQ(colore(f.tipo), giallo);
+    EXPECT_EQ(colore(f.ordine), bianco);
     entra(f.ordine);
     EXPECT_EQ(colore(f.tipo), bianco);
-    EXPECT_EQ(colore(f.ordine), QColor(Qt::green));
+    EXPECT_EQ(colore(f.ordine), giallo);
     f.Unload();
 }
 

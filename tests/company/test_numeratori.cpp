@@ -185,13 +185,12 @@ TEST_F(FinestraNumeratori, TheBoxEnteredTakesTheInputColour) {
     QLineEdit* ven = box(f, QStringLiteral("txtven"));
     QLineEdit* acq = box(f, QStringLiteral("txtacq"));
     QLineEdit* pri = box(f, QStringLiteral("txtpri"));
-    const QColor primo = pri->palette().color(QPalette::Base);
     for (QLineEdit* entrato : {ven, acq, pri}) {
         entrato->setFocus();
         QApplication::processEvents();
-        EXPECT_EQ(ven->palette().color(QPalette::Base), entrato == ven ? input : voci) << entrato->objectName().toStdString();
-        EXPECT_EQ(acq->palette().color(QPalette::Base), entrato == acq ? input : voci) << entrato->objectName().toStdString();
-        EXPECT_EQ(pri->palette().color(QPalette::Base), primo);
+        for (QLineEdit* e : {ven, acq, pri})
+            EXPECT_EQ(e->palette().color(QPalette::Base), entrato == e ? input : voci)
+                << e->objectName().toStdString() << " con " << entrato->objectName().toStdString();
     }
 }
 

@@ -404,7 +404,7 @@ TEST_F(FinestraBancoTest, EmptyAccountSettingsLeaveTheSaleEntryAsIs) {
 // The input colour goes with the cursor through a row's states: a field that sends the cursor
 // on at once, a refused value taking it back, the payment and the group number's fixed colour.
 TEST_F(FinestraBancoTest, TheInputColourGoesWithTheCursorThroughARow) {
-    const qint32 input = ctx().COLOREinput, voci = ctx().COLOREvoci, fisse = ctx().COLOREvocifisse;
+    const qint32 input = ctx().COLOREinput, voci = ctx().COLOREvoci;
     ASSERT_NE(input, voci);
     const auto colore = [](const QWidget* c) { return c->property("BackColor").toInt(); };
     EXPECT_EQ(colore(w->TXTTESTricerca), input);
@@ -419,9 +419,9 @@ TEST_F(FinestraBancoTest, TheInputColourGoesWithTheCursorThroughARow) {
          {{w->txtcodart, input}, {w->TXTTESTricerca, voci}}},
         {"the price before a code sends the cursor back", [&] { w->txtpre->setFocus(); }, w->txtcodart,
          {{w->txtcodart, input}, {w->txtpre, voci}}},
-        // As the counter always did: the identifier keeps the colour it took on its way.
+        // The identifier the cursor passed through on its way back is a box like any other.
         {"an identifier before a code sends it back", [&] { w->Txtcodcas->setFocus(); }, w->txtcodart,
-         {{w->txtcodart, input}, {w->Txtcodcas, input}}},
+         {{w->txtcodart, input}, {w->Txtcodcas, voci}}},
         {"a typed code stops at the quantity", [&] { scansiona(QStringLiteral("CAN1")); }, w->txtqua,
          {{w->txtqua, input}, {w->txtcodart, voci}}},
         {"the price", [&] { w->txtpre->setFocus(); }, w->txtpre, {{w->txtpre, input}, {w->txtqua, voci}}},
@@ -447,8 +447,9 @@ TEST_F(FinestraBancoTest, TheInputColourGoesWithTheCursorThroughARow) {
         {"the collection", [&] { premi(Qt::Key_F11); }, w->txtpagato, {{w->txtpagato, input}}},
         {"the group number", [&] { w->TXTGRUSCO->setFocus(); }, w->TXTGRUSCO,
          {{w->TXTGRUSCO, input}, {w->txtpagato, voci}}},
-        {"the group number left keeps its fixed colour", [&] { w->txtpagato->setFocus(); }, w->txtpagato,
-         {{w->txtpagato, input}, {w->TXTGRUSCO, fisse}}},
+        // The group number takes typing: left, it shows the fields' colour, not the totals' own.
+        {"the group number left", [&] { w->txtpagato->setFocus(); }, w->txtpagato,
+         {{w->txtpagato, input}, {w->TXTGRUSCO, voci}}},
     };
     for (const Passo& p : passi) {
         p.azione();

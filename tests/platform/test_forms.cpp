@@ -243,9 +243,8 @@ TEST_F(FormsTest, AKeyTableHoldingTheWindowsKeysActsAsEachKeySays) {
 }
 
 // A field's own keys in the field table: which keys act while it has the focus, and its Enter
-// reaction; the other fields keep every key and Enter's move. With the input colour declared,
-// a field entered takes the input colour and a field left the fields' colour.
-TEST_F(FormsTest, AFieldTableGatesTheKeysOfAFieldAndColoursTheFieldEntered) {
+// reaction; the other fields keep every key and Enter's move.
+TEST_F(FormsTest, AFieldTableGatesTheKeysOfAField) {
     frmProva f;
     int cerca = 0, invii = 0;
     forms::Tasti tasti(f, nullptr, {forms::Tasto::proprio(2, [&] { ++cerca; }), forms::Tasto::proprio(0, [] {})});
@@ -257,16 +256,10 @@ TEST_F(FormsTest, AFieldTableGatesTheKeysOfAFieldAndColoursTheFieldEntered) {
     campi.dichiara(codice);
     campi.segui(f.txtDescrizione);
     campi.segui(f.txtPrezzo);
-    campi.coloraInFuoco([&](const QWidget* w) { return w == f.txtPrezzo; });
-    const ColoriDelContesto restano;
-    ctx().COLOREinput = 0x00FFFF; // yellow (&HBBGGRR)
-    ctx().COLOREvoci = 0xFFFFFF;
     f.Show();
     QApplication::setActiveWindow(&f);
     f.txtDescrizione->setFocus();
     f.txtCodice->setFocus();
-    EXPECT_EQ(f.txtCodice->palette().color(QPalette::Base), QColor(255, 255, 0));
-    EXPECT_EQ(f.txtDescrizione->palette().color(QPalette::Base), QColor(255, 255, 255));
     QTest::keyClick(f.txtCodice, Qt::Key_F2);
     QTest::keyClick(f.txtCodice, Qt::Key_Return);
     EXPECT_EQ(cerca, 0);
@@ -275,10 +268,8 @@ TEST_F(FormsTest, AFieldTableGatesTheKeysOfAFieldAndColoursTheFieldEntered) {
     f.txtDescrizione->setFocus();
     QTest::keyClick(f.txtDescrizione, Qt::Key_F2);
     EXPECT_EQ(cerca, 1);
-    const QColor prima = f.txtPrezzo->palette().color(QPalette::Base);
     QTest::keyClick(f.txtDescrizione, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), f.txtPrezzo);
-    EXPECT_EQ(f.txtPrezzo->palette().color(QPalette::Base), prima) << "keeps its colour";
 }
 
 // A field's own reaction to a function key comes ahead of its gate and of the window's key, with
@@ -424,29 +415,24 @@ TEST_F(FormsTest, AHandlerSetAfterAFieldsKeysReplacesThem) {
     EXPECT_EQ(visti, (QStringList{QStringLiteral("finestra"), QStringLiteral("x")}));
 }
 
-// A field declared for its keys only takes neither the table's colour nor its common reaction.
-TEST_F(FormsTest, AFieldDeclaredForItsKeysOnlyKeepsItsColourAndTheCommonReaction) {
+// A field declared for its keys only takes not the table's common reaction.
+TEST_F(FormsTest, AFieldDeclaredForItsKeysOnlyTakesNotTheCommonReaction) {
     frmProva f;
     int comuni = 0, invii = 0;
     forms::Campi campi(f);
-    campi.coloraInFuoco();
     campi.comune([&](QWidget*, bool) { ++comuni; });
     campi.segui(f.txtCodice);
     campi.dichiara({.campo = f.txtDescrizione,
                     .alTasto = {forms::TastoCampo::ferma(forms::TastoCampo::Invio, [&] { ++invii; })},
                     .soloTasti = true});
-    const ColoriDelContesto restano;
-    ctx().COLOREinput = 0x00FFFF;
     f.Show();
     QApplication::setActiveWindow(&f);
     f.txtCodice->setFocus();
     const int primaDi = comuni;
-    const QColor colore = f.txtDescrizione->palette().color(QPalette::Base);
     f.txtDescrizione->setFocus();
     QTest::keyClick(f.txtDescrizione, Qt::Key_Return);
     EXPECT_EQ(invii, 1);
     EXPECT_EQ(QApplication::focusWidget(), f.txtDescrizione);
-    EXPECT_EQ(f.txtDescrizione->palette().color(QPalette::Base), colore);
     EXPECT_EQ(comuni, primaDi + 1) << "only the code box left";
 }
 
@@ -733,9 +719,12 @@ TEST_F(FormsTest, APhaseOfTheWindowTakesItsFunctionKeysAheadOfEveryFieldWhileItL
     EXPECT_EQ(esc, 1) << "an Esc pressed only: its button is the window's own";
 }
 
-// The input colour where a field's state decides: at each entering and leaving the window's
-// rule says whether the colour changes; a list's edit line takes the colour with it.
-TEST_F(FormsTest, AFieldTableColoursAFieldWhenTheWindowsRuleSaysSoAtEachEnteringAndLeaving) {
+// A box's colour says what it takes, whatever moved the keyboard: the box with it, taking typing,
+// shows the input colour; the others that take typing the fields' colour; one that takes none its
+// own colour, given by its window, or the fixed fields' colour. A focus change whose events a
+// filter swallowed, a box made read-only or grey and open again, another window taking the
+// keyboard: the colours follow; a list's edit line takes its list's.
+TEST_F(FormsTest, ABoxsColourSaysWhatItTakesWhateverMovedTheKeyboard) {
     frmProva f;
     auto* lista = new QComboBox(&f);
     lista->setEditable(true);
@@ -743,39 +732,58 @@ TEST_F(FormsTest, AFieldTableColoursAFieldWhenTheWindowsRuleSaysSoAtEachEntering
     QPalette aParte = lista->lineEdit()->palette(); // a window coloured the edit line apart
     aParte.setColor(QPalette::Base, Qt::red);
     lista->lineEdit()->setPalette(aParte);
-    bool passaOltre = true; // the code passes the focus on: it keeps its colour on entering
-    bool chiusa = false;    // a window closing leaves its fields as they are
-    forms::Campi campi(f);
-    for (QWidget* w : {static_cast<QWidget*>(f.txtCodice), static_cast<QWidget*>(f.txtDescrizione), static_cast<QWidget*>(lista)})
-        campi.segui(w);
-    campi.coloraInFuocoSe([&](const QWidget* w, bool entra) {
-        if (w == f.txtCodice && entra)
-            return !passaOltre;
-        return entra || !chiusa;
-    });
     const ColoriDelContesto restano;
+    const qint32 fisse = ctx().COLOREvocifisse;
     ctx().COLOREinput = 0x00FFFF; // yellow (&HBBGGRR)
     ctx().COLOREvoci = 0xFFFFFF;
-    const QColor giallo(255, 255, 0), bianco(255, 255, 255);
+    ctx().COLOREvocifisse = 0xC0FFC0;
+    const QColor giallo(255, 255, 0), bianco(255, 255, 255), verde(0xC0, 0xFF, 0xC0), rosso(255, 0, 0);
+    const auto colore = [](QWidget* w) { return w->palette().color(QPalette::Active, QPalette::Base); };
+    f.txtPrezzo->setReadOnly(true);
+    forms::colori::colora(f.txtPrezzo, 0x0000FF); // the window's red for its total
     f.Show();
     QApplication::setActiveWindow(&f);
-    campi.coloraTutti();
-    f.txtDescrizione->setFocus();
     f.txtCodice->setFocus();
-    EXPECT_EQ(f.txtCodice->palette().color(QPalette::Base), bianco) << "refused on entering";
-    EXPECT_EQ(f.txtDescrizione->palette().color(QPalette::Base), bianco);
-    passaOltre = false;
+    EXPECT_EQ(colore(f.txtCodice), giallo);
+    EXPECT_EQ(colore(f.txtDescrizione), bianco);
+    EXPECT_EQ(colore(f.txtPrezzo), rosso) << "read-only: its own colour";
+    EXPECT_EQ(f.txtPrezzo->property("BackColor").toInt(), 0x0000FF);
+    // A filter swallows the focus events of the move: the colours follow all the same.
+    struct Inghiotte : QObject {
+        bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut; }
+    } inghiotte;
+    f.txtCodice->installEventFilter(&inghiotte);
+    f.txtDescrizione->installEventFilter(&inghiotte);
     f.txtDescrizione->setFocus();
-    f.txtCodice->setFocus();
-    EXPECT_EQ(f.txtCodice->palette().color(QPalette::Base), giallo);
+    EXPECT_EQ(colore(f.txtCodice), bianco);
+    EXPECT_EQ(colore(f.txtDescrizione), giallo);
+    f.txtCodice->removeEventFilter(&inghiotte);
+    f.txtDescrizione->removeEventFilter(&inghiotte);
+    // The window's own colour on a box that takes typing: the box shows what it takes.
+    forms::colori::colora(f.txtCodice, 0x0000FF);
+    EXPECT_EQ(colore(f.txtCodice), bianco);
+    f.txtCodice->setReadOnly(true);
+    EXPECT_EQ(colore(f.txtCodice), rosso);
+    forms::colori::colora(f.txtCodice, ctx().COLOREvoci); // the window says: a box like the others
+    EXPECT_EQ(colore(f.txtCodice), verde);
+    f.txtCodice->setReadOnly(false);
+    EXPECT_EQ(colore(f.txtCodice), bianco);
+    f.txtDescrizione->setEnabled(false);
+    EXPECT_EQ(colore(f.txtDescrizione), verde) << "grey: it takes nothing";
+    f.txtDescrizione->setEnabled(true);
+    EXPECT_EQ(colore(f.txtDescrizione), bianco);
     lista->setFocus();
-    EXPECT_EQ(f.txtCodice->palette().color(QPalette::Base), bianco) << "coloured on leaving";
-    EXPECT_EQ(lista->palette().color(QPalette::Base), giallo);
+    EXPECT_EQ(colore(lista), giallo);
     EXPECT_EQ(lista->lineEdit()->palette().color(QPalette::Base), giallo) << "the edit line with its list";
-    chiusa = true;
-    f.txtDescrizione->setFocus();
-    EXPECT_EQ(lista->palette().color(QPalette::Base), giallo) << "left as it was";
-    EXPECT_EQ(f.txtDescrizione->palette().color(QPalette::Base), giallo);
+    // Another window takes the keyboard: no box of this one shows the input colour.
+    QWidget altra;
+    altra.show();
+    QApplication::setActiveWindow(&altra);
+    altra.setFocus();
+    EXPECT_EQ(colore(lista), bianco);
+    QApplication::setActiveWindow(&f);
+    EXPECT_EQ(colore(lista), giallo);
+    ctx().COLOREvocifisse = fisse;
 }
 
 // A window's steps as states of its key table: a step sets the keys it names (enabled, caption,

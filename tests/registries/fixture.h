@@ -40,6 +40,7 @@ protected:
         ctx().DATAlavoro = QDate(2024, 9, 12);
         ctx().COLOREinput = 0xE1C0FA;
         ctx().COLOREvoci = 0x80FFFF;
+        ctx().COLOREvocifisse = 0xC0FFC0;
         ctx().RIGHEtabellaclienti = QStringLiteral("1");
         arc = copia(QStringLiteral("archivio.mdb"), QStringLiteral("C:\\VELMO\\DATI\\001_2024\\VelmomaxARC.mdb"));
         arc->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA) VALUES ('Libreria di prova')"));

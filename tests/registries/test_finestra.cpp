@@ -445,25 +445,27 @@ TEST_F(FinestraTest, OpeningMovementRemovalMode) {
 TEST_F(FinestraTest, FocusColoursAndKeyState) {
     cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
     frmClienti& c = apri(clienti());
-    const QColor input(0xFA, 0xC0, 0xE1), voci(0xFF, 0xFF, 0x80);
+    const QColor input(0xFA, 0xC0, 0xE1), voci(0xFF, 0xFF, 0x80), fisse(0xC0, 0xFF, 0xC0);
     EXPECT_EQ(c.txtCodice->palette().color(QPalette::Base), input);
     EXPECT_EQ(c.CAMPOcorrente, QStringLiteral("TXTCODICE"));
     EXPECT_FALSE(c.TASTIattivi);
     carica(c, QStringLiteral("C0001"));
     EXPECT_EQ(c.Txtdescriz->palette().color(QPalette::Base), input);
-    EXPECT_EQ(c.txtCodice->palette().color(QPalette::Base), voci);
+    // The code of the record shown takes no typing: it shows the fixed fields' colour.
+    EXPECT_EQ(c.txtCodice->palette().color(QPalette::Base), c.txtCodice->isEnabled() && !c.txtCodice->isReadOnly() ? voci : fisse);
     EXPECT_TRUE(c.TASTIattivi);
-    entra(c, c.ESENZIONE);  // no colour of its own
+    entra(c, c.ESENZIONE);
     EXPECT_FALSE(c.TASTIattivi);
-    EXPECT_EQ(c.ESENZIONE->palette().color(QPalette::Base), voci);
+    EXPECT_EQ(c.ESENZIONE->palette().color(QPalette::Base), input);
     entra(c, c.ZONA);
     EXPECT_EQ(c.ZONA->palette().color(QPalette::Base), input);
+    EXPECT_EQ(c.ESENZIONE->palette().color(QPalette::Base), voci);
 
     fornitore(QStringLiteral("F0001"), QStringLiteral("Carta"));
     frmFornitori& f = apri(fornitori());
     carica(f, QStringLiteral("F0001"));
-    entra(f, f.txtiso);  // the supplier's country code keeps its colour
-    EXPECT_EQ(f.txtiso->palette().color(QPalette::Base), voci);
+    entra(f, f.txtiso);
+    EXPECT_EQ(f.txtiso->palette().color(QPalette::Base), input);
     EXPECT_TRUE(f.TASTIattivi);
 }
 

@@ -113,9 +113,14 @@ struct Caso {
 TEST_F(ParametriTest, EachGlobalFollowsItsNullAndValueRule) {
     const QString S = QStringLiteral("S"), N = QStringLiteral("N");
     const std::vector<Caso> casi = {
-        // Colours: Null gives the window's own default, a value is taken as stored.
+        // Colours: Null gives the window's own default, a value is taken as stored; a 0 the
+        // program stored for a box's or a window's keys' colour is no colour chosen.
         {"colovo", Null, G(COLOREvoci), 0x80FFFF},
         {"colodd", Null, G(COLOREddt), 0xC08000},
+        {"colodd", 0, G(COLOREddt), 0xC08000},
+        {"colovb", 0, G(COLOREvenbanco), 0xF4D2BF},
+        {"colofi", 0, G(COLOREvocifisse), 0xC0FFC0},
+        {"colodd", 0xFF, G(COLOREddt), 0xFF},
         {"colosd", Null, G(COLOREstampadati), 0}, // print colours default to black
         {"colosv", Null, G(COLOREstampavoci), 0},
         {"colorf", 255, G(COLOREresofornitore), 255},
