@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QWidget>
 
 #include <xcb/xcb.h>
 
@@ -111,6 +112,18 @@ bool batte(const std::vector<Battuta>& tasti) {
         }
     xcb_flush(c);
     return true;
+}
+
+bool tastieraSu(const QWidget* w) {
+    xcb_connection_t* c = connessione();
+    if (!c || !w)
+        return false;
+    xcb_get_input_focus_reply_t* f = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    if (!f)
+        return false;
+    const xcb_window_t fuoco = f->focus;
+    free(f);
+    return fuoco == xcb_window_t(w->window()->winId());
 }
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class QWidget;
+
 namespace conformita::tastiera_x {
 
 struct Battuta {
@@ -18,6 +20,10 @@ struct Battuta {
 // The keys pressed and released one after the other, all queued at once on the X server's
 // keyboard focus; false without an X connection or where a key has no key code on the keyboard.
 bool batte(const std::vector<Battuta>& tasti);
+
+// The server's keyboard focus is on the program's window `w` (its top-level window): the keys
+// sent now reach it.
+bool tastieraSu(const QWidget* w);
 
 // A click of the mouse's button (1 left, 2 middle) at a point of the screen, as the pointer gives
 // it: moved there first, then pressed and released through the server's own input, so that the

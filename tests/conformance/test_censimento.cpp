@@ -11,13 +11,17 @@
 // windows that write.
 //
 // VELMO_CENSIMENTO_VOCI: a pattern of "window/state" to try alone.
+#include "colori_mostrati.h"
 #include "guardiano.h"
 #include "passi.h"
 #include "tastiera_x.h"
 
 #include "galleria.h"
 
+#include "app/frmLogin.h"
+#include "app/launcher_databases.h"
 #include "app/openers.h"
+#include "company/frmNuovaazi.h"
 #include "counter/frmVenbanco.h"
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
@@ -32,6 +36,9 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
@@ -444,4 +451,263 @@ TEST(Censimento, CioCheSiMemorizzaECioCheSiDigita) {
             EXPECT_EQ(c.memorizzato().toStdString(), c.atteso) << visti().toStdString();
             chiudeTutto(g);
         }
+}
+
+namespace {
+
+// The text a box holds, whatever its kind.
+QString testoDi(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* k = qobject_cast<const QComboBox*>(w))
+        return k->currentText();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return t->toPlainText();
+    return {};
+}
+
+// Boxes of a state the gallery makes and a person never reaches, with the words that say why.
+const Tenuta kForzate[] = {
+    {"frmVenprenot/altri", "txtquavar", "the variant panel shown without an article of variants: it waits for one"},
+    {"frmVenprenot/altri", "txtprevar", "the variant panel shown without an article of variants: it waits for one"},
+    {"frmAcquisti/testata", "LISTApaga",
+     "the list only changes through a choice in its list, whatever is typed is replaced; the sample has no payment term"},
+};
+
+bool forzata(const QString& voce, const QString& casella) {
+    for (const Tenuta& t : kForzate)
+        if (voce == QLatin1String(t.finestra) && casella == QLatin1String(t.casella))
+            return true;
+    return false;
+}
+
+void rimette(QWidget* w, const QString& t) {
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(t);
+    else if (auto* k = qobject_cast<QComboBox*>(w); k && k->isEditable())
+        k->setEditText(t);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->setPlainText(t);
+}
+
+} // namespace
+
+// A box's colour says what it takes, in every state of every window of the gallery and on each
+// of its pages: the focus colour on the box with the keyboard alone, the typing colour on the boxes
+// that take typing, neither on a box that takes none. Each box whose colour says it takes typing
+// is clicked where a person clicks and a figure typed through the X server: it takes the keyboard
+// and shows the focus colour, and what was typed shows in it (a box that takes no key is drawn as
+// the boxes that take none); a box no state gives the keyboard is named.
+TEST(Censimento, IlColoreDiOgniCasellaDiceCioChePrende) {
+    preparaCampione();
+    Guardiano g;
+    chiudeTutto(g);
+    const QRegularExpression solo(qEnvironmentVariable("VELMO_CENSIMENTO_VOCI"));
+    QStringList difetti;
+    QSet<QString> provate;
+    int prove = 0, voci = 0;
+    QElapsedTimer tempo;
+    tempo.start();
+    for (const galleria::Voce& v : galleria::voci()) {
+        const QString nome = v.finestra + s("/") + v.stato;
+        if (!solo.match(nome).hasMatch())
+            continue;
+        ++voci;
+        const QString errore = galleria::conVoce(v, [&](QWidget& w) {
+            calma(g);
+            if (QWidget* f = w.window(); f && f->isVisible()) {
+                f->raise();
+                f->activateWindow();
+                attendi([&] { return QApplication::activeWindow() == f; }, 2000);
+            }
+            calma(g);
+            const auto guarda = [&](const QString& dove) {
+                if (const QString u = colori::unoSolo(); !u.isEmpty())
+                    difetti << dove + s(": ") + u;
+                for (const QString& d : colori::disaccordi())
+                    difetti << dove + s(": ") + d;
+            };
+            // The boxes of the page shown that say they take typing, each clicked and typed into
+            // once across the entries.
+            const auto pagina = [&](const QString& dove) {
+                guarda(dove);
+                QList<QPointer<QWidget>> caselle;
+                for (QWidget* c : colori::caselle())
+                    if (c->window() == w.window() && colori::prendeBattuta(c) &&
+                        (!qobject_cast<QComboBox*>(c) || static_cast<QComboBox*>(c)->isEditable()))
+                        caselle << c;
+                for (const QPointer<QWidget>& c : caselle) {
+                    const QString k = chiave(v.finestra, c);
+                    if (!c || !c->isVisible() || !colori::prendeBattuta(c) || provate.contains(k))
+                        continue;
+                    const QPoint p = c->mapToGlobal(c->rect().center());
+                    if (QApplication::widgetAt(p) != c && !c->isAncestorOf(QApplication::widgetAt(p)))
+                        continue; // covered: another state shows it
+                    ++prove;
+                    visti();
+                    const QString prima = testoDi(c);
+                    tastiera_x::clic(p);
+                    calma(g);
+                    if (!c)
+                        continue;
+                    // The window sends the keyboard on (a variant's second part waits for its first,
+                    // a class for its school): the box is tried where a state gives it the keyboard.
+                    QWidget* f = QApplication::focusWidget();
+                    if (!f || colori::casella(f) != c)
+                        continue;
+                    guarda(dove + s(" cliccata ") + c->objectName());
+                    // Keys that change what any box holds: a figure (another where the first is
+                    // what the box held), a letter (a box of S and N), else its last character
+                    // taken away (a box full to its length), a list's next item.
+                    const QString cliccata = testoDi(c);
+                    QString detto;
+                    bool entra = false;
+                    std::vector<std::vector<tastiera_x::Battuta>> tasti{
+                        {{Qt::Key_1}}, {{Qt::Key_2}}, {{Qt::Key_S}}, {{Qt::Key_End}, {Qt::Key_Backspace}}};
+                    if (qobject_cast<QComboBox*>(c))
+                        tasti.push_back({{Qt::Key_Down}}); // a list chosen from, its text not typed
+                    for (const auto& tasto : tasti) {
+                        tastiera_x::batte(tasto);
+                        calma(g);
+                        detto += visti();
+                        if (!c || !QApplication::focusWidget() || colori::casella(QApplication::focusWidget()) != c ||
+                            testoDi(c) != cliccata || !detto.isEmpty()) {
+                            entra = true;
+                            break;
+                        }
+                    }
+                    if (!c)
+                        continue;
+                    if (!entra && !forzata(v.finestra + s("/") + v.stato, c->objectName()))
+                        difetti << dove + s(" ") + c->objectName() + s(": ha il colore di chi si scrive ma nessun tasto vi entra (\"") +
+                                       cliccata + s("\")");
+                    provate.insert(k);
+                    rimette(c, prima);
+                }
+            };
+            pagina(nome);
+            for (const QPointer<QTabWidget> schede : w.findChildren<QTabWidget*>()) {
+                if (!schede || !schede->isVisible())
+                    continue;
+                for (int p = 0; p < schede->count(); ++p) {
+                    if (!schede || !schede->isTabEnabled(p) || p == schede->currentIndex())
+                        continue;
+                    schede->setCurrentIndex(p);
+                    calma(g);
+                    if (schede && schede->currentIndex() == p)
+                        pagina(nome + s(" [") + schede->tabText(p).remove(QLatin1Char('&')) + s("]"));
+                }
+            }
+            g.siPerDefault = true;
+        });
+        calma(g);
+        g.siPerDefault = false;
+        chiudeTutto(g);
+        if (!errore.isEmpty())
+            difetti << nome + s(": ") + errore;
+    }
+    difetti.removeDuplicates();
+    std::fprintf(stderr, "censimento dei colori: %d voci, %d caselle provate, %lld ms\n", voci, prove,
+                 static_cast<long long>(tempo.elapsed()));
+    EXPECT_GT(prove, 0);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.size() << " difetti:\n" << difetti.join(s("\n")).toStdString();
+}
+
+// A shop's first company made by the program as it starts (the colours of the start-up, no company
+// opened yet), from the sign-in's "Nuova azienda": signed into, its document windows draw their key
+// bars in the colours its settings give, none black; the delivery notes' keys in the green an unset
+// colour gives. Then back to the sample company.
+TEST(Censimento, LeBarreDeiTastiDiUnNegozioNuovo) {
+    preparaCampione();
+    Guardiano g;
+    chiudeTutto(g);
+    const auto login = [] { return qobject_cast<app::frmLogin*>(forms::existing(s("frmLogin"))); };
+    const auto tornaAlCampione = [&] {
+        g.siPerDefault = true;
+        for (Form* f : forms::openForms())
+            if (f->formName() != QLatin1String("frmLogin"))
+                f->Unload();
+        attendi([&] { return g.libero(); });
+        g.siPerDefault = false;
+        EXPECT_TRUE(cambiaAnno(g, login() && login()->isVisible() ? nullptr : "gaap", s("001"), 2024, ctx().DATAlavoro))
+            << "non si torna all'azienda del campione";
+    };
+    const QDate lavoro = ctx().DATAlavoro;
+    ASSERT_TRUE(comando("gaap") && attendi([&] { return login() && login()->isVisible(); }));
+    // The program just started: its colours as a fresh run holds them, no company opened yet.
+    {
+        const Context fresco;
+        for (qint32 Context::*c : {&Context::COLOREinput, &Context::COLOREvoci, &Context::COLOREvocifisse,
+                                   &Context::COLOREvenbanco, &Context::COLOREvendite, &Context::COLOREvenprenot,
+                                   &Context::COLOREddt, &Context::COLOREresocliente, &Context::COLOREcarico,
+                                   &Context::COLOREresofornitore})
+            ctx().*c = fresco.*c;
+    }
+    app::impostaColoriIniziali();
+    // The supervisor creates it.
+    for (int i = 0; i < login()->CMBUTENTI->count(); ++i)
+        if (login()->CMBUTENTI->itemText(i).startsWith(QLatin1String("DIZOVU"))) {
+            login()->CMBUTENTI->setCurrentIndex(i);
+            emit login()->CMBUTENTI->activated(i);
+        }
+    QTest::mouseClick(login()->CMDNUOVA, Qt::LeftButton);
+    Form* w = nullptr;
+    ASSERT_TRUE(attendi([&] { return (w = forms::existing(s("frmNuovaazi"))) && w->isVisible(); })) << visti().toStdString();
+    auto* a = dynamic_cast<company::frmNuovaazi*>(w);
+    ASSERT_TRUE(a);
+    a->txtcodazi->setText(s("007"));
+    a->txtanno->setText(s("2024"));
+    a->LostFocus(a->txtcodazi);
+    a->txtragsoc->setText(s("LIBRERIA NUOVA"));
+    a->txtcitta->setText(s("ROMA"));
+    a->txtcap->setText(s("00100"));
+    a->txtpi->setText(s("12345678903"));
+    inCampo(a->txtragsoc);
+    g.siPerDefault = true;
+    ASSERT_TRUE(tastiera_x::batte({{Qt::Key_F4}}));
+    QPointer<Form> finestraAzienda(w);
+    ASSERT_TRUE(attendi([&] { return g.libero() && (!finestraAzienda || !finestraAzienda->isVisible()); }))
+        << visti().toStdString() << " " << fuoco().toStdString();
+    g.siPerDefault = false;
+    calma(g);
+    if (!login() || !login()->isVisible()) {
+        ASSERT_TRUE(comando("gaap"));
+    }
+    ASSERT_TRUE(attendi([&] { return login() && login()->isVisible(); }));
+    ASSERT_TRUE(accedi(g, s("007"), 2024, lavoro)) << visti().toStdString();
+    calma(g);
+    EXPECT_EQ(archivio().scalar(s("SELECT colodd FROM vlm_ditt")).toInt(), 0xC08000);
+    galleria::interfacciaVendite(); // the VAT codes and accounts a sales window opens with
+    // The document windows' key bars: the colour of each window's setting, never black.
+    visti();
+    const struct {
+        const char* nome;
+        void (*apri)();
+        const char* finestra;
+        qint32 Context::*colore;
+    } finestre[] = {
+        {"Emissione DDT", app::APREddt, "frmVendite", &Context::COLOREddt},
+        {"Fatturazione", app::APREfatturazione, "frmVendite", &Context::COLOREvendite},
+        {"Vendite al banco", app::APREvenditebanco, "frmVenbanco", &Context::COLOREvenbanco},
+        {"Reso clienti", app::APREresoclienti, "frmVendite", &Context::COLOREresocliente},
+    };
+    for (const auto& f : finestre) {
+        SCOPED_TRACE(f.nome);
+        f.apri();
+        calma(g);
+        Form* aperta = finestra(s(f.finestra));
+        ASSERT_TRUE(aperta) << visti().toStdString();
+        const qint32 v = ctx().*f.colore;
+        EXPECT_NE(v, 0);
+        const QColor atteso(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+        for (int k : {0, 1, 9}) {
+            QPushButton* b = aperta->keyButton(k);
+            ASSERT_TRUE(b);
+            EXPECT_EQ(b->palette().color(QPalette::Active, QPalette::Button).name().toStdString(), atteso.name().toStdString())
+                << b->objectName().toStdString();
+            EXPECT_NE(b->palette().color(QPalette::Active, QPalette::Button), QColor(Qt::black)) << b->objectName().toStdString();
+        }
+        chiudeTutto(g);
+    }
+    tornaAlCampione();
 }

@@ -2,12 +2,15 @@
 // the underlined letter through the X server, real message boxes, on the gallery's sample company.
 // The window with the keyboard serves its letters before the main window's menu bar; a letter two
 // of its controls show moves the keyboard between them and presses nothing.
+#include "colori_mostrati.h"
 #include "guardiano.h"
+#include "lettere_accesso.h"
 #include "passi.h"
 #include "tastiera_x.h"
 
 #include "app/frmMain.h"
 #include "app/openers.h"
+#include "counter/frmVenbanco.h"
 #include "platform/forms.h"
 
 #include <QAbstractButton>
@@ -23,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace velmo;
 using namespace conformita;
@@ -296,4 +300,151 @@ TEST(TastiAccesso, UnaLetteraDiDueVociDelMenuPassaDallUnaAllAltra) {
         EXPECT_FALSE(menuAperto());
     }
     chiudeTutto(g);
+}
+
+// The focus colour is the keyboard's: whatever route moved the keyboard, the box that has it shows
+// the focus colour and no other box does.
+// On the counter, a row half typed (the exercise book, "3" in its quantity) and the tab "Testata"
+// refused by Alt+T and by a click on it: the keyboard goes to a box of the row, and the quantity
+// left shows the fields' colour again; so after F9 writes the row.
+TEST(ColoreDelFuoco, LaSchedaRifiutataConUnaRigaAperta) {
+    preparaCampione();
+    Guardiano g;
+    chiudeTutto(g);
+    auto* f = dynamic_cast<counter::frmVenbanco*>(nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco"));
+    ASSERT_TRUE(f && attendi([&] { return f->txtcodart->hasFocus(); })) << fuoco().toStdString();
+    EXPECT_EQ(colori::unoSolo().toStdString(), "");
+    batte(s("QUAD01"));
+    g.siPerDefault = true;
+    premi(Qt::Key_Return);
+    calma(g);
+    g.siPerDefault = false;
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->txtqua->hasFocus(); })) << fuoco().toStdString() << visti().toStdString();
+    ASSERT_TRUE(tastiera_x::batte({{Qt::Key_3}}));
+    calma(g);
+    ASSERT_EQ(f->txtqua->text().toStdString(), "3");
+    EXPECT_EQ(colori::unoSolo().toStdString(), "");
+    auto* schede = f->findChild<QTabWidget*>(s("ANAgrafica"));
+    ASSERT_TRUE(alt(g, f, s("&Testata")));
+    EXPECT_EQ(colori::unoSolo().toStdString(), "") << "dopo Alt+T; " << visti().toStdString();
+    // A click on the tab, refused the same.
+    const QRect r = schede->tabBar()->tabRect(0);
+    ASSERT_TRUE(tastiera_x::clic(schede->tabBar()->mapToGlobal(r.center())));
+    calma(g);
+    EXPECT_EQ(colori::unoSolo().toStdString(), "") << "dopo il clic su Testata; " << visti().toStdString();
+    g.siPerDefault = true;
+    ASSERT_TRUE(tastiera_x::batte({{Qt::Key_F9}}));
+    calma(g);
+    g.siPerDefault = false;
+    EXPECT_TRUE(attendi([&] { return g.libero() && colori::unoSolo().isEmpty(); })) << colori::unoSolo().toStdString();
+    chiudeTutto(g);
+}
+
+// A supplier's card: the code with the keyboard, Alt+U opens the main window's "Utilità" menu,
+// Esc twice gives the keyboard back, a click into the company name: the name alone shows the focus
+// colour.
+TEST(ColoreDelFuoco, DopoUnMenuApertoEChiuso) {
+    preparaCampione();
+    Guardiano g;
+    chiudeTutto(g);
+    QPointer<Form> f = registro(g, "forn", "frmFornitori");
+    ASSERT_TRUE(f) << fuoco().toStdString() << " " << visti().toStdString();
+    auto* codice = f->findChild<QLineEdit*>(s("txtCodice"));
+    ASSERT_TRUE(codice && attendi([&] { return codice->hasFocus(); })) << fuoco().toStdString();
+    EXPECT_EQ(colori::unoSolo().toStdString(), "");
+    ASSERT_TRUE(tastiera_x::batte({{Qt::Key_U, Qt::AltModifier}}));
+    calma(g);
+    EXPECT_TRUE(menuAperto());
+    chiudeMenu(g);
+    ASSERT_TRUE(attendi([&] { return codice->hasFocus(); })) << fuoco().toStdString();
+    EXPECT_EQ(colori::unoSolo().toStdString(), "");
+    QLineEdit* nome = nullptr;
+    for (QLabel* l : f->findChildren<QLabel*>())
+        if (l->text() == s("Ragione &sociale"))
+            nome = qobject_cast<QLineEdit*>(l->buddy());
+    ASSERT_TRUE(nome);
+    ASSERT_TRUE(tastiera_x::clic(nome->mapToGlobal(nome->rect().center())));
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return nome->hasFocus(); })) << fuoco().toStdString();
+    EXPECT_EQ(colori::unoSolo().toStdString(), "");
+    chiudeTutto(g);
+}
+
+namespace {
+
+// A letter shared, pressed twice as often as the window shows it able to take it: each press takes
+// the keyboard to the next of them after the one the press before reached, round the end, a tab
+// the window refuses counted as reached; nothing is pressed, and the focus colour is the keyboard's.
+// "" or what went otherwise.
+QString giroDellaLettera(Guardiano& g, Form* f, int tasto) {
+    QWidget* c = lettere::cornice(f);
+    std::vector<lettere::Controllo> pronti = lettere::pronti(c, tasto);
+    if (pronti.size() < 2)
+        return s("%1 controlli con la lettera").arg(pronti.size());
+    QStringList visti;
+    QString difetti;
+    std::optional<std::pair<QWidget*, int>> ultimo;
+    const size_t volte = 2 * pronti.size();
+    for (size_t i = 0; i < volte && f && f->isVisible(); ++i) {
+        pronti = lettere::pronti(c, tasto);
+        size_t atteso = lettere::primo(pronti);
+        for (size_t k = 0; ultimo && k < pronti.size(); ++k)
+            if (pronti[k].mostra == ultimo->first && pronti[k].scheda == ultimo->second)
+                atteso = (k + 1) % pronti.size();
+        const lettere::Controllo voluto = pronti[atteso];
+        lettere::Sonda sonda(c);
+        if (!tastiera_x::batte({{tasto, Qt::AltModifier}}))
+            return s("la lettera non si batte");
+        calma(g);
+        visti << lettere::descrive(voluto);
+        if (!sonda.raggiunto(voluto))
+            difetti += s("\n%1a volta: non va a %2 ma in %3").arg(i + 1).arg(lettere::descrive(voluto), fuoco());
+        if (const QSet<QWidget*> p = sonda.premuti(); !p.isEmpty())
+            difetti += s("\n%1a volta: preme %2").arg(i + 1).arg(lettere::nomi(p));
+        if (const QString u = colori::unoSolo(); !u.isEmpty())
+            difetti += s("\n%1a volta: %2").arg(i + 1).arg(u);
+        if (menuAperto()) {
+            difetti += s("\n%1a volta: apre il menu").arg(i + 1);
+            chiudeMenu(g);
+        }
+        ultimo = std::pair(voluto.mostra.data(), voluto.scheda);
+    }
+    return difetti.isEmpty() ? QString() : visti.join(s(" > ")) + difetti;
+}
+
+} // namespace
+
+// A letter a refused tab shares: the counter with no sale, from its search box, Alt+A between
+// "Avanti" and "Altri dati" and Alt+P between "Prima" and "Piede" (the tabs send it back to the
+// search); a supplier's card with no record, Alt+A; the class lists, Alt+S.
+TEST(TastiAccesso, UnaLetteraConUnaSchedaRifiutataVaAvanti) {
+    preparaCampione();
+    Guardiano g;
+    chiudeTutto(g);
+    const struct {
+        const char* nome;
+        std::function<Form*()> apre;
+        std::vector<int> tasti;
+    } casi[] = {
+        {"banco",
+         [&]() -> Form* {
+             app::APREvenditebanco();
+             calma(g);
+             Form* f = finestra(s("frmVenbanco"));
+             return f && attendi([] { return fuoco() == QLatin1String("TXTTESTricerca"); }) ? f : nullptr;
+         },
+         {Qt::Key_A, Qt::Key_P}},
+        {"fornitori", [&] { return registro(g, "forn", "frmFornitori"); }, {Qt::Key_A}},
+        {"elenchi", [&] { return registro(g, "fele", "frmElenchi"); }, {Qt::Key_S}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QPointer<Form> f = c.apre();
+        ASSERT_TRUE(f) << fuoco().toStdString() << " " << visti().toStdString();
+        for (int t : c.tasti) {
+            SCOPED_TRACE(QKeySequence(t).toString().toStdString());
+            EXPECT_EQ(giroDellaLettera(g, f, t).toStdString(), "");
+        }
+        chiudeTutto(g);
+    }
 }

@@ -45,10 +45,11 @@ static galleria::Voci voci({
              const char *tipo, *tqua, *clifor, *tclifor, *nome, *data, *fat;
              int qua;
          };
-         const Mov movimenti[] = {{9001, "AM", "AM", "F0001", "F", "Distribuzione Libri Nord", "2024-09-02", "B/771", 10},
-                                  {9002, "VF", "VE", "C0001", "C", "Rossi Mario", "2024-09-10", "118", 2},
-                                  {9003, "VF", "VP", "C0002", "C", "Bianchi Laura", "2024-09-12", "", 1},
-                                  {9004, "VF", "VE", "C0003", "C", "Scuola Media G. Verdi", "2024-09-20", "131", 5}};
+         // Numbers of their own: the VAT registers' entry has documents 9001 to 9004 of its own.
+         const Mov movimenti[] = {{9101, "AM", "AM", "F0001", "F", "Distribuzione Libri Nord", "2024-09-02", "B/771", 10},
+                                  {9102, "VF", "VE", "C0001", "C", "Rossi Mario", "2024-09-10", "118", 2},
+                                  {9103, "VF", "VP", "C0002", "C", "Bianchi Laura", "2024-09-12", "", 1},
+                                  {9104, "VF", "VE", "C0003", "C", "Scuola Media G. Verdi", "2024-09-20", "131", 5}};
          for (const Mov& m : movimenti) {
              db.execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, NOME, DATA, FAT, DATAFAT) "
                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -67,8 +68,8 @@ static galleria::Voci voci({
          registries::frmHelp& h = registries::help();
          if (registries::PREPARAscheda(r))
              h.Show();
-         db.execute(QStringLiteral("DELETE FROM vlm_01c WHERE OPERAZIONE BETWEEN 9001 AND 9004"));
-         db.execute(QStringLiteral("DELETE FROM vlm_01t WHERE OPERAZIONE BETWEEN 9001 AND 9004"));
+         db.execute(QStringLiteral("DELETE FROM vlm_01c WHERE OPERAZIONE BETWEEN 9101 AND 9104"));
+         db.execute(QStringLiteral("DELETE FROM vlm_01t WHERE OPERAZIONE BETWEEN 9101 AND 9104"));
          db.execute(QStringLiteral("UPDATE vlm_art SET CODIVA = ? WHERE CODICE = ?"), {codiva, libro});
          return &h;
      }},
