@@ -16,6 +16,7 @@
 //                       round a process of its own on the same archive, the window open and
 //                       nothing shown yet, against the floor's first reading and pages in a
 //                       process of its own set up alike, round by round
+//   BM_RegistroIvaPrimo the sales VAT register of the year the same way
 //   BM_RegistroAcquistiMeseNuovo  F5 of a month not shown before, in a process that showed
 //                       March: each round a process of its own and another month, the
 //                       connection's page cache let go before the program and before its floor
@@ -354,7 +355,9 @@ int giroASe(const QString& giro, const QString& cartella) {
     finestreRegistri();
     bench::comeDopoLAccesso();
     auto* f = forms::instance<accounting::frmRegIva>(S("frmRegIva"));
-    f->T_REGISTRO = S("A");
+    // "iva": the sales VAT register of the year; the others March's purchase register.
+    const bool iva = giro.startsWith(QLatin1String("iva"));
+    f->T_REGISTRO = iva ? S("V") : S("A");
     bench::apriFinestra(*f);
     // The window drawn and its dates typed long before a user presses F5.
     bench::finito();
@@ -372,6 +375,30 @@ int giroASe(const QString& giro, const QString& cartella) {
         return bench::msDa(t1);
     };
     double primo = 0, secondo = 0;
+    if (giro == QLatin1String("iva")) {
+        f->txtdat1->setText(S("01/01/2024"));
+        f->txtdat2->setText(S("31/12/2024"));
+        bench::finito();
+        primo = tasto(*f, 5, disegno);
+        secondo = tasto(*f, 8, disegno);
+        if (printing::anteprima().run.NUMEROpagine < 1000)
+            return 1;
+        bench::giroRiporta({primo, secondo, disegno});
+        return 0;
+    }
+    if (giro == QLatin1String("iva-pavimento")) {
+        std::vector<bench::floors::Riga> righe;
+        const bench::Istante t1 = bench::ora();
+        bench::floors::registroIva(a.db->handle(), "2024-01-01", "2025-01-01", righe);
+        primo = bench::msDa(t1);
+        std::vector<bench::floors::PaginaTesti> fogli;
+        QPicture pagina;
+        const bench::Istante t2 = bench::ora();
+        bench::floors::pagineRegistroIva(righe, fogli, &pagina);
+        secondo = bench::msDa(t2);
+        bench::giroRiporta({primo, secondo});
+        return 0;
+    }
     if (giro == QLatin1String("primo")) {
         primo = elabora(mese(3));
         secondo = tasto(*f, 8, disegno);
@@ -422,14 +449,14 @@ bool giroFiglio(const QString& giro, double& primo, double& secondo, double* dis
 // March's purchase register, the first F5 and F8 of a session, against the floor's first
 // reading of its lines and first laying out of its pages, each in a process of its own of the
 // same set-up, one after the other in each round.
-void BM_RegistroAcquistiPrimo(benchmark::State& state) {
+void primoDellaSessione(benchmark::State& state, const QString& programma, const QString& pavimentoDelGiro) {
     if (!registri)
         registri = std::make_unique<Registri>();
     registri->db->execute(S("PRAGMA wal_checkpoint(TRUNCATE)"));
     std::vector<double> tempi, elabora, stampa, pavimento, impaginato, disegno;
     for (auto _ : state) {
         double f5 = 0, f8 = 0, righe = 0, pagine = 0, d = 0;
-        if (!giroFiglio(S("primo"), f5, f8, &d) || !giroFiglio(S("primo-pavimento"), righe, pagine)) {
+        if (!giroFiglio(programma, f5, f8, &d) || !giroFiglio(pavimentoDelGiro, righe, pagine)) {
             state.SkipWithError("un giro del registro o del pavimento non si e' concluso");
             break;
         }
@@ -442,7 +469,13 @@ void BM_RegistroAcquistiPrimo(benchmark::State& state) {
     }
     riportaRegistro(state, tempi, elabora, stampa, pavimento, impaginato, disegno);
 }
+
+void BM_RegistroAcquistiPrimo(benchmark::State& state) { primoDellaSessione(state, S("primo"), S("primo-pavimento")); }
 BENCHMARK(BM_RegistroAcquistiPrimo)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
+
+// The sales VAT register of the year as the first F5 and F8 of a session, the same way.
+void BM_RegistroIvaPrimo(benchmark::State& state) { primoDellaSessione(state, S("iva"), S("iva-pavimento")); }
+BENCHMARK(BM_RegistroIvaPrimo)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
 
 // F5 of a month not shown before, in a session that showed March: each round another month in a
 // process of its own, the month's lines checked against its floor's, read after it.
