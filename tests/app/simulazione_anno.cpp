@@ -316,6 +316,7 @@ private:
     qint64 primoAperto_[2] = {0, 0}; // customers', suppliers': the first document a draw from the start found open
     int dallInizio_ = 0;
     posting::verifica::Memoria memoria_;
+    libro::Libro libro_{false};
 };
 
 Tipo Giocatore::estrai() {
@@ -1183,14 +1184,14 @@ void Giocatore::esegui(Tipo t) {
     case ResoFornitore: acquisto(true); break;
     case VariazioneGiacenza: casuali::variazioneGiacenza(db_, numeri()); break;
     case Saggio: saggio(); break;
-    case VenditaFidelity: casuali::venditaFidelity(db_, numeri()); break;
+    case VenditaFidelity: casuali::venditaFidelity(db_, libro_, numeri()); break;
     case Incasso: primaNota(0); break;
     case Pagamento: primaNota(1); break;
     case Registrazione: primaNota(2); break;
     case Prenotazione: prenotazione(); break;
     case ConsegnaPrenotato: consegna(); break;
     case GeneraOrdini: casuali::generaOrdini(db_, numeri()); break;
-    case CaricoOrdini: casuali::caricoOrdini(db_, numeri()); break;
+    case CaricoOrdini: casuali::caricoOrdini(db_, libro_, numeri()); break;
     case FatturazioneDifferita: fatturaBolle(QDate(giorno_.year(), giorno_.month(), 1), giorno_); break;
     case BollaScuola: documento(3); break;
     case Buono: buono(); break;

@@ -224,11 +224,6 @@ void stornoAltraVendita(db::Database& db, libro::Libro& libro, const std::array<
     if (!s)
         return;
     libro::Documento* d = libro.trova(chiave(s->v.operazione));
-    // (copies handed back a second time, after the sale's goods went to a customer, wait for
-    // their mend)
-    if (d && libro.inAttesa && libro.inAttesa(S("secondo storno da altra vendita")) &&
-        std::any_of(d->righe.begin(), d->righe.end(), [](const auto& r) { return r.second.movimento == libro::Movimento::Reso; }))
-        return;
     libro.tocca(chiave(s->v.operazione));
     const size_t a = x[1] % std::size(kCodici);
     const QString codice = QLatin1String(kCodici[a]);
@@ -240,7 +235,9 @@ void stornoAltraVendita(db::Database& db, libro::Libro& libro, const std::array<
     if (!posting::STORNOvenditaprecedente(db, s->v, b, true, ctx().PERCORSOazienda, totali, txtstorno).eseguito || !d)
         return;
     // The copies handed back credit the open sale: a row of its own in the ledger, below nothing.
-    const int numero = 1000 + int(d->righe.size());
+    int numero = 1001;
+    while (d->righe.count(numero))
+        ++numero;
     d->righe[numero] = libro::Riga{codice, QLatin1String(kIva[a]), prezzo.raw() / 100, 0, quantita, libro::Movimento::Reso};
     // F11, F5: what the sale now owes back refunded, when it owes back.
     if (x[4] % 3 != 0 && d->fuori.isEmpty() && libro.residuo(*d) < 0) {
@@ -305,14 +302,36 @@ void bancoAlCliente(db::Database& db, libro::Libro& libro, const std::array<quin
             n.righe[++numero] = it->second;
             d->righe.erase(it);
         }
-    n.denaro = d->denaro;
-    d->denaro.clear();
-    // (roads waiting for their mends: a sale that also took copies back from another sale, or
-    // with prices without VAT, handed over with what was collected on it)
-    const bool reso = std::any_of(d->righe.begin(), d->righe.end(),
-                                  [](const auto& r) { return r.second.movimento == libro::Movimento::Reso; });
-    for (const char* strada : {"banco al cliente con incassi e reso", "banco al cliente con incassi, prezzi senza iva"}) {
-        const bool tocca = !n.denaro.empty() && (QLatin1String(strada).endsWith(QLatin1String("reso")) ? reso : ctx().PREZZIivacompresa == QLatin1String("N"));
+    // The money goes with the goods: with nothing left on the counter every collection; otherwise
+    // what was collected beyond what stays charges (the copies of earlier sales it took back, the
+    // rows of an earlier receipt), from the latest collections that brought money in, one split
+    // where it must (its lines hold what it took, change apart), a refund staying with the copies
+    // it paid out for.
+    const libro::Cent resta = libro.addebito(*d);
+    if (resta == 0) {
+        n.denaro = d->denaro;
+        d->denaro.clear();
+    } else {
+        libro::Cent porta = libro.incassato(*d) - resta;
+        for (auto it = d->denaro.rbegin(); it != d->denaro.rend() && porta > 0; ++it) {
+            if (it->importo <= 0)
+                continue;
+            libro::Denaro parte = *it;
+            if (it->importo <= porta) {
+                it->importo = 0;
+            } else {
+                parte.importo = porta;
+                it->importo -= porta;
+            }
+            porta -= parte.importo;
+            n.denaro.insert(n.denaro.begin(), parte);
+        }
+        std::erase_if(d->denaro, [](const libro::Denaro& m) { return m.importo == 0; });
+    }
+    // (a road waiting for its mend: with prices without VAT, a sale handed over with what was
+    // collected on it)
+    for (const char* strada : {"banco al cliente con incassi, prezzi senza iva"}) {
+        const bool tocca = !n.denaro.empty() && ctx().PREZZIivacompresa == QLatin1String("N");
         if (tocca && libro.inAttesa && libro.inAttesa(QLatin1String(strada))) {
             libro.escludi(k, QLatin1String(strada));
             libro.escludi(chiave(s->v.operazione), QLatin1String(strada));

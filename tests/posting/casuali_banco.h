@@ -5,7 +5,7 @@
 // fattura" or a suspended operation for a customer of the registry). Each draw picks among the
 // counter sales the archive holds when it runs, so a reduced sequence replays it or does nothing.
 #include "platform/db.h"
-#include "libro_conti.h"
+#include "support/libro_conti.h"
 
 #include <QtGlobal>
 

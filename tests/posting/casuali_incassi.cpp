@@ -33,15 +33,20 @@ struct Aperto {
     bool nelLibro = false; // the ledger follows it: its residual is the ledger's
 };
 
-// A numbered invoice, credit note or purchase whose entry is posted, as x picks it.
-std::optional<Aperto> documento(db::Database& db, libro::Libro& libro, quint32 k) {
+// A numbered invoice, credit note or purchase whose entry is posted, as x picks it (`solo`: that one).
+std::optional<Aperto> documento(db::Database& db, libro::Libro& libro, quint32 k, const libro::Chiave* solo = nullptr) {
     std::vector<Aperto> tutti;
+    QVariantList valori;
+    if (solo)
+        valori = {solo->operazione, solo->tipo};
     db::Recordset h = db.openRecordset(
         S("/* scelta della prova */ SELECT T.OPERAZIONE, UPPER(T.TIPO) AS TIPO, T.FAT, T.DATAFAT, M.CONTO, UPPER(M.SEZIONE) AS SEZ FROM vlm_01t T "
           "JOIN vlm_01m M ON M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND M.TCLIFOR IN ('C', 'F') AND "
           "(M.DAMAGAZZ = 1 OR M.MOVFAT = 1) AND IFNULL(M.IMPORTODOC, 0) <> 0 AND IFNULL(M.OPEMAGACOLLE, 0) = 0 "
-          "WHERE UPPER(T.TIPO) IN ('VF', 'NC', 'AM', 'BF') AND IFNULL(T.FAT, '') NOT IN ('', '0') "
-          "GROUP BY T.OPERAZIONE, T.TIPO ORDER BY T.OPERAZIONE, T.TIPO"));
+          "WHERE UPPER(T.TIPO) IN ('VF', 'NC', 'AM', 'BF') AND IFNULL(T.FAT, '') NOT IN ('', '0') ") +
+            (solo ? S("AND T.OPERAZIONE = ? AND T.TIPO = ? ") : QString()) +
+            S("GROUP BY T.OPERAZIONE, T.TIPO ORDER BY T.OPERAZIONE, T.TIPO"),
+        valori);
     for (; !h.EOF_(); h.MoveNext()) {
         Aperto a;
         a.operazione = h[S("OPERAZIONE")].toLong();
@@ -108,11 +113,14 @@ accounting::RigaLista linea(const QString& tag, const QString& conto, const QStr
     return r;
 }
 
-// The money a collection moves on the document, as the ledger counts it: in on an invoice, out
-// on a credit note or as a refund of the party's credit.
+// A document money going out settles: a credit note, a load.
+bool uscita(const Aperto& a) { return a.tipo == QLatin1String("NC") || a.tipo == QLatin1String("AM"); }
+
+// The money a collection moves on the document, as the ledger counts it: in on an invoice or a
+// return to the supplier, out on a credit note or a load, or as a refund of the party's credit.
 libro::Cent verso(const Aperto& a, Currency c, bool rimborso) {
     const libro::Cent cent = c.raw() / 100;
-    return (a.tipo == QLatin1String("NC")) != rimborso ? -cent : cent;
+    return uscita(a) != rimborso ? -cent : cent;
 }
 
 // The ledger: what the program did with it against what the ledger says it must (taken when it
@@ -122,21 +130,28 @@ qint64 ultimaRegistrazione(db::Database& db) {
 }
 
 void nelLibro(libro::Libro& libro, const Aperto& a, Currency c, bool rimborso, bool avvenuto, const QString& come,
-              qint64 registrazione = 0) {
+              qint64 registrazione = 0, bool banca = false) {
     if (!a.nelLibro)
         return;
     const libro::Documento* d = libro.trova(a.chiave);
     const libro::Cent resta = libro.residuo(*d), m = verso(a, c, rimborso);
-    const libro::Cent cala = a.tipo == QLatin1String("NC") ? -m : m; // what it takes off what is left
+    const libro::Cent cala = uscita(a) ? -m : m; // what it takes off what is left
     const bool atteso = resta > 0 ? cala > 0 && cala <= resta : resta < 0 && cala < 0 && cala >= resta;
     libro.esito(a.chiave, atteso, avvenuto, come + S(" di ") + posting::calcolo::testoImporto(c));
     if (avvenuto)
-        libro.denaro(a.chiave, libro::Mezzo::Contanti, m, come, registrazione);
+        libro.denaro(a.chiave, banca ? libro::Mezzo::Banca : libro::Mezzo::Contanti, m, come, registrazione);
 }
 
 int righeGiornale(db::Database& db) { return db.scalar(S("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt(); }
 
-bool pagina(db::Database& db, const std::optional<Aperto>& a, Currency c, bool rimborso, bool negativo = false) {
+// The bank's account (the random operations' archive codes it), as a page's list of accounts
+// shows it.
+const QString kBanca = QStringLiteral("0104");
+QString contoBanca() { return S("Banca --(") + kBanca + QLatin1Char(')'); }
+
+// A collection or payment on the document's page, to the cash account or (`banca`) the bank's.
+bool pagina(db::Database& db, const std::optional<Aperto>& a, Currency c, bool rimborso, bool negativo = false,
+            bool banca = false) {
     if (a->parte == QLatin1String("C")) {
         sales::Pagamento p;
         p.TIPOpagamento = S("C");
@@ -145,6 +160,8 @@ bool pagina(db::Database& db, const std::optional<Aperto>& a, Currency c, bool r
         p.txtCODcli = a->conto;
         p.numeroDocumento = a->numero;
         p.txtdesope = S("Incasso");
+        if (banca)
+            p.Conti = contoBanca();
         // An invoice in the customer's credit: the money given back ("Avere"), or typed as a
         // negative collection.
         if (rimborso && a->tipo == QLatin1String("VF")) {
@@ -166,13 +183,17 @@ bool pagina(db::Database& db, const std::optional<Aperto>& a, Currency c, bool r
         p.TIPOdocumento = reso ? S("NCF") : S("FAT");
         p.VDATAcar = a->data.isValid() ? a->data : QDate(2024, 3, 14);
         p.txtdesope = S("Pagamento");
+        if (banca)
+            p.COnti = contoBanca();
         const int prima = righeGiornale(db);
         purchases::REGISTRApagamento(db, t, a->operazione, p);
         return righeGiornale(db) != prima;
     }
 }
 
-bool giornale(db::Database& db, const std::optional<Aperto>& a, Currency c, const std::array<quint32, 6>& x) {
+// By a journal entry, against the cash account or (`banca`) the bank's.
+bool giornale(db::Database& db, const std::optional<Aperto>& a, Currency c, const std::array<quint32, 6>& x,
+              bool banca = false) {
     // The party's line stands on the side opposite the document's own; a refund of the party's
     // credit, taken from the open items, on its own side.
     const bool rimborso = a->credito && x[3] % 4 != 0;
@@ -187,7 +208,7 @@ bool giornale(db::Database& db, const std::optional<Aperto>& a, Currency c, cons
         parte[accounting::COL_TIPOMOMA] = a->tipo;
     }
     accounting::Salvataggio s;
-    s.righe = {parte, linea(S("Sottoconto"), ctx().CONTOcassa, altro, c, 2)};
+    s.righe = {parte, linea(S("Sottoconto"), banca ? kBanca : ctx().CONTOcassa, altro, c, 2)};
     if (x[4] % 2)
         std::swap(s.righe[0], s.righe[1]);
     const int prima = righeGiornale(db);
@@ -210,8 +231,9 @@ void incassoPagina(db::Database& db, libro::Libro& libro, const std::array<quint
     const Currency c = importo(*a, x[2]);
     // An invoice's refund is the page's only on an invoice (a credit note's page pays out anyway).
     const bool rimborso = a->credito && a->tipo == QLatin1String("VF");
-    const bool avvenuto = pagina(db, a, c, rimborso, x[3] % 2 == 1);
-    nelLibro(libro, *a, c, rimborso, avvenuto, S("pagina"), ultimaRegistrazione(db));
+    const bool banca = x[4] % 3 == 2;
+    const bool avvenuto = pagina(db, a, c, rimborso, x[3] % 2 == 1, banca);
+    nelLibro(libro, *a, c, rimborso, avvenuto, S("pagina"), ultimaRegistrazione(db), banca);
 }
 
 void incassoGiornale(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x) {
@@ -219,8 +241,24 @@ void incassoGiornale(db::Database& db, libro::Libro& libro, const std::array<qui
     if (!a)
         return;
     const Currency c = importo(*a, x[2]);
-    const bool avvenuto = giornale(db, a, c, x);
-    nelLibro(libro, *a, c, rimborsoGiornale(*a, x), avvenuto, S("giornale"), ultimaRegistrazione(db));
+    const bool banca = x[5] % 3 == 2;
+    const bool avvenuto = giornale(db, a, c, x, banca);
+    nelLibro(libro, *a, c, rimborsoGiornale(*a, x), avvenuto, S("giornale"), ultimaRegistrazione(db), banca);
+}
+
+void incassoSu(db::Database& db, libro::Libro& libro, const libro::Chiave& k, quint32 quanto, bool giornale) {
+    const std::optional<Aperto> a = documento(db, libro, 0, &k);
+    if (!a || a->residuo.isZero())
+        return;
+    const Currency c = quanto == 0 ? a->residuo : quanto == 1 ? a->residuo + Currency::fromRaw(100) : importo(*a, quanto);
+    // (in the journal the item taken from the card, the party's line beside the cash)
+    const std::array<quint32, 6> y{0, 0, 0, 1, 0, 0};
+    const bool rimborso = giornale ? rimborsoGiornale(*a, y) : a->credito && a->tipo == QLatin1String("VF");
+    const int prima = righeGiornale(db);
+    const bool avvenuto = giornale ? casuali::giornale(db, a, c, y) : pagina(db, a, c, rimborso);
+    nelLibro(libro, *a, c, rimborso, avvenuto, giornale ? S("giornale") : S("pagina"), ultimaRegistrazione(db));
+    if (!avvenuto && righeGiornale(db) != prima)
+        throw std::runtime_error("incasso rifiutato ma registrato");
 }
 
 void incassoOltre(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x) {
@@ -238,7 +276,8 @@ void incassoOltre(db::Database& db, libro::Libro& libro, const std::array<quint3
     // Refused whatever the road: the party's credit given back from the open items at most whole.
     const int prima = db.scalar(S("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt();
     const bool pag = x[5] % 2;
-    const bool avvenuto = pag ? pagina(db, a, oltre, false) : giornale(db, a, oltre, x);
+    const bool banca = x[0] % 3 == 2;
+    const bool avvenuto = pag ? pagina(db, a, oltre, false, false, banca) : giornale(db, a, oltre, x, banca);
     nelLibro(libro, *a, oltre, pag ? false : rimborsoGiornale(*a, x), avvenuto, pag ? S("pagina") : S("giornale"));
     if (db.scalar(S("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt() != prima)
         throw std::runtime_error("incasso oltre il residuo registrato");
@@ -363,10 +402,6 @@ void cambioIncasso(db::Database& db, libro::Libro& libro, const std::array<quint
     }
     if (d)
         libro.tocca(k);
-    // (a journal collection of a deleted document, on the party's account, changed: waits for its
-    // mend; the step's balances are not compared)
-    if (soldi && !d && x[2] % 3 != 0 && libro.inAttesa && libro.inAttesa(S("incasso sul conto cambiato")))
-        libro.attende(k);
     const auto togli = [&] {
         if (soldi)
             libro.togli(v.numero);
@@ -407,19 +442,23 @@ void cambioIncasso(db::Database& db, libro::Libro& libro, const std::array<quint
     } catch (const posting::PostingRefused&) {
         salvata = false;
     }
-    // A collection changed is taken when what is left grows, or falls to nothing at most; a refund
-    // (the line on the document's own side) when what is left falls, or grows to nothing at most:
-    // it gives back at most what is owed back. The ledger's money follows.
+    // A line changed is weighed as it will stand against what is left without it, as a new one: a
+    // collection within what is left, a refund (the line on the document's own side) within what
+    // is owed back. The ledger's money follows.
     if (soldi && d) {
-        const bool nota = d->genere == libro::Genere::NotaCredito;
+        const bool nota = libro::Libro::uscita(*d);
         const libro::Cent nuovo = soldi->importo < 0 ? -(dopo.raw() / 100) : dopo.raw() / 100;
-        const libro::Cent resta = libro.residuo(*d);
-        const libro::Cent cresce = (nota ? 1 : -1) * (nuovo - soldi->importo), dopoResta = resta + cresce;
-        const bool incasso = nota ? soldi->importo < 0 : soldi->importo > 0;
-        const bool atteso = incasso ? cresce >= 0 || dopoResta >= 0 : cresce <= 0 || dopoResta <= 0;
+        // (what a line takes off what is left: a credit note's money out settles it)
+        const auto cala = [&](libro::Cent importo) { return nota ? -importo : importo; };
+        const libro::Cent senza = libro.residuo(*d) + cala(soldi->importo), c = cala(nuovo);
+        const bool atteso = senza > 0 ? c > 0 && c <= senza : senza < 0 && c < 0 && c >= senza;
         libro.esito(k, atteso, salvata, S("incasso cambiato in ") + testo(dopo));
         if (salvata)
             soldi->importo = nuovo;
+    } else if (soldi && salvata) {
+        // (a journal collection of a deleted document, on the party's account: no document weighs
+        // it; its money follows)
+        soldi->importo = soldi->importo < 0 ? -(dopo.raw() / 100) : dopo.raw() / 100;
     }
 }
 

@@ -4,7 +4,7 @@
 // their change and deletion. Each draw picks among what the archive holds when it runs, so a
 // reduced sequence replays it or does nothing.
 #include "platform/db.h"
-#include "libro_conti.h"
+#include "support/libro_conti.h"
 
 #include <array>
 
@@ -22,6 +22,10 @@ void incassoOltre(db::Database& db, libro::Libro& libro, const std::array<quint3
 // A collection or payment changed (a journal entry's amount) or deleted (a journal entry by F3,
 // a payment page's collection from its movements list).
 void cambioIncasso(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x);
+// A collection of document `k` (an invoice or credit note whose entry is posted): `quanto` 0 its
+// whole residual, 1 a cent more, otherwise a part of it; on its payment page or by journal entry
+// (the item taken from the card).
+void incassoSu(db::Database& db, libro::Libro& libro, const libro::Chiave& k, quint32 quanto, bool giornale);
 // A collection on a delivery note's payment page: within what its goods not yet invoiced owe,
 // or above it (refused); on a note whose goods are all invoiced, refused whatever the amount.
 void incassoDdt(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x);

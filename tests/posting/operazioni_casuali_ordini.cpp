@@ -30,9 +30,15 @@ const QString kFornitore = QStringLiteral("FORN2");
 
 QString articolo(quint32 x) { return QLatin1String(kCodici[x % std::size(kCodici)]); }
 
+// A figure typed as "12,5" in cents.
+libro::Cent centesimi(const QString& testo) {
+    const QStringList p = testo.split(QLatin1Char(','));
+    return p[0].toLongLong() * 100 + (p.size() > 1 ? (p[1] + QStringLiteral("00")).left(2).toLongLong() : 0);
+}
+
 } // namespace
 
-void caricoOrdini(db::Database& db, const Numeri& x) {
+void caricoOrdini(db::Database& db, libro::Libro& libro, const Numeri& x) {
     const QString codice = articolo(x[0]);
     const int ordinate = 1 + int(x[1] % 6);
     // The order sent: what was to order is now ordered (the line's quantity to order stays 0).
@@ -47,6 +53,8 @@ void caricoOrdini(db::Database& db, const Numeri& x) {
         purchases::NUOVAoperazioneAcquisto(t, true, kFornitore, QDate(2024, 3, 15), QString(), Currency());
     if (n.esistente || n.numero == 0)
         return;
+    const libro::Chiave k{s("vlm_01t"), n.numero, s("AM")};
+    libro::Documento& l = libro.apri(k, libro::Genere::Carico, kFornitore);
     // Held as the purchase window holds it until it closes, however it closes (a workstation killed
     // meanwhile leaves it to the next sign-in).
     const posting::TestataBloccabile testata{s("vlm_01t"), n.numero, s("AM")};
@@ -99,6 +107,10 @@ void caricoOrdini(db::Database& db, const Numeri& x) {
     int numrig = 0;
     if (!orders::CARICAriga(db, d, e, s("F9"), s("AM"), kFornitore, numrig, chiave, Currency::fromInt(arrivate), saldo))
         return;
+    // The ledger's row: what the step typed.
+    l.righe[numrig] = libro::Riga{codice, e.TXTCODIVA, centesimi(e.txtpre), x[5] % 3 == 0 ? 10 : 0, arrivate,
+                                  libro::Movimento::Venduto};
+    libro.tocca(k);
     // The purchase window, once the dialog closed: totals from the rows and the entry again.
     purchases::RICALCOLAeREGISTRAacquisto(db, t, n.numero, conta);
 }
@@ -123,7 +135,7 @@ void generaOrdini(db::Database& db, const Numeri& x) {
     orders::GENERAordine(db, righe, x[1] % 2, ctx().DEPOSITOprincipale, {}, x[2] % 2 == 0, &senza);
 }
 
-void venditaFidelity(db::Database& db, const Numeri& x) {
+void venditaFidelity(db::Database& db, libro::Libro& libro, const Numeri& x) {
     db.execute(s("INSERT INTO vlm_fidel (FIDELITY, CONSENTI) SELECT 'CARTA1', 'S' WHERE NOT EXISTS "
                  "(SELECT 1 FROM vlm_fidel WHERE FIDELITY = 'CARTA1')"));
     db.execute(s("INSERT INTO vlm_alt (TIP, COD, DES, c1) SELECT 'CM', 'F-C', 'Generico', '1,1' WHERE NOT EXISTS "
@@ -140,6 +152,8 @@ void venditaFidelity(db::Database& db, const Numeri& x) {
     posting::NUOVOrecordmaga(QString::number(v.operazione), v.TI_PO, programma, 0, cliente, numeri.mid(sep + 2),
                              QString(), Currency(), s("vlm_01t"), v.DATAapertura);
     posting::AGGIUNGERECiva(s("vlm_01i"), QString::number(v.operazione), v.TI_PO, numeri.mid(sep + 2).toInt());
+    const libro::Chiave k{s("vlm_01t"), v.operazione, v.TI_PO};
+    libro::Documento& l = libro.apri(k, libro::Genere::Prenotazione, cliente);
     posting::TotaliBanco totali;
     int ultima = 0;
     const int righe = 1 + int(x[1] % 3);
@@ -159,7 +173,12 @@ void venditaFidelity(db::Database& db, const Numeri& x) {
         r.txtfor = s("FORN1");
         r.txtCODcli = cliente;
         r.peso = vb::Currency();
-        posting::SCRIVEriga(db, v, r, s("F9"), s("VE"), {}, 0, ultima, totali);
+        const posting::EsitoRiga e = posting::SCRIVEriga(db, v, r, s("F9"), s("VE"), {}, 0, ultima, totali);
+        // The ledger's row: what the step typed; the card's points move no money.
+        if (e.scritta)
+            l.righe[e.numrig] = libro::Riga{codice, r.Txtiva, centesimi(QString::number(1 + (x[3] + quint32(i)) % 12) + s(",") +
+                                                                         QString::number(10 + x[4] % 90)),
+                                            0, 1 + (x[2] + quint32(i)) % 3, libro::Movimento::Venduto};
     }
     bookings::AGGIORNAcontabilita(db, v);
     fidelity::FIDELITYaggiunge(db, 0, v.operazione, s("CARTA1"));

@@ -58,7 +58,7 @@
 #include "operazioni_casuali_ordini.h"
 #include "casuali_banco.h"
 #include "casuali_incassi.h"
-#include "libro_conti.h"
+#include "support/libro_conti.h"
 #include "accounting/verifica_registri.h"
 #include "company/verifiche_varie.h"
 #include "posting/riga_magazzino.h"
@@ -168,6 +168,7 @@ enum Tipo {
     StornoAltraVendita, // copies handed back from an earlier sale on a counter sale (F1), the credit refunded
     PagamentoPrenotazione, // a deposit paid or used, a refund, a write-off, a closing collection on a booking
     EliminaDifferita,  // an invoice of the deferred invoicing deleted
+    NumeroRidato,      // an invoice collected on its page and in the journal deleted, its number given to another
     NumeroTipi
 };
 
@@ -187,7 +188,8 @@ const char* nomeTipo(int t) {
                                        "CopiaDdtCambiata", "RipresaAcquisto", "ModificaEliminata",
                                        "RicostruzioneMagazzino", "OccupatoDopoElenco", "AccontoOltre", "IncassoDdt",
                                        "RipresaDdt", "VenditaAlBanco", "RigaAlBanco", "BancoAlCliente", "IncassoBanco",
-                                       "StornoAltraVendita", "PagamentoPrenotazione", "EliminaDifferita"};
+                                       "StornoAltraVendita", "PagamentoPrenotazione", "EliminaDifferita",
+                                       "NumeroRidato"};
     return t >= 0 && t < NumeroTipi ? nomi[t] : "?";
 }
 
@@ -200,20 +202,9 @@ const std::map<int, const char*> kEscluse = {};
 // keeps them in.
 const std::vector<std::pair<const char*, const char*>> kRegoleInAttesa = {};
 // The kinds whose money the ledger follows (libro_conti.h): a document another kind touches
-// leaves the ledger, and so does the step's comparison of the balances. Each kind joins as its
-// roads are kept in the ledger.
-bool seguito(int tipo) {
-    static const std::set<int> seguiti = {NuovoDocumento, RigaVendita,  StornoVendita,   ModificaVendita, SalvaVendita,
-                                          RipostaVendita, CambioCliente, EliminaDocumento, NumeraDocumento, IncassoPagina,
-                                          IncassoGiornale, IncassoOltre, SecondoIncasso, VenditaAlBanco, RigaAlBanco,
-                                          BancoAlCliente, IncassoBanco, StornoAltraVendita,
-                                          NuovaPrenotazione, Prenota, PrenotaOrdina, VenditaBanco, Acconto, Consegna,
-                                          StornoPrenot, AccontoOltre, ModificaEliminata, PagamentoPrenotazione,
-                                          AcquisizioneDdt, FatturazioneDdt, FatturazioneDifferita, FatturazioneBuoni,
-                                          CopiaDdtCambiata, RipresaDdt, DdtFatturatoAperto, OccupatoDopoElenco, IncassoDdt,
-                                          EliminaDifferita, CambioIncasso};
-    return seguiti.count(tipo) > 0;
-}
+// leaves the ledger, and so does the step's comparison of the balances. Every kind is followed: a
+// new one joins as its roads are kept in the ledger.
+bool seguito(int tipo) { return tipo >= 0 && tipo < NumeroTipi; }
 // Findings of the ledger whose faults await their mends: a pattern of the finding's line, and the
 // item of the mend each waits for. Left out of the report (their document's balances with them),
 // so that the runs still look for everything else; taken out as each mend lands.
@@ -224,45 +215,50 @@ struct LibroInAttesa {
 };
 // Roads the ledger lets go of while their faults await their mends (the document leaves the
 // ledger when the step takes one), by the same table.
-const char* const kCambioConIncassi = "cambio di cliente di un documento con incassi";
 const char* const kRinumeraConIncassi = "nuovo numero di un documento incassato nel giornale";
-const char* const kUsoCauzione = "uso della cauzione";
 const char* const kOmaggioPresoIntero = "omaggio di una bolla presa intera";
 const char* const kRestituitaAltroPrezzo = "riga restituita alla bolla a un altro prezzo";
-const char* const kCauzioneNegativa = "cauzione versata sotto zero";
+const char* const kBollaRigheProprie = "incassi di una bolla le cui righe cambiano se una fattura la tiene";
+const char* const kAcquistoAZero = "acquisto pagato nel giornale la cui registrazione va a zero";
+const char* const kBuonoRimborsato = "nuova merce di una prenotazione fatturata come buono, la fattura rimborsata";
 const std::vector<LibroInAttesa> kLibroInAttesa = {
-    {"secondo storno da altra vendita", "reperti: copies handed back on a counter sale whose goods went to a customer "
-                                        "(banco)"},
-    {"incasso sul conto cambiato", "reperti: a journal collection of a deleted invoice changed takes its whole amount "
-                                   "off (incassi)"},
-    {"banco al cliente con incassi e reso", "reperti: a counter sale that took copies back from another sale keeps its "
-                                            "collections when its goods go to a customer (banco)"},
     {"banco al cliente con incassi, prezzi senza iva", "reperti: with prices without VAT the counter collects its prices as "
                                                         "they stand, the customer's document charges their VAT (banco)"},
-    {kCauzioneNegativa, "reperti, the class of 156.3: a deposit typed below nothing is posted (incassi)"},
+    {kBuonoRimborsato, "reperti: a booking invoiced as a voucher, its credit refunded on the invoice, then given new goods takes "
+                       "back its collections, the refund staying on the invoice (incassi, documenti2)"},
+    {kAcquistoAZero, "reperti: a purchase paid by journal entry whose own entry comes to nothing no longer counts the payment: "
+                     "PAGATO and DIFFERENZA 0 where the supplier owes it back (incassi)"},
+    {kBollaRigheProprie, "reperti: a note's own row added or taken back leaves its collections where they were when "
+                         "its goods come to be all invoiced or not (documenti2)"},
     {kRinumeraConIncassi, "reperti: a document numbered again leaves the journal's collections of its number behind "
                           "(the class of the lines naming a number; incassi)"},
-    {kUsoCauzione, "156.4: a deposit used is posted as a second receipt of cash (incassi)"},
-    {kCambioConIncassi, "reperti: a document moved to another customer leaves its collections on the first one's account, "
-                        "its cap and DIFFERENZA disagree (class of 156.2; incassi, banco)"},
-    {"^libro: (fattura|nota credito|bolla) .*: PAGATO libro", "156.6: PAGATO does not follow the money (incassi)"},
-    {"^libro: bolla .*: residuo del tetto libro", "156.7: a note's totals are not what is left of it to invoice (documenti)"},
-    {kOmaggioPresoIntero, "reperti: a note's gift row taken with the whole note into an invoice is billed there (documenti)"},
-    {kRestituitaAltroPrezzo, "156.7 (reperti): a row given back from an invoice at another price gives its note that price "
-                             "(documenti)"},
+    {kOmaggioPresoIntero, "reperti: a note's gift row taken with the whole note into an invoice (a supplier's into a load) is "
+                          "billed there (documenti2)"},
+    {kRestituitaAltroPrezzo, "156.7 (reperti): a row taken at another price and given back (F3, or its invoice deleted) gives "
+                             "its note that price (documenti2)"},
     {"^libro: (banco|sospesa|prenotazione)( con reso)? \\(prezzi senza iva\\)",
      "reperti: with prices without VAT the counter's and the bookings window's entry takes them as including VAT, their VAT "
      "summary adds VAT (banco)"},
     {"^libro: (banco|prenotazione) .*: TESTPARTITA libro C",
      "reperti: a counter sale or a booking collected whole stays open (banco, incassi)"},
-    {"^libro: (fattura|nota credito) .*: TESTPARTITA libro (A, archivio C|C, archivio A)",
+    {"^libro: (fattura|nota credito|carico|reso al fornitore) .*: TESTPARTITA libro (A, archivio C|C, archivio A)",
      "reperti: TESTPARTITA does not follow a change of what a collected document charges, nor collections moved to it "
      "(incassi)"},
 };
+// VELMO_CASUALI_IN_ATTESA=1 keeps every entry in the runs; a text ("156.6|uso della cauzione")
+// those whose pattern or fault holds one of its parts, to see whether their mends landed.
+bool tenuta(const LibroInAttesa& a) {
+    static const QStringList parti = [] {
+        const QString v = qEnvironmentVariable("VELMO_CASUALI_IN_ATTESA");
+        return v == QLatin1String("1") ? QStringList{QString()} : v.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    }();
+    return std::any_of(parti.begin(), parti.end(), [&](const QString& p) {
+        return QString::fromUtf8(a.voce).contains(p) || QString::fromUtf8(a.guasto).contains(p);
+    });
+}
 bool inAttesa(const char* voce) {
-    return qEnvironmentVariableIntValue("VELMO_CASUALI_IN_ATTESA") == 0 &&
-           std::any_of(kLibroInAttesa.begin(), kLibroInAttesa.end(),
-                       [&](const LibroInAttesa& a) { return QLatin1String(a.voce) == QLatin1String(voce); });
+    return std::any_of(kLibroInAttesa.begin(), kLibroInAttesa.end(),
+                       [&](const LibroInAttesa& a) { return QLatin1String(a.voce) == QLatin1String(voce) && !tenuta(a); });
 }
 // Kinds that run a routine of the whole archive (the stock rebuild, the check of invoiced
 // operations) besides their posting: they read every row by design.
@@ -288,7 +284,7 @@ std::vector<Mossa> genera(quint32 seme, int quante) {
     const std::array<int, NumeroTipi> pesi = {4, 10, 3, 2, 3, 2, 1, 1, 2, 6, 1, 2, 1, 2, 3, 1, 1, 1, 1,
                                               1, 4, 2, 3, 2, 2, 2, 3, 1, 1, 1, 4, 1, 1, 1, 1,
                                               2, 2, 1, 2, 2, 3, 2, 2, 2, 2, 1, 2, 1, 2, 1, 1, 1, 1,
-                                              1, 2, 1, 2, 2, 2, 2, 1, 3, 1};
+                                              1, 2, 1, 2, 2, 2, 2, 1, 3, 1, 1};
     std::vector<int> urna;
     for (int t = 0; t < NumeroTipi; ++t)
         if (!kEscluse.count(t))
@@ -324,6 +320,8 @@ struct DocAcquisto {
 };
 
 const char* const kClienti[] = {"ROSSI", "BIANCHI", "VERDI"};
+// The bank's account, which collections and payments now and then go to.
+const char* const kBanca = "0104";
 const char* const kFornitori[] = {"FORN1", "FORN2"};
 const char* const kInsegnanti[] = {"INS1", "INS2"};
 // Articles: code, VAT code, price (with VAT when prices include it).
@@ -388,11 +386,13 @@ protected:
         saggi_.clear();
         base_ = posting::verifica::riferimento(db());
         libro_ = std::make_unique<libro::Libro>(prezziNetti);
-        if (qEnvironmentVariableIntValue("VELMO_CASUALI_IN_ATTESA") == 0)
-            libro_->inAttesa = [](const QString& x) {
-                return std::any_of(kLibroInAttesa.begin(), kLibroInAttesa.end(),
-                                   [&](const LibroInAttesa& a) { return QRegularExpression(QLatin1String(a.voce)).match(x).hasMatch(); });
-            };
+        db().execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, 'Banca')"), {QLatin1String(kBanca)});
+        libro_->contoBanca(QLatin1String(kBanca));
+        libro_->inAttesa = [](const QString& x) {
+            return std::any_of(kLibroInAttesa.begin(), kLibroInAttesa.end(), [&](const LibroInAttesa& a) {
+                return !tenuta(a) && QRegularExpression(QLatin1String(a.voce)).match(x).hasMatch();
+            });
+        };
         // The documents each step touches, for the whole routine to be compared with what the step left.
         routine::spia(db());
         risposte().messaggi.clear();
@@ -578,10 +578,10 @@ protected:
         case ModificaSaggio: modificaSaggio(x); break;
         case CopiaSaggio: copiaSaggio(x); break;
         case EliminaSaggio: eliminaSaggio(x); break;
-        case CaricoOrdini: casuali::caricoOrdini(db(), x); break;
+        case CaricoOrdini: casuali::caricoOrdini(db(), libro(), x); break;
         case VariazioneGiacenza: casuali::variazioneGiacenza(db(), x); break;
         case GeneraOrdini: casuali::generaOrdini(db(), x); break;
-        case VenditaFidelity: casuali::venditaFidelity(db(), x); break;
+        case VenditaFidelity: casuali::venditaFidelity(db(), libro(), x); break;
         case IncassoPagina: casuali::incassoPagina(db(), libro(), x); break;
         case IncassoGiornale: casuali::incassoGiornale(db(), libro(), x); break;
         case CambioIncasso: casuali::cambioIncasso(db(), libro(), x); break;
@@ -606,6 +606,7 @@ protected:
         case StornoAltraVendita: casuali::stornoAltraVendita(db(), libro(), x); break;
         case PagamentoPrenotazione: pagamentoPrenotazione(x); break;
         case EliminaDifferita: eliminaDifferita(x); break;
+        case NumeroRidato: numeroRidato(x); break;
         }
         ultimiMessaggi_ = risposte().messaggi;
     }
@@ -685,8 +686,12 @@ protected:
     // summary from the rows, then the foot saved as a whole (the discount applied again, the
     // entry posted from the summary).
     void lasciaRighe(DocVendita& v) {
-        if (v.d.senzaContabilita())
+        if (v.d.senzaContabilita()) {
+            // (a note's rows changed: whether an invoice holds all it has left)
+            if (v.d.ddt())
+                bolleNelLibro();
             return;
+        }
         forseRifiutata(v.d.testata(), v.d.operazione, v.d.TI_PO, [&] {
             sales::RICALCOLAdocumento(db(), v.d);
             sales::DatiPiede p = piede(v);
@@ -750,6 +755,7 @@ protected:
         int riga = 0;
         qint64 quantita = 0;
         std::optional<libro::Cent> prezzo;
+        libro::Movimento movimento = libro::Movimento::Venduto;
     };
     std::optional<PresaSingola> presaSingola_;
 
@@ -776,16 +782,25 @@ protected:
                                      rs.field(1).toLong(), k.tipo};
             const int riga = rs.field(2).toInt();
             libro::Documento* n = libro().trova(nota);
-            if (!n || !n->fuori.isEmpty() || n->genere != libro::Genere::Bolla || !n->righe.count(riga)) {
+            const bool daNota = n && (n->genere == libro::Genere::Bolla || (libro::Libro::acquisto(*n) && n->genere == f->genere));
+            if (!n || !n->fuori.isEmpty() || !daNota || !n->righe.count(riga)) {
                 libro().escludi(k, QStringLiteral("presa da un documento fuori dal libro"));
                 libro().escludi(nota, QStringLiteral("presa fuori dal libro"));
                 continue;
             }
+            // (an invoice out of the ledger took it: how much, the ledger does not know)
+            if (!f->fuori.isEmpty()) {
+                libro().escludi(nota, QStringLiteral("presa da una fattura fuori dal libro"));
+                continue;
+            }
             libro::Riga r = n->righe.at(riga);
             r.quantita = libro().aperta(nota, riga);
-            if (presaSingola_ && presaSingola_->nota == nota && presaSingola_->riga == riga) {
-                // (taken with F9: a sale at the frame's price, a gift of the note's too)
+            // (a consignment row taken whole is bought)
+            if (r.movimento == libro::Movimento::Deposito)
                 r.movimento = libro::Movimento::Venduto;
+            if (presaSingola_ && presaSingola_->nota == nota && presaSingola_->riga == riga) {
+                // (taken with F9: a sale at the frame's price, a gift of the note's too; with F6 a gift)
+                r.movimento = presaSingola_->movimento;
                 r.quantita = presaSingola_->quantita;
                 if (presaSingola_->prezzo)
                     r.prezzo = *presaSingola_->prezzo;
@@ -795,6 +810,7 @@ protected:
             r.origine = nota.operazione;
             r.rigaOrigine = riga;
             f->righe[numrig] = r;
+            n->ultimaPresa = k.operazione;
             libro().tocca(nota);
         }
         bolleNelLibro();
@@ -812,19 +828,31 @@ protected:
         if (r.origine != 0) {
             const libro::Chiave nota{r.origineTestata, r.origine, v.d.TI_PO};
             libro().tocca(nota);
-            // (a row given back at a price other than its note's gives the note its price until that
-            // mend lands)
-            const libro::Documento* n = libro().trova(nota);
-            if (n && n->righe.count(r.rigaOrigine) &&
-                (n->righe.at(r.rigaOrigine).unitario() != r.unitario() || n->righe.at(r.rigaOrigine).movimento != r.movimento) &&
-                inAttesa(kRestituitaAltroPrezzo))
-                libro().escludi(nota, QLatin1String(kRestituitaAltroPrezzo));
+            restituitaAltroPrezzo(nota, r);
         }
         bolleNelLibro();
     }
 
-    // Each delivery note of the ledger held whole by the invoice its header names, or by the one
-    // invoice that holds every row left on it (or by none).
+    // (a row taken at another price than its note's and given back gives the note that price until
+    // that mend lands)
+    void restituitaAltroPrezzo(const libro::Chiave& nota, const libro::Riga& r) {
+        const libro::Documento* n = libro().trova(nota);
+        if (n && n->righe.count(r.rigaOrigine) &&
+            (n->righe.at(r.rigaOrigine).unitario() != r.unitario() || n->righe.at(r.rigaOrigine).movimento != r.movimento) &&
+            inAttesa(kRestituitaAltroPrezzo))
+            libro().escludi(nota, QLatin1String(kRestituitaAltroPrezzo));
+    }
+    // A document deleted gives back the rows it took from notes.
+    void eliminaNelLibro(const libro::Chiave& k) {
+        if (const libro::Documento* d = libro().trova(k))
+            for (const auto& [n, r] : d->righe)
+                if (r.origine != 0)
+                    restituitaAltroPrezzo({r.origineTestata, r.origine, k.tipo}, r);
+        libro().elimina(k);
+    }
+
+    // Each delivery note of the ledger held whole by the invoice its header names, or, when every
+    // row left on it is invoiced, by the invoice that took the last of them (or by none).
     void bolleNelLibro() {
         for (const auto& [k, d] : libro().documenti()) {
             if (d.genere != libro::Genere::Bolla || !d.fuori.isEmpty())
@@ -844,6 +872,8 @@ protected:
                             prese.insert(c.operazione);
                 if (!aperta && prese.size() == 1)
                     fattura = *prese.begin();
+                else if (!aperta && prese.count(d.ultimaPresa))
+                    fattura = d.ultimaPresa;
             }
             libro().fatturata(k, fattura);
         }
@@ -900,6 +930,33 @@ protected:
     }
 
     void rigaVendita(const std::array<quint32, 6>& x) {
+        righeDellaBolla(vendita(x[0]), [&] { rigaVenditaIn(x); });
+    }
+
+    // A note's own rows written, changed or taken back: where its goods are all invoiced, the
+    // collections on it go to the invoice that took the last of them; where it has goods to
+    // invoice again, they come back (until that mend lands the ledger lets both go).
+    template <class F>
+    void righeDellaBolla(DocVendita* v, F&& scrive) {
+        const libro::Documento* n = v && v->d.ddt() ? libro().trova(chiave(*v)) : nullptr;
+        const qint64 prima = n ? n->fatturataIn : 0;
+        const auto conIncassi = [&](qint64 fattura) {
+            const libro::Documento* f = fattura ? libro().trova({QStringLiteral("vlm_01t"), fattura, v->d.TI_PO}) : nullptr;
+            return (n && !n->denaro.empty()) ||
+                   (f && std::any_of(f->denaro.begin(), f->denaro.end(), [&](const libro::Denaro& m) { return m.bolla == v->d.operazione; }));
+        };
+        const bool incassi = conIncassi(prima);
+        scrive();
+        n = v && v->d.ddt() ? libro().trova(chiave(*v)) : nullptr;
+        if (!n || n->fatturataIn == prima || !(incassi || conIncassi(n->fatturataIn)) || !inAttesa(kBollaRigheProprie))
+            return;
+        libro().escludi(chiave(*v), QLatin1String(kBollaRigheProprie));
+        for (qint64 f : {prima, n->fatturataIn})
+            if (f)
+                libro().escludi({QStringLiteral("vlm_01t"), f, v->d.TI_PO}, QLatin1String(kBollaRigheProprie));
+    }
+
+    void rigaVenditaIn(const std::array<quint32, 6>& x) {
         DocVendita* v = vendita(x[0]);
         if (!v)
             return;
@@ -918,6 +975,10 @@ protected:
     }
 
     void stornoVendita(const std::array<quint32, 6>& x) {
+        righeDellaBolla(vendita(x[0]), [&] { stornoVenditaIn(x); });
+    }
+
+    void stornoVenditaIn(const std::array<quint32, 6>& x) {
         DocVendita* v = vendita(x[0]);
         if (!v || ddtFatturato(*v) || operazioneFatturata(*v))
             return;
@@ -931,6 +992,10 @@ protected:
     }
 
     void modificaVendita(const std::array<quint32, 6>& x) {
+        righeDellaBolla(vendita(x[0]), [&] { modificaVenditaIn(x); });
+    }
+
+    void modificaVenditaIn(const std::array<quint32, 6>& x) {
         DocVendita* v = vendita(x[0]);
         if (!v || ddtFatturato(*v) || operazioneFatturata(*v))
             return;
@@ -1030,15 +1095,11 @@ protected:
         c.programma = v->d.PRO_GRAMMAMMA;
         c.dataLavoro = QDate(2024, 3, 15);
         libro::Documento* l = libro().trova(chiave(*v));
-        // (the money collected on it stays with the customer it leaves: the ledger lets it go
-        // until that mend lands)
-        const bool conIncassi = l && !l->denaro.empty();
+        // (the money collected on it goes with it)
         if (sales::cambioPosting(c)) {
             v->cliente = nuovo;
             if (l)
                 l->parte = nuovo;
-            if (conIncassi && inAttesa(kCambioConIncassi))
-                libro().escludi(chiave(*v), QLatin1String(kCambioConIncassi));
         }
         libro().tocca(chiave(*v));
     }
@@ -1053,9 +1114,12 @@ protected:
             o.tabella = a.d.tabelle.testata;
             o.operazione = a.d.operazione;
             o.tipo = a.d.tabelle.tipo;
-            libro().escludi({a.d.tabelle.testata, a.d.operazione, a.d.tabelle.tipo}, QStringLiteral("acquisto"));
-            if (posting::ELIMINAoperazione(db(), o, true))
+            const libro::Chiave c = chiave(a);
+            libro().tocca(c);
+            if (posting::ELIMINAoperazione(db(), o, true)) {
+                eliminaNelLibro(c);
                 acquisti_.erase(acquisti_.begin() + long(k));
+            }
             return;
         }
         if (x[1] % 3 == 1 && !prenotazioni_.empty()) {
@@ -1065,7 +1129,7 @@ protected:
             o.tipo = QStringLiteral("VF");
             const libro::Chiave c = chiave(prenotazioni_[k]);
             if (posting::ELIMINAoperazione(db(), o, true)) {
-                libro().elimina(c);
+                eliminaNelLibro(c);
                 prenotazioni_.erase(prenotazioni_.begin() + long(k));
             }
             return;
@@ -1080,7 +1144,7 @@ protected:
         o.tipo = v.d.TI_PO;
         const libro::Chiave c = chiave(v);
         if (posting::ELIMINAoperazione(db(), o, true)) {
-            libro().elimina(c);
+            eliminaNelLibro(c);
             vendite_.erase(vendite_.begin() + long(k));
             bolleNelLibro();
         }
@@ -1122,9 +1186,12 @@ protected:
         a.fornitore = fornitore;
         purchases::APREcontabilitaAcquisto(db(), t, n.numero, true, a.conta);
         acquisti_.push_back(a);
+        // (a supplier's delivery note posts no entry until its invoice completes it)
+        libro().apri(chiave(a), reso ? libro::Genere::Reso : libro::Genere::Carico, fornitore).contabile = !ddt;
     }
 
     void lasciaRigheAcquisto(DocAcquisto& a) {
+        libro().tocca(chiave(a));
         forseRifiutata(a.d.tabelle.testata, a.d.operazione, a.d.tabelle.tipo,
                        [&] { purchases::RICALCOLAeREGISTRAacquisto(db(), a.d.tabelle, a.d.operazione, a.conta); });
     }
@@ -1141,8 +1208,28 @@ protected:
         if (!art)
             return;
         purchases::RigaAcquisto r = rigaAcquistoDa(*art, x, *a);
-        purchases::SALVAmodificarigaAcquisto(db(), a->d, *numrig, r, a->totali);
+        if (purchases::SALVAmodificarigaAcquisto(db(), a->d, *numrig, r, a->totali).scritta)
+            if (libro::Documento* l = libro().trova(chiave(*a)); l && l->righe.count(*numrig))
+                nelLibro(*a, *numrig, *art, x, l->righe.at(*numrig).movimento);
         lasciaRigheAcquisto(*a);
+    }
+
+    // A purchase's row as the ledger keeps it: what the step typed (a row taken from a supplier's
+    // note keeps the note it came from).
+    void nelLibro(const DocAcquisto& a, int numrig, const ArticoloProva& art, const std::array<quint32, 6>& x,
+                  libro::Movimento movimento) {
+        libro::Documento* l = libro().trova(chiave(a));
+        if (!l)
+            return;
+        libro::Riga r = l->righe.count(numrig) ? l->righe.at(numrig) : libro::Riga{};
+        r.codice = QLatin1String(art.codice);
+        r.iva = QLatin1String(art.iva);
+        r.prezzo = centesimi(QString::number(1 + x[4] % 20) + QLatin1Char(',') + QString::number(10 + x[4] % 90));
+        r.sconto = x[5] % 3 == 0 ? 25 : 0;
+        r.quantita = 1 + x[3] % 9;
+        r.movimento = movimento;
+        l->righe[numrig] = r;
+        libro().tocca(chiave(a));
     }
 
     purchases::RigaAcquisto rigaAcquistoDa(const ArticoloProva& art, const std::array<quint32, 6>& x, const DocAcquisto& a) {
@@ -1190,7 +1277,11 @@ protected:
             tasto = QStringLiteral("F5");
             tqua = QStringLiteral("CD");
         }
-        purchases::SCRIVErigaAcquisto(db(), a->d, r, tasto, tqua, a->numeroRiga, a->totali);
+        const purchases::EsitoRigaAcquisto e = purchases::SCRIVErigaAcquisto(db(), a->d, r, tasto, tqua, a->numeroRiga, a->totali);
+        if (e.scritta)
+            nelLibro(*a, e.numrig, art, x,
+                     omaggio ? libro::Movimento::Omaggio : tqua == QLatin1String("CD") ? libro::Movimento::Deposito
+                                                                                     : libro::Movimento::Venduto);
         lasciaRigheAcquisto(*a);
     }
 
@@ -1201,8 +1292,27 @@ protected:
         const std::optional<int> numrig = rigaScelta(a->d.righe(), a->d.operazione, a->d.tabelle.tipo, x[1]);
         if (!numrig)
             return;
-        purchases::STORNArigaAcquisto(db(), a->d, *numrig, true, a->totali);
+        if (purchases::STORNArigaAcquisto(db(), a->d, *numrig, true, a->totali).eseguito)
+            rigaToltaAcquisto(*a, *numrig);
         lasciaRigheAcquisto(*a);
+    }
+
+    // A purchase's row taken back: out of the ledger, the supplier's note it came from having it to
+    // take again.
+    void rigaToltaAcquisto(const DocAcquisto& a, int numrig) {
+        libro().tocca(chiave(a));
+        libro::Documento* l = libro().trova(chiave(a));
+        if (!l || !l->righe.count(numrig))
+            return;
+        const libro::Riga r = l->righe.at(numrig);
+        l->righe.erase(numrig);
+        if (r.origine != 0)
+            libro().tocca({r.origineTestata, r.origine, a.d.tabelle.tipo});
+        // (a purchase paid in the journal whose entry comes to nothing loses its payments until that
+        // mend lands)
+        if (libro().addebito(*l) == 0 && inAttesa(kAcquistoAZero) &&
+            std::any_of(l->denaro.begin(), l->denaro.end(), [](const libro::Denaro& m) { return m.come == QLatin1String("giornale"); }))
+            libro().escludi(chiave(a), QLatin1String(kAcquistoAZero));
     }
 
     void ripostaAcquisto(const std::array<quint32, 6>& x) {
@@ -1417,10 +1527,96 @@ protected:
         o.tipo = QStringLiteral("VF");
         libro().tocca(differite_[k]);
         if (posting::ELIMINAoperazione(db(), o, true)) {
-            libro().elimina(differite_[k]);
+            eliminaNelLibro(differite_[k]);
             differite_.erase(differite_.begin() + long(k));
             bolleNelLibro();
         }
+    }
+
+    // An invoice of a number, collected now and then on its page and in the journal first, deleted
+    // (F3 Elimina); its number given to another invoice of its customer (a new one, or one not
+    // numbered yet), which takes the customer's notes waiting (the deleted one's among them) or a
+    // row, then is collected on its page or in the journal, whole or a cent too many: the deleted
+    // invoice's journal collections stay on the customer's account, counted by no later invoice
+    // of its number.
+    void numeroRidato(const std::array<quint32, 6>& x) {
+        std::vector<size_t> numerate;
+        for (size_t i = 0; i < vendite_.size(); ++i)
+            if (vendite_[i].d.PRO_GRAMMAMMA == QLatin1String("VENDITE_F") && !operazioneFatturata(vendite_[i]) &&
+                !QStringList{QString(), QStringLiteral("0")}.contains(
+                    db().scalar(QStringLiteral("/* scelta della prova */ SELECT IFNULL(TRIM(FAT), '') FROM vlm_01t WHERE "
+                                               "OPERAZIONE = ? AND TIPO = ?"),
+                                {vendite_[i].d.operazione, vendite_[i].d.TI_PO})
+                        .toString()))
+                numerate.push_back(i);
+        if (numerate.empty())
+            return;
+        size_t k = numerate[x[0] % numerate.size()];
+        const libro::Chiave vecchia = chiave(vendite_[k]);
+        const QString cliente = vendite_[k].cliente;
+        const QString numero = db().scalar(QStringLiteral("/* scelta della prova */ SELECT TRIM(FAT) FROM vlm_01t WHERE "
+                                                          "OPERAZIONE = ? AND TIPO = ?"),
+                                           {vecchia.operazione, vecchia.tipo})
+                                   .toString();
+        // Collected first on its page and in the journal, some of the time.
+        if (x[1] % 3 != 0) {
+            casuali::incassoSu(db(), libro(), vecchia, x[2], false);
+            casuali::incassoSu(db(), libro(), vecchia, x[3], true);
+        }
+        posting::OperazioneDaEliminare o;
+        o.programma = QStringLiteral("VENDITE_F");
+        o.tabella = QStringLiteral("vlm_01t");
+        o.operazione = vecchia.operazione;
+        o.tipo = vecchia.tipo;
+        libro().tocca(vecchia);
+        if (!posting::ELIMINAoperazione(db(), o, true))
+            return;
+        eliminaNelLibro(vecchia);
+        vendite_.erase(vendite_.begin() + long(k));
+        bolleNelLibro();
+        // The invoice that takes the number.
+        DocVendita* v = nullptr;
+        if (x[4] % 2)
+            for (DocVendita& w : vendite_)
+                if (w.d.PRO_GRAMMAMMA == QLatin1String("VENDITE_F") && w.cliente == cliente && !operazioneFatturata(w) &&
+                    db().scalar(QStringLiteral("/* scelta della prova */ SELECT IFNULL(TRIM(FAT), '') FROM vlm_01t WHERE "
+                                               "OPERAZIONE = ? AND TIPO = ?"),
+                                {w.d.operazione, w.d.TI_PO})
+                            .toString()
+                            .isEmpty())
+                    v = &w;
+        if (!v) {
+            nuovoDocumento(0, cliente.toLatin1().constData());
+            v = &vendite_.back();
+            if (v->cliente != cliente)
+                return;
+        }
+        if (x[5] % 2 == 0) {
+            db::Recordset c = sales::candidatiTestateDdt(db(), v->cliente, QStringLiteral("VF"), v->d.operazione);
+            QList<posting::DocumentoLista> lista;
+            for (int n = 0; !c.EOF_(); c.MoveNext(), ++n)
+                lista << voceLista(c, c[QStringLiteral("BOLLA")].str(), 255, n);
+            fatturaLista(*v, lista, posting::FATTURAddt);
+        }
+        if (ultimaRiga(v->d.righe(), v->d.operazione, v->d.TI_PO) == 0) {
+            std::array<quint32, 6> y = x;
+            y[0] = quint32(v - vendite_.data());
+            y[2] = 1; // (a sale)
+            rigaVenditaIn(y);
+        }
+        sales::NumeroDocumento n;
+        n.sezione = QStringLiteral("1");
+        n.numero = numero;
+        n.data = QStringLiteral("15/03/24");
+        n.cliente = v->cliente;
+        libro().tocca(chiave(*v));
+        if (!sales::ASSEGNAnumerofattura(db(), v->d, n))
+            return;
+        sales::DatiPiede p = piede(*v);
+        bool ricalcola = false;
+        sales::SALVAdocumento(db(), v->d, p, ricalcola, true, v->conta);
+        // Collected whole, or a cent more, on its page or in the journal.
+        casuali::incassoSu(db(), libro(), chiave(*v), x[1] % 2 ? 0 : 1, x[2] % 2);
     }
 
     // --- purchases: change of supplier and F6 -------------------------------------------------
@@ -1454,8 +1650,12 @@ protected:
         c.salvati = &a->conta.IMPORTIcogeold;
         c.programma = a->d.tabelle.programma;
         c.data = QDate(2024, 3, 15);
-        if (posting::CAMBIAclifor(c))
+        libro().tocca(chiave(*a));
+        if (posting::CAMBIAclifor(c)) {
             a->fornitore = nuovo;
+            if (libro::Documento* l = libro().trova(chiave(*a)))
+                l->parte = nuovo;
+        }
     }
 
     void riregistra(const std::array<quint32, 6>& x, const QString& tipo) {
@@ -1466,6 +1666,7 @@ protected:
         if (docs.empty())
             return;
         DocAcquisto* a = docs[x[0] % docs.size()];
+        libro().tocca(chiave(*a));
         purchases::RIREGISTRAacquisto(db(), a->d.tabelle, a->d.operazione, a->conta);
     }
 
@@ -1494,8 +1695,12 @@ protected:
         r.txtPfatsez = QStringLiteral("1");
         r.txtPdatafat = QStringLiteral("16/03/24");
         r.txtdafatturare = x[1] % 2 ? true : h[QStringLiteral("TESTFATT")].str() == QLatin1String("S");
+        libro().tocca(chiave(*a));
         if (!purchases::SALVAriepilogoAcquisto(db(), a->d.tabelle, a->d.operazione, true, r, a->conta))
             return;
+        // Its invoice (a return's credit note) posts what it charges.
+        if (libro::Documento* l = libro().trova(chiave(*a)))
+            l->contabile = true;
         a->d.RECORDcontabile = true;
         purchases::APREcontabilitaAcquisto(db(), a->d.tabelle, a->d.operazione, false, a->conta);
     }
@@ -1530,6 +1735,18 @@ protected:
             c.TXTQUA = QString::number(1 + x[4] % (aperta.raw() / 10000 - 1));
         if (x[5] / 3 % 4 == 0)
             c.txtpre = QString::number(1 + x[5] % 30) + QStringLiteral(",25");
+        // What the ledger has left of the note's row, and the row as the step takes it.
+        const libro::Chiave nota{voce[C_ARKIVIO].trimmed().toLower(), voce[C_OPERAZIONE].toLongLong(), tipo};
+        const bool intera = !consegna && x[3] % 4 == 2;
+        if (const libro::Documento* n = libro().trova(nota); n && n->fuori.isEmpty() && !intera) {
+            const qint64 resta = libro().aperta(nota, voce[C_NUMRIGA].toInt());
+            if (resta != aperta.raw() / 10000)
+                libro().esito(nota, false, true, QStringLiteral("riga %1 offerta per %2 copie, il libro ne ha %3 da prendere: ")
+                                                     .arg(voce[C_NUMRIGA].toInt()).arg(aperta.raw() / 10000).arg(resta));
+            presaSingola_ = PresaSingola{nota, voce[C_NUMRIGA].toInt(), posting::numero(c.TXTQUA).raw() / 10000,
+                                         x[5] / 3 % 4 == 0 ? std::optional<libro::Cent>(centesimi(c.txtpre)) : std::nullopt,
+                                         consegna && x[5] % 3 == 0 ? libro::Movimento::Omaggio : libro::Movimento::Venduto};
+        }
         db::Recordset testata = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
                                                    {a->d.operazione, tipo});
         db::Recordset corpo = db().openRecordset(
@@ -1548,7 +1765,14 @@ protected:
         d.ARECORDcontabile = true;
         d.A_numrig = ultimaRiga(QStringLiteral("vlm_01c"), a->d.operazione, tipo);
         QString totale = QStringLiteral("0");
-        if (!consegna && x[3] % 4 == 2) {
+        // (a supplier's gift taken with the whole note is billed until that mend lands)
+        if (const libro::Documento* n = libro().trova(nota);
+            intera && n && inAttesa(kOmaggioPresoIntero) &&
+            std::any_of(n->righe.begin(), n->righe.end(), [](const auto& r) { return r.second.movimento == libro::Movimento::Omaggio; })) {
+            libro().escludi(nota, QLatin1String(kOmaggioPresoIntero));
+            libro().escludi(chiave(*a), QLatin1String(kOmaggioPresoIntero));
+        }
+        if (intera) {
             // The whole note, as F9 answered Yes takes it: its reference row, then each of its rows
             // with the quantity and price it holds. Now and then another load of the supplier has
             // listed the same note meanwhile (another workstation) and takes it after: refused.
@@ -1568,12 +1792,15 @@ protected:
                 secondaPresa(altro->d.operazione, tipo, altro->fornitore, QStringLiteral("ACQUISTI"), QStringLiteral("DDT"),
                              altraLista, voce.documento, e.prese, [&] {
                                  altro->numeroRiga = ultimaRiga(QStringLiteral("vlm_01c"), altro->d.operazione, tipo);
+                                 nelLibroPrese(chiave(*altro));
                                  lasciaRigheAcquisto(*altro);
                              });
         } else {
             acquisisce(d, voce, c, consegna && x[5] % 3 == 0 ? TASTO_F6 : TASTO_F9, false, totale);
         }
         a->numeroRiga = ultimaRiga(QStringLiteral("vlm_01c"), a->d.operazione, tipo);
+        nelLibroPrese(chiave(*a));
+        presaSingola_.reset();
         lasciaRigheAcquisto(*a);
     }
 
@@ -1666,6 +1893,21 @@ protected:
         Prenotazioni* p = prenotazione(x[0]);
         if (!p)
             return;
+        // (new goods on a booking invoiced as a voucher whose invoice refunded the customer's credit:
+        // not drawn until that mend lands)
+        if (inAttesa(kBuonoRimborsato)) {
+            const qint64 fattura = db().scalar(QStringLiteral("/* scelta della prova */ SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01t "
+                                                              "WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                                               {p->v.operazione})
+                                       .toLongLong();
+            if (fattura != 0 && fattura != p->v.operazione &&
+                db().scalar(QStringLiteral("/* scelta della prova */ SELECT 1 FROM vlm_01m WHERE (OPEMAGACOLLE = ?1 OR "
+                                           "(OPERMOMA = ?1 AND TIPORIGA = 'P')) AND TIPOMOMA = 'VF' AND TCLIFOR = 'C' AND "
+                                           "UPPER(SEZIONE) = 'D' LIMIT 1"),
+                            {fattura})
+                    .isValid())
+                return;
+        }
         const ArticoloProva& a = kArticoli[x[1] % std::size(kArticoli)];
         posting::RigaBanco r = rigaBanco(a, x, p->cliente);
         const Currency ordine = tasto == QLatin1String("F5") ? r.quantita : Currency();
@@ -1827,10 +2069,6 @@ protected:
         case 3: c = 0; break;
         default: break;
         }
-        // (a deposit typed below nothing is posted, the deposit in hand below nothing: not drawn
-        // until its mend lands)
-        if (codice == QLatin1String("CV") && c < 0 && inAttesa(kCauzioneNegativa))
-            return;
         bookings::CampiPagamento f;
         f.LISTApag = codice.isEmpty() ? QLatin1String(voce[0]) : QLatin1String(voce[0]) + lookup::CODICExlista(codice);
         f.txtdesope = f.LISTApag;
@@ -1845,9 +2083,6 @@ protected:
         f.txtPcau = posting::formato2(Currency::fromRaw(100 * cauzione));
         const bool registrato = bookings::REGISTRApagamento(db(), p->v.operazione, f).registrato;
         pagamentoNelLibro(*p, codice, c, registrato);
-        // (a deposit used is posted as a second receipt of cash until its mend lands)
-        if (registrato && (codice == QLatin1String("CU") || codice == QLatin1String("CT")) && inAttesa(kUsoCauzione))
-            libro().attende(chiave(*p));
         inPasso(*p);
     }
 
@@ -2063,7 +2298,8 @@ protected:
         if (p.empty())
             return;
         const Presa scelta = p[x[0] % p.size()];
-        purchases::STORNArigaAcquisto(db(), scelta.a->d, scelta.numrig, true, scelta.a->totali);
+        if (purchases::STORNArigaAcquisto(db(), scelta.a->d, scelta.numrig, true, scelta.a->totali).eseguito)
+            rigaToltaAcquisto(*scelta.a, scelta.numrig);
         lasciaRigheAcquisto(*scelta.a);
         acquisizioneFornitore(scelta.a, y);
     }
@@ -2148,6 +2384,7 @@ protected:
         g.o.operazione = n.operazione;
         g.o.DATAscarico = QDate(2024, 3, 15);
         saggi_.push_back(g);
+        libro().apri(chiave(g), libro::Genere::Saggio, g.insegnante);
     }
 
     void rigaSaggio(const std::array<quint32, 6>& x) {
@@ -2159,6 +2396,7 @@ protected:
         static const char* const kTasti[][2] = {{"F9", "SS"}, {"F6", "SO"}, {"F4", "SP"}, {"F5", "SP"}};
         const auto& t = kTasti[x[2] % 4];
         const Currency ordine = QLatin1String(t[0]) == QLatin1String("F5") ? r.quantita : Currency();
+        libro().tocca(chiave(*g));
         samples::SCRIVEriga(db(), g->o, r, QLatin1String(t[0]), QLatin1String(t[1]), ordine, g->ultimaRiga, g->totali);
     }
 
@@ -2166,6 +2404,7 @@ protected:
         Saggi* g = saggio(x[0]);
         if (!g)
             return;
+        libro().tocca(chiave(*g));
         if (const std::optional<int> numrig = rigaScelta(QStringLiteral("vlm_01c"), g->o.operazione, QStringLiteral("SS"), x[1]))
             samples::STORNAriga(db(), g->o, *numrig, g->totali);
     }
@@ -2180,6 +2419,7 @@ protected:
         if (const ArticoloProva* a =
                 articoloDellaRiga(QStringLiteral("vlm_01c"), g->o.operazione, QStringLiteral("SS"), *numrig)) {
             posting::RigaBanco r = rigaBanco(*a, x, g->insegnante);
+            libro().tocca(chiave(*g));
             samples::SALVAmodificariga(db(), g->o, *numrig, r, g->totali);
         }
     }
@@ -2199,6 +2439,7 @@ protected:
         nuovo.o.DATAscarico = QDate(2024, 3, 15);
         nuovo.ultimaRiga = ultimaRiga(QStringLiteral("vlm_01c"), n.operazione, QStringLiteral("SS"));
         saggi_.push_back(nuovo);
+        libro().apri(chiave(nuovo), libro::Genere::Saggio, nuovo.insegnante);
     }
 
     void eliminaSaggio(const std::array<quint32, 6>& x) {
@@ -2210,8 +2451,12 @@ protected:
         o.tabella = QStringLiteral("vlm_01t");
         o.operazione = saggi_[k].o.operazione;
         o.tipo = QStringLiteral("SS");
-        if (posting::ELIMINAoperazione(db(), o, true))
+        const libro::Chiave c = chiave(saggi_[k]);
+        libro().tocca(c);
+        if (posting::ELIMINAoperazione(db(), o, true)) {
+            libro().elimina(c);
             saggi_.erase(saggi_.begin() + long(k));
+        }
     }
 
     // The ledger's findings of the step: every document it touched, and the balances it moved.
@@ -2221,6 +2466,8 @@ protected:
 
     static libro::Chiave chiave(const DocVendita& v) { return {v.d.testata(), v.d.operazione, v.d.TI_PO}; }
     static libro::Chiave chiave(const Prenotazioni& p) { return {QStringLiteral("vlm_01t"), p.v.operazione, p.v.TI_PO}; }
+    static libro::Chiave chiave(const DocAcquisto& a) { return {a.d.tabelle.testata, a.d.operazione, a.d.tabelle.tipo}; }
+    static libro::Chiave chiave(const Saggi& g) { return {QStringLiteral("vlm_01t"), g.o.operazione, QStringLiteral("SS")}; }
     libro::Libro& libro() { return *libro_; }
 
     std::unique_ptr<libro::Libro> libro_;
@@ -2832,6 +3079,11 @@ TEST_F(OperazioniCasuali, Ripeti) {
     ASSERT_FALSE(mosse.empty()) << "sequenza non leggibile";
     QString rapporto;
     const int caduta = esegui(mosse, numeroDa("VELMO_CASUALI_NETTI", 0) != 0, &rapporto);
+    // VELMO_CASUALI_COPIA=<file>: the archive as the replay left it, to look at.
+    if (const QString copia = qEnvironmentVariable("VELMO_CASUALI_COPIA"); !copia.isEmpty()) {
+        QFile::remove(copia);
+        db().execute(QStringLiteral("VACUUM INTO ?"), {copia});
+    }
     EXPECT_LT(caduta, 0) << "l'archivio non quadra dopo l'operazione " << caduta + 1 << " ("
                          << (caduta >= 0 ? descrivi(mosse[size_t(caduta)]).toStdString() : std::string()) << "):\n"
                          << rapporto.toStdString();

@@ -26,7 +26,7 @@ using Cent = qint64;
 struct Chiave {
     QString testata; // "vlm_01t" or "vlm_01tb"
     qint64 operazione = 0;
-    QString tipo;    // "VF", "NC", "AM", "BF"
+    QString tipo;    // "VF", "NC", "AM", "BF", "SS"
     bool operator<(const Chiave& o) const {
         return std::tie(operazione, tipo, testata) < std::tie(o.operazione, o.tipo, o.testata);
     }
@@ -41,11 +41,15 @@ enum class Genere {
     Banco,        // a counter sale
     Prenotazione, // an operation of the sales-and-bookings window
     Sospesa,      // a counter sale suspended for a customer (vlm_01tb)
+    Carico,       // a load from a supplier (with its invoice, or by delivery note)
+    Reso,         // a return to a supplier (with its credit note, or by delivery note)
+    Saggio,       // sample copies given to a teacher: no money
 };
 
-// How a row moves money: sold (charges), given (charges nothing), booked (charges once delivered,
-// but counts in what the booking owes), handed back from another sale (credits).
-enum class Movimento { Venduto, Omaggio, Prenotato, Reso };
+// How a row moves money: sold (charges; a purchase's row bought or given back to the supplier),
+// given (charges nothing), booked (charges once delivered, but counts in what the booking owes),
+// handed back from another sale (credits), received on consignment (charges nothing until bought).
+enum class Movimento { Venduto, Omaggio, Prenotato, Reso, Deposito };
 
 struct Riga {
     QString codice, iva;  // article and VAT code
@@ -61,14 +65,16 @@ struct Riga {
     // What one copy charges: the price less the discount, to the cent (halves up).
     Cent unitario() const;
     Cent importo() const {
-        return movimento == Movimento::Omaggio ? 0 : movimento == Movimento::Reso ? -unitario() * quantita : unitario() * quantita;
+        return movimento == Movimento::Omaggio || movimento == Movimento::Deposito ? 0
+               : movimento == Movimento::Reso                                     ? -unitario() * quantita
+                                                                                  : unitario() * quantita;
     }
 };
 
-// The means by which money came in (positive) or went out (negative) on a document: cash, card;
-// a booking's deposit paid (cash, held), the deposit used as payment (no money moves), a
+// The means by which money came in (positive) or went out (negative) on a document: cash, card,
+// the bank; a booking's deposit paid (cash, held), the deposit used as payment (no money moves), a
 // write-off (the customer owes it no more, no money moves).
-enum class Mezzo { Contanti, Carta, Cauzione, UsoCauzione, Abbuono };
+enum class Mezzo { Contanti, Carta, Cauzione, UsoCauzione, Abbuono, Banca };
 
 struct Denaro {
     Mezzo mezzo = Mezzo::Contanti;
@@ -86,6 +92,8 @@ struct Documento {
     int scontoPiede = 0;         // the foot's discount, percent
     std::vector<Denaro> denaro;
     qint64 fatturataIn = 0;      // a delivery note: the invoice that holds every row left on it
+    qint64 ultimaPresa = 0;      // a delivery note: the invoice that took rows of it last
+    bool contabile = true;       // a purchase: its entry stands (a supplier's delivery note has none)
     QString fuori;               // not empty: the ledger no longer follows it, and why
     bool attesa = false;         // a finding of it awaits its mend: the balances it moves are not compared
 };
@@ -98,6 +106,13 @@ struct Secchio {
 class Libro {
 public:
     explicit Libro(bool prezziNetti) : netti_(prezziNetti) {}
+    // The bank's account, whose balance is compared beside the cash and card accounts.
+    void contoBanca(const QString& codice) { banca_ = codice; }
+    // A purchase, and a document that money going out settles (a credit note, a load).
+    static bool acquisto(const Documento& d) { return d.genere == Genere::Carico || d.genere == Genere::Reso; }
+    static bool uscita(const Documento& d) { return d.genere == Genere::NotaCredito || d.genere == Genere::Carico; }
+    // The party's account as the balances name it: "C|ROSSI", "F|FORN1".
+    static QString chiaveParte(const Documento& d) { return (acquisto(d) ? QStringLiteral("F|") : QStringLiteral("C|")) + d.parte; }
 
     Documento& apri(const Chiave& k, Genere g, const QString& parte);
     Documento* trova(const Chiave& k);
@@ -124,8 +139,8 @@ public:
     bool registrata(qint64 registrazione, Chiave* k, Denaro** m);
     // That money gone (its registration deleted).
     void togli(qint64 registrazione);
-    // Money in or out on the party's account, of no document (a journal collection of a
-    // document since deleted).
+    // Money in or out on the party's account (chiaveParte), of no document (a journal collection
+    // of a document since deleted).
     void sulConto(const QString& parte, Mezzo m, Cent importo);
     // What the program did with a collection, payment or refund, against what the ledger says
     // it must: taken (`atteso` true) or refused; a difference is a finding of the step.
@@ -155,7 +170,8 @@ public:
     Cent differenza(const Documento& d) const;
     // What is left to collect (to give back, for a credit note); below nothing, the party's credit.
     Cent residuo(const Documento& d) const;
-    // The balance (Dare less Avere) the ledger gives the party's account; the cash and card accounts.
+    // The balance (Dare less Avere) the ledger gives the party's account (chiaveParte); the cash,
+    // card and bank accounts.
     Cent saldoParte(const QString& parte) const;
     Cent conto(Mezzo m) const;
 
@@ -176,6 +192,7 @@ public:
 
 private:
     bool netti_;
+    QString banca_;
     std::map<Chiave, Documento> doc_;
     std::set<Chiave> toccati_;
     std::map<QString, std::vector<Denaro>> sulConto_;

@@ -1,4 +1,4 @@
-#include "libro_conti.h"
+#include "support/libro_conti.h"
 
 #include "platform/context.h"
 #include "platform/vb.h"
@@ -47,6 +47,7 @@ bool traccia() {
 
 const QString kCassa = S("O|cassa");
 const QString kPos = S("O|pos");
+const QString kBanca = S("O|banca");
 
 } // namespace
 
@@ -101,6 +102,11 @@ void Libro::escludi(const Chiave& k, const QString& perche) {
     if (d.fuori.isEmpty())
         d.fuori = perche;
     fuoriToccato_ = true;
+    // A delivery note's collections standing with an invoice follow the note: the invoice goes too.
+    if (d.genere == Genere::Bolla)
+        for (auto& [c, f] : doc_)
+            if (f.fuori.isEmpty() && std::any_of(f.denaro.begin(), f.denaro.end(), [&](const Denaro& m) { return m.bolla == k.operazione; }))
+                f.fuori = perche;
 }
 
 void Libro::elimina(const Chiave& k) {
@@ -122,7 +128,7 @@ void Libro::elimina(const Chiave& k) {
                 toccati_.insert({S("vlm_01tb"), m.bolla, k.tipo});
             }
         } else if (m.come.startsWith(QLatin1String("giornale"))) {
-            sulConto_[it->second.parte].push_back(m);
+            sulConto_[chiaveParte(it->second)].push_back(m);
         }
     for (auto& [c, d] : doc_)
         if (d.fatturataIn == k.operazione && c.testata == QLatin1String("vlm_01tb")) {
@@ -206,11 +212,11 @@ Cent Libro::residuo(const Documento& d) const {
                 dato += m.importo;
         return consegnato(d) + prenotato(d) - dato;
     }
-    return d.genere == Genere::NotaCredito ? addebito(d) + incassato(d) : addebito(d) - incassato(d);
+    return uscita(d) ? addebito(d) + incassato(d) : addebito(d) - incassato(d);
 }
 
 Cent Libro::pagato(const Documento& d) const {
-    if (d.genere == Genere::NotaCredito)
+    if (uscita(d))
         return -incassato(d);
     if (d.genere != Genere::Prenotazione)
         return incassato(d);
@@ -225,6 +231,11 @@ Cent Libro::pagato(const Documento& d) const {
 Cent Libro::differenza(const Documento& d) const {
     if (d.genere == Genere::NotaCredito)
         return -residuo(d);
+    // A purchase's what is left of it on its own side; a supplier's delivery note posts no entry.
+    if (acquisto(d))
+        return d.contabile ? residuo(d) : 0;
+    if (d.genere == Genere::Saggio)
+        return 0;
     // A delivery note posts no entry: its card holds only what was collected on it (the cap adds
     // its goods).
     if (d.genere == Genere::Bolla)
@@ -295,9 +306,12 @@ void Libro::denaro(const Chiave& k, Mezzo m, Cent importo, const QString& come, 
 
 std::map<QString, Cent> Libro::perAliquota(const Documento& d) const {
     std::map<QString, Cent> t;
+    // (a supplier's delivery note charges, once its invoice completes it, what no load took of it)
+    const auto k = acquisto(d) ? std::find_if(doc_.begin(), doc_.end(), [&](const auto& x) { return &x.second == &d; }) : doc_.end();
+    const bool nota = k != doc_.end() && k->first.testata == QLatin1String("vlm_01tb");
     for (const auto& [n, r] : d.righe)
-        if (r.movimento != Movimento::Omaggio && r.movimento != Movimento::Prenotato)
-            t[r.iva] += r.importo();
+        if (r.movimento != Movimento::Omaggio && r.movimento != Movimento::Prenotato && r.movimento != Movimento::Deposito)
+            t[r.iva] += nota ? r.unitario() * aperta(k->first, n) : r.importo();
     return t;
 }
 
@@ -340,9 +354,9 @@ std::map<QString, Secchio> Libro::secchi(const Documento& d) const {
         const int a = aliquota(codice);
         Secchio s;
         // With prices including VAT the bucket holds its rows' sum: the taxable rounded, the VAT
-        // what is left of the sum; without, the VAT on the taxable, rounded (halves to even,
-        // as money is rounded in the VAT summary).
-        if (netti_) {
+        // what is left of the sum; without (and a purchase's prices, always), the VAT on the
+        // taxable, rounded (halves to even, as money is rounded in the VAT summary).
+        if (netti_ || acquisto(d)) {
             s.imponibile = totale;
             s.iva = arrotondaPari(__int128(totale) * a, 100);
         } else {
@@ -355,7 +369,7 @@ std::map<QString, Secchio> Libro::secchi(const Documento& d) const {
             const int resta = 100 - d.scontoPiede;
             const Cent somma = arrotondaPari(__int128(totale) * resta, 100);
             s.imponibile = arrotondaPari(__int128(s.imponibile) * resta, 100);
-            s.iva = netti_ ? arrotondaPari(__int128(s.iva) * resta, 100) : somma - s.imponibile;
+            s.iva = netti_ || acquisto(d) ? arrotondaPari(__int128(s.iva) * resta, 100) : somma - s.imponibile;
         }
         out[codice] = s;
     }
@@ -373,6 +387,8 @@ Cent Libro::addebito(const Documento& d) const {
                 t += r.unitario() * (k == doc_.end() ? r.quantita : aperta(k->first, n));
         return t + (d.fatturataIn != 0 ? 0 : d.trasporto + d.imballo + d.esenti);
     }
+    if (d.genere == Genere::Saggio)
+        return 0;
     if (perCopia(d)) {
         // Its copies' sum, to the cent.
         __int128 e = 0;
@@ -398,12 +414,12 @@ Cent Libro::incassato(const Documento& d) const {
 Cent Libro::saldoParte(const QString& parte) const {
     Cent s = 0;
     for (const auto& [k, d] : doc_) {
-        if (d.parte != parte)
+        if (chiaveParte(d) != parte)
             continue;
         if (d.genere == Genere::Fattura || d.genere == Genere::Banco || d.genere == Genere::Sospesa ||
-            d.genere == Genere::Prenotazione)
+            d.genere == Genere::Prenotazione || (d.genere == Genere::Reso && d.contabile))
             s += addebito(d);
-        else if (d.genere == Genere::NotaCredito)
+        else if (d.genere == Genere::NotaCredito || (d.genere == Genere::Carico && d.contabile))
             s -= addebito(d);
         // (the deposit used moves no money and settles nothing more on the account)
         for (const Denaro& m : d.denaro)
@@ -436,8 +452,12 @@ std::map<QString, Cent> Libro::saldiInArchivio(db::Database& db) const {
     const auto conto = [&](const QString& codice) {
         return inCentesimi(vb::Currency::fromVariant(db.scalar(S("SELECT SALDO FROM vlm_con WHERE CODICE = ?"), {codice})));
     };
+    for (db::Recordset rs = db.openRecordset(S("SELECT CODICE, SALDO FROM vlm_fo")); !rs.EOF_(); rs.MoveNext())
+        s[S("F|") + rs.field(0).str()] = inCentesimi(rs.field(1).cur());
     s[kCassa] = conto(ctx().CONTOcassa);
     s[kPos] = conto(ctx().CONTOpos);
+    if (!banca_.isEmpty())
+        s[kBanca] = conto(banca_);
     return s;
 }
 
@@ -445,13 +465,15 @@ std::map<QString, Cent> Libro::saldiNelLibro() const {
     std::map<QString, Cent> s;
     std::set<QString> parti;
     for (const auto& [k, d] : doc_)
-        parti.insert(d.parte);
+        parti.insert(chiaveParte(d));
     for (const auto& [p, v] : sulConto_)
         parti.insert(p);
     for (const QString& p : parti)
-        s[S("C|") + p] = saldoParte(p);
+        s[p] = saldoParte(p);
     s[kCassa] = conto(Mezzo::Contanti) + conto(Mezzo::Cauzione);
     s[kPos] = conto(Mezzo::Carta);
+    if (!banca_.isEmpty())
+        s[kBanca] = conto(Mezzo::Banca);
     return s;
 }
 
@@ -464,7 +486,8 @@ void Libro::primaDelPasso(db::Database& db) {
 }
 
 QString Libro::genere(const Documento& d) const {
-    static const char* const nomi[] = {"fattura", "nota credito", "bolla", "banco", "prenotazione", "sospesa"};
+    static const char* const nomi[] = {"fattura", "nota credito", "bolla", "banco", "prenotazione", "sospesa",
+                                       "carico", "reso al fornitore", "saggio"};
     const bool reso = std::any_of(d.righe.begin(), d.righe.end(), [](const auto& r) { return r.second.movimento == Movimento::Reso; });
     return QLatin1String(nomi[int(d.genere)]) + (reso ? S(" con reso") : QString()) +
            (netti_ ? S(" (prezzi senza iva)") : S(" (prezzi con iva)"));
@@ -494,10 +517,23 @@ void Libro::confrontaDocumento(db::Database& db, const Chiave& k, const Document
     // (a document that charges nothing and moved no money yet is open as it was made)
     // (closed when nothing is left of what it charges: a booking paid ahead of its goods is open)
     const bool saldata = differenza(d) == 0;
-    if (d.genere != Genere::Bolla && (addebito(d) != 0 || !d.denaro.empty()) && chiusa != saldata)
+    const bool senzaEntrata = d.genere == Genere::Bolla || d.genere == Genere::Saggio || (acquisto(d) && !d.contabile);
+    if (!senzaEntrata && (addebito(d) != 0 || !d.denaro.empty()) && chiusa != saldata)
         out << nome + S("TESTPARTITA libro ") + (saldata ? S("C") : S("A")) + S(", archivio ") + h.field(2).str();
-    confronta(S("residuo del tetto"), resta, posting::incassi::residuo(db, k.operazione, k.tipo, k.testata));
-    if (d.genere == Genere::Bolla)
+    // (no page or journal line collects on sample copies or pays a supplier's delivery note
+    // before its invoice)
+    if (d.genere != Genere::Saggio && !(acquisto(d) && !d.contabile))
+        confronta(S("residuo del tetto"), resta, posting::incassi::residuo(db, k.operazione, k.tipo, k.testata));
+    // Sample copies move no money: no line of an entry stands for them.
+    if (d.genere == Genere::Saggio) {
+        const int righe = db.scalar(S("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND IFNULL(IMPORTODOC, 0) <> 0"),
+                                    {k.operazione, k.tipo})
+                              .toInt();
+        if (righe != 0)
+            out << nome + S("righe contabili libro 0, archivio ") + QString::number(righe);
+        return;
+    }
+    if (senzaEntrata)
         return;
     // The VAT of the rows, code by code.
     db::Recordset iva = db.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {k.operazione, k.tipo});
