@@ -13,7 +13,8 @@
 // and none opens the main window's menu. Between the letters the window is taken through the
 // states a person reaches: the main window's menu opened and closed, a message box over it, a
 // letter pressed inside a message box and inside a dialog of the toolkit (nothing of the window
-// moves), a box typed into and left, the tabs it refuses, the states its keys lead to. After
+// moves), a box typed into and left, the tabs it refuses; and each state a key's action leads to
+// has the letters that press no button pressed in it. After
 // each press and each of those states exactly one box shows the focus colour and it has the
 // keyboard (none where the keyboard is in no box), every box's colour says what it takes
 // (colori_mostrati.h), and a key bar shown shows its keys' letters in a colour its window's
@@ -155,7 +156,8 @@ struct Censimento {
     Guardiano& g;
     QStringList trovati;
     QSet<QString> tenuti; // the kept letters met
-    int nLettere = 0, nPagine = 0, nBattute = 0, nAzioni = 0, nStati = 0;
+    int nLettere = 0, nPagine = 0, nBattute = 0, nAzioni = 0, nStati = 0, nRaggiunti = 0;
+    QSet<QString> statiVisti; // the states keys' actions led to, walked once
     QSet<QString> fatti;  // the steps of the entry done, across its openings
     bool riapri = false;  // a button's action ran: the entry is opened again for the steps after it
     int giro = 0;         // which person's state comes before the next letter
@@ -209,7 +211,7 @@ struct Censimento {
         c->window()->activateWindow();
         if (auto* sub = qobject_cast<QMdiSubWindow*>(c); sub && sub->mdiArea())
             sub->mdiArea()->setActiveSubWindow(sub);
-        if (!attendi([c] { return QApplication::activeWindow() == c->window(); }, 5000))
+        if (!attendi([c] { return QApplication::activeWindow() == c->window(); }))
             return false;
         f = QApplication::focusWidget();
         if (f && conformita::lettere::cornice(f) == c)
@@ -219,7 +221,7 @@ struct Censimento {
             if (conformita::lettere::cornice(w) == c && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
                 primo = w;
         primo->setFocus(Qt::OtherFocusReason);
-        return attendi([c] { QWidget* f = QApplication::focusWidget(); return f && conformita::lettere::cornice(f) == c; }, 5000);
+        return attendi([c] { QWidget* f = QApplication::focusWidget(); return f && conformita::lettere::cornice(f) == c; });
     }
 
     // A modal box or dialog shown over the window: `dentro` runs in it once it has the keyboard
@@ -253,7 +255,7 @@ struct Censimento {
             if (!cornice || !cornice->isVisible())
                 return;
             if (prima && prima->isVisible() && prima->isEnabled() && QApplication::focusWidget() != prima &&
-                !attendi([&] { return QApplication::focusWidget() == prima; }, 2000))
+                !attendi([&] { return QApplication::focusWidget() == prima; }))
                 trova(dove, cosa + s(": la tastiera non torna in ") + prima->objectName() + s(" ma in ") +
                                 (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : s("(nessuno)")));
             colori(dove + s(" ") + cosa);
@@ -441,6 +443,7 @@ struct Censimento {
                     if (finestra && finestra->isVisible())
                         if (const QString b = barraDeiTasti(finestra); !b.isEmpty())
                             trova(pagina + s(" ") + fatto, b);
+                    raggiunto(pagina + s(" ") + fatto);
                     riapri = true;
                 }
                 return;
@@ -495,6 +498,74 @@ struct Censimento {
                 return;
             }
             ultimo = std::pair(atteso.mostra.data(), atteso.scheda);
+        }
+    }
+
+    // The state a key's action led to (the window at work then, whichever it is), once for each
+    // state met in the run: its letters that press no button, each as often as it has controls
+    // able to take it; the letters of its buttons are its own entry's or its opener's.
+    void raggiunto(const QString& dove) {
+        QWidget* f = QApplication::focusWidget();
+        QWidget* c = f ? conformita::lettere::cornice(f) : nullptr;
+        Form* finestra = c ? formaDi(c) : nullptr;
+        if (!finestra || !c->isVisible() || QApplication::activeModalWidget())
+            return;
+        // The state as its window shows it: the keys lit and their captions, the tabs in front.
+        QString firma = finestra->formName();
+        for (int k = 0; k <= 11; ++k)
+            if (QPushButton* b = finestra->keyButton(k); b && b->isVisible())
+                firma += s("|") + b->text() + (b->isEnabled() ? s("+") : s("-"));
+        for (QTabWidget* t : c->findChildren<QTabWidget*>())
+            if (t->isVisible())
+                firma += s("#") + QString::number(t->currentIndex());
+        if (statiVisti.contains(firma))
+            return;
+        statiVisti.insert(firma);
+        ++nRaggiunti;
+        for (const auto& [tasto, controlli] : conformita::lettere::lettere(c)) {
+            if (!c->isVisible() || QApplication::activeModalWidget())
+                return;
+            std::vector<Controllo> pronti = conformita::lettere::pronti(c, tasto);
+            if (pronti.empty() || (pronti.size() == 1 && pronti.front().bottone))
+                continue;
+            const QString qui = dove + s(" Alt+") + QKeySequence(tasto).toString();
+            std::optional<std::pair<QWidget*, int>> ultimo;
+            const size_t volte = pronti.size();
+            conformita::lettere::Sonda sonda(c);
+            for (size_t n = 0; n < volte && c->isVisible(); ++n) {
+                pronti = conformita::lettere::pronti(c, tasto);
+                if (pronti.empty())
+                    break;
+                size_t i = conformita::lettere::primo(pronti);
+                for (size_t j = 0; ultimo && j < pronti.size(); ++j)
+                    if (pronti[j].mostra == ultimo->first && pronti[j].scheda == ultimo->second)
+                        i = (j + 1) % pronti.size();
+                const Controllo atteso = pronti[i];
+                if (!allaFinestra(c))
+                    break;
+                sonda.daCapo();
+                if (!batte(tasto))
+                    break;
+                if (menuAperto()) {
+                    trova(qui, s("si apre il menu della finestra principale"));
+                    for (int k = 0; k < 3 && menuAperto(); ++k)
+                        batte(Qt::Key_Escape, Qt::NoModifier);
+                }
+                if (const QSet<QWidget*> p = sonda.premuti(); !p.isEmpty())
+                    trova(qui, s("preme ") + conformita::lettere::nomi(p));
+                if (!c->isVisible())
+                    break;
+                // A tab alone with the letter, in front already, stays there.
+                const bool inFronte = atteso.scheda >= 0 && atteso.mostra &&
+                                      static_cast<QTabBar*>(atteso.mostra.data())->currentIndex() == atteso.scheda;
+                if (!sonda.raggiunto(atteso) && !(volte == 1 && inFronte))
+                    trova(qui, s("alla ") + QString::number(n + 1) + s("a volta la tastiera non va a ") +
+                                   conformita::lettere::descrive(atteso) + s(" ma in ") +
+                                   (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : s("(nessuno)")));
+                if (const QString u = conformita::colori::unoSolo(); !u.isEmpty())
+                    trova(qui, u);
+                ultimo = std::pair(atteso.mostra.data(), atteso.scheda);
+            }
         }
     }
 
@@ -641,10 +712,10 @@ TEST(CensimentoTasti, OgniLetteraDiOgniFinestra) {
                 break;
         } while (c.riapri);
     }
-    std::printf("censimento %d/%d: %d finestre (%d aperture), %d pagine, %d lettere, %d battute, %d azioni, %d stati, "
-                "%d stampe in %.1f s\n",
-                qui + 1, parti, finestre, aperture, c.nPagine, c.nLettere, c.nBattute, c.nAzioni, c.nStati, stampe,
-                double(tempo.elapsed()) / 1000.0);
+    std::printf("censimento %d/%d: %d finestre (%d aperture), %d pagine, %d lettere, %d battute, %d azioni (%d stati "
+                "raggiunti), %d stati di una persona, %d stampe in %.1f s\n",
+                qui + 1, parti, finestre, aperture, c.nPagine, c.nLettere, c.nBattute, c.nAzioni, c.nRaggiunti, c.nStati,
+                stampe, double(tempo.elapsed()) / 1000.0);
     if (!senzaLettere.isEmpty())
         std::printf("  senza lettere: %s\n", qPrintable(senzaLettere.join(s(", "))));
     for (const QString& t : c.trovati)
