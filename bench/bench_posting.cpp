@@ -6,7 +6,8 @@
 // the counter "mediana_ms"; a first posting is measured against its floor in the same rounds
 // (bench/floors: another sale registered as durably straight on SQLite, what is left to collect
 // on it moved, "pavimento_ms", "rapporto"); the statements each runs as "frasi" and
-// "frasi_pavimento".
+// "frasi_pavimento". A second floor reads the document's lines back before its commit, as the
+// program gives them to the window's recordset ("pavimento_rilettura_ms", "rapporto_rilettura").
 //
 //   bench_posting     (VELMO_BENCH_DIR: folder of the archive; VELMO_BENCH_SECONDS: run time)
 #include "platform/context.h"
@@ -123,7 +124,7 @@ void misura(benchmark::State& state, unsigned seme, bool riscrive) {
     a.db->execute(state.range(0) ? QStringLiteral("PRAGMA synchronous = OFF") : QStringLiteral("PRAGMA synchronous = FULL"));
     std::mt19937 rng(seme);
     std::uniform_int_distribution<int> quale(0, kClienti - 1);
-    std::vector<double> ms, pavimento;
+    std::vector<double> ms, pavimento, rilettura;
     bench::floors::RegistrazioneVendita nuda(a.db->handle());
     const Context& c = ctx();
     const QByteArray vendite = c.CONTOvendite.toLatin1(), iva = c.CONTOivavendite.toLatin1(),
@@ -161,6 +162,16 @@ void misura(benchmark::State& state, unsigned seme, bool riscrive) {
                 break;
             }
             pavimento.push_back(bench::msDa(t1));
+            // And a floor that reads the document's lines back for the window, as the program
+            // gives them to its caller's recordset.
+            const int terza = a.nuovaVendita(quale(rng));
+            const QByteArray altro = bench::codiceCliente(quale(rng)).toLatin1();
+            const auto t2 = std::chrono::steady_clock::now();
+            if (!nuda.scrive(terza, altro.constData(), righe, true)) {
+                state.SkipWithError("the floor's registration was not written");
+                break;
+            }
+            rilettura.push_back(bench::msDa(t2));
             state.ResumeTiming();
         }
     }
@@ -178,6 +189,11 @@ void misura(benchmark::State& state, unsigned seme, bool riscrive) {
         const QByteArray cliente = bench::codiceCliente(quale(rng)).toLatin1();
         state.counters["frasi_pavimento"] =
             bench::frasiDi(a.db->handle(), [&] { nuda.scrive(altra, cliente.constData(), righe); });
+    }
+    if (!rilettura.empty() && !ms.empty()) {
+        const double p = bench::mediana(rilettura);
+        state.counters["pavimento_rilettura_ms"] = p;
+        state.counters["rapporto_rilettura"] = p > 0 ? bench::mediana(ms) / p : 0;
     }
     bench::riporta(state, ms, pavimento);
 }

@@ -3,7 +3,8 @@
 // the four lines (customer, goods, VAT, transport), the customer's and the three accounts'
 // balances moved, the number written on the document with what is left to collect moved by the
 // lines written (the document's card counts its own lines but the customer's, avere less dare,
-// each side to the cent); every statement prepared once.
+// each side to the cent); every statement prepared once. With the lines read back for the window
+// too, as a second floor.
 #include "floors/floors_banco.h"
 
 #include "floors/comuni.h"
@@ -23,9 +24,10 @@ const char* const kFrasi[] = {
     "UPDATE vlm_con SET SALDOAVERE = IFNULL(SALDOAVERE, 0) + ?2, SALDO = IFNULL(SALDODARE, 0) - IFNULL(SALDOAVERE, 0) - ?2 "
     "WHERE CODICE = ?1",
     "UPDATE vlm_01t SET OPERCO = ?1, DIFFERENZA = IFNULL(DIFFERENZA, 0) + ?3 WHERE OPERAZIONE = ?2 AND TIPO = 'VF'",
-    "COMMIT"};
+    "COMMIT",
+    "SELECT * FROM vlm_01m WHERE OPERMOMA = ?1 AND TIPOMOMA = 'VF' ORDER BY OPERAZIONE, NUMRIGA"};
 
-enum { kInizio, kNumero, kRiga, kCliente, kConto, kOperco, kFine };
+enum { kInizio, kNumero, kRiga, kCliente, kConto, kOperco, kFine, kRilettura };
 
 bool passo(sqlite3* db, sqlite3_stmt* s) {
     const int rc = sqlite3_step(s);
@@ -49,7 +51,7 @@ RegistrazioneVendita::~RegistrazioneVendita() {
         sqlite3_finalize(s);
 }
 
-bool RegistrazioneVendita::scrive(long long operazione, const char* cliente, const Conto (&righe)[4]) {
+bool RegistrazioneVendita::scrive(long long operazione, const char* cliente, const Conto (&righe)[4], bool rilegge) {
     if (!passo(db_, frasi_[kInizio]))
         return false;
     sqlite3_stmt* n = frasi_[kNumero];
@@ -86,7 +88,26 @@ bool RegistrazioneVendita::scrive(long long operazione, const char* cliente, con
     sqlite3_bind_int64(o, 1, numero);
     sqlite3_bind_int64(o, 2, operazione);
     sqlite3_bind_double(o, 3, double(centesimi(avere)) / 100.0);
-    return passo(db_, o) && passo(db_, frasi_[kFine]);
+    if (!passo(db_, o))
+        return false;
+    if (rilegge) {
+        // Each field as its stored kind gives it.
+        sqlite3_stmt* r = frasi_[kRilettura];
+        sqlite3_bind_int64(r, 1, operazione);
+        long long somma = 0;
+        while (sqlite3_step(r) == SQLITE_ROW)
+            for (int c = 0, n = sqlite3_column_count(r); c < n; ++c)
+                switch (sqlite3_column_type(r, c)) {
+                case SQLITE_INTEGER: somma += sqlite3_column_int64(r, c); break;
+                case SQLITE_FLOAT: somma += decimillesimi(sqlite3_column_double(r, c)); break;
+                case SQLITE_TEXT: somma += sqlite3_column_bytes(r, c); break;
+                default: break;
+                }
+        sqlite3_reset(r);
+        if (somma == 0)
+            return false;
+    }
+    return passo(db_, frasi_[kFine]);
 }
 
 } // namespace velmo::bench::floors

@@ -75,8 +75,11 @@ public:
     ~RegistrazioneVendita();
     RegistrazioneVendita(const RegistrazioneVendita&) = delete;
     RegistrazioneVendita& operator=(const RegistrazioneVendita&) = delete;
-    // The customer in Dare for righe[0], the accounts of righe[1..3] in Avere.
-    bool scrive(long long operazione, const char* cliente, const Conto (&righe)[4]);
+    // The customer in Dare for righe[0], the accounts of righe[1..3] in Avere. `rilegge`: the
+    // document's lines read back before the commit, every field of each, in the entry's order,
+    // as a window that shows them reads them (the program's registration gives its caller's
+    // recordset the lines it wrote).
+    bool scrive(long long operazione, const char* cliente, const Conto (&righe)[4], bool rilegge = false);
 
 private:
     sqlite3* db_;
