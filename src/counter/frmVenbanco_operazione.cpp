@@ -330,7 +330,7 @@ void frmVenbanco::mostraTestata(const db::Recordset& t, bool righe) {
     // ("0" when nothing is, as a new sale's box reads, "0,00" once a row took it there).
     TXTTOTOPE->setText(vb::Format(t[s("TOTALEL")].cur(), s("0.00")));
     TXTTOTPARPRE->setText(formato2(t[s("TOTALEP")], true));
-    const Currency dovuto = posting::daIncassare(t);
+    const Currency dovuto = posting::daIncassare(*ctx().DBazienda, venditaAperta(), t);
     Txttotpar->setText(dovuto.isZero() && !righe ? s("0") : vb::Format(dovuto, s("0.00")));
     if (txtCODcli->text().isEmpty())
         txtCODcli->setText(s("CL-GE"));
@@ -509,7 +509,7 @@ void frmVenbanco::AGGIORNAsaldo(const db::Recordset* scritta, bool righe) {
         testataDaRileggere_ = false;
     }
     const db::Recordset& t = scritta ? *scritta : *RStesta;
-    const Currency differenza = posting::daIncassare(t);
+    const Currency differenza = posting::daIncassare(*ctx().DBazienda, venditaAperta(), t);
     TXTDIF->setText(vb::Format(differenza, s("0.00")));
     colore(TXTDIF, differenza.isZero() || differenza < Currency() ? 0x00FF00 : 0x0000FF);
     const QString partita = differenza.isZero() ? s("C") : s("A");

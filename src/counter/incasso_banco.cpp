@@ -18,13 +18,16 @@ Incassato CALCOLAincassato(db::Database& db, const VenditaAperta& v, bool mostra
         return r;
     // A row taken back inside the sale has left its total already; the cash paid out for a used
     // copy bought is no money the sale collected: neither counts again. What was collected is
-    // what the collection's lines hold, whatever the header says.
-    r.txtstorno = t[QStringLiteral("STORNO_AV")].cur();
+    // what the collection's lines hold, whatever the header says. What the sale charges and what
+    // the copies taken back credit are what the customer pays and gets (with prices without VAT,
+    // their VAT with them).
+    r.txtstorno = posting::stornato(db, v);
     r.incassato = posting::incassato(db, v);
-    const vb::Currency dovuto = t[QStringLiteral("TOTALEL")].cur().round(2) - r.txtstorno - r.incassato;
+    const vb::Currency addebito = posting::addebito(db, v, t);
+    const vb::Currency dovuto = addebito - r.incassato;
     if (!r.incassato.isZero()) {
         r.giaIncassato = true;
-        r.txtvepa = t[QStringLiteral("TOTALEL")].cur().round(2);
+        r.txtvepa = addebito + r.txtstorno;
         r.txtdaincass = r.incassato;
         r.txtpagato = dovuto;
         r.txtresto = dovuto;

@@ -104,10 +104,13 @@ bool SCRIVEfilescontrino(db::Database& db, const QString& REGCASSAtipo, const QS
                 campi.txtpagato = campi.txtvepa;
             Currency s[4] = {rs[QStringLiteral("SCO1")].cur(), rs[QStringLiteral("SCO2")].cur(),
                              rs[QStringLiteral("SCO3")].cur(), rs[QStringLiteral("SCO4")].cur()};
-            const Currency prezzo = posting::SCORPORAprezzo(rs[QStringLiteral("PREZZO")].cur(), s[0], s[1], s[2], s[3], {},
-                                                            v.SCODEoperazione, rs[QStringLiteral("CODIVA")].str(),
-                                                            codivaTestata, QString(), false, false);
+            Currency prezzo = posting::SCORPORAprezzo(rs[QStringLiteral("PREZZO")].cur(), s[0], s[1], s[2], s[3], {},
+                                                      v.SCODEoperazione, rs[QStringLiteral("CODIVA")].str(), codivaTestata,
+                                                      QString(), false, false);
             const QString tqua = rs[QStringLiteral("TQUA")].str();
+            // A receipt's amounts are what the customer pays: with prices without VAT a copy sold
+            // carries its VAT share, as the sale charges it.
+            prezzo = posting::prezzoPagato(prezzo, tqua, rs[QStringLiteral("CODIVA")].str());
             QString riga = tqua + QStringLiteral("|REP = ") + reparto + QStringLiteral("| IVA = ") +
                            allunga(punto(vb::Format(numero(aliquota), QStringLiteral("0.00"))).left(8), 6) +
                            QStringLiteral("| PRE = ") + allunga(punto(vb::Format(prezzo, QStringLiteral("#.00"))), 16);

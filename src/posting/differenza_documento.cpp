@@ -1,6 +1,7 @@
 #include "posting/differenza_documento.h"
 
 #include "platform/context.h"
+#include "posting/incasso_vendita.h"
 #include "posting/tipi.h"
 #include "posting/scheda_differenza.h"
 #include "posting/tipi_movimento.h"
@@ -273,7 +274,8 @@ std::optional<DatiDovuto> datiDovuto(db::Database& db, const TestataBloccabile& 
     db::Recordset h = db.openRecordset(S("SELECT UPPER(TRIM(IFNULL(MENUPROV, ''))), IFNULL(DIFFERENZA, 0), "
                                          "IFNULL(TOTALEL, 0), IFNULL(SPESETRA, 0) + IFNULL(SPESEFAT, 0) + IFNULL(SPESEESE, 0), "
                                          "IFNULL(TOTALEP, 0) + IFNULL(TOTALEPU, 0), IFNULL(ACCONPREN, 0), CLIFOR, "
-                                         "UPPER(TRIM(IFNULL(TCLIFOR, ''))) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?")
+                                         "UPPER(TRIM(IFNULL(TCLIFOR, ''))), IFNULL(TOTALEPU, 0) FROM %1 WHERE OPERAZIONE = ? "
+                                         "AND TIPO = ?")
                                            .arg(tabella),
                                        {t.operazione, tipo});
     if (h.EOF_())
@@ -284,6 +286,11 @@ std::optional<DatiDovuto> datiDovuto(db::Database& db, const TestataBloccabile& 
     d.menu = h.field(0).str();
     d.differenza = h.field(1).cur();
     d.prenotato = h.field(4).cur();
+    // With prices without VAT the goods booked will be charged their VAT as well (the used copies
+    // booked none).
+    if (tabella == QLatin1String("vlm_01t") && tipo == QLatin1String("VF") && d.menu == QLatin1String("VP"))
+        if (const std::optional<Currency> merce = prenotatoConIva(db, t.operazione))
+            d.prenotato = *merce + h.field(8).cur();
     d.cauzione = h.field(5).cur();
     const QString conto = h.field(6).str();
     QString parte = h.field(7).str();

@@ -5,6 +5,8 @@
 #include "platform/dialogs.h"
 #include "posting/differenza_documento.h"
 #include "posting/incassi.h"
+#include "posting/calcolo.h"
+#include "posting/iva.h"
 #include "posting/numerazione.h"
 #include "posting/saldi.h"
 #include "posting/registrazione.h"
@@ -37,25 +39,51 @@ posting::ArrayContabili registrate(db::Recordset& rs) {
     return a;
 }
 
-// The summary's VAT to the cent, its six buckets read alone.
-Currency impostaRiepilogo(db::Database& db, const VenditaAperta& v) {
-    db::Recordset iva = db.openRecordset(QStringLiteral("SELECT TOTIVA1, TOTIVA2, TOTIVA3, TOTIVA4, TOTIVA5, TOTIVA6 FROM "
+bool prezziNetti() { return ctx().PREZZIivacompresa == QLatin1String("N"); }
+
+// What the entry takes of the summary: its VAT to the cent, and its total (taxable and VAT of
+// the six buckets, with the used copies), to the cent.
+struct Riepilogo {
+    Currency imposta, totale;
+};
+Riepilogo leggiRiepilogo(db::Database& db, const VenditaAperta& v) {
+    db::Recordset iva = db.openRecordset(QStringLiteral("SELECT TOTIVA1, TOTIVA2, TOTIVA3, TOTIVA4, TOTIVA5, TOTIVA6, TOTIMP1, "
+                                                        "TOTIMP2, TOTIMP3, TOTIMP4, TOTIMP5, TOTIMP6, IMPORTOUSATO FROM "
                                                         "vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
                                          {v.operazione, v.TI_PO});
-    Currency imposta;
-    if (!iva.EOF_())
+    Riepilogo r;
+    Currency totale;
+    if (!iva.EOF_()) {
         for (int i = 0; i < 6; ++i)
-            imposta += iva.field(i).cur();
-    return imposta.round(2);
+            r.imposta += iva.field(i).cur();
+        totale = r.imposta;
+        for (int i = 6; i < 13; ++i)
+            totale += iva.field(i).cur();
+    }
+    r.imposta = r.imposta.round(2);
+    r.totale = totale.round(2);
+    return r;
 }
 
-// The entry's lines from the header's customer and total and the summary's VAT (an empty
-// header gives the generic lines with no amounts).
-posting::ArrayContabili voci(const db::Recordset& t, Currency imposta) {
+// What the sale charges from its header (TOTALEL, STORNO_AV) and, with prices without VAT, its
+// summary (addebito).
+Currency addebitoDa(const db::Recordset& t, const Riepilogo& r) {
+    if (prezziNetti())
+        return r.totale;
+    return t.EOF_() ? Currency() : t[QStringLiteral("TOTALEL")].cur().round(2) - t[QStringLiteral("STORNO_AV")].cur().round(2);
+}
+
+// The summary read only where what the sale charges needs it.
+Riepilogo riepilogoAddebito(db::Database& db, const VenditaAperta& v) {
+    return prezziNetti() ? leggiRiepilogo(db, v) : Riepilogo{};
+}
+
+// The entry's lines from the header's customer and what the sale charges, and the summary's VAT
+// (an empty header gives the generic lines with no amounts).
+posting::ArrayContabili voci(const db::Recordset& t, const Riepilogo& riepilogo) {
     posting::ArrayContabili a;
-    // What the customer is charged: the rows' total less the copies of earlier sales credited.
-    const Currency totale =
-        t.EOF_() ? Currency() : t[QStringLiteral("TOTALEL")].cur().round(2) - t[QStringLiteral("STORNO_AV")].cur().round(2);
+    const Currency imposta = riepilogo.imposta;
+    const Currency totale = t.EOF_() ? Currency() : addebitoDa(t, riepilogo);
     a.conto[1] = t.EOF_() ? QString() : t[QStringLiteral("CLIFOR")].str();
     a.tipo[1] = t.EOF_() ? QStringLiteral("C") : t[QStringLiteral("TCLIFOR")].str();
     a.importo[1] = totale;
@@ -93,7 +121,7 @@ bool alBanco(const db::Recordset& t) {
 bool posta(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile, const db::Recordset& t,
            posting::ArrayContabili& salvati, int bancomat) {
     db::Recordset coge = righeEntrata(db, v, operazioneContabile);
-    posting::ArrayContabili importi = voci(t, impostaRiepilogo(db, v));
+    posting::ArrayContabili importi = voci(t, leggiRiepilogo(db, v));
     const bool banco = alBanco(t);
     const bool vuota = banco && importi.importo[1].isZero() && importi.importo[2].isZero() && importi.importo[3].isZero() &&
                        venditaVuota(db, v);
@@ -180,7 +208,7 @@ std::optional<PannelloIncasso> PREPARAincasso(bool forza, Currency Txttotpar, Cu
 }
 
 posting::ArrayContabili CALCOLAimportiiva(db::Database& db, const VenditaAperta& v) {
-    return voci(testataEntrata(db, v), impostaRiepilogo(db, v));
+    return voci(testataEntrata(db, v), leggiRiepilogo(db, v));
 }
 
 posting::ArrayContabili righeRegistrate(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile) {
@@ -243,17 +271,65 @@ Currency incassato(db::Database& db, const VenditaAperta& v) {
     return pagato > righe ? pagato : righe;
 }
 
-Currency daIncassare(db::Database& db, const VenditaAperta& v) {
-    db::Recordset t = db.openRecordset(
-        QStringLiteral("SELECT TOTALEL, STORNO_AV FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {v.operazione, v.TI_PO});
-    if (t.EOF_())
-        return Currency();
-    return t[QStringLiteral("TOTALEL")].cur().round(2) - t[QStringLiteral("STORNO_AV")].cur() - incassato(db, v);
+Currency addebito(db::Database& db, const VenditaAperta& v, const db::Recordset& testata) {
+    return testata.EOF_() ? Currency() : addebitoDa(testata, riepilogoAddebito(db, v));
 }
 
-Currency daIncassare(const db::Recordset& testata) {
-    return testata[QStringLiteral("TOTALEL")].cur().round(2) - testata[QStringLiteral("STORNO_AV")].cur() -
-           testata[QStringLiteral("PAGATO")].cur();
+Currency addebito(db::Database& db, const VenditaAperta& v) {
+    if (prezziNetti())
+        return leggiRiepilogo(db, v).totale;
+    db::Recordset t = db.openRecordset(
+        QStringLiteral("SELECT TOTALEL, STORNO_AV FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {v.operazione, v.TI_PO});
+    return addebito(db, v, t);
+}
+
+Currency stornato(db::Database& db, const VenditaAperta& v) {
+    if (!prezziNetti())
+        return Currency::fromVariant(db.scalar(
+            QStringLiteral("SELECT IFNULL(STORNO_AV, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {v.operazione, v.TI_PO}));
+    const bool scode = db.scalar(QStringLiteral("SELECT UPPER(IFNULL(SCODE, '')) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                 {v.operazione, v.TI_PO})
+                           .toString() == QLatin1String("S");
+    Currency lordo;
+    for (db::Recordset r = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'SV'"),
+                                            {-v.operazione});
+         !r.EOF_(); r.MoveNext())
+        lordo += interno::lordoReso(r, scode, r[QStringLiteral("QUA")].cur());
+    return lordo.round(2);
+}
+
+std::optional<Currency> prenotatoConIva(db::Database& db, qint64 operazione) {
+    if (!prezziNetti())
+        return std::nullopt;
+    const bool scode = db.scalar(QStringLiteral("SELECT UPPER(IFNULL(SCODE, '')) FROM vlm_01t WHERE OPERAZIONE = ? AND "
+                                                "TIPO = 'VF'"),
+                                 {operazione})
+                           .toString() == QLatin1String("S");
+    std::map<QString, Currency> perCodice;
+    for (db::Recordset r = db.openRecordset(QStringLiteral("SELECT CODICE, PREZZO, SCO1, SCO2, SCO3, SCO4, CODIVA, QUA FROM "
+                                                           "vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF' AND TQUA = 'VP'"),
+                                            {operazione});
+         !r.EOF_(); r.MoveNext()) {
+        const Currency netto = interno::nettoRiga(r, scode);
+        if (netto.isZero() || r[QStringLiteral("CODICE")].str().isEmpty())
+            continue;
+        const QString codice = r[QStringLiteral("CODIVA")].str();
+        Currency s1, s2, s3, s4;
+        const Currency iva =
+            SCORPORAprezzo(netto, s1, s2, s3, s4, {}, false, codice, {}, QStringLiteral("VF"), true, false);
+        const Currency quantita = r[QStringLiteral("QUA")].cur();
+        perCodice[codice.trimmed().toUpper()] += calcolo::prodotto(netto, quantita) + calcolo::prodotto(iva, quantita);
+    }
+    Currency totale;
+    for (const auto& [codice, importo] : perCodice)
+        totale += importo.round(2);
+    return totale;
+}
+
+Currency daIncassare(db::Database& db, const VenditaAperta& v) { return addebito(db, v) - incassato(db, v); }
+
+Currency daIncassare(db::Database& db, const VenditaAperta& v, const db::Recordset& testata) {
+    return addebito(db, v, testata) - testata[QStringLiteral("PAGATO")].cur();
 }
 
 EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,
@@ -369,7 +445,7 @@ void portaIncassi(db::Database& db, const VenditaAperta& v, const QString& tabel
     const qint64 operco = h[QStringLiteral("OPERCO")].toLong();
     // What stays on the counter charges this: the rows left and the copies of earlier sales it
     // took back.
-    const Currency resta = h[QStringLiteral("TOTALEL")].cur().round(2) - h[QStringLiteral("STORNO_AV")].cur().round(2);
+    const Currency resta = addebito(db, v, h);
     h.Close();
 
     std::vector<Riscossione> riscossioni;

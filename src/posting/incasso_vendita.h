@@ -23,11 +23,10 @@ std::optional<PannelloIncasso> PREPARAincasso(bool forza, vb::Currency Txttotpar
                                               int righeLista, qint64 operazione, int GRUPPOscontrino);
 
 // The lines of the sale entry FTV from the header and the VAT summary (all six buckets):
-// customer D, sales account A, VAT account A (CALCOLAimportiiva). The customer is debited the
-// sale's total (TOTALEL) less the copies of earlier sales credited on it (STORNO_AV), the VAT
-// account the summary's VAT (which holds those copies taken back), both to the cent; the sales
-// account takes the rest, so the entry balances whatever cents the VAT worked out per copy left
-// over.
+// customer D, sales account A, VAT account A (CALCOLAimportiiva). The customer is debited what
+// the sale charges (addebito), the VAT account the summary's VAT (which holds the copies of
+// earlier sales taken back), both to the cent; the sales account takes the rest, so the entry
+// balances whatever cents the VAT worked out per copy left over.
 posting::ArrayContabili CALCOLAimportiiva(db::Database& db, const VenditaAperta& v);
 
 // Posts the sale entry again over its existing rows (REGISTRAcontabilita): nothing when the
@@ -55,13 +54,32 @@ posting::ArrayContabili righeRegistrate(db::Database& db, const VenditaAperta& v
 // paid (PAGATO) when that is more (a collection a journal entry linked to the sale).
 vb::Currency incassato(db::Database& db, const VenditaAperta& v);
 
-// What the sale still has to collect: its rows' total to the cent (the customer's line of its
-// entry) less the copies of earlier sales it took back (STORNO_AV) and what it collected
+// What a counter or bookings-window sale charges its customer, the customer's line of its entry.
+// Where the company's prices hold the VAT: its rows' total (TOTALEL, unit prices to the cent) less
+// the copies of earlier sales it took back (STORNO_AV), to the cent. With prices without VAT, as
+// every sales document with such prices, its rows' net and their VAT: its summary's total (the
+// six buckets' taxable and VAT, the copies taken back at their rate, the used copies), to the
+// cent; TOTALEL and STORNO_AV stay the rows' net.
+vb::Currency addebito(db::Database& db, const VenditaAperta& v);
+// The same with the header read (TOTALEL and STORNO_AV), the summary read only where it counts.
+vb::Currency addebito(db::Database& db, const VenditaAperta& v, const db::Recordset& testata);
+
+// With prices without VAT, what the goods a bookings-window sale `operazione` holds booked (its
+// rows "VP") will be charged: each copy's net and VAT share, each rate's to the cent, as its
+// summary's buckets take them once delivered; nullopt where the company's prices hold the VAT
+// (what is booked is then what will be charged).
+std::optional<vb::Currency> prenotatoConIva(db::Database& db, qint64 operazione);
+
+// What the copies of earlier sales taken back credit the customer (the payment tab's "Storno"):
+// STORNO_AV, or with prices without VAT their net and VAT as the summary took them, to the cent.
+vb::Currency stornato(db::Database& db, const VenditaAperta& v);
+
+// What the sale still has to collect: what it charges (addebito) less what it collected
 // (incassato), Null as 0.
 vb::Currency daIncassare(db::Database& db, const VenditaAperta& v);
 // The same as a header read with TOTALEL, STORNO_AV and PAGATO records it (the figures shown
 // from the header).
-vb::Currency daIncassare(const db::Recordset& testata);
+vb::Currency daIncassare(db::Database& db, const VenditaAperta& v, const db::Recordset& testata);
 
 // The collection (REGISTRAincasso) in one transaction: the sale entry posted again, the header's
 // `pagato` (Null counts as 0) grown by the amount received, never by the change (at most what

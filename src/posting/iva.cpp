@@ -234,4 +234,11 @@ Currency SCORPORAprezzo(Currency prezzo, Currency& sco1, Currency& sco2, Currenc
     return calcolo::arrotonda(valore, decimaliPrezzo(), Arrotonda::LontanoDaZero);
 }
 
+Currency prezzoPagato(Currency netto, const QString& tqua, const QString& codiceIva) {
+    if (ctx().PREZZIivacompresa != QLatin1String("N") || tqua.trimmed().toUpper() != QLatin1String("VE") || netto.isZero())
+        return netto;
+    Currency s1, s2, s3, s4;
+    return netto + SCORPORAprezzo(netto, s1, s2, s3, s4, {}, false, codiceIva, {}, QStringLiteral("VF"), true, false);
+}
+
 } // namespace velmo::posting

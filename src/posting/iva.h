@@ -68,4 +68,10 @@ vb::Currency SCORPORAprezzo(vb::Currency prezzo, vb::Currency& sco1, vb::Currenc
                             const QString& codiceIvaRiga, const QString& codiceIvaDocumento, const QString& tipo,
                             bool vuoleIva, bool vuoleImponibile);
 
+// What the customer pays for one copy of a sale's row of net unit price `netto` (after its
+// discounts): the same where the company's prices hold the VAT; with prices without VAT a copy
+// sold ("VE") carries its VAT share at the rate of `codiceIva`, as the counter's summary takes it
+// (not to the cent: the caller rounds as its receipt does).
+vb::Currency prezzoPagato(vb::Currency netto, const QString& tqua, const QString& codiceIva);
+
 } // namespace velmo::posting

@@ -201,7 +201,7 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
         return posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, {}, v.SCODEoperazione, riga.Txtiva, {}, v.TI_PO,
                                        vuoleIva, vuoleImponibile);
     };
-    Currency importo;
+    Currency importo, accreditato;
     try {
         if (!prezzo.isZero())
             e.IMPORTOriga = scorpora(false, false);
@@ -276,6 +276,8 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
         db::Recordset reso = db.openRecordset(
             QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'SV' AND NUMRIG = ?"), {sv, numrig});
         interno::resoInRiepilogo(reso, rs.testata, quantita);
+        // What the customer is given back: with prices without VAT their VAT too.
+        accreditato = interno::lordoReso(reso, v.SCODEoperazione, quantita);
         interno::entrataSegueRighe(db, v, &rs.testata);
         daIncassare.muovi(&rs.testata);
         t.commit();
@@ -285,9 +287,9 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
         stornoNonEseguito(err);
         return e;
     }
-    totali.Txttotpar -= importo;
-    txtstorno += importo;
-    MEMORIZZAstorno(PERCORSOazienda, v.operazione, importo);
+    totali.Txttotpar -= accreditato;
+    txtstorno += accreditato;
+    MEMORIZZAstorno(PERCORSOazienda, v.operazione, accreditato);
     e.eseguito = true;
     return e;
 }

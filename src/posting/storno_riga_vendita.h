@@ -35,10 +35,11 @@ QString domandaOrdineStampato(db::Database& db, const VenditaAperta& v, int numr
 
 // Copies of the entered article handed back from an earlier sale (F1 with an article entered):
 // rights check, quantity check ("Digitare la quantità da stornare."), stock back into the main
-// store as a sale reversal (its packages the quantity, as the record keeps them), "Parziale"
-// down and `txtstorno` up by quantity × net, header STORNO_AV and the reversal total file up by
-// the same quantity × net, and the record of the reversal as operation -<number> of kind "SV"
-// (one header per sale, rows numbered in turn). One transaction.
+// store as a sale reversal (its packages the quantity, as the record keeps them), header
+// STORNO_AV up by quantity × net, "Parziale" down and `txtstorno` and the reversal total file up
+// by what the copies credit (the same, with prices without VAT their VAT too), and the record of
+// the reversal as operation -<number> of kind "SV" (one header per sale, rows numbered in turn).
+// One transaction.
 struct EsitoStornoPrecedente {
     bool eseguito = false;
     vb::Currency IMPORTOriga;

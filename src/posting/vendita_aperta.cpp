@@ -4,6 +4,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
+#include "posting/calcolo.h"
 #include "posting/iva.h"
 #include "posting/iva_data.h"
 #include "posting/riepilogo_iva.h"
@@ -248,6 +249,15 @@ void resoInRiepilogo(const db::Recordset& reso, const db::Recordset& testata, Cu
     const bool scode = testata[QStringLiteral("SCODE")].str().toUpper() == QLatin1String("S");
     muoviIvaDi(reso, testata, testata[QStringLiteral("OPERAZIONE")].toLong(), testata[QStringLiteral("TIPO")].str(),
                QStringLiteral("VB"), scode, quotaIva(reso, scode), -quantita, posting::REGISTRAiva::AGGIUNGE);
+}
+
+Currency lordoReso(const db::Recordset& reso, bool scode, Currency quantita) {
+    if (ctx().PREZZIivacompresa != QLatin1String("N"))
+        return nettoRiga(reso, scode) * quantita;
+    const QuotaIva q = quotaIva(reso, scode);
+    return (calcolo::prodotto(q.imponibile, quantita) + calcolo::prodotto(q.iva, quantita) +
+            calcolo::prodotto(q.usato, quantita))
+        .round(2);
 }
 
 void muoviTotali(TotaliBanco& t, const QString& tasto, const QString& tqua, Currency netto, Currency quantita,

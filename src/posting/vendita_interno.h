@@ -55,6 +55,9 @@ void muoviIva(Recordsets& r, const VenditaAperta& v, const QuotaIva& q, vb::Curr
 // put in (a negative quantity gives them back). `testata` is the sale's header (its number, kind,
 // date, VAT code and defiscalised discount).
 void resoInRiepilogo(const db::Recordset& reso, const db::Recordset& testata, vb::Currency quantita);
+// What `quantita` copies of such a row credit the customer: their net, or with prices without VAT
+// their net and VAT shares as the summary takes them, to the cent.
+vb::Currency lordoReso(const db::Recordset& reso, bool scode, vb::Currency quantita);
 
 // The running totals a row moves: sales add net x quantity to "Vendita" and "Parziale" and the
 // quantity to "Quantità", bookings net x quantity to "Prenotato"; gifts, used-copy purchases,

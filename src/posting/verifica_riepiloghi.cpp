@@ -316,14 +316,19 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
             }
         }
         // At the counter and in the bookings window the customer pays the rows' total (unit
-        // prices to the cent), the revenue taking the difference from the summary's VAT.
+        // prices to the cent), the revenue taking the difference from the summary's VAT; with
+        // prices without VAT the summary's total, the rows' net with their VAT.
         const bool banco = tipo == QLatin1String("VF") && in(t->menuprov, {"VP", "VB"});
-        const Currency totale = banco ? t->totali.at(S("TOTALEL")).round(2)
-                                      : totImp + totIva + speseImp + speseIva + iva[S("IMPCONAI")].cur();
+        const bool bancoNetti = banco && c.PREZZIivacompresa == QLatin1String("N");
+        const Currency totale = bancoNetti ? (totImp + totIva + iva[S("IMPORTOUSATO")].cur()).round(2)
+                                : banco    ? t->totali.at(S("TOTALEL")).round(2)
+                                           : totImp + totIva + speseImp + speseIva + iva[S("IMPCONAI")].cur();
         if (!resi)
             r.confronta(S("vlm_01m"), chiave,
                     S("riga del ") + (acquisto ? S("fornitore") : S("cliente")) +
-                         (banco ? S(" = totale delle righe") : S(" = totale del documento")),
+                         (bancoNetti ? S(" = totale del riepilogo")
+                          : banco    ? S(" = totale delle righe")
+                                     : S(" = totale del documento")),
                     totale, parte);
         // The counter's summary keeps each copy's share: its entry takes the VAT to the cent.
         const Currency ivaRiepilogo = banco ? (totIva + speseIva).round(2) : totIva + speseIva;

@@ -432,9 +432,12 @@ private:
             aggiungi(S("vlm_01i"), chiave, S("IMPORTOUSATO"), usato, usatoTrovato);
         }
         // What the summary holds is what the customer is charged: the rows less the credit (with
-        // prices without VAT the two part by rule, the VAT on top of the rows).
-        const Currency addebito = v.totalel.round(2) - v.storno.round(2);
-        if (ctx().PREZZIivacompresa != QLatin1String("N") && v.codiva.isEmpty())
+        // prices without VAT the two part by rule, the VAT on top of the rows, and the customer
+        // pays the summary's total).
+        const bool netti = ctx().PREZZIivacompresa == QLatin1String("N");
+        const Currency addebito =
+            netti ? (totImp + totIva + usatoTrovato).round(2) : v.totalel.round(2) - v.storno.round(2);
+        if (!netti && v.codiva.isEmpty())
             aggiungi(S("vlm_01i"), chiave, S("TOTIMP + TOTIVA + IMPORTOUSATO = totale delle righe meno le copie stornate"),
                      addebito, (totImp + totIva + usatoTrovato).round(2), Currency::fromRaw(100));
 
@@ -450,7 +453,10 @@ private:
         Currency cliente;
         for (; !m.EOF_(); m.MoveNext())
             cliente += m[S("SEZ")].str() == QLatin1String("D") ? m[S("IMPORTODOC")].cur() : -m[S("IMPORTODOC")].cur();
-        aggiungi(S("vlm_01m"), chiave, S("riga del cliente = totale delle righe meno le copie stornate"), addebito, cliente);
+        aggiungi(S("vlm_01m"), chiave,
+                 netti ? S("riga del cliente = totale del riepilogo con le copie stornate")
+                       : S("riga del cliente = totale delle righe meno le copie stornate"),
+                 addebito, cliente);
     }
 };
 

@@ -35,7 +35,7 @@ void ridisegna() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputE
 std::optional<TotaliScontrino> calcolaCastelletto(db::Database& db, qint64 operazione, const std::optional<qint64>& gruppo) {
     const std::array<Currency, 6> aliquote = aliquoteDitta(db);
     QString sql = QStringLiteral(
-        "SELECT VLM_01C.CODICE AS CODICE, VLM_01C.PREZZO AS PREZZO, VLM_01C.SCO1 AS SCO1, VLM_01C.SCO2 AS SCO2, "
+        "SELECT VLM_01C.CODICE AS CODICE, VLM_01C.TQUA AS TQUA, VLM_01C.PREZZO AS PREZZO, VLM_01C.SCO1 AS SCO1, VLM_01C.SCO2 AS SCO2, "
         "VLM_01C.SCO3 AS SCO3, VLM_01C.SCO4 AS SCO4, VLM_01C.QUA AS QUA, VLM_01C.DATAOP AS DATAOP, "
         "VLM_ART.CODIVA AS CODIVA FROM VLM_01C INNER JOIN VLM_ART ON VLM_01C.CODICE = VLM_ART.CODICE "
         "WHERE VLM_01C.OPERAZIONE = ? AND VLM_01C.TIPO = ? AND (VLM_01C.TQUA = ? OR VLM_01C.TQUA = ?)");
@@ -58,6 +58,8 @@ std::optional<TotaliScontrino> calcolaCastelletto(db::Database& db, qint64 opera
         const QString codice = CONTROLLAdataiva(rs[QStringLiteral("CODIVA")].str(), rs[QStringLiteral("DATAOP")].date());
         Currency unitario = SCORPORAprezzo(rs[QStringLiteral("PREZZO")].cur(), s1, s2, s3, s4, Currency(), false, codice,
                                            QString(), QString(), false, false);
+        // The receipt's amounts, VAT included whatever the company's prices.
+        unitario = prezzoPagato(unitario, rs[QStringLiteral("TQUA")].str(), codice);
         // One unit to two decimals first, then the quantity: 3 pieces at 8,991 give 26,97.
         unitario = calcolo::arrotonda(calcolo::esatta(unitario), 2, calcolo::Arrotonda::LontanoDaZero);
         const Currency aliquota = aliquotaIva(codice);

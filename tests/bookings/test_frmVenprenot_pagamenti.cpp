@@ -136,6 +136,45 @@ TEST_F(PaginaPagamenti, DepositoEIncassoNelConto) {
     EXPECT_TRUE(velmo::testing::archivioCoerente(*ctx().DBazienda, &base));
 }
 
+// With prices without VAT the page asks the sale's net with its VAT and takes for the booked copy
+// its net with its VAT: LIB1 sold at 10,00 (4 %) is 10,40 to pay, LIB2 booked at 20,00 takes a
+// deposit of 20,80 and not a cent more.
+TEST_F(PaginaPagamenti, ConPrezziSenzaIvaSiPagaIlNettoConLaSuaIva) {
+    ctx().PREZZIivacompresa = QStringLiteral("N");
+    const auto base = posting::verifica::riferimento(*ctx().DBazienda);
+    const qint64 n = venditaEPrenotazione();
+    ASSERT_GT(n, 0);
+    premi(Qt::Key_Escape); // to the payments page
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(w->txtPdiff->text(), QStringLiteral("10,40"));
+    EXPECT_EQ(w->TXTDIF->text(), QStringLiteral("10,40"));
+    premi(Qt::Key_F1);
+    scrive(QStringLiteral("10,40"));
+    premi(Qt::Key_F4);
+    EXPECT_EQ(w->txtPdiff->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(pagato(n), counter::test::euro("10.40"));
+    const auto deposito = [&](const char* importo) {
+        premi(Qt::Key_F1);
+        w->LISTApag->setCurrentIndex(4);
+        w->txtdesope->setText(w->LISTApag->currentText().trimmed());
+        w->PREPARApagamento();
+        w->TXTpIMP->setFocus();
+        w->TXTpIMP->selectAll();
+        scrive(QLatin1String(importo));
+        premi(Qt::Key_F4);
+    };
+    dlg->expectMsgBox(QStringLiteral("Attenzione: l'importo 20,81 supera il residuo dell'operazione %1 (20,80)").arg(n),
+                      dialogs::vbOK);
+    deposito("20,81");
+    dlg->expectAllAnswered();
+    EXPECT_EQ(valore(QStringLiteral("SELECT ACCONPREN FROM vlm_01t WHERE OPERAZIONE = ?"), {n}).toDouble(), 0.0);
+    w->TXTpIMP->selectAll();
+    scrive(QStringLiteral("20,80"));
+    premi(Qt::Key_F4);
+    EXPECT_EQ(w->txtPcau->text(), QStringLiteral("20,80"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*ctx().DBazienda, &base));
+}
+
 // A booking whose every copy is delivered and paid takes no more money: a cent typed on its
 // payments page is refused with the page's words, nothing is posted and the archive adds up.
 TEST_F(PaginaPagamenti, UnaPrenotazioneConsegnataEPagataNonPrendeAltro) {

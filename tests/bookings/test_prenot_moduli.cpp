@@ -5,6 +5,7 @@
 #include "bookings/prenot_ditta.h"
 #include "bookings/prenot_lista.h"
 #include "bookings/prenot_operazione.h"
+#include "posting/incassi.h"
 #include "posting/riga_vendita.h"
 #include "support/verifica_prova.h"
 #include "posting/riga_magazzino.h"
@@ -143,6 +144,28 @@ TEST_F(ModuliPrenot, EntrataRiallineataSenzaContareDueVolteISaldi) {
     ASSERT_TRUE(AGGIORNAcontabilita(*arc, v).riuscita);
     EXPECT_EQ(saldo(QStringLiteral("vlm_cl"), QStringLiteral("CL-GE")), euro("40"));
     EXPECT_EQ(saldo(QStringLiteral("vlm_cl"), QStringLiteral("CL-GE")), saldoRighe(QStringLiteral("CL-GE")));
+}
+
+// With prices without VAT a copy sold in the bookings window is charged its net and its VAT,
+// as at the counter: four CAN1 at 2,50 net, 22 %, cost the customer 12,20 (revenue 10,00, VAT
+// 2,20), and that is what is left to collect and what its payment page takes.
+TEST_F(ModuliPrenot, ConPrezziSenzaIvaIlClienteDeveIlNettoConLaSuaIva) {
+    ctx().PREZZIivacompresa = QStringLiteral("N");
+    const auto base = posting::verifica::riferimento(*arc);
+    nuova(72);
+    const posting::VenditaAperta v = venditaPrenotazioni(72, QDate(2024, 9, 10));
+    ASSERT_TRUE(AGGIORNAcontabilita(*arc, v).riuscita);
+    riga(72, QStringLiteral("CAN1"), QStringLiteral("F9"), QStringLiteral("VE"), "4");
+    const EntrataVendita e = AGGIORNAcontabilita(*arc, v);
+    ASSERT_TRUE(e.riuscita);
+    EXPECT_EQ(e.salvati.importo[1], euro("12.20"));
+    EXPECT_EQ(e.salvati.importo[2], euro("10"));
+    EXPECT_EQ(e.salvati.importo[3], euro("2.20"));
+    EXPECT_EQ(saldo(QStringLiteral("vlm_cl"), QStringLiteral("CL-GE")), euro("12.20"));
+    EXPECT_EQ(Currency::fromVariant(valore(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = 72"))),
+              euro("12.20"));
+    EXPECT_EQ(posting::incassi::residuo(*arc, 72, QStringLiteral("VF")), euro("12.20"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 // The sales account left empty: the operation's sale entry is refused, naming the setting, and

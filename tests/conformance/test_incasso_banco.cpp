@@ -365,3 +365,53 @@ TEST(IncassoBanco, UnIncassoParzialeSegueLaVenditaInFattura) {
     EXPECT_EQ(archivio().scalar(s("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ?"), {operazione}).toInt(), 0);
     EXPECT_EQ(difettiArchivio(archivio(), &base).toStdString(), "");
 }
+
+// With prices without VAT an exercise book at a net 10,00, 22 %, is 12,20 to pay: the payment tab
+// asks it, 15 handed over and Enter collect it and give 2,80 back, and the sale's entry debits the
+// customer 12,20 (revenue 10,00, VAT 2,20), nothing left to collect.
+TEST(IncassoBanco, ConPrezziSenzaIvaSiIncassaIlNettoConLaSuaIva) {
+    preparaCampione();
+    // The sample's company and exercise book as they were, for the tests after this one: the
+    // sale keeps its own code of 22 %.
+    struct Ripristino {
+        QString prezzi = ctx().PREZZIivacompresa;
+        QVariant prezzo = archivio().scalar(s("SELECT PREZZO FROM vlm_art WHERE CODICE = 'QUAD01'"));
+        QVariant codice = archivio().scalar(s("SELECT CODIVA FROM vlm_art WHERE CODICE = 'QUAD01'"));
+        ~Ripristino() {
+            ctx().PREZZIivacompresa = prezzi;
+            archivio().execute(s("UPDATE vlm_art SET PREZZO = ?, CODIVA = ? WHERE CODICE = 'QUAD01'"), {prezzo, codice});
+        }
+    } ripristino;
+    archivio().execute(s("INSERT INTO vlm_alt (TIP, COD, DES, N1) SELECT 'CI', 'N22', 'Iva 22% prezzi netti', 22 WHERE NOT "
+                         "EXISTS (SELECT 1 FROM vlm_alt WHERE TIP = 'CI' AND COD = 'N22')"));
+    archivio().execute(s("UPDATE vlm_art SET PREZZO = 10, CODIVA = 'N22' WHERE CODICE = 'QUAD01'"));
+    ctx().PREZZIivacompresa = s("N");
+    Guardiano g;
+    const auto base = posting::verifica::riferimento(archivio());
+    counter::frmVenbanco* f = venditaAlPagamento(g);
+    ASSERT_NE(f, nullptr);
+    const qint64 operazione = f->TXTNUMOPE->text().toLongLong();
+    EXPECT_EQ(f->txtdaincass->text(), s("12,2"));
+    batte(s("15"), 60);
+    EXPECT_TRUE(attendi([&] { return f->txtresto->text() == s("2,8"); })) << f->txtresto->text().toStdString();
+    premi(Qt::Key_Return);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 1 && f->txtcodart->hasFocus(); }))
+        << fuoco().toStdString() << " " << visti().toStdString();
+    const auto campo = [&](const char* sql) { return vb::Currency::fromVariant(archivio().scalar(s(sql), {operazione})); };
+    EXPECT_EQ(campo("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = ?"), vb::Currency::parse(s("10")));
+    EXPECT_EQ(campo("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), vb::Currency::parse(s("12,20")));
+    EXPECT_TRUE(campo("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = ?").isZero());
+    EXPECT_EQ(campo("SELECT IMPORTODOC FROM vlm_01m WHERE OPERMOMA = ? AND TCLIFOR = 'C' AND DAMAGAZZ <> 0"),
+              vb::Currency::parse(s("12,20")));
+    const auto conto = [&](const QString& c) {
+        return vb::Currency::fromVariant(archivio().scalar(
+            s("SELECT IMPORTODOC FROM vlm_01m WHERE OPERMOMA = ? AND TCLIFOR = 'O' AND DAMAGAZZ <> 0 AND CONTO = ?"),
+            {operazione, c}));
+    };
+    EXPECT_EQ(conto(ctx().CONTOvendite), vb::Currency::parse(s("10")));
+    EXPECT_EQ(conto(ctx().CONTOivavendite), vb::Currency::parse(s("2,20")));
+    EXPECT_TRUE(posting::daIncassare(*ctx().DBazienda, f->venditaAperta()).isZero());
+    chiudeTutto(g);
+    EXPECT_EQ(difettiArchivio(archivio(), &base).toStdString(), "");
+}

@@ -355,6 +355,46 @@ TEST_F(FinestraBancoTest, TheReceiptFileGetsTheAmountHandedOverAndTheChange) {
               Currency::fromInt(10));
 }
 
+// With prices without VAT the counter asks each copy's net with its VAT: four CAN1 at 2,50 net,
+// 22 %, are a sale of 10,00 and 12,20 to pay; 15 handed over gives 2,80 back, the receipt rings
+// 3,05 a copy and the 12,20, and the entry debits the customer 12,20 (revenue 10,00, VAT 2,20).
+TEST_F(FinestraBancoTest, WithPricesWithoutVatTheCounterAsksTheNetWithItsVat) {
+    ctx().PREZZIivacompresa = QStringLiteral("N");
+    ctx().REGCASSAtipo = QStringLiteral("2");
+    ctx().REGCASSAcollegato = false;
+    const auto base = posting::verifica::riferimento(*arc);
+    nuovaVendita();
+    scansiona(QStringLiteral("CAN1"));
+    ASSERT_EQ(focus(), w->txtqua);
+    scrive(QStringLiteral("4"));
+    premi(Qt::Key_F9);
+    EXPECT_EQ(w->TXTTOTOPE->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(w->Txttotpar->text(), QStringLiteral("12,20"));
+    premi(Qt::Key_F11);
+    QApplication::setActiveWindow(w.get());
+    w->txtpagato->setFocus();
+    ASSERT_EQ(focus(), w->txtpagato);
+    EXPECT_EQ(w->txtdaincass->text(), QStringLiteral("12,2"));
+    scrive(QStringLiteral("15"));
+    EXPECT_EQ(w->txtresto->text(), QStringLiteral("2,8"));
+    premi(Qt::Key_Return);
+    const QStringList righe = righeContabili(42);
+    ASSERT_EQ(righe.size(), 5) << righe.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(righe.mid(0, 3), (QStringList{QStringLiteral("C CL-GE D 12,20"), QStringLiteral("O 0501 A 10,00"),
+                                            QStringLiteral("O 0301 A 2,20")}));
+    EXPECT_EQ(righe[4], QStringLiteral("O 0101 D 12,20"));
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")), euro("12.20"));
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = 42")), Currency());
+    const QStringList linee = QString::fromLatin1(drives.readFile(percorsoScontrino(
+                                                      ctx().PERCORSOazienda, ctx().UTENTEcorrente, 42, 1)))
+                                  .split(QStringLiteral("\r\n"));
+    ASSERT_FALSE(linee.isEmpty());
+    EXPECT_TRUE(linee[0].contains(QStringLiteral("| PRE = 3.05 "))) << linee[0].toStdString();
+    for (const char* l : {"TVEN= 12.2", "RVEN= 12.2", "PAG = 15.00", "RES = 2.8"})
+        EXPECT_TRUE(linee.contains(QLatin1String(l))) << l << " " << linee.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
 // A sale collected whole and its payment page reached again: 10 typed and Enter collect nothing
 // more (the sale owes nothing: it says so), no receipt goes out and the cash stays as it was.
 TEST_F(FinestraBancoTest, NothingMoreIsCollectedOnASaleCollectedWhole) {

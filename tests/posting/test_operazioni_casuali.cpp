@@ -222,8 +222,6 @@ const char* const kBollaRigheProprie = "incassi di una bolla le cui righe cambia
 const char* const kAcquistoAZero = "acquisto pagato nel giornale la cui registrazione va a zero";
 const char* const kBuonoRimborsato = "nuova merce di una prenotazione fatturata come buono, la fattura rimborsata";
 const std::vector<LibroInAttesa> kLibroInAttesa = {
-    {"banco al cliente con incassi, prezzi senza iva", "reperti: with prices without VAT the counter collects its prices as "
-                                                        "they stand, the customer's document charges their VAT (banco)"},
     {kBuonoRimborsato, "reperti: a booking invoiced as a voucher, its credit refunded on the invoice, then given new goods takes "
                        "back its collections, the refund staying on the invoice (incassi, documenti2)"},
     {kAcquistoAZero, "reperti: a purchase paid by journal entry whose own entry comes to nothing no longer counts the payment: "
@@ -236,9 +234,6 @@ const std::vector<LibroInAttesa> kLibroInAttesa = {
                           "billed there (documenti2)"},
     {kRestituitaAltroPrezzo, "156.7 (reperti): a row taken at another price and given back (F3, or its invoice deleted) gives "
                              "its note that price (documenti2)"},
-    {"^libro: (banco|sospesa|prenotazione)( con reso)? \\(prezzi senza iva\\)",
-     "reperti: with prices without VAT the counter's and the bookings window's entry takes them as including VAT, their VAT "
-     "summary adds VAT (banco)"},
     {"^libro: (banco|prenotazione) .*: TESTPARTITA libro C",
      "reperti: a counter sale or a booking collected whole stays open (banco, incassi)"},
     {"^libro: (fattura|nota credito|carico|reso al fornitore) .*: TESTPARTITA libro (A, archivio C|C, archivio A)",

@@ -389,8 +389,9 @@ Cent Libro::addebito(const Documento& d) const {
     }
     if (d.genere == Genere::Saggio)
         return 0;
-    if (perCopia(d)) {
-        // Its copies' sum, to the cent.
+    if (perCopia(d) && !(netti_ && d.genere == Genere::Prenotazione)) {
+        // Its copies' sum, to the cent (with prices without VAT the bookings window charges its
+        // summary's total, each bucket to the cent, below).
         __int128 e = 0;
         for (const auto& [codice, x] : perCopiaEsatto(d))
             e += x;
