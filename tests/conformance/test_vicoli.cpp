@@ -89,7 +89,10 @@ TEST(Vicoli, UnRimborsoDigitatoSiRegistraDoveLaVenditaRende) {
         ASSERT_NE(f, nullptr);
         const qint64 op = f->TXTNUMOPE->text().toLongLong();
         if (rende) {
+            // What it charges less 3 taken back, as its header and, with prices without VAT, its
+            // summary say it.
             archivio().execute(s("UPDATE vlm_01t SET STORNO_AV = TOTALEL + 3 WHERE OPERAZIONE = ?"), {op});
+            archivio().execute(s("UPDATE vlm_01i SET TOTIMP1 = -3, TOTIVA1 = 0 WHERE OPERMAGA = ? AND TIPO = 'VF'"), {op});
             QTest::mouseClick(f->txtrical, Qt::LeftButton);
             calma(g);
             ASSERT_EQ(f->txtpagato->text().toStdString(), "-3");
