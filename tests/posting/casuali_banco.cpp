@@ -328,15 +328,6 @@ void bancoAlCliente(db::Database& db, libro::Libro& libro, const std::array<quin
         }
         std::erase_if(d->denaro, [](const libro::Denaro& m) { return m.importo == 0; });
     }
-    // (a road waiting for its mend: with prices without VAT, a sale handed over with what was
-    // collected on it)
-    for (const char* strada : {"banco al cliente con incassi, prezzi senza iva"}) {
-        const bool tocca = !n.denaro.empty() && ctx().PREZZIivacompresa == QLatin1String("N");
-        if (tocca && libro.inAttesa && libro.inAttesa(QLatin1String(strada))) {
-            libro.escludi(k, QLatin1String(strada));
-            libro.escludi(chiave(s->v.operazione), QLatin1String(strada));
-        }
-    }
 }
 
 } // namespace velmo::testing::casuali
