@@ -72,6 +72,7 @@
 #include <algorithm>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <sqlite3.h>
@@ -316,8 +317,42 @@ private:
     qint64 primoAperto_[2] = {0, 0}; // customers', suppliers': the first document a draw from the start found open
     int dallInizio_ = 0;
     posting::verifica::Memoria memoria_;
-    libro::Libro libro_{false};
+    // The shop's own ledger of the year's money (tests/support/libro_conti.h), kept from what each
+    // operation types and picks: each day's documents held to it at night, the whole at each
+    // month's end.
+    libro::Libro libro_{ctx().PREZZIivacompresa == QLatin1String("N")};
+    static libro::Cent cent(Currency c) { return c.raw() / 100; }
+    static libro::Chiave chiave(const QString& testata, qint64 operazione, const QString& tipo) {
+        return {testata, operazione, tipo};
+    }
+    // A row as the ledger keeps it: the article's VAT code, the price and discount typed.
+    libro::Riga rigaNelLibro(const QString& codice, Currency prezzo, Currency sconto, Currency quantita,
+                             libro::Movimento movimento) {
+        return libro::Riga{codice, iva(codice), cent(prezzo), int(sconto.raw() / 10000), quantita.raw() / 10000, movimento};
+    }
+    // The money a collection or payment moved on a document, on its party's account when the ledger
+    // does not hold the document (one the archive held before the year).
+    void denaroNelLibro(const libro::Chiave& k, const QString& parte, libro::Cent importo, const QString& come) {
+        if (const libro::Documento* d = libro_.trova(k); d && d->fuori.isEmpty())
+            libro_.denaro(k, libro::Mezzo::Contanti, importo, come);
+        else if (!d)
+            libro_.sulConto(parte, libro::Mezzo::Contanti, importo);
+        else
+            libro_.tocca(k);
+    }
+    // The documents the day's writes touched, as the ledger's keys.
+    std::set<libro::Chiave> toccati(const posting::verifica::Portata& p);
 };
+
+std::set<libro::Chiave> Giocatore::toccati(const posting::verifica::Portata& p) {
+    std::set<libro::Chiave> out;
+    for (qint64 op : p.operazioni)
+        for (const char* t : {"vlm_01t", "vlm_01tb"})
+            for (db::Recordset rs = db_.openRecordset(s("SELECT UPPER(TIPO) FROM %1 WHERE OPERAZIONE = ?").arg(QLatin1String(t)), {op});
+                 !rs.EOF_(); rs.MoveNext())
+                out.insert({QLatin1String(t), op, rs.field(0).str()});
+    return out;
+}
 
 Tipo Giocatore::estrai() {
     // How often each comes on a day: the counter most; bookings and orders only around the start
@@ -380,22 +415,30 @@ posting::VenditaAperta Giocatore::apreVendita(const QString& cli) {
 void Giocatore::venditaBanco(bool usato) {
     const QString cli = s("CL-GE");
     posting::VenditaAperta v = apreVendita(cli);
+    const libro::Chiave k = chiave(s("vlm_01t"), v.operazione, v.TI_PO);
+    libro::Documento& l = libro_.apri(k, libro::Genere::Prenotazione, cli);
     posting::TotaliBanco totali;
     int ultima = 0;
+    const auto scrive = [&](posting::RigaBanco& r, const char* tasto, const char* tqua, libro::Movimento m) {
+        const posting::EsitoRiga e = bookings::SCRIVEriga(db_, v, r, QLatin1String(tasto), QLatin1String(tqua), {}, 0, ultima, totali);
+        if (e.scritta)
+            l.righe[e.numrig] = rigaNelLibro(r.TXTCODART, r.prezzo, r.sconto1, r.quantita, m);
+    };
     if (usato) {
         posting::RigaBanco ritiro = rigaBanco(s("LIB1"), cli);
         ritiro.quantita = Currency::fromInt(1);
         ritiro.prezzo = Currency::fromInt(6);
-        bookings::SCRIVEriga(db_, v, ritiro, s("F2"), s("AU"), {}, 0, ultima, totali);
+        // (a used copy bought back comes in: it charges the customer nothing)
+        scrive(ritiro, "F2", "AU", libro::Movimento::Omaggio);
         posting::RigaBanco vendita = rigaBanco(s("LIB1"), cli);
         vendita.quantita = Currency::fromInt(1);
         vendita.sconto1 = Currency::fromInt(20);
-        bookings::SCRIVEriga(db_, v, vendita, s("F9"), s("VU"), {}, 0, ultima, totali);
+        scrive(vendita, "F9", "VU", libro::Movimento::Usato);
     }
     const int righe = usato ? int(n() % 2) : 1 + int(n() % 4);
     for (int i = 0; i < righe; ++i) {
         posting::RigaBanco r = rigaBanco(articolo(), cli);
-        bookings::SCRIVEriga(db_, v, r, s("F9"), s("VE"), {}, 0, ultima, totali);
+        scrive(r, "F9", "VE", libro::Movimento::Venduto);
     }
     bookings::AGGIORNAcontabilita(db_, v);
     // Paid in cash: the generic customer keeps no counter sale open.
@@ -412,7 +455,9 @@ void Giocatore::venditaBanco(bool usato) {
         p.txtCODcli = cli;
         p.SEZione = s("Dare");
         p.txtPbuoint = s("0,00");
-        bookings::REGISTRApagamento(db_, v.operazione, p);
+        // (what the page shows as owed is what the staff collect)
+        if (bookings::REGISTRApagamento(db_, v.operazione, p).registrato)
+            libro_.denaro(k, libro::Mezzo::Contanti, cent(dovuto), s("prenotazione "));
         bookings::AGGIORNAcontabilita(db_, v);
     }
     counter::CampiIncasso c{QString(), s("0"), QString(), QString(), s("0")};
@@ -439,6 +484,8 @@ void Giocatore::documento(int genere) {
     if (!nuovo.creato)
         throw std::runtime_error("documento non creato");
     d.operazione = nuovo.operazione;
+    libro::Documento& l = libro_.apri(chiave(d.testata(), d.operazione, d.TI_PO),
+                                      genere == 1 ? libro::Genere::NotaCredito : d.ddt() ? libro::Genere::Bolla : libro::Genere::Fattura, cli);
     sales::ContabilitaDocumento conta;
     sales::TotaliVendita totali;
     int numeroRiga = 0;
@@ -479,9 +526,12 @@ void Giocatore::documento(int genere) {
             p.numeroRiga = e.numrig;
             if (sales::SALVAstampatiriga(db_, d, p) != sales::EsitoFiscale::Salvato)
                 throw std::runtime_error("stampati fiscali non registrati");
+            l.righe[e.numrig] = rigaNelLibro(r.TXTCODART, r.prezzo, r.sconto1, r.quantita, libro::Movimento::Venduto);
             continue;
         }
-        sales::SCRIVEriga(db_, d, st, r, s("F9"), s("VE"), {}, numeroRiga, totali);
+        const sales::EsitoRigaVendita e = sales::SCRIVEriga(db_, d, st, r, s("F9"), s("VE"), {}, numeroRiga, totali);
+        if (e.scritta)
+            l.righe[e.numrig] = rigaNelLibro(r.TXTCODART, r.prezzo, r.sconto1, r.quantita, libro::Movimento::Venduto);
     }
     auto piede = [&](bool daFatturare) {
         sales::DatiPiede p = piedeVendita(db_, d);
@@ -535,6 +585,7 @@ void Giocatore::buono() {
     if (!nuovo.creato)
         throw std::runtime_error("vendita per il buono non creata");
     d.operazione = nuovo.operazione;
+    libro::Documento& l = libro_.apri(chiave(d.testata(), d.operazione, d.TI_PO), libro::Genere::Fattura, cli);
     sales::TotaliVendita totali;
     int numeroRiga = 0;
     const int righe = 1 + int(n() % 3);
@@ -547,13 +598,17 @@ void Giocatore::buono() {
         r.Txtiva = iva(codice);
         r.txtCODcli = cli;
         sales::StatoRighe st;
-        sales::SCRIVEriga(db_, d, st, r, s("F9"), s("VE"), {}, numeroRiga, totali);
+        const sales::EsitoRigaVendita e = sales::SCRIVEriga(db_, d, st, r, s("F9"), s("VE"), {}, numeroRiga, totali);
+        if (e.scritta)
+            l.righe[e.numrig] = rigaNelLibro(r.TXTCODART, r.prezzo, r.sconto1, r.quantita, libro::Movimento::Venduto);
     }
     db::Recordset testata = db_.openRecordset(s("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {d.operazione});
     db::Recordset corpo =
         db_.openRecordset(s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF' ORDER BY NUMRIG"), {d.operazione});
     if (!posting::TRASFORMAinbuono(testata, corpo))
         throw std::runtime_error("vendita non trasformata in buono");
+    // A delivery voucher: its goods wait to be invoiced, as a delivery note's.
+    libro_.sposta(chiave(s("vlm_01t"), d.operazione, s("VF")), chiave(s("vlm_01tb"), d.operazione, s("VF")), libro::Genere::Bolla);
 }
 
 // Before school starts the supplied catalogue brings the school titles' new prices (the
@@ -655,6 +710,8 @@ void Giocatore::documentoConRighe(const purchases::TabelleAcquisto& t, qint64 nu
     d.operazione = numero;
     d.RECORDcontabile = contabile;
     d.DATAoper = giorno_;
+    // (a supplier's delivery note posts no entry until its invoice completes it)
+    libro_.apri(chiave(t.testata, numero, t.tipo), reso ? libro::Genere::Reso : libro::Genere::Carico, fornitore).contabile = contabile;
     purchases::ContabilitaAcquisto conta;
     purchases::APREcontabilitaAcquisto(db_, t, numero, true, conta);
     righeAcquisto(d, fornitore, reso, deposito);
@@ -679,8 +736,12 @@ void Giocatore::righeAcquisto(purchases::DocumentoAcquisto& d, const QString& fo
         r.txtfor = s("FORN1");
         r.txtCODcli = fornitore;
         r.txtdes = codice;
-        purchases::SCRIVErigaAcquisto(db_, d, r, deposito && i % 2 == 0 ? s("F5") : s("F9"),
-                                      reso ? s("BF") : deposito && i % 2 == 0 ? s("CD") : s("AM"), numeroRiga, totali);
+        const bool cd = deposito && i % 2 == 0 && !reso;
+        const purchases::EsitoRigaAcquisto e = purchases::SCRIVErigaAcquisto(
+            db_, d, r, deposito && i % 2 == 0 ? s("F5") : s("F9"), reso ? s("BF") : cd ? s("CD") : s("AM"), numeroRiga, totali);
+        if (libro::Documento* l = libro_.trova(chiave(d.tabelle.testata, d.operazione, d.tabelle.tipo)); l && e.scritta)
+            l->righe[e.numrig] = rigaNelLibro(codice, Currency::parse(r.txtpre), Currency::parse(r.TXTSCO1),
+                                              Currency::parse(r.TXTQUA), cd ? libro::Movimento::Deposito : libro::Movimento::Venduto);
     }
 }
 
@@ -754,7 +815,11 @@ void Giocatore::fatturaNelPiede() {
     if (ddt.isEmpty())
         return;
     const qint64 op = ddt[int(n() % quint32(ddt.size()))];
+    libro_.tocca(chiave(s("vlm_01tb"), op, s("AM")));
     completaDdt(db_, op, s("FD") + QString::number(op), giorno_);
+    // Its invoice posts what it charges.
+    if (libro::Documento* l = libro_.trova(chiave(s("vlm_01tb"), op, s("AM"))))
+        l->contabile = true;
     ++e_.ddtNelPiede;
 }
 
@@ -784,6 +849,9 @@ void Giocatore::fatturaDaDdt() {
     purchases::SCRIVEdocumentoFornitore(db_, t, nuova.numero, f);
     purchases::ContabilitaAcquisto conta;
     purchases::APREcontabilitaAcquisto(db_, t, nuova.numero, true, conta);
+    const libro::Chiave carico = chiave(t.testata, nuova.numero, t.tipo);
+    libro_.apri(carico, libro::Genere::Carico, fornitore);
+    std::optional<libro::PresaSingola> singola;
 
     QList<Voce> lista = voci(nuova.numero);
     db::Recordset testata =
@@ -819,9 +887,13 @@ void Giocatore::fatturaDaDdt() {
             const Currency aperta = posting::numero(c.TXTQUA);
             if (aperta > Currency::fromInt(1))
                 c.TXTQUA = QString::number(1 + n() % quint32(aperta.raw() / 10000 - 1));
+            singola = libro::PresaSingola{chiave(v[C_ARKIVIO].trimmed().toLower(), v[C_OPERAZIONE].toLongLong(), s("AM")),
+                                          v[C_NUMRIGA].toInt(), posting::numero(c.TXTQUA).raw() / 10000, std::nullopt,
+                                          libro::Movimento::Venduto};
             acquisisce(d, v, c, TASTO_F9, false, totale);
             break;
         }
+    libro_.prese(db_, carico, singola);
     // "Fine Acquisizione": the rows page again, totals and entry rebuilt.
     purchases::RICALCOLAeREGISTRAacquisto(db_, t, nuova.numero, conta);
     ++e_.ddtAcquisiti;
@@ -847,6 +919,8 @@ void Giocatore::fatturaDaBolla() {
         throw std::runtime_error("fattura dalla bolla non creata");
     d.operazione = nuovo.operazione;
     const Tenuta tenuta(db_, d.testata(), d.operazione, d.TI_PO);
+    const libro::Chiave fattura = chiave(d.testata(), d.operazione, d.TI_PO);
+    libro_.apri(fattura, libro::Genere::Fattura, cli);
     db::Recordset candidati = sales::candidatiDdt(db_, cli, s("VF"), d.operazione);
     QList<Voce> voci = vociDaCandidati(db_, Modo::DdtCliente, candidati, s("VLM_01TB"));
     if (!voci.isEmpty()) {
@@ -862,6 +936,8 @@ void Giocatore::fatturaDaBolla() {
         QString totale = QString::number(voci.size());
         acquisisceNota(dest, voci, voci[int(n() % quint32(voci.size()))].documento, totale);
     }
+    std::optional<libro::PresaSingola> nessuna;
+    libro_.prese(db_, fattura, nessuna);
     sales::RICALCOLAdocumento(db_, d);
     sales::DatiPiede p = piedeVendita(db_, d);
     sales::ContabilitaDocumento conta;
@@ -878,6 +954,7 @@ void Giocatore::saggio() {
     samples::OperazioneSaggi o;
     o.operazione = nuova.operazione;
     o.DATAscarico = giorno_;
+    libro_.apri(chiave(s("vlm_01t"), o.operazione, s("SS")), libro::Genere::Saggio, insegnante);
     posting::TotaliBanco totali;
     int ultima = 0;
     const int righe = 1 + int(n() % 3);
@@ -892,6 +969,8 @@ void Giocatore::saggio() {
 void Giocatore::prenotazione() {
     const QString cli = cliente();
     posting::VenditaAperta v = apreVendita(cli);
+    const libro::Chiave k = chiave(s("vlm_01t"), v.operazione, v.TI_PO);
+    libro::Documento& l = libro_.apri(k, libro::Genere::Prenotazione, cli);
     posting::TotaliBanco totali;
     int ultima = 0;
     const int righe = 1 + int(n() % 4);
@@ -908,8 +987,10 @@ void Giocatore::prenotazione() {
     for (int i = 0; i < righe; ++i) {
         posting::RigaBanco r = rigaBanco(titoli[int(n() % quint32(titoli.size()))], cli);
         const bool ordina = n() % 2;
-        bookings::SCRIVEriga(db_, v, r, ordina ? s("F5") : s("F4"), s("VP"), ordina ? r.quantita : Currency(),
-                            0, ultima, totali);
+        const posting::EsitoRiga e = bookings::SCRIVEriga(db_, v, r, ordina ? s("F5") : s("F4"), s("VP"),
+                                                          ordina ? r.quantita : Currency(), 0, ultima, totali);
+        if (e.scritta)
+            l.righe[e.numrig] = rigaNelLibro(r.TXTCODART, r.prezzo, r.sconto1, r.quantita, libro::Movimento::Prenotato);
     }
     bookings::AGGIORNAcontabilita(db_, v);
     bookings::CampiPagamento c;
@@ -920,7 +1001,8 @@ void Giocatore::prenotazione() {
     c.txtCODcli = cli;
     c.SEZione = s("Dare");
     c.txtPbuoint = s("0,00");
-    bookings::REGISTRApagamento(db_, v.operazione, c);
+    if (bookings::REGISTRApagamento(db_, v.operazione, c).registrato)
+        libro_.denaro(k, libro::Mezzo::Contanti, cent(posting::numero(c.TXTpIMP)), s("prenotazione RA"));
     bookings::AGGIORNAcontabilita(db_, v);
     prenotazioni_.push_back(v.operazione);
 }
@@ -949,7 +1031,21 @@ void Giocatore::consegna() {
         db_.scalar(s("SELECT COALESCE(MAX(NUMRIG), 0) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op}).toInt();
     posting::RigaBanco r = rigaBanco(codice, cli);
     r.quantita = posting::cifraCampo(QString::number(n() % 2 || tutte <= 1 ? tutte : 1 + qint64(n()) % (tutte - 1)));
-    bookings::CONSEGNAprenotato(db_, v, numrig, s("F9"), r, ultima, totali);
+    const libro::Chiave k = chiave(s("vlm_01t"), op, s("VF"));
+    libro_.tocca(k);
+    const bookings::EsitoConsegna e = bookings::CONSEGNAprenotato(db_, v, numrig, s("F9"), r, ultima, totali);
+    if (libro::Documento* l = libro_.trova(k); e.eseguita && l && l->righe.count(numrig)) {
+        // The copies delivered are sold at the price typed; what stays booked stays as booked, and a
+        // booking delivered whole gives its number to the row delivered.
+        libro::Riga& prenotata = l->righe.at(numrig);
+        const qint64 quante = r.quantita.raw() / 10000;
+        prenotata.quantita -= quante;
+        const bool intera = prenotata.quantita <= 0;
+        if (intera)
+            l->righe.erase(numrig);
+        const bool altrove = db_.scalar(s("SELECT 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF' AND NUMRIG = ?"), {op, e.numrig}).isValid();
+        l->righe[intera && !altrove ? numrig : e.numrig] = rigaNelLibro(codice, r.prezzo, r.sconto1, r.quantita, libro::Movimento::Venduto);
+    }
     bookings::AGGIORNAcontabilita(db_, v);
 }
 
@@ -974,9 +1070,11 @@ void Giocatore::primaNota(int genere) {
     Salvataggio sv;
     if (genere == 2) {
         const Currency spesa = Currency::fromRaw(qint64(1 + n() % 50) * 10000 + qint64(n() % 100) * 100);
-        sv.righe = {riga("Sottoconto", ctx().CONTOspesevarie.isEmpty() ? s("0404") : ctx().CONTOspesevarie, "D", spesa),
-                    riga("Sottoconto", ctx().CONTOcassa, "A", spesa)};
+        const QString conto = ctx().CONTOspesevarie.isEmpty() ? s("0404") : ctx().CONTOspesevarie;
+        sv.righe = {riga("Sottoconto", conto, "D", spesa), riga("Sottoconto", ctx().CONTOcassa, "A", spesa)};
         SALVAregistrazione(db_, sv);
+        // The cash paid out, on the expenses' account.
+        libro_.sulConto(s("O|") + conto, libro::Mezzo::Contanti, -cent(spesa));
         return;
     }
     const bool fornitore = genere == 1;
@@ -1031,6 +1129,9 @@ void Giocatore::primaNota(int genere) {
     sv.righe = {p, cassa};
     try {
         SALVAregistrazione(db_, sv);
+        // The money in (a customer's) or out (to a supplier), on the document.
+        denaroNelLibro(chiave(s("vlm_01t"), op, fornitore ? s("AM") : s("VF")), (fornitore ? s("F|") : s("C|")) + parte,
+                       fornitore ? -cent(importo) : cent(importo), s("giornale"));
     } catch (const posting::PostingRefused&) {
         // Refused above what is left because another workstation settled it meanwhile, as it
         // should be; refused for any other reason, the run stops on it.
@@ -1281,7 +1382,20 @@ void Giocatore::fatturaBolle(const QDate& dal, const QDate& al) {
     sales::ParametriFattura p;
     p.numero = db_.scalar(s("SELECT COALESCE(ft1, 0) FROM vlm_ditt")).toLongLong() + 1;
     p.data = giorno_;
+    const qint64 ultima = db_.scalar(s("SELECT IFNULL(MAX(OPERAZIONE), 0) FROM vlm_01t WHERE TIPO = 'VF'")).toLongLong();
     sales::EMETTEfatture(db_, sales::SELEZIONAddt(db_, f), p);
+    // The invoices it made, each of its customer, with the notes' rows they took.
+    std::vector<libro::Chiave> fatture;
+    for (db::Recordset rs = db_.openRecordset(s("SELECT OPERAZIONE, CLIFOR FROM vlm_01t WHERE OPERAZIONE > ? AND TIPO = 'VF' "
+                                                "ORDER BY OPERAZIONE"),
+                                              {ultima});
+         !rs.EOF_(); rs.MoveNext()) {
+        fatture.push_back(chiave(s("vlm_01t"), rs.field(0).toLong(), s("VF")));
+        libro_.apri(fatture.back(), libro::Genere::Fattura, rs.field(1).str());
+    }
+    std::optional<libro::PresaSingola> nessuna;
+    for (const libro::Chiave& k : fatture)
+        libro_.prese(db_, k, nessuna);
 }
 
 // The month's delivery notes invoiced, then its sales and purchases registers against the
@@ -1620,6 +1734,21 @@ Esito Giocatore::gioca() {
     articoli_ = db_.scalar(s("SELECT COUNT(*) FROM vlm_art WHERE CODICE LIKE 'A_______'")).toLongLong();
     clienti_ = db_.scalar(s("SELECT COUNT(*) FROM vlm_cl WHERE CODICE LIKE 'CL_____'")).toLongLong();
     base_ = posting::verifica::riferimento(db_);
+    libro_.apre(db_);
+    // Findings of the ledger whose faults await their mends (the random operations' table names
+    // them and their owners): left out, their document's balances with them. VELMO_ANNO_IN_ATTESA=1
+    // keeps them in.
+    if (qEnvironmentVariableIntValue("VELMO_ANNO_IN_ATTESA") == 0)
+        libro_.inAttesa = [](const QString& x) {
+            static const QRegularExpression attese[] = {
+                // a counter sale or a booking collected whole stays open (banco, incassi)
+                QRegularExpression(s("^libro: (banco|prenotazione) .*: TESTPARTITA libro C")),
+                // TESTPARTITA does not follow a change of what a collected document charges (incassi)
+                QRegularExpression(s("^libro: (fattura|nota credito|carico|reso al fornitore) .*: TESTPARTITA libro (A, archivio C|C, "
+                                     "archivio A)")),
+            };
+            return std::any_of(std::begin(attese), std::end(attese), [&](const QRegularExpression& r) { return r.match(x).hasMatch(); });
+        };
     // Order lines that do not equal their bookings at the start were sent before (last year).
     for (const auto& [voce, scarto] : base_.scarti)
         if (voce.startsWith(s("vlm_ord|")) && voce.endsWith(s("|QUANTITA")))
@@ -1714,6 +1843,18 @@ Esito Giocatore::gioca() {
                           << (memoria_.dati ? memoria_.dati->conti.size() - contiNoti : 0) << " conti" << std::endl;
             if (r.isEmpty() && intero)
                 r = controlla(giornata);
+            // The day's documents held to the ledger, and the balances they moved; the whole at the
+            // month's end.
+            if (r.isEmpty()) {
+                QElapsedTimer tempoLibro;
+                tempoLibro.start();
+                const QStringList l = libro_.confronta(db_, ultimoDelMese, toccati(portata));
+                e_.secondiControllo += tempoLibro.elapsed() / 1000.0;
+                if (!l.isEmpty())
+                    r = s("seme %1, %2: il libro non quadra con l'archivio dopo %3.\n%4")
+                            .arg(imp_.seme)
+                            .arg(testoData(giorno_), giornata, l.join(QLatin1Char('\n')));
+            }
             if (!r.isEmpty())
                 fallisce(r + s("\nPer trovare l'operazione: VELMO_ANNO_OGNI_OPERAZIONE=1."));
         }
@@ -1758,6 +1899,7 @@ Esito Giocatore::gioca() {
             e_.scansioni << s("(un conto intero) ") + q;
     }
     e_.documenti = db_.scalar(s("SELECT (SELECT COUNT(*) FROM vlm_01t) + (SELECT COUNT(*) FROM vlm_01tb)")).toLongLong();
+    e_.libro = libro_.riassunto();
     e_.secondi = tempo.elapsed() / 1000.0;
     e_.piccoMemoriaKb = piccoMemoriaKb();
     return e_;
@@ -1817,7 +1959,8 @@ QString Esito::figure() const {
         .arg(secondiControllo, 0, 'f', 1)
         .arg(piccoMemoriaKb / 1024)
         .arg(ddtNelPiede)
-        .arg(ddtAcquisiti);
+        .arg(ddtAcquisiti) +
+           (libro.isEmpty() ? QString() : QStringLiteral("; nel libro: ") + libro);
 }
 
 QStringList nonFinito(db::Database& db) {

@@ -78,6 +78,8 @@ struct Esito {
     double secondiControllo = 0;   // of them, the archive checks
     double secondiControlloIntero = 0; // of those, the whole checks
     long piccoMemoriaKb = 0;
+    // The documents the ledger followed by kind, those it let go by why.
+    QString libro;
     // Each month played, as it ended: "03/2024: 14702 operazioni in 233.0 s, 63.1 al secondo
     // (128.4 senza i controlli); controlli 118.5 s (51%), di cui 20.1 s il controllo intero".
     QStringList mesi;

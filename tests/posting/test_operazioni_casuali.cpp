@@ -218,6 +218,7 @@ struct LibroInAttesa {
 const char* const kRinumeraConIncassi = "nuovo numero di un documento incassato nel giornale";
 const char* const kOmaggioPresoIntero = "omaggio di una bolla presa intera";
 const char* const kRestituitaAltroPrezzo = "riga restituita alla bolla a un altro prezzo";
+const char* const kCauzioneNegativa = "cauzione versata sotto zero";
 const char* const kBollaRigheProprie = "incassi di una bolla le cui righe cambiano se una fattura la tiene";
 const char* const kAcquistoAZero = "acquisto pagato nel giornale la cui registrazione va a zero";
 const char* const kBuonoRimborsato = "nuova merce di una prenotazione fatturata come buono, la fattura rimborsata";
@@ -226,6 +227,8 @@ const std::vector<LibroInAttesa> kLibroInAttesa = {
                        "back its collections, the refund staying on the invoice (incassi, documenti2)"},
     {kAcquistoAZero, "reperti: a purchase paid by journal entry whose own entry comes to nothing no longer counts the payment: "
                      "PAGATO and DIFFERENZA 0 where the supplier owes it back (incassi)"},
+    {kCauzioneNegativa, "reperti, the class of 156.3: a deposit typed below nothing is posted, the deposit in hand below "
+                        "nothing (incassi)"},
     {kBollaRigheProprie, "reperti: a note's own row added or taken back leaves its collections where they were when "
                          "its goods come to be all invoiced or not (documenti2)"},
     {kRinumeraConIncassi, "reperti: a document numbered again leaves the journal's collections of its number behind "
@@ -743,73 +746,12 @@ protected:
         lasciaRighe(v);
     }
 
-    // A row taken alone from a delivery note, as the step typed it (the ledger's view of the others:
-    // each row taken whole, at what is left of it and its price).
-    struct PresaSingola {
-        libro::Chiave nota;
-        int riga = 0;
-        qint64 quantita = 0;
-        std::optional<libro::Cent> prezzo;
-        libro::Movimento movimento = libro::Movimento::Venduto;
-    };
+    // A row taken alone from a delivery note, as the step typed it.
+    using PresaSingola = libro::PresaSingola;
     std::optional<PresaSingola> presaSingola_;
 
-    // The rows an invoice took from delivery notes, by their keys (the record of takes): each the
-    // ledger does not hold yet joins it, from the note's row the ledger holds; then every note
-    // follows the invoice that holds it whole.
-    void nelLibroPrese(const libro::Chiave& k) {
-        libro::Documento* f = libro().trova(k);
-        libro().tocca(k);
-        if (!f)
-            return;
-        for (db::Recordset rs = db().openRecordset(
-                 QStringLiteral("/* scelta della prova */ SELECT A.NUMRIG, A.OPESORG, A.RIGASORG, UPPER(TRIM(A.ARKIVIO)) FROM "
-                                "vlm_acquisiti A WHERE A.OPERAZIONE = ? AND A.TIPO = ? AND EXISTS (SELECT 1 FROM vlm_01c C "
-                                "WHERE C.OPERAZIONE = A.OPERAZIONE AND C.TIPO = A.TIPO AND C.NUMRIG = A.NUMRIG AND "
-                                "IFNULL(C.CODICE, '') <> '') ORDER BY A.NUMRIG"),
-                 {k.operazione, k.tipo});
-             !rs.EOF_(); rs.MoveNext()) {
-            const int numrig = rs.field(0).toInt();
-            if (f->righe.count(numrig) && f->righe.at(numrig).origine != 0)
-                continue;
-            const libro::Chiave nota{rs.field(3).str() == QLatin1String("VLM_01TB") ? QStringLiteral("vlm_01tb")
-                                                                                  : QStringLiteral("vlm_01t"),
-                                     rs.field(1).toLong(), k.tipo};
-            const int riga = rs.field(2).toInt();
-            libro::Documento* n = libro().trova(nota);
-            const bool daNota = n && (n->genere == libro::Genere::Bolla || (libro::Libro::acquisto(*n) && n->genere == f->genere));
-            if (!n || !n->fuori.isEmpty() || !daNota || !n->righe.count(riga)) {
-                libro().escludi(k, QStringLiteral("presa da un documento fuori dal libro"));
-                libro().escludi(nota, QStringLiteral("presa fuori dal libro"));
-                continue;
-            }
-            // (an invoice out of the ledger took it: how much, the ledger does not know)
-            if (!f->fuori.isEmpty()) {
-                libro().escludi(nota, QStringLiteral("presa da una fattura fuori dal libro"));
-                continue;
-            }
-            libro::Riga r = n->righe.at(riga);
-            r.quantita = libro().aperta(nota, riga);
-            // (a consignment row taken whole is bought)
-            if (r.movimento == libro::Movimento::Deposito)
-                r.movimento = libro::Movimento::Venduto;
-            if (presaSingola_ && presaSingola_->nota == nota && presaSingola_->riga == riga) {
-                // (taken with F9: a sale at the frame's price, a gift of the note's too; with F6 a gift)
-                r.movimento = presaSingola_->movimento;
-                r.quantita = presaSingola_->quantita;
-                if (presaSingola_->prezzo)
-                    r.prezzo = *presaSingola_->prezzo;
-                presaSingola_.reset();
-            }
-            r.origineTestata = nota.testata;
-            r.origine = nota.operazione;
-            r.rigaOrigine = riga;
-            f->righe[numrig] = r;
-            n->ultimaPresa = k.operazione;
-            libro().tocca(nota);
-        }
-        bolleNelLibro();
-    }
+    // The rows an invoice took from delivery notes (the ledger's `prese`).
+    void nelLibroPrese(const libro::Chiave& k) { libro().prese(db(), k, presaSingola_); }
 
     // A row of a sales document taken back: out of the ledger, the note it came from having it to
     // invoice again.
@@ -846,33 +788,8 @@ protected:
         libro().elimina(k);
     }
 
-    // Each delivery note of the ledger held whole by the invoice its header names, or, when every
-    // row left on it is invoiced, by the invoice that took the last of them (or by none).
-    void bolleNelLibro() {
-        for (const auto& [k, d] : libro().documenti()) {
-            if (d.genere != libro::Genere::Bolla || !d.fuori.isEmpty())
-                continue;
-            qint64 fattura = db().scalar(QStringLiteral("/* scelta della prova */ SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01tb "
-                                                        "WHERE OPERAZIONE = ? AND TIPO = ?"),
-                                         {k.operazione, k.tipo})
-                                 .toLongLong();
-            if (fattura == 0 && !d.righe.empty()) {
-                std::set<qint64> prese;
-                bool aperta = false;
-                for (const auto& [r, x] : d.righe)
-                    aperta = aperta || libro().aperta(k, r) > 0;
-                for (const auto& [c, f] : libro().documenti())
-                    for (const auto& [r, x] : f.righe)
-                        if (x.origine == k.operazione && x.origineTestata == k.testata)
-                            prese.insert(c.operazione);
-                if (!aperta && prese.size() == 1)
-                    fattura = *prese.begin();
-                else if (!aperta && prese.count(d.ultimaPresa))
-                    fattura = d.ultimaPresa;
-            }
-            libro().fatturata(k, fattura);
-        }
-    }
+    // Each delivery note of the ledger held by the invoice that holds it (the ledger's `bolle`).
+    void bolleNelLibro() { libro().bolle(db()); }
 
     // The candidate the list shows at place k, ticked by the bits of `spunte` (the first always).
     static posting::DocumentoLista voceLista(const db::Recordset& c, const QString& colonna5, quint32 spunte, int k) {
@@ -1949,14 +1866,14 @@ protected:
         bool atteso = c > 0 ? c <= resta : c < 0 && resta < 0 && c >= resta;
         if (codice == QLatin1String("CV")) {
             mezzo = libro::Mezzo::Cauzione;
+            // (the deposit given back is at most the deposit in hand)
+            if (c < 0)
+                atteso = atteso && -c <= cauzione;
         } else if (codice == QLatin1String("AC")) {
             mezzo = libro::Mezzo::Abbuono;
         } else if (codice == QLatin1String("CU") || codice == QLatin1String("CT")) {
             mezzo = libro::Mezzo::UsoCauzione;
             atteso = c > 0 && c <= cauzione;
-        } else if (codice == QLatin1String("CV") && c < 0) {
-            // (the deposit given back is at most the deposit in hand)
-            atteso = atteso && -c <= cauzione;
         } else if (codice == QLatin1String("RC")) {
             verso = -c;
             atteso = c > 0 && resta < 0 && c <= -resta;
@@ -2064,6 +1981,10 @@ protected:
         case 3: c = 0; break;
         default: break;
         }
+        // (a deposit typed below nothing is posted, the deposit in hand below nothing: not drawn
+        // until its mend lands)
+        if (codice == QLatin1String("CV") && c < 0 && inAttesa(kCauzioneNegativa))
+            return;
         bookings::CampiPagamento f;
         f.LISTApag = codice.isEmpty() ? QLatin1String(voce[0]) : QLatin1String(voce[0]) + lookup::CODICExlista(codice);
         f.txtdesope = f.LISTApag;

@@ -86,6 +86,7 @@ Cent Riga::unitario() const { return arrotonda(__int128(prezzo) * (100 - sconto)
 Documento& Libro::apri(const Chiave& k, Genere g, const QString& parte) {
     Documento& d = doc_[k];
     d = Documento{};
+    d.chiave = k;
     d.genere = g;
     d.parte = parte;
     toccati_.insert(k);
@@ -99,6 +100,7 @@ Documento* Libro::trova(const Chiave& k) {
 
 void Libro::escludi(const Chiave& k, const QString& perche) {
     Documento& d = doc_[k];
+    d.chiave = k;
     if (d.fuori.isEmpty())
         d.fuori = perche;
     fuoriToccato_ = true;
@@ -145,15 +147,32 @@ void Libro::elimina(const Chiave& k) {
     toccati_.insert(k);
 }
 
+void Libro::sposta(const Chiave& da, const Chiave& a, Genere g) {
+    const auto it = doc_.find(da);
+    if (it == doc_.end())
+        return;
+    Documento d = it->second;
+    doc_.erase(it);
+    d.chiave = a;
+    d.genere = g;
+    doc_[a] = d;
+    toccati_.insert(da);
+    toccati_.insert(a);
+}
+
 qint64 Libro::aperta(const Chiave& nota, int numrig) const {
     const auto n = doc_.find(nota);
     if (n == doc_.end() || !n->second.righe.count(numrig))
         return 0;
     qint64 q = n->second.righe.at(numrig).quantita;
-    for (const auto& [k, d] : doc_)
-        for (const auto& [r, x] : d.righe)
-            if (x.origine == nota.operazione && x.rigaOrigine == numrig && x.origineTestata == nota.testata)
-                q -= x.quantita;
+    const auto prendono = prendono_.find(nota);
+    if (prendono == prendono_.end())
+        return q;
+    for (const Chiave& k : prendono->second)
+        if (const auto d = doc_.find(k); d != doc_.end())
+            for (const auto& [r, x] : d->second.righe)
+                if (x.origine == nota.operazione && x.rigaOrigine == numrig && x.origineTestata == nota.testata)
+                    q -= x.quantita;
     return q;
 }
 
@@ -194,7 +213,98 @@ void Libro::fatturata(const Chiave& nota, qint64 fattura) {
     toccati_.insert(nota);
 }
 
-void Libro::sulConto(const QString& parte, Mezzo m, Cent importo) { sulConto_[parte].push_back({m, importo, S("conto")}); }
+void Libro::prese(db::Database& db, const Chiave& k, std::optional<PresaSingola>& singola) {
+    Documento* f = trova(k);
+    toccati_.insert(k);
+    if (!f)
+        return;
+    std::set<Chiave> note;
+    for (db::Recordset rs = db.openRecordset(
+             S("/* scelta della prova */ SELECT A.NUMRIG, A.OPESORG, A.RIGASORG, UPPER(TRIM(A.ARKIVIO)) FROM vlm_acquisiti A "
+               "WHERE A.OPERAZIONE = ? AND A.TIPO = ? AND EXISTS (SELECT 1 FROM vlm_01c C WHERE C.OPERAZIONE = A.OPERAZIONE "
+               "AND C.TIPO = A.TIPO AND C.NUMRIG = A.NUMRIG AND IFNULL(C.CODICE, '') <> '') ORDER BY A.NUMRIG"),
+             {k.operazione, k.tipo});
+         !rs.EOF_(); rs.MoveNext()) {
+        const int numrig = rs.field(0).toInt();
+        if (f->righe.count(numrig) && f->righe.at(numrig).origine != 0)
+            continue;
+        const Chiave nota{rs.field(3).str() == QLatin1String("VLM_01TB") ? S("vlm_01tb") : S("vlm_01t"), rs.field(1).toLong(), k.tipo};
+        const int riga = rs.field(2).toInt();
+        Documento* n = trova(nota);
+        const bool daNota = n && (n->genere == Genere::Bolla || (acquisto(*n) && n->genere == f->genere));
+        if (!n || !n->fuori.isEmpty() || !daNota || !n->righe.count(riga)) {
+            escludi(k, S("presa da un documento fuori dal libro"));
+            escludi(nota, S("presa fuori dal libro"));
+            continue;
+        }
+        // (a document out of the ledger took it: how much, the ledger does not know)
+        if (!f->fuori.isEmpty()) {
+            escludi(nota, S("presa da un documento fuori dal libro"));
+            continue;
+        }
+        Riga r = n->righe.at(riga);
+        r.quantita = aperta(nota, riga);
+        // (a consignment row taken whole is bought)
+        if (r.movimento == Movimento::Deposito)
+            r.movimento = Movimento::Venduto;
+        if (singola && singola->nota == nota && singola->riga == riga) {
+            // (taken with F9: a sale at the frame's price, a gift of the note's too; with F6 a gift)
+            r.movimento = singola->movimento;
+            r.quantita = singola->quantita;
+            if (singola->prezzo)
+                r.prezzo = *singola->prezzo;
+            singola.reset();
+        }
+        r.origineTestata = nota.testata;
+        r.origine = nota.operazione;
+        r.rigaOrigine = riga;
+        f->righe[numrig] = r;
+        n->ultimaPresa = k.operazione;
+        prendono_[nota].insert(k);
+        toccati_.insert(nota);
+        note.insert(nota);
+    }
+    bolle(db, &note);
+}
+
+void Libro::bolle(db::Database& db, const std::set<Chiave>* solo) {
+    std::vector<Chiave> note;
+    if (solo)
+        note.assign(solo->begin(), solo->end());
+    else
+        for (const auto& [k, d] : doc_)
+            note.push_back(k);
+    for (const Chiave& k : note) {
+        const Documento* d = trova(k);
+        if (!d || d->genere != Genere::Bolla || !d->fuori.isEmpty())
+            continue;
+        qint64 fattura = db.scalar(S("/* scelta della prova */ SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                   {k.operazione, k.tipo})
+                             .toLongLong();
+        if (fattura == 0 && !d->righe.empty()) {
+            std::set<qint64> prese;
+            bool aperte = false;
+            for (const auto& [r, x] : d->righe)
+                aperte = aperte || aperta(k, r) > 0;
+            if (const auto p = prendono_.find(k); p != prendono_.end())
+                for (const Chiave& c : p->second)
+                    if (const Documento* f = trova(c))
+                        for (const auto& [r, x] : f->righe)
+                            if (x.origine == k.operazione && x.origineTestata == k.testata)
+                                prese.insert(c.operazione);
+            if (!aperte && prese.size() == 1)
+                fattura = *prese.begin();
+            else if (!aperte && prese.count(d->ultimaPresa))
+                fattura = d->ultimaPresa;
+        }
+        fatturata(k, fattura);
+    }
+}
+
+void Libro::sulConto(const QString& parte, Mezzo m, Cent importo) {
+    sulConto_[parte].push_back({m, importo, S("conto")});
+    partiToccate_.insert(parte);
+}
 
 void Libro::esito(const Chiave& k, bool atteso, bool avvenuto, const QString& cosa) {
     const Documento* d = trova(k);
@@ -307,11 +417,11 @@ void Libro::denaro(const Chiave& k, Mezzo m, Cent importo, const QString& come, 
 std::map<QString, Cent> Libro::perAliquota(const Documento& d) const {
     std::map<QString, Cent> t;
     // (a supplier's delivery note charges, once its invoice completes it, what no load took of it)
-    const auto k = acquisto(d) ? std::find_if(doc_.begin(), doc_.end(), [&](const auto& x) { return &x.second == &d; }) : doc_.end();
-    const bool nota = k != doc_.end() && k->first.testata == QLatin1String("vlm_01tb");
+    const bool nota = acquisto(d) && d.chiave.testata == QLatin1String("vlm_01tb");
     for (const auto& [n, r] : d.righe)
-        if (r.movimento != Movimento::Omaggio && r.movimento != Movimento::Prenotato && r.movimento != Movimento::Deposito)
-            t[r.iva] += nota ? r.unitario() * aperta(k->first, n) : r.importo();
+        if (r.movimento != Movimento::Omaggio && r.movimento != Movimento::Prenotato && r.movimento != Movimento::Deposito &&
+            r.movimento != Movimento::Usato)
+            t[r.iva] += nota ? r.unitario() * aperta(d.chiave, n) : r.importo();
     return t;
 }
 
@@ -324,7 +434,8 @@ std::map<QString, __int128> Libro::perCopiaEsatto(const Documento& d) const {
     // without VAT, its VAT added to it (in hundredths of a cent).
     std::map<QString, __int128> t;
     for (const auto& [n, r] : d.righe)
-        if (r.movimento != Movimento::Omaggio && (r.movimento != Movimento::Prenotato || d.genere != Genere::Prenotazione))
+        if (r.movimento != Movimento::Omaggio && r.movimento != Movimento::Usato &&
+            (r.movimento != Movimento::Prenotato || d.genere != Genere::Prenotazione))
             t[r.iva] += __int128(r.importo()) * (netti_ ? 100 + aliquota(r.iva) : 100);
     return t;
 }
@@ -381,24 +492,29 @@ Cent Libro::addebito(const Documento& d) const {
     if (d.genere == Genere::Bolla) {
         // A delivery note owes its goods not invoiced and its expenses, no VAT on them; invoiced
         // whole, nothing (the invoice takes none of its expenses).
-        const auto k = std::find_if(doc_.begin(), doc_.end(), [&](const auto& x) { return &x.second == &d; });
         for (const auto& [n, r] : d.righe)
             if (r.movimento != Movimento::Omaggio)
-                t += r.unitario() * (k == doc_.end() ? r.quantita : aperta(k->first, n));
+                t += r.unitario() * aperta(d.chiave, n);
         return t + (d.fatturataIn != 0 ? 0 : d.trasporto + d.imballo + d.esenti);
     }
     if (d.genere == Genere::Saggio)
         return 0;
     if (perCopia(d) && !(netti_ && d.genere == Genere::Prenotazione)) {
         // Its copies' sum, to the cent (with prices without VAT the bookings window charges its
-        // summary's total, each bucket to the cent, below).
+        // summary's total, each bucket to the cent, below); the used copies sold at what they charge.
         __int128 e = 0;
         for (const auto& [codice, x] : perCopiaEsatto(d))
             e += x;
+        for (const auto& [n, r] : d.righe)
+            if (r.movimento == Movimento::Usato)
+                e += __int128(r.importo()) * 100;
         return arrotondaPari(e, 100);
     }
     for (const auto& [codice, s] : secchi(d))
         t += s.imponibile + s.iva;
+    for (const auto& [n, r] : d.righe)
+        if (r.movimento == Movimento::Usato)
+            t += r.importo();
     const int a = aliquota(S("22"));
     for (Cent spesa : {d.trasporto, d.imballo})
         t += spesa + arrotondaPari(__int128(spesa) * a, 100);
@@ -413,24 +529,10 @@ Cent Libro::incassato(const Documento& d) const {
 }
 
 Cent Libro::saldoParte(const QString& parte) const {
-    Cent s = 0;
-    for (const auto& [k, d] : doc_) {
-        if (chiaveParte(d) != parte)
-            continue;
-        if (d.genere == Genere::Fattura || d.genere == Genere::Banco || d.genere == Genere::Sospesa ||
-            d.genere == Genere::Prenotazione || (d.genere == Genere::Reso && d.contabile))
-            s += addebito(d);
-        else if (d.genere == Genere::NotaCredito || (d.genere == Genere::Carico && d.contabile))
-            s -= addebito(d);
-        // (the deposit used moves no money and settles nothing more on the account)
-        for (const Denaro& m : d.denaro)
-            if (m.mezzo != Mezzo::UsoCauzione)
-                s -= m.importo;
-    }
-    if (const auto it = sulConto_.find(parte); it != sulConto_.end())
-        for (const Denaro& m : it->second)
-            s -= m.importo;
-    return s;
+    const std::set<QString> solo{parte};
+    const std::map<QString, Cent> s = saldiNelLibro(&solo);
+    const auto it = s.find(parte);
+    return it == s.end() ? 0 : it->second;
 }
 
 Cent Libro::conto(Mezzo m) const {
@@ -462,20 +564,145 @@ std::map<QString, Cent> Libro::saldiInArchivio(db::Database& db) const {
     return s;
 }
 
-std::map<QString, Cent> Libro::saldiNelLibro() const {
+std::map<QString, Cent> Libro::saldiNelLibro(const std::set<QString>* solo) const {
+    // One pass over the documents, each party's share summed (`solo`: those parties only).
     std::map<QString, Cent> s;
-    std::set<QString> parti;
-    for (const auto& [k, d] : doc_)
-        parti.insert(chiaveParte(d));
+    Cent cassa = 0, pos = 0, banca = 0;
+    const auto denaro = [&](const Denaro& m) {
+        (m.mezzo == Mezzo::Contanti || m.mezzo == Mezzo::Cauzione ? cassa : m.mezzo == Mezzo::Carta ? pos : m.mezzo == Mezzo::Banca ? banca : cassa) +=
+            m.mezzo == Mezzo::UsoCauzione || m.mezzo == Mezzo::Abbuono ? 0 : m.importo;
+    };
+    for (const auto& [k, d] : doc_) {
+        for (const Denaro& m : d.denaro)
+            denaro(m);
+        const QString p = chiaveParte(d);
+        if (solo && !solo->count(p))
+            continue;
+        Cent& t = s[p];
+        if (d.genere == Genere::Fattura || d.genere == Genere::Banco || d.genere == Genere::Sospesa ||
+            d.genere == Genere::Prenotazione || (d.genere == Genere::Reso && d.contabile))
+            t += addebito(d);
+        else if (d.genere == Genere::NotaCredito || (d.genere == Genere::Carico && d.contabile))
+            t -= addebito(d);
+        // (the deposit used moves no money and settles nothing more on the account)
+        for (const Denaro& m : d.denaro)
+            if (m.mezzo != Mezzo::UsoCauzione)
+                t -= m.importo;
+    }
     for (const auto& [p, v] : sulConto_)
-        parti.insert(p);
-    for (const QString& p : parti)
-        s[p] = saldoParte(p);
-    s[kCassa] = conto(Mezzo::Contanti) + conto(Mezzo::Cauzione);
-    s[kPos] = conto(Mezzo::Carta);
+        for (const Denaro& m : v) {
+            denaro(m);
+            if (!solo || solo->count(p))
+                s[p] -= m.importo;
+        }
+    s[kCassa] = cassa;
+    s[kPos] = pos;
     if (!banca_.isEmpty())
-        s[kBanca] = conto(Mezzo::Banca);
+        s[kBanca] = banca;
     return s;
+}
+
+Cent Libro::saldoInArchivio(db::Database& db, const QString& voce) const {
+    const QString codice = voce.mid(2);
+    const QString conto = voce == kCassa ? ctx().CONTOcassa : voce == kPos ? ctx().CONTOpos : voce == kBanca ? banca_ : codice;
+    const char* tabella = voce.startsWith(QLatin1String("C|")) ? "vlm_cl" : voce.startsWith(QLatin1String("F|")) ? "vlm_fo" : "vlm_con";
+    return inCentesimi(vb::Currency::fromVariant(
+        db.scalar(S("SELECT SALDO FROM %1 WHERE CODICE = ?").arg(QLatin1String(tabella)), {voce.startsWith(QLatin1String("O|")) ? conto : codice})));
+}
+
+void Libro::apre(db::Database& db) {
+    apertura_ = saldiInArchivio(db);
+    toccati_.clear();
+    esiti_.clear();
+    partiToccate_.clear();
+}
+
+QStringList Libro::confronta(db::Database& db, bool tutto, const std::set<Chiave>& altri) {
+    QStringList out = esiti_;
+    if (inAttesa)
+        out.erase(std::remove_if(out.begin(), out.end(), inAttesa), out.end());
+    std::set<Chiave> confrontare;
+    if (tutto)
+        for (const auto& [k, d] : doc_)
+            confrontare.insert(k);
+    else {
+        confrontare = toccati_;
+        confrontare.insert(altri.begin(), altri.end());
+    }
+    std::set<QString> parti = partiToccate_, fuori;
+    bool contiFuori = false;
+    for (const Chiave& k : confrontare) {
+        Documento* d = trova(k);
+        if (!d) {
+            // (a document the ledger never opened: the archive's party of it is counted afresh)
+            for (db::Recordset h = db.openRecordset(S("SELECT CLIFOR, UPPER(IFNULL(TCLIFOR, '')) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?")
+                                                        .arg(k.testata),
+                                                    {k.operazione, k.tipo});
+                 !h.EOF_(); h.MoveNext())
+                fuori.insert((h.field(1).str() == QLatin1String("F") ? S("F|") : S("C|")) + h.field(0).str());
+            contiFuori = true;
+            continue;
+        }
+        if (!d->fuori.isEmpty()) {
+            fuori.insert(chiaveParte(*d));
+            contiFuori = contiFuori || !d->denaro.empty();
+            continue;
+        }
+        parti.insert(chiaveParte(*d));
+        QStringList trovati;
+        confrontaDocumento(db, k, *d, trovati);
+        if (attendeDenaro(trovati) || d->attesa) {
+            d->attesa = true;
+            fuori.insert(chiaveParte(*d));
+            contiFuori = true;
+        }
+        if (!trovati.isEmpty())
+            out << trovati << figure(db, k, *d);
+    }
+    // The balances: the archive's now, less where it stood when the ledger started, against the
+    // ledger's.
+    std::map<QString, Cent> archivio;
+    if (tutto) {
+        archivio = saldiInArchivio(db);
+        // (an account of no party money went to, an expense's)
+        for (const auto& [p, v] : sulConto_)
+            if (p.startsWith(QLatin1String("O|")))
+                archivio[p] = saldoInArchivio(db, p);
+    } else {
+        for (const QString& v : parti)
+            archivio[v] = saldoInArchivio(db, v);
+        for (const QString& v : fuori)
+            archivio[v] = saldoInArchivio(db, v);
+        for (const QString& v : {kCassa, kPos, kBanca})
+            if (v != kBanca || !banca_.isEmpty())
+                archivio[v] = saldoInArchivio(db, v);
+    }
+    std::set<QString> voci;
+    for (const auto& [v, c] : archivio)
+        voci.insert(v);
+    const std::map<QString, Cent> libro = saldiNelLibro(tutto ? nullptr : &voci);
+    for (const auto& [v, c] : libro)
+        if (tutto)
+            voci.insert(v);
+    const auto valore = [](const std::map<QString, Cent>& m, const QString& v) {
+        const auto it = m.find(v);
+        return it == m.end() ? Cent(0) : it->second;
+    };
+    for (const QString& v : voci) {
+        const Cent a = valore(archivio, v), l = valore(libro, v);
+        const bool conto = v.startsWith(QLatin1String("O|"));
+        if (fuori.count(v) || (conto && contiFuori)) {
+            apertura_[v] = a - l;
+            continue;
+        }
+        if (a - valore(apertura_, v) != l)
+            out << S("libro: saldo ") + v + S(": libro ") + euro(l) + S(" dall'inizio, archivio ") + euro(a - valore(apertura_, v)) +
+                       S(" (") + euro(a) + S(")");
+    }
+    toccati_.clear();
+    esiti_.clear();
+    partiToccate_.clear();
+    return out;
 }
 
 void Libro::primaDelPasso(db::Database& db) {
@@ -484,6 +711,35 @@ void Libro::primaDelPasso(db::Database& db) {
     fuoriToccato_ = false;
     saldiArchivio_ = saldiInArchivio(db);
     saldiLibro_ = saldiNelLibro();
+}
+
+bool Libro::attendeDenaro(QStringList& trovati) const {
+    // The findings awaiting their mends go; one about money (not the open state alone) leaves the
+    // document's balances uncompared from then on.
+    bool denaro = false;
+    if (inAttesa)
+        trovati.erase(std::remove_if(trovati.begin(), trovati.end(),
+                                     [&](const QString& x) {
+                                         const bool attesa = inAttesa(x);
+                                         denaro = denaro || (attesa && !x.contains(QLatin1String(": TESTPARTITA ")));
+                                         return attesa;
+                                     }),
+                      trovati.end());
+    return denaro;
+}
+
+QString Libro::riassunto() const {
+    static const char* const nomi[] = {"fattura", "nota credito", "bolla", "banco", "prenotazione", "sospesa",
+                                       "carico", "reso al fornitore", "saggio"};
+    std::map<QString, int> seguiti, fuori;
+    for (const auto& [k, d] : doc_)
+        (d.fuori.isEmpty() ? seguiti[QLatin1String(nomi[int(d.genere)])] : fuori[d.fuori])++;
+    QStringList a, b;
+    for (const auto& [n, c] : seguiti)
+        a << n + QLatin1Char(' ') + QString::number(c);
+    for (const auto& [n, c] : fuori)
+        b << n + QLatin1Char(' ') + QString::number(c);
+    return a.join(S(", ")) + S("; fuori: ") + b.join(S(", "));
 }
 
 QString Libro::genere(const Documento& d) const {
@@ -578,6 +834,8 @@ QString Libro::figure(db::Database& db, const Chiave& k, const Documento& d) con
                  .arg(x.movimento == Movimento::Omaggio     ? S(" omaggio")
                       : x.movimento == Movimento::Prenotato ? S(" prenotato")
                       : x.movimento == Movimento::Reso      ? S(" reso")
+                      : x.movimento == Movimento::Deposito  ? S(" conto deposito")
+                      : x.movimento == Movimento::Usato     ? S(" usato")
                                                             : QString());
     QStringList m;
     for (const Denaro& x : d.denaro)
@@ -634,10 +892,7 @@ QStringList Libro::dopoIlPasso(db::Database& db, const QString& passo, bool segu
             std::cout << passo.toStdString() << ": " << k.nome().toStdString() << " residuo " << euro(residuo(it->second)).toStdString()
                       << " tetto " << cifra(posting::incassi::residuo(db, k.operazione, k.tipo, k.testata)).toStdString() << "\n"
                       << figure(db, k, it->second).toStdString() << std::endl;
-        const qsizetype tutti = trovati.size();
-        if (inAttesa)
-            trovati.erase(std::remove_if(trovati.begin(), trovati.end(), inAttesa), trovati.end());
-        if (trovati.size() != tutti)
+        if (attendeDenaro(trovati))
             it->second.attesa = true;
         if (it->second.attesa)
             fuori = true;

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -48,8 +49,9 @@ enum class Genere {
 
 // How a row moves money: sold (charges; a purchase's row bought or given back to the supplier),
 // given (charges nothing), booked (charges once delivered, but counts in what the booking owes),
-// handed back from another sale (credits), received on consignment (charges nothing until bought).
-enum class Movimento { Venduto, Omaggio, Prenotato, Reso, Deposito };
+// handed back from another sale (credits), received on consignment (charges nothing until bought),
+// a used copy sold (charges, but carries no VAT of its own).
+enum class Movimento { Venduto, Omaggio, Prenotato, Reso, Deposito, Usato };
 
 struct Riga {
     QString codice, iva;  // article and VAT code
@@ -85,6 +87,7 @@ struct Denaro {
 };
 
 struct Documento {
+    Chiave chiave;
     Genere genere = Genere::Fattura;
     QString parte;               // the customer's code
     std::map<int, Riga> righe;   // by row number
@@ -96,6 +99,16 @@ struct Documento {
     bool contabile = true;       // a purchase: its entry stands (a supplier's delivery note has none)
     QString fuori;               // not empty: the ledger no longer follows it, and why
     bool attesa = false;         // a finding of it awaits its mend: the balances it moves are not compared
+};
+
+// A row taken alone from a delivery note, as the step typed it (the others a take holds are taken
+// whole, at what is left of them and their price).
+struct PresaSingola {
+    Chiave nota;
+    int riga = 0;
+    qint64 quantita = 0;
+    std::optional<Cent> prezzo;
+    Movimento movimento = Movimento::Venduto;
 };
 
 // One VAT rate's rows of a document.
@@ -119,6 +132,8 @@ public:
     // The document out of the ledger from now on (a step the ledger does not follow touched it).
     void escludi(const Chiave& k, const QString& perche);
     void elimina(const Chiave& k);
+    // A document moved under other keys, now of kind `g` (a sale made a delivery voucher).
+    void sposta(const Chiave& da, const Chiave& a, Genere g);
     // A road whose fault awaits its mend touched the document: its balances are no longer compared.
     void attende(const Chiave& k) {
         if (Documento* d = trova(k))
@@ -132,6 +147,13 @@ public:
     qint64 aperta(const Chiave& nota, int numrig) const;
     // A delivery note is held whole by invoice `fattura` (0: by none): its collections stand there.
     void fatturata(const Chiave& nota, qint64 fattura);
+    // The rows document `k` took from delivery notes (the archive's record of takes, read by its
+    // keys): each one the ledger does not hold yet joins it from the note's row it came from, at
+    // what is left of it and its price, or as `singola` took it; then the notes follow.
+    void prese(db::Database& db, const Chiave& k, std::optional<PresaSingola>& singola);
+    // Each delivery note of the ledger (`solo`: those) held by the invoice its header names, or,
+    // when every row left on it is invoiced, by the invoice that took the last of them (or by none).
+    void bolle(db::Database& db, const std::set<Chiave>* solo = nullptr);
     // Money in (positive) or out on a document.
     void denaro(const Chiave& k, Mezzo m, Cent importo, const QString& come, qint64 registrazione = 0);
     // The money registration `registrazione` posted, wherever it stands (a document, the party's
@@ -185,6 +207,19 @@ public:
     QStringList dopoIlPasso(db::Database& db, const QString& passo, bool seguito);
 
     const std::map<Chiave, Documento>& documenti() const { return doc_; }
+    // The documents the ledger follows by kind, and those it let go by why: "fattura 120, …; fuori: …".
+    QString riassunto() const;
+
+    // --- a long run (the year): the comparison by day and by month --------------------------------
+    // The balances the archive holds when the ledger starts following it: what the ledger's moves
+    // are counted from. A document the archive held before is none of the ledger's.
+    void apre(db::Database& db);
+    // The documents touched since the last comparison (by the ledger, and `altri`, which the
+    // archive saw written), each held to the ledger, and the balances of their parties and of the
+    // cash, card and bank accounts against what the ledger moved since it started; `tutto`: every
+    // document and every balance. A party's balance moved by a document out of the ledger (the
+    // accounts', by one that moved money) is counted from where the archive holds it then.
+    QStringList confronta(db::Database& db, bool tutto, const std::set<Chiave>& altri = {});
 
     // The findings whose faults await their mends (a finding's line it answers true for): left
     // out of the report, their document marked, so that the rest is still compared.
@@ -195,16 +230,22 @@ private:
     QString banca_;
     std::map<Chiave, Documento> doc_;
     std::set<Chiave> toccati_;
+    // The documents that took rows of each delivery note.
+    std::map<Chiave, std::set<Chiave>> prendono_;
     std::map<QString, std::vector<Denaro>> sulConto_;
     QStringList esiti_;
     std::map<QString, Cent> saldiArchivio_, saldiLibro_;
+    std::map<QString, Cent> apertura_;
+    std::set<QString> partiToccate_;
     bool fuoriToccato_ = false;
 
     std::map<QString, Cent> saldiInArchivio(db::Database& db) const;
-    std::map<QString, Cent> saldiNelLibro() const;
+    std::map<QString, Cent> saldiNelLibro(const std::set<QString>* solo = nullptr) const;
+    Cent saldoInArchivio(db::Database& db, const QString& voce) const;
     QString genere(const Documento& d) const;
     QString figure(db::Database& db, const Chiave& k, const Documento& d) const;
     void confrontaDocumento(db::Database& db, const Chiave& k, const Documento& d, QStringList& out) const;
+    bool attendeDenaro(QStringList& trovati) const;
 };
 
 // num / den to a whole number: halves away from nothing (a price brought to its decimals), or to
