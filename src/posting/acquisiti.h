@@ -32,8 +32,9 @@ struct Acquisito {
     bool intera = false;         // the whole open quantity was taken (the row was closed)
     bool scritta = false;        // a row was written into the taking document
     bool chiude = false;         // it took the source's last row waiting: the source was marked invoiced
-    // A delivery-note row taken whole at once, none of it taken before: the source row holds the
-    // figures it was taken at (a row taken in parts keeps its own, whatever becomes of the parts)
+    // A delivery-note row taken whole at once, none of it taken before. The source row keeps its
+    // own figures whatever the taking row was written at: given back, it is the note's row as it
+    // stood.
     bool unaVolta = false;
     // A copy made by invoicing a delivery note whole ("COPIA" of "VLM_01TB") that took its part off
     // the note's totals, as a take does; a copy recorded without it (an older archive's) left the

@@ -3,7 +3,9 @@
 // - a take its rows' marks tell is on record (acquisiti::preseDaiSegni): a row marked taken whole
 //   by another document that holds a row of its article and quantity (an archive imported from
 //   version 2.0, or written before the record) would otherwise stand for the goods with it, and
-//   neither a row given back nor the taking document deleted would give the note its row.
+//   neither a row given back nor the taking document deleted would give the note its row;
+// - a note's row taken by the dialog keeps its own figures: what its take took off the note's
+//   totals is its part at its own price and discounts, whatever the taking row was written at.
 #include "posting/verifica_archivio_letto.h"
 
 namespace velmo::posting::verifica {

@@ -120,10 +120,9 @@ void noteCollegate(db::Database& db, std::vector<Violazione>& out, const Portata
     }
 }
 
-// A row taken whole at once from a delivery note stands for it: its price and discounts. The
-// dialog's take says so on its record (a row taken in parts before kept its own figures, and the
-// parts' records go as they are given back); an invoice's copy is at its row's figures while no
-// other document took any of the row.
+// An invoice's copy of a delivery note's row stands for it: its price and discounts, while no
+// other document took any of the row. (A row the dialog took is at the frame's figures, the
+// note's keeping its own: verifica_note.cpp.)
 void figureCopie(db::Database& db, std::vector<Violazione>& out, const Portata* portata) {
     if (!db.tableExists(S("vlm_acquisiti")))
         return;
@@ -138,9 +137,9 @@ void figureCopie(db::Database& db, std::vector<Violazione>& out, const Portata* 
           "LEFT JOIN vlm_01cb RB ON R.NUMRIG IS NULL AND RB.OPERAZIONE = A.OPERAZIONE AND RB.TIPO = A.TIPO AND "
           "RB.NUMRIG = A.NUMRIG WHERE IFNULL(A.INTERA, 0) <> 0 AND IFNULL(A.SCRITTA, 0) <> 0 AND IFNULL(A.NUMRIG, 0) <> 0 "
           "AND UPPER(TRIM(IFNULL(A.ARKIVIO, ''))) = 'VLM_01TB' AND IFNULL(S.CODICE, '') <> '' AND "
-          "((UPPER(TRIM(A.COSA)) IN ('DDTVEN', 'DDT') AND IFNULL(A.UNAVOLTA, 0) <> 0) OR (UPPER(TRIM(A.COSA)) = 'COPIA' "
-          "AND NOT EXISTS (SELECT 1 FROM vlm_acquisiti B WHERE B.OPESORG = A.OPESORG AND B.TIPO = A.TIPO AND "
-          "B.RIGASORG = A.RIGASORG AND B.rowid <> A.rowid AND UPPER(TRIM(IFNULL(B.ARKIVIO, ''))) = 'VLM_01TB')))") +
+          "UPPER(TRIM(A.COSA)) = 'COPIA' AND NOT EXISTS (SELECT 1 FROM vlm_acquisiti B WHERE B.OPESORG = A.OPESORG AND "
+          "B.TIPO = A.TIPO AND B.RIGASORG = A.RIGASORG AND B.rowid <> A.rowid AND "
+          "UPPER(TRIM(IFNULL(B.ARKIVIO, ''))) = 'VLM_01TB')") +
             (portata ? S(" AND ") + inElenchi(S("A.rowid"), S("vlm_acquisiti"), {"OPERAZIONE", "OPESORG"}) : QString()),
         portata ? QVariantList{valoriJson(portata->operazioni), valoriJson(portata->operazioni)} : QVariantList{});
     for (; !a.EOF_(); a.MoveNext()) {

@@ -636,30 +636,14 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
         a.scritta = scrive;
         a.tquaSorg = tquaSorg;
         posting::acquisiti::muoveTestataSorgente(db, a, -1);
-        // A note's row taken whole at once at other figures than its own (the frame lets price
-        // and discounts change) follows them: the taking row stands for it. Given back, the row
-        // returns to its header at them. A row taken in parts before keeps its own: the parts
-        // go back to it at its figures. The record says which, since the parts' records go
-        // when they are given back.
+        // The note's row keeps its own figures whatever the frame took it at (its price and
+        // discounts may be changed there): given back, by whichever road, it is the row the note
+        // was written with, and taken again it is offered at them.
         a.unaVolta = intera && !cons && scrive &&
                      !db.scalar(QStringLiteral("SELECT 1 FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND RIGASORG = ? "
                                                "AND UPPER(TRIM(ARKIVIO)) = ? LIMIT 1"),
                                 {opSorg, tipoSorg, rigaSorg, t.testata.toUpper()})
                           .isValid();
-        if (a.unaVolta) {
-            const QVariantList figure{numero(c.txtpre).toVariant(), numero(c.TXTSCO1).toVariant(),
-                                      numero(c.TXTSCO2).toVariant(), numero(c.TXTSCO3).toVariant(),
-                                      numero(c.TXTSCO4).toVariant()};
-            if (db.execute(QStringLiteral("UPDATE %1 SET PREZZO = ?, SCO1 = ?, SCO2 = ?, SCO3 = ?, SCO4 = ? WHERE rowid = ? "
-                                          "AND NOT (IFNULL(PREZZO, 0) = ? AND IFNULL(SCO1, 0) = ? AND IFNULL(SCO2, 0) = ? "
-                                          "AND IFNULL(SCO3, 0) = ? AND IFNULL(SCO4, 0) = ?)")
-                               .arg(t.righe),
-                           figure + QVariantList{rowid} + figure) > 0) {
-                riga.Requery();
-                importo = posting::acquisiti::importoSorgente(db, testa, riga, riga[QStringLiteral("CODICE")].str(), q);
-                a.importo = importo;
-            }
-        }
         const qint64 testaId = testa[QStringLiteral("rowid")].toLong();
         // Taken whole into the invoice, the note is invoiced (deleting the invoice gives both back).
         if (!cons && vendita && tutteRighe)

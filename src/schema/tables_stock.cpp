@@ -107,7 +107,7 @@ void declareStockTables(Registry& r) {
                  boolean(s("CHIUDE")),
                  // The source row's movement type: the header totals its part left.
                  text(s("TQUASORG"), 4),
-                 // A delivery-note row taken whole at once: the row took the figures it was taken at.
+                 // A delivery-note row taken whole at once, none of it taken before.
                  boolean(s("UNAVOLTA")),
                  // A copy made by invoicing a delivery note whole whose part left the note's totals
                  // (the note's totals are what is left of it to invoice).

@@ -217,7 +217,6 @@ struct LibroInAttesa {
 // ledger when the step takes one), by the same table.
 const char* const kRinumeraConIncassi = "nuovo numero di un documento incassato nel giornale";
 const char* const kOmaggioPresoIntero = "omaggio di una bolla presa intera";
-const char* const kRestituitaAltroPrezzo = "riga restituita alla bolla a un altro prezzo";
 const char* const kCauzioneNegativa = "cauzione versata sotto zero";
 const char* const kBollaRigheProprie = "incassi di una bolla le cui righe cambiano se una fattura la tiene";
 const char* const kAcquistoAZero = "acquisto pagato nel giornale la cui registrazione va a zero";
@@ -235,8 +234,6 @@ const std::vector<LibroInAttesa> kLibroInAttesa = {
                           "(the class of the lines naming a number; incassi)"},
     {kOmaggioPresoIntero, "reperti: a note's gift row taken with the whole note into an invoice (a supplier's into a load) is "
                           "billed there (documenti2)"},
-    {kRestituitaAltroPrezzo, "156.7 (reperti): a row taken at another price and given back (F3, or its invoice deleted) gives "
-                             "its note that price (documenti2)"},
     {"^libro: (banco|prenotazione) .*: TESTPARTITA libro C",
      "reperti: a counter sale or a booking collected whole stays open (banco, incassi)"},
     {"^libro: (fattura|nota credito|carico|reso al fornitore) .*: TESTPARTITA libro (A, archivio C|C, archivio A)",
@@ -762,31 +759,13 @@ protected:
             return;
         const libro::Riga r = l->righe.at(numrig);
         l->righe.erase(numrig);
-        if (r.origine != 0) {
-            const libro::Chiave nota{r.origineTestata, r.origine, v.d.TI_PO};
-            libro().tocca(nota);
-            restituitaAltroPrezzo(nota, r);
-        }
+        if (r.origine != 0)
+            libro().tocca({r.origineTestata, r.origine, v.d.TI_PO});
         bolleNelLibro();
     }
 
-    // (a row taken at another price than its note's and given back gives the note that price until
-    // that mend lands)
-    void restituitaAltroPrezzo(const libro::Chiave& nota, const libro::Riga& r) {
-        const libro::Documento* n = libro().trova(nota);
-        if (n && n->righe.count(r.rigaOrigine) &&
-            (n->righe.at(r.rigaOrigine).unitario() != r.unitario() || n->righe.at(r.rigaOrigine).movimento != r.movimento) &&
-            inAttesa(kRestituitaAltroPrezzo))
-            libro().escludi(nota, QLatin1String(kRestituitaAltroPrezzo));
-    }
     // A document deleted gives back the rows it took from notes.
-    void eliminaNelLibro(const libro::Chiave& k) {
-        if (const libro::Documento* d = libro().trova(k))
-            for (const auto& [n, r] : d->righe)
-                if (r.origine != 0)
-                    restituitaAltroPrezzo({r.origineTestata, r.origine, k.tipo}, r);
-        libro().elimina(k);
-    }
+    void eliminaNelLibro(const libro::Chiave& k) { libro().elimina(k); }
 
     // Each delivery note of the ledger held by the invoice that holds it (the ledger's `bolle`).
     void bolleNelLibro() { libro().bolle(db()); }

@@ -465,16 +465,17 @@ const Guasto guastiGiunture[] = {
       "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, INTERA, SCRITTA) VALUES "
       "(42, 'VF', 3, 'VLM_01TB', 60, 1, 'COPIA', 8, 1, 1), (42, 'VF', 4, 'VLM_01TB', 60, 2, 'DDTVEN', 1, 1, 1)"},
      "vlm_01tb", "operazione 60 VF", "OPEFATDIF (ogni riga nella fattura dell'operazione 42)", "42", "0"},
-    // The invoice took the note's row of 5 x 24,00 whole at 22,00 a copy.
-    {"row taken whole from a delivery note at another price",
+    // The invoice took the note's row of 5 x 24,00 whole at 22,00 a copy, and the note's row was
+    // given 22,00 too: given back it would ask 22,00 of the note and take 120 back into its totals.
+    {"delivery note's row given its taker's price while taken",
      {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT) VALUES (60, 'VF', 'ROSSI', 'C', '3', 'N')",
       "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA, TEST_ACQU, OPE_ACQU, "
-      "OPEFATDIF) VALUES (60, 'VF', 1, 'CAN1', 'VE', 5, 24, '22', '01', 'S', 42, 42)",
+      "OPEFATDIF) VALUES (60, 'VF', 1, 'CAN1', 'VE', 5, 22, '22', '01', 'S', 42, 42)",
       "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA) VALUES "
       "(42, 'VF', 3, 'CAN1', 'VE', 5, 22, '22', '01')",
-      "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, INTERA, SCRITTA, "
-      "UNAVOLTA) VALUES (42, 'VF', 3, 'VLM_01TB', 60, 1, 'DDTVEN', 5, 1, 1, 1)"},
-     "vlm_01c", "operazione 42 VF riga 3", "PREZZO (della riga presa intera da vlm_01cb operazione 60 riga 1)", "24", "22"},
+      "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, INTERA, "
+      "SCRITTA, UNAVOLTA, TQUASORG) VALUES (42, 'VF', 3, 'VLM_01TB', 60, 1, 'DDTVEN', 5, 120, 1, 1, 1, 'VE')"},
+     "vlm_01cb", "operazione 60 VF riga 1", "IMPORTO tolto dai totali dalla presa dell'operazione 42 riga 3", "110", "120"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Giunture, GuastiArchivio, ::testing::ValuesIn(guastiGiunture));

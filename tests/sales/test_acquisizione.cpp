@@ -4,6 +4,7 @@
 #include "support/piani_query.h"
 #include "support/verifica_prova.h"
 
+#include "app/riallineatori.h"
 #include "company/verifiche_varie.h"
 #include "platform/context.h"
 #include "posting/acquisiti.h"
@@ -12,6 +13,7 @@
 #include "posting/verifica_ddt.h"
 #include "posting/verifica_residui.h"
 #include "posting/fatturazione_documenti.h"
+#include "posting/riallineamento.h"
 #include "purchases/contabilita_acquisto.h"
 #include "purchases/riepilogo_acquisto.h"
 #include "purchases/righe_acquisto.h"
@@ -24,6 +26,8 @@
 
 #include <algorithm>
 #include <functional>
+
+#include <QScopeGuard>
 
 using namespace velmo;
 using namespace velmo::testing;
@@ -1190,12 +1194,12 @@ TEST_F(ArchivioAcquisizioni, AnInvoiceInvoicedAsAVoucherTakesNoNoteRow) {
     EXPECT_FALSE(lista[0].acquisita());
 }
 
-// A supplier's note row of 5 x 10,00 taken whole at 7,00. At once, the note's row takes 7,00 and
-// the check holds the two together. After 2 of it went into another load at 10,00, the row keeps
-// its 10,00 (the 2 go back to it at that price) while the 3 are loaded at 7,00; whichever road
-// gives the 2 back (the dialog's F3, the row taken back on its load, the load deleted), the note
-// offers them again and the archive adds up.
-TEST_F(ArchivioAcquisizioni, ARowTakenWholeAtOnceTakesItsPriceOneTakenAfterAPartKeepsItsOwn) {
+// A supplier's note row of 5 x 10,00 taken whole at 7,00, at once or after 2 of it went into
+// another load at 10,00: the note's row keeps its 10,00 (its totals lose its part at it, what a
+// return gives back) while the load has 7,00; whichever road gives a take back (the dialog's F3,
+// the row taken back on its load, the load deleted), the note offers it again at 10,00 and the
+// archive adds up. A note's row given its taker's figures while taken is found by the check.
+TEST_F(ArchivioAcquisizioni, ANoteRowTakenAtAnotherPriceKeepsItsOwnWhicheverRoadGivesItBack) {
     const vb::Currency dieci = vb::Currency::fromInt(10), sette = vb::Currency::fromInt(7);
     auto prezzo = [&](const char* tabella, qint64 op, int numrig) {
         return db().openRecordset(QStringLiteral("SELECT PREZZO FROM %1 WHERE OPERAZIONE = ? AND TIPO = 'AM' AND NUMRIG = ?")
@@ -1227,15 +1231,20 @@ TEST_F(ArchivioAcquisizioni, ARowTakenWholeAtOnceTakesItsPriceOneTakenAfterAPart
         Destinazione d;
         QList<Voce> lista;
         ASSERT_NE(prende(*carico, 300, QString(), QStringLiteral("7"), d, lista), nullptr);
-        EXPECT_EQ(prezzo("vlm_01cb", 300, 1), sette);
+        EXPECT_EQ(prezzo("vlm_01cb", 300, 1), dieci);
         EXPECT_EQ(prezzo("vlm_01c", 500, 1), sette);
+        EXPECT_EQ(db().openRecordset(QStringLiteral("SELECT IMPORTO FROM vlm_acquisiti WHERE OPESORG = 300"))[QStringLiteral("IMPORTO")]
+                      .cur(),
+                  vb::Currency::fromInt(50));
         EXPECT_TRUE(archivioCoerente(db(), &base));
-        // The note's row no longer the load's figures: found.
+        // The note's row given the load's figures while taken: given back it would ask them.
+        db().execute(QStringLiteral("UPDATE vlm_01cb SET PREZZO = 7 WHERE OPERAZIONE = 300 AND NUMRIG = 1"));
+        const QString trovate = posting::verifica::elenco(posting::verifica::verificaArchivio(db(), base));
+        EXPECT_TRUE(trovate.contains(QStringLiteral("vlm_01cb operazione 300 AM riga 1 - IMPORTO tolto dai totali dalla "
+                                                    "presa dell'operazione 500 riga 1 (la riga ai suoi prezzi): righe 35, "
+                                                    "archivio 50")))
+            << trovate.toStdString();
         db().execute(QStringLiteral("UPDATE vlm_01cb SET PREZZO = 10 WHERE OPERAZIONE = 300 AND NUMRIG = 1"));
-        EXPECT_NE(posting::verifica::elenco(posting::verifica::verificaResidui(db()))
-                      .indexOf(QStringLiteral("vlm_01c operazione 500 AM riga 1 - PREZZO (della riga presa intera da "
-                                              "vlm_01cb operazione 300 riga 1): righe 10, archivio 7")),
-                  -1);
     }
 
     enum class Ritorno { F3, RigaDelCarico, CaricoEliminato };
@@ -1246,57 +1255,208 @@ TEST_F(ArchivioAcquisizioni, ARowTakenWholeAtOnceTakesItsPriceOneTakenAfterAPart
                 {"riga stornata nel carico", Ritorno::RigaDelCarico},
                 {"carico eliminato", Ritorno::CaricoEliminato}};
     qint64 numero = 310;
-    for (const auto& k : casi) {
+    for (const auto& k : casi)
+        for (const bool dopoParte : {false, true}) {
+            SCOPED_TRACE(k.nome);
+            SCOPED_TRACE(dopoParte ? "dopo una parte a 10,00" : "in una volta");
+            const qint64 nota = numero++, parte = nota + 200, resto = nota + 300;
+            auto ddt = sorgente(nota, QStringLiteral("AM"), QStringLiteral("AM"), QStringLiteral("FORN1"),
+                                QStringLiteral("vlm_01tb"), {5});
+            auto primo = destinazione(parte, QStringLiteral("AM"), QStringLiteral("FORN1"));
+            auto secondo = destinazione(resto, QStringLiteral("AM"), QStringLiteral("FORN1"));
+            const auto base = posting::verifica::riferimento(db());
+            Destinazione d1, d2;
+            QList<Voce> l1, l2;
+            if (dopoParte)
+                ASSERT_NE(prende(*primo, nota, QStringLiteral("2"), QStringLiteral("10"), d1, l1), nullptr);
+            Voce* presa = prende(*secondo, nota, QString(), QStringLiteral("7"), d2, l2);
+            ASSERT_NE(presa, nullptr);
+            EXPECT_EQ(prezzo("vlm_01cb", nota, 1), dieci);
+            EXPECT_EQ(prezzo("vlm_01c", resto, 1), sette);
+            EXPECT_TRUE(archivioCoerente(db(), &base));
+
+            switch (k.ritorno) {
+            case Ritorno::F3: {
+                QString totale = QStringLiteral("0");
+                ASSERT_TRUE(storna(d2, *presa, totale).fatto);
+                break;
+            }
+            case Ritorno::RigaDelCarico: {
+                purchases::DocumentoAcquisto doc;
+                doc.tabelle = {QStringLiteral("ACQUISTI"), QStringLiteral("AM"), QStringLiteral("vlm_01t")};
+                doc.operazione = resto;
+                doc.RECORDcontabile = true;
+                purchases::TotaliAcquisto t;
+                ASSERT_TRUE(purchases::STORNArigaAcquisto(db(), doc, 1, true, t).eseguito);
+                break;
+            }
+            case Ritorno::CaricoEliminato: {
+                posting::OperazioneDaEliminare o;
+                o.programma = QStringLiteral("ACQUISTI");
+                o.operazione = resto;
+                o.tipo = QStringLiteral("AM");
+                dlg->expectMsgBox(dialogs::vbYes);
+                dlg->expectMsgBox(dialogs::vbYes);
+                ASSERT_TRUE(posting::ELIMINAoperazione(db(), o, true));
+                break;
+            }
+            }
+            dlg->expectAllAnswered();
+            // The note's row as it was written, offered again for what came back, at its price.
+            EXPECT_EQ(prezzo("vlm_01cb", nota, 1), dieci);
+            const QList<Voce> dinuovo = voci(Modo::DdtFornitore, QStringLiteral("FORN1"), QStringLiteral("AM"), resto + 1);
+            const auto v = std::find_if(dinuovo.begin(), dinuovo.end(),
+                                        [&](const Voce& x) { return x[C_OPERAZIONE] == QString::number(nota); });
+            ASSERT_NE(v, dinuovo.end());
+            EXPECT_EQ((*v)[C_QUA], dopoParte ? QStringLiteral("3") : QStringLiteral("5"));
+            EXPECT_EQ((*v)[C_PREZZO], QStringLiteral("10"));
+            EXPECT_EQ(db().openRecordset(QStringLiteral("SELECT TOTALEL FROM vlm_01tb WHERE OPERAZIONE = ?"),
+                                         {nota})[QStringLiteral("TOTALEL")]
+                          .cur(),
+                      vb::Currency::fromInt(dopoParte ? 30 : 50));
+            EXPECT_TRUE(archivioCoerente(db(), &base));
+        }
+}
+
+// A customer's note row of 5 x 10,00 taken whole into an invoice at 7,00 in the frame: the
+// invoice bills 7,00 a copy, the note's row keeps its 10,00. Whichever road gives it back (F3 on
+// the invoice's row; the invoice deleted; its change refused, then F3; taken again at 7,00 into
+// an invoice of the deferred invoicing after its copy was given back, and that invoice deleted)
+// the note asks its 10,00 again, its totals and the frame too, and taken again it is billed so.
+TEST_F(ArchivioAcquisizioni, ANotesRowGivenBackFromAnInvoiceAtAnotherPriceIsTheNotesRowAsItStood) {
+    const vb::Currency dieci = vb::Currency::fromInt(10), sette = vb::Currency::fromInt(7);
+    // The whole routine of the invoice as its window lets it go.
+    app::installaRiallineatori();
+    const auto via = qScopeGuard([] { posting::installaRiallineatori({}); });
+    auto lascia = [&](qint64 op) {
+        db::Transaction tr(db());
+        posting::riallineaDocumento(db(), {QStringLiteral("vlm_01t"), op, QStringLiteral("VF")});
+        tr.commit();
+    };
+    auto cifra = [&](const char* sql, qint64 op) {
+        return db().openRecordset(QString::fromUtf8(sql), {op}).field(0).cur();
+    };
+    // Takes the whole of note `nota`'s row 1 into invoice `f` at `txtpre` ("" the frame as loaded).
+    auto prende = [&](Operazione& f, qint64 nota, const QString& txtpre) {
+        QList<Voce> lista = voci(Modo::DdtCliente, QStringLiteral("ROSSI"), QStringLiteral("VF"), f.numero);
+        const auto v = std::find_if(lista.begin(), lista.end(),
+                                    [&](const Voce& x) { return x[C_OPERAZIONE] == QString::number(nota); });
+        if (v == lista.end())
+            return 0;
+        EXPECT_EQ((*v)[C_PREZZO], QStringLiteral("10"));
+        Destinazione d = dest(f, QStringLiteral("ACQ_VEN"), QStringLiteral("DDTVEN"));
+        CampiRiga c = campi(*v);
+        if (!txtpre.isEmpty())
+            c.txtpre = txtpre;
+        QString totale = QStringLiteral("1");
+        if (!acquisisce(d, *v, c, TASTO_F9, false, totale).fatto)
+            return 0;
+        lascia(f.numero);
+        return (*v)[C_RIGANUOVA].toInt();
+    };
+    auto elimina = [&](qint64 op) {
+        posting::OperazioneDaEliminare o;
+        o.programma = QStringLiteral("VENDITE_F");
+        o.operazione = op;
+        o.tipo = QStringLiteral("VF");
+        dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare la vendita? "), dialogs::vbYes);
+        return posting::ELIMINAoperazione(db(), o, true);
+    };
+    auto restituisce = [&](qint64 op, int numrig) {
+        sales::TotaliVendita t;
+        if (!sales::STORNArigacorpo(db(), fattura(op), numrig, t).eseguito)
+            return false;
+        lascia(op);
+        return true;
+    };
+    enum class Strada { F3, Eliminata, ModificaRifiutata, Differita };
+    const struct {
+        const char* nome;
+        Strada strada;
+    } strade[] = {{"F3 sulla riga della fattura", Strada::F3},
+                  {"fattura eliminata", Strada::Eliminata},
+                  {"modifica rifiutata, poi F3", Strada::ModificaRifiutata},
+                  {"ripresa nella fattura differita, poi eliminata", Strada::Differita}};
+    qint64 nota = 300;
+    for (const auto& k : strade) {
         SCOPED_TRACE(k.nome);
-        const qint64 nota = numero++, parte = nota + 200, resto = nota + 300;
-        auto ddt = sorgente(nota, QStringLiteral("AM"), QStringLiteral("AM"), QStringLiteral("FORN1"),
-                            QStringLiteral("vlm_01tb"), {5});
-        auto primo = destinazione(parte, QStringLiteral("AM"), QStringLiteral("FORN1"));
-        auto secondo = destinazione(resto, QStringLiteral("AM"), QStringLiteral("FORN1"));
+        ++nota;
+        auto ddt = sorgente(nota, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"),
+                            QStringLiteral("vlm_01tb"), {5}, QString::number(nota));
+        const char* totaleNota = "SELECT TOTALEL FROM vlm_01tb WHERE OPERAZIONE = ?";
+        const vb::Currency propria = cifra(totaleNota, nota);
+        ASSERT_GT(propria, vb::Currency());
         const auto base = posting::verifica::riferimento(db());
-        Destinazione d1, d2;
-        QList<Voce> l1, l2;
-        Voce* presa = prende(*primo, nota, QStringLiteral("2"), QStringLiteral("10"), d1, l1);
-        ASSERT_NE(presa, nullptr);
-        ASSERT_NE(prende(*secondo, nota, QString(), QStringLiteral("7"), d2, l2), nullptr);
-        EXPECT_EQ(prezzo("vlm_01cb", nota, 1), dieci);
-        EXPECT_EQ(prezzo("vlm_01c", resto, 1), sette);
+        const qint64 numero = nota + 200;
+        auto f = destinazione(numero, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+        qint64 presa = numero;
+        if (k.strada == Strada::Differita) {
+            sales::ParametriFattura p;
+            p.numero = nota;
+            p.data = QDate(2013, 3, 31);
+            ASSERT_EQ(sales::EMETTEfatture(db(), sales::SELEZIONAddt(db(), {}), p).fatture, 1);
+            presa = db().scalar(QStringLiteral("SELECT OPEFATDIF FROM vlm_01tb WHERE OPERAZIONE = ?"), {nota}).toLongLong();
+            ASSERT_NE(presa, 0);
+            const int copia = db().scalar(QStringLiteral("SELECT NUMRIG FROM vlm_acquisiti WHERE OPERAZIONE = ? AND "
+                                                         "OPESORG = ?"),
+                                          {presa, nota})
+                                  .toInt();
+            ASSERT_TRUE(restituisce(presa, copia));
+            f = std::make_unique<Operazione>();
+            f->numero = presa;
+            f->tipo = QStringLiteral("VF");
+            f->programma = QStringLiteral("VENDITE_F");
+            f->parte = QStringLiteral("ROSSI");
+            riapri(*f);
+        }
+        const int riga = prende(*f, nota, QStringLiteral("7"));
+        ASSERT_GT(riga, 0);
+        EXPECT_EQ(cifra("SELECT PREZZO FROM vlm_01c WHERE OPERAZIONE = ? AND NUMRIG = " + QByteArray::number(riga), presa),
+                  sette);
+        EXPECT_EQ(cifra("SELECT PREZZO FROM vlm_01cb WHERE OPERAZIONE = ? AND NUMRIG = 1", nota), dieci);
+        EXPECT_EQ(cifra(totaleNota, nota), vb::Currency());
         EXPECT_TRUE(archivioCoerente(db(), &base));
 
-        switch (k.ritorno) {
-        case Ritorno::F3: {
-            QString totale = QStringLiteral("0");
-            ASSERT_TRUE(storna(d1, *presa, totale).fatto);
+        switch (k.strada) {
+        case Strada::F3:
+            ASSERT_TRUE(restituisce(presa, riga));
             break;
-        }
-        case Ritorno::RigaDelCarico: {
-            purchases::DocumentoAcquisto doc;
-            doc.tabelle = {QStringLiteral("ACQUISTI"), QStringLiteral("AM"), QStringLiteral("vlm_01t")};
-            doc.operazione = parte;
-            doc.RECORDcontabile = true;
-            purchases::TotaliAcquisto t;
-            ASSERT_TRUE(purchases::STORNArigaAcquisto(db(), doc, 1, true, t).eseguito);
+        case Strada::Eliminata:
+        case Strada::Differita:
+            ASSERT_TRUE(elimina(presa));
             break;
-        }
-        case Ritorno::CaricoEliminato: {
-            posting::OperazioneDaEliminare o;
-            o.programma = QStringLiteral("ACQUISTI");
-            o.operazione = parte;
-            o.tipo = QStringLiteral("AM");
-            dlg->expectMsgBox(dialogs::vbYes);
-            dlg->expectMsgBox(dialogs::vbYes);
-            ASSERT_TRUE(posting::ELIMINAoperazione(db(), o, true));
+        case Strada::ModificaRifiutata: {
+            sales::RigaVendita r = rigaArt1("5", "7");
+            QString tasto;
+            sales::TotaliVendita t;
+            dlg->expectMsgBox(QStringLiteral("Attenzione: Impossibile modificare una riga acquisita (operazione di "
+                                             "magazzino %1): stornarla e acquisirla di nuovo.")
+                                  .arg(nota),
+                              dialogs::vbOK);
+            EXPECT_FALSE(sales::SALVAmodificariga(db(), fattura(presa), riga, r, tasto, t).scritta);
+            EXPECT_EQ(cifra("SELECT PREZZO FROM vlm_01cb WHERE OPERAZIONE = ? AND NUMRIG = 1", nota), dieci);
+            ASSERT_TRUE(restituisce(presa, riga));
             break;
         }
         }
         dlg->expectAllAnswered();
-        EXPECT_EQ(prezzo("vlm_01cb", nota, 1), dieci);
-        EXPECT_EQ(prezzo("vlm_01c", resto, 1), sette);
-        const QList<Voce> dinuovo = voci(Modo::DdtFornitore, QStringLiteral("FORN1"), QStringLiteral("AM"), resto + 1);
-        const auto v = std::find_if(dinuovo.begin(), dinuovo.end(),
-                                    [&](const Voce& x) { return x[C_OPERAZIONE] == QString::number(nota); });
-        ASSERT_NE(v, dinuovo.end());
-        EXPECT_EQ((*v)[C_QUA], QStringLiteral("2"));
+        EXPECT_EQ(cifra("SELECT PREZZO FROM vlm_01cb WHERE OPERAZIONE = ? AND NUMRIG = 1", nota), dieci);
+        EXPECT_EQ(cifra(totaleNota, nota), propria);
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+
+        // Taken again as the frame offers it: billed at the note's price.
+        auto g = destinazione(nota + 400, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+        const int ancora = prende(*g, nota, QString());
+        ASSERT_GT(ancora, 0);
+        EXPECT_EQ(cifra("SELECT PREZZO FROM vlm_01c WHERE OPERAZIONE = ? AND NUMRIG = " + QByteArray::number(ancora),
+                        nota + 400),
+                  dieci);
+        EXPECT_EQ(cifra("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = ?", nota + 400), propria);
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        ASSERT_TRUE(elimina(nota + 400));
+        if (k.strada == Strada::F3 || k.strada == Strada::ModificaRifiutata)
+            ASSERT_TRUE(elimina(presa));
+        dlg->expectAllAnswered();
         EXPECT_TRUE(archivioCoerente(db(), &base));
     }
 }

@@ -294,9 +294,10 @@ TEST_F(Piede, AnInvoiceNumberedAfterF8TakesTheWindowsDate) {
 
 // Delivery notes 1 and 2 invoiced together into invoice 1; on the invoice one of note 2's two
 // rows given back with F3 and taken again through F11 "Acquisizioni", F1 "Acquisisce DDT", at
-// another price in the frame. Note 2 is the invoice's again, its row at the price the invoice
-// bills; neither note has anything left to invoice (its totals and its summary page nothing, no
-// difference in red), nor does its payments page take money, whichever number the invoice shares.
+// another price in the frame. Note 2 is the invoice's again, its row at its own price while the
+// invoice bills the frame's; neither note has anything left to invoice (its totals and its
+// summary page nothing, no difference in red), nor does its payments page take money, whichever
+// number the invoice shares.
 TEST_F(Piede, ANoteWhoseGoodsAreInvoicedTakesNoPaymentAfterARowGivenBackIsTakenAgain) {
     const auto nota = [&](std::initializer_list<std::pair<const char*, const char*>> righe) {
         frmVendite& f = apre(QStringLiteral("VENDITE_B"));
@@ -378,7 +379,7 @@ TEST_F(Piede, ANoteWhoseGoodsAreInvoicedTakesNoPaymentAfterARowGivenBackIsTakenA
                            {op})
             .toString();
     };
-    EXPECT_EQ(prezzi("vlm_01cb", due), QStringLiteral("5 x 22.0, 3 x 24.0"));
+    EXPECT_EQ(prezzi("vlm_01cb", due), QStringLiteral("5 x 24.0, 3 x 24.0"));
     EXPECT_TRUE(prezzi("vlm_01c", fattura).contains(QStringLiteral("5 x 22.0"))) << prezzi("vlm_01c", fattura).toStdString();
     f.Unload();
     finestra.reset();
@@ -420,6 +421,107 @@ TEST_F(Piede, ANoteWhoseGoodsAreInvoicedTakesNoPaymentAfterARowGivenBackIsTakenA
         EXPECT_FALSE(REGISTRApagamento(db(), d, pag).registrato);
     }
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(), linee);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A note's row of 5 x 24,00 taken alone into an invoice at 22,00 in the frame, then given back with
+// F3 on the invoice's rows page: the note asks its own 120,00 again on its foot, and the next
+// acquisition offers its row at 24,00, as the note was written.
+TEST_F(Piede, ANotesRowGivenBackOnTheInvoiceAfterATakeAtAnotherPriceAsksItsOwnPrice) {
+    frmVendite& b = apre(QStringLiteral("VENDITE_B"));
+    ASSERT_NO_FATAL_FAILURE(nuovo(b));
+    ASSERT_NO_FATAL_FAILURE(riga(b, "LIB", "5", "24"));
+    ASSERT_NO_FATAL_FAILURE(piede(b));
+    QApplication::setActiveWindow(&b);
+    QTest::keyClick(b.CMD(0), Qt::Key_F5);
+    QTest::keyClick(b.focusWidget(), Qt::Key_F4);
+    const qint64 nota = operazione(b);
+    const QString totaleNota = b.txtPtotale->text();
+    EXPECT_EQ(totaleNota, QStringLiteral("120,00"));
+    b.Unload();
+    finestra.reset();
+
+    frmVendite& f = apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    const qint64 fattura = operazione(f);
+    auto acquisisce = [&](const QString& prezzo, const QString& offerto) {
+        f.APREacquisizioni();
+        dlg->onModal<frmComodo>(QStringLiteral("frmComodo"), [&](frmComodo& g) {
+            g.COrpo_ItemClick(1);
+            EXPECT_EQ(g.txtpre->text(), offerto);
+            g.txtpre->setText(prezzo);
+            dlg->expectMsgBox(QStringLiteral("Si vogliono acquisire tutte le righe relative al DDT"), dialogs::vbNo);
+            QTest::keyClick(g.COrpo, Qt::Key_F9);
+            QTest::keyClick(g.COrpo, Qt::Key_Escape);
+        });
+        f.ACQUISISCEddt();
+        dlg->expectAllAnswered();
+        f.ESEGUEtastoESC();
+    };
+    acquisisce(QStringLiteral("22"), QStringLiteral("24"));
+    const auto prezzo = [this](const char* righe, qint64 op) {
+        return db().scalar(QStringLiteral("SELECT GROUP_CONCAT(CAST(QUA AS INTEGER) || ' x ' || PREZZO, ', ') FROM %1 "
+                                          "WHERE OPERAZIONE = ? AND CODICE = 'LIB'")
+                               .arg(QLatin1String(righe)),
+                           {op})
+            .toString();
+    };
+    EXPECT_EQ(prezzo("vlm_01c", fattura), QStringLiteral("5 x 22.0"));
+    EXPECT_EQ(prezzo("vlm_01cb", nota), QStringLiteral("5 x 24.0"));
+    f.scheda(1);
+    int lista = -1;
+    for (int r = 0; r < f.COrpo->rowCount(); ++r)
+        if (f.COrpo->item(r, posting::colonna::Codice) &&
+            f.COrpo->item(r, posting::colonna::Codice)->text() == QLatin1String("LIB"))
+            lista = r;
+    ASSERT_GE(lista, 0);
+    emit f.COrpo->cellClicked(lista, 0);
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? "), dialogs::vbYes);
+    f.ESEGUEtastoF3();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(prezzo("vlm_01c", fattura), QString());
+    EXPECT_EQ(prezzo("vlm_01cb", nota), QStringLiteral("5 x 24.0"));
+    f.Unload();
+    finestra.reset();
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    // The note's foot: its own total to invoice again.
+    {
+        frmVendite& n = apre(QStringLiteral("VENDITE_B"));
+        n.TXTTESTricerca->setText(QString::number(nota));
+        n.CARICAoperazione();
+        dlg->expectAllAnswered();
+        ASSERT_TRUE(n.st.DOCUMENTOaperto);
+        EXPECT_EQ(n.txtPtotale->text(), totaleNota);
+        n.Unload();
+        finestra.reset();
+    }
+
+    // The next take offers the note's own price.
+    frmVendite& g = apre();
+    g.TXTTESTricerca->setText(QString::number(fattura));
+    g.CARICAoperazione();
+    ASSERT_TRUE(g.st.DOCUMENTOaperto);
+    frmVendite* h = &g;
+    auto ancora = [&] {
+        h->APREacquisizioni();
+        dlg->onModal<frmComodo>(QStringLiteral("frmComodo"), [&](frmComodo& c) {
+            c.COrpo_ItemClick(1);
+            EXPECT_EQ(c.txtpre->text(), QStringLiteral("24"));
+            // (No was answered once: F9 takes single rows from then on)
+            QTest::keyClick(c.COrpo, Qt::Key_F9);
+            QTest::keyClick(c.COrpo, Qt::Key_Escape);
+        });
+        h->ACQUISISCEddt();
+        dlg->expectAllAnswered();
+        h->ESEGUEtastoESC();
+    };
+    ancora();
+    EXPECT_EQ(prezzo("vlm_01c", fattura), QStringLiteral("5 x 24.0"));
+    g.scheda(2);
+    EXPECT_EQ(g.txtPtotale->text(), totaleNota);
+    g.Unload();
+    finestra.reset();
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
