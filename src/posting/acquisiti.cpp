@@ -199,6 +199,7 @@ Acquisito dalRecord(const db::Recordset& r) {
     a.tquaSorg = r[S("TQUASORG")].str();
     a.unaVolta = r[S("UNAVOLTA")].toBool();
     a.tolta = r[S("TOLTA")].toBool();
+    a.notaIntera = r.hasField(S("NOTAINTERA")) && r[S("NOTAINTERA")].toBool();
     return a;
 }
 
@@ -298,6 +299,26 @@ void togliCopiaDallaTestata(db::Database& db, Acquisito& a, const db::Recordset&
     a.importo = importoSorgente(db, testata, riga, a.codice, a.qua);
     a.tolta = true;
     muoveTestataSorgente(db, a, -1);
+}
+
+QString omaggioDi(const QString& cosa) {
+    return cosa.trimmed().toUpper() == QLatin1String("DDT") ? S("OF") : S("OC");
+}
+
+QString movimentoScritto(const QString& cosa, const QString& tquaSorgente, bool notaIntera, const QString& ordinario) {
+    const QString c = cosa.trimmed().toUpper();
+    if (notaIntera && (c == QLatin1String("DDT") || c == QLatin1String("DDTVEN")) &&
+        tquaSorgente.trimmed().toUpper() == omaggioDi(c))
+        return omaggioDi(c);
+    return ordinario;
+}
+
+QString movimentoScritto(const Acquisito& a) {
+    const QString c = a.cosa.trimmed().toUpper();
+    const QString ordinario = c != QLatin1String("DDT")                   ? S("VE")
+                              : a.tipo.trimmed().toUpper() == QLatin1String("BF") ? S("BF")
+                                                                                 : S("AM");
+    return movimentoScritto(c, a.tquaSorg, a.notaIntera, ordinario);
 }
 
 void rifiutaSePresa(db::Database& db, const QString& righe, qint64 operazione, const QString& tipo, int numrig) {
@@ -604,11 +625,11 @@ int registraPreseDaiSegni(db::Database& db) {
 
 qint64 registra(db::Database& db, const Acquisito& a) {
     db.execute(S("INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, "
-                 "INTERA, SCRITTA, CODICE, TIPOART, NUMPER, COLLI, CLIFOR, CHIUDE, TQUASORG, UNAVOLTA, TOLTA) "
-                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 "INTERA, SCRITTA, CODICE, TIPOART, NUMPER, COLLI, CLIFOR, CHIUDE, TQUASORG, UNAVOLTA, TOLTA, NOTAINTERA) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {a.operazione, a.tipo, a.numrig, a.archivio, a.opeSorg, a.rigaSorg, a.cosa, a.qua.toVariant(),
                 a.importo.toVariant(), a.intera, a.scritta, a.codice, a.tipoArticolo, a.variante, a.colli.toVariant(),
-                a.parte, a.chiude, a.tquaSorg, a.unaVolta, a.tolta});
+                a.parte, a.chiude, a.tquaSorg, a.unaVolta, a.tolta, a.notaIntera});
     return db.scalar(S("SELECT last_insert_rowid()")).toLongLong();
 }
 
@@ -765,14 +786,15 @@ void restituisceSorgente(db::Database& db, const Acquisito& a) {
 
 void correggeMagazzino(db::Database& db, const QString& cosa, const QString& tipoDocumento, const QString& parte,
                        const QString& codice, const QString& tipoArticolo, const QString& variante, Currency qua,
-                       Currency colli, bool storno) {
+                       Currency colli, bool storno, bool omaggio) {
     if (codice.isEmpty() || cosa == QLatin1String("CONTO"))
         return;
     // The movement the taking row made, taken back (or moved again when reversing): a load's,
-    // a return's (a return note taken into the credit note) or a sale's.
-    const QString codiceMov = cosa != QLatin1String("DDT")    ? S("VEVF")
-                              : tipoDocumento == QLatin1String("BF") ? S("AMBF")
-                                                                     : S("AMAM");
+    // a return's (a return note taken into the credit note) or a sale's, or the gift's of each.
+    const bool reso = tipoDocumento == QLatin1String("BF");
+    const QString codiceMov = cosa != QLatin1String("DDT") ? (omaggio ? S("OCVF") : S("VEVF"))
+                              : reso                        ? (omaggio ? S("OFBF") : S("AMBF"))
+                                                            : (omaggio ? S("OFAM") : S("AMAM"));
     const mag::EffettoCodice* e = mag::effettoDi(codiceMov);
     if (!e)
         return;
@@ -806,7 +828,8 @@ void correggeMagazzino(db::Database& db, const QString& cosa, const QString& tip
             {parte, codice, lettera});
         if (p >= 0) {
             mag::Modifiche m;
-            m.somma(codiceMov == QLatin1String("AMBF") ? "TOTRESO" : "TOTACVE", verso > 0 ? qua : -qua);
+            const bool resoRiga = codiceMov == QLatin1String("AMBF") || codiceMov == QLatin1String("OFBF");
+            m.somma(resoRiga ? "TOTRESO" : "TOTACVE", verso > 0 ? qua : -qua);
             m.scrivi(db, S("vlm_01p"), p);
         }
     }
@@ -820,7 +843,8 @@ void restituisce(db::Database& db, const Acquisito& a, const QString& righe) {
     // The taking row is taken back with its ordinary movement: the goods are the source's again.
     // A copy moved no stock: its note's row stands for the goods.
     if (a.scritta && a.cosa != QLatin1String("COPIA"))
-        correggeMagazzino(db, a.cosa, a.tipo, a.parte, a.codice, a.tipoArticolo, a.variante, a.qua, a.colli, true);
+        correggeMagazzino(db, a.cosa, a.tipo, a.parte, a.codice, a.tipoArticolo, a.variante, a.qua, a.colli, true,
+                          movimentoScritto(a) == omaggioDi(a.cosa));
     if (a.cosa == QLatin1String("CONTO") && a.scritta)
         db.execute(QStringLiteral("UPDATE %1 SET TQUA = CASE UPPER(TQUA) WHEN 'DC' THEN 'CDAM' WHEN 'DO' THEN 'CDOF' "
                                   "ELSE TQUA END WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?")

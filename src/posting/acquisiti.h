@@ -36,6 +36,9 @@ struct Acquisito {
     // own figures whatever the taking row was written at: given back, it is the note's row as it
     // stood.
     bool unaVolta = false;
+    // Taken with its whole delivery note (the dialog's F9 answered Yes): the taking row is the
+    // note's row, a gift of the note written as a gift (movimentoScritto).
+    bool notaIntera = false;
     // A copy made by invoicing a delivery note whole ("COPIA" of "VLM_01TB") that took its part off
     // the note's totals, as a take does; a copy recorded without it (an older archive's) left the
     // note's totals as they were.
@@ -65,6 +68,14 @@ bool copiataDallaTestata(db::Database& db, qint64 operazione, const QString& tip
 // the source's recordset `riga`, the note's header `testata` with CODIVA, SCODE and TIPO): its
 // part leaves the note's totals as a take's does, the record saying so (`tolta`, `importo`).
 void togliCopiaDallaTestata(db::Database& db, Acquisito& a, const db::Recordset& testata, const db::Recordset& riga);
+
+// The gift of a delivery note's party: "OC" a customer's ("DDTVEN"), "OF" a supplier's ("DDT").
+QString omaggioDi(const QString& cosa);
+// The movement type a take wrote into the taking document, `ordinario` being the one the dialog
+// writes a row with (a sale "VE", a load "AM", a return "BF"): a note's gift taken with its whole
+// note stays a gift there; taken alone it is written as the dialog's row, at the frame's figures.
+QString movimentoScritto(const QString& cosa, const QString& tquaSorgente, bool notaIntera, const QString& ordinario);
+QString movimentoScritto(const Acquisito& a);
 
 // Refuses, with its message, the change or reversal of a row that another document took: the
 // taken part stays that document's until it gives it back (its row taken back, or it deleted).
@@ -174,10 +185,11 @@ void restituisceSorgente(db::Database& db, const Acquisito& a);
 // taking row is reversed, its reversal takes the goods away again and this moves them back
 // (`storno` true). Article, main-store and variant counters and the party's progressive
 // (`parte`, of the document kind `tipoDocumento`): a supplier's row is a load's ("AM") or, in a
-// credit note taking a return note ("BF"), a return's.
+// credit note taking a return note ("BF"), a return's; a note's gift taken with its whole note
+// (`omaggio`), a gift's.
 void correggeMagazzino(db::Database& db, const QString& cosa, const QString& tipoDocumento, const QString& parte,
                        const QString& codice, const QString& tipoArticolo, const QString& variante, vb::Currency qua,
-                       vb::Currency colli, bool storno);
+                       vb::Currency colli, bool storno, bool omaggio = false);
 
 // A document being deleted, before its rows are taken back: every row it took goes back to its
 // source with its stock side, and the records go. A consignment row it bought or kept as a gift

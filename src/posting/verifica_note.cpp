@@ -1,6 +1,7 @@
 #include "posting/verifica_note.h"
 
 #include "posting/calcolo.h"
+#include "posting/tipi_movimento.h"
 #include "posting/totali.h"
 #include "posting/verifica_lettura.h"
 
@@ -78,6 +79,66 @@ void figureDellaNota(const ArchivioLetto& letto, Raccolta& r) {
     }
 }
 
+// What a row bills in its document: a sale's or a load's amount at its price and discounts; a
+// gift, of the shop's customer or of its supplier, nothing.
+Currency addebito(const db::Recordset& a, const QString& tqua) {
+    const QString t = tqua.trimmed().toUpper();
+    const RICALCOLAopemaga::VoceTotali v = RICALCOLAopemaga::voceTotali(t);
+    if (!v.importo || QLatin1String(v.importo) != QLatin1String("TOTALEL"))
+        return {};
+    const Currency prezzo = RICALCOLAopemaga::prezzoInTestata(
+        t, a[S("T_PREZZO")].cur(), {a[S("T_SCO1")].cur(), a[S("T_SCO2")].cur(), a[S("T_SCO3")].cur(), a[S("T_SCO4")].cur()},
+        a[S("T_SCODE")].str().toUpper() == QLatin1String("S"), a[S("CODIVAART")].str(), a[S("T_CODIVA")].str(),
+        a[S("T_TIPO")].str());
+    return calcolo::prodotto(prezzo, a[S("T_QUA")].cur()).round(2);
+}
+
+// A row taken with its whole delivery note (the dialog's F9 answered Yes) is the note's row in the
+// taking document: its price and discounts, and the note's gift a gift there (billed, the customer
+// would pay for what the note gave; loaded, the shop would owe its supplier for it).
+void righeDellaNotaIntera(const ArchivioLetto& letto, Raccolta& r) {
+    if (!letto.db.fieldExists(S("vlm_acquisiti"), S("NOTAINTERA")))
+        return;
+    QVariantList valori;
+    const QString dove = preseDelDialogo(letto, valori,
+                                         S(" AND IFNULL(A.NOTAINTERA, 0) <> 0 AND IFNULL(A.INTERA, 0) <> 0 AND "
+                                           "IFNULL(A.NUMRIG, 0) <> 0 AND UPPER(TRIM(IFNULL(A.ARKIVIO, ''))) = 'VLM_01TB'"));
+    // The taking row in the operations' rows or in another delivery note's, with its header.
+    for (const char* presso : {"vlm_01c", "vlm_01cb"}) {
+        const QString testataPresso = QLatin1String(presso) == QLatin1String("vlm_01c") ? S("vlm_01t") : S("vlm_01tb");
+        for (db::Recordset a = letto.db.openRecordset(
+                 S("SELECT A.OPERAZIONE, A.NUMRIG, A.OPESORG, A.RIGASORG, A.TIPO, UPPER(TRIM(A.COSA)) AS COSA, "
+                   "S.TQUA AS S_TQUA, S.PREZZO AS S_PREZZO, S.SCO1 AS S_SCO1, S.SCO2 AS S_SCO2, S.SCO3 AS S_SCO3, "
+                   "S.SCO4 AS S_SCO4, T.TQUA AS T_TQUA, T.QUA AS T_QUA, T.PREZZO AS T_PREZZO, T.SCO1 AS T_SCO1, "
+                   "T.SCO2 AS T_SCO2, T.SCO3 AS T_SCO3, T.SCO4 AS T_SCO4, H.CODIVA AS T_CODIVA, H.SCODE AS T_SCODE, "
+                   "H.TIPO AS T_TIPO, (SELECT CODIVA FROM vlm_art WHERE CODICE = T.CODICE LIMIT 1) AS CODIVAART "
+                   "FROM vlm_acquisiti A JOIN vlm_01cb S ON S.OPERAZIONE = A.OPESORG AND S.TIPO = A.TIPO AND "
+                   "S.NUMRIG = A.RIGASORG JOIN %1 T ON T.OPERAZIONE = A.OPERAZIONE AND T.TIPO = A.TIPO AND "
+                   "T.NUMRIG = A.NUMRIG JOIN %2 H ON H.OPERAZIONE = A.OPERAZIONE AND H.TIPO = A.TIPO "
+                   "WHERE IFNULL(S.CODICE, '') <> '' AND ")
+                         .arg(QLatin1String(presso), testataPresso) +
+                     dove,
+                 valori);
+             !a.EOF_(); a.MoveNext()) {
+            const QString omaggio = acquisiti::omaggioDi(a[S("COSA")].str());
+            const QString chiave = chiaveRiga(a[S("OPERAZIONE")].toLong(), a[S("TIPO")].str(), a[S("NUMRIG")].toInt());
+            const QString fonte = S("vlm_01cb operazione ") + a[S("OPESORG")].str() + S(" riga ") + a[S("RIGASORG")].str();
+            const bool dono = a[S("S_TQUA")].str().trimmed().toUpper() == omaggio;
+            const QString scritto = a[S("T_TQUA")].str().trimmed().toUpper();
+            const QString ordinario = a[S("COSA")].str() != QLatin1String("DDT")           ? S("VE")
+                                      : a[S("TIPO")].str().trimmed().toUpper() == QLatin1String("BF") ? S("BF")
+                                                                                                 : S("AM");
+            const QString atteso = dono ? omaggio : scritto == omaggio ? ordinario : scritto;
+            r.confronta(S(presso), chiave,
+                        S("importo della riga presa con la bolla intera da %1%2").arg(fonte, dono ? S(" (omaggio)") : QString()),
+                        addebito(a, atteso), addebito(a, scritto));
+            for (const char* f : {"PREZZO", "SCO1", "SCO2", "SCO3", "SCO4"})
+                r.confronta(S(presso), chiave, S("%1 (della riga presa con la bolla intera da %2)").arg(S(f), fonte),
+                            a[S("S_") + S(f)].cur(), a[S("T_") + S(f)].cur());
+        }
+    }
+}
+
 } // namespace
 
 void verificaNote(const ArchivioLetto& letto, Raccolta& r) {
@@ -85,6 +146,7 @@ void verificaNote(const ArchivioLetto& letto, Raccolta& r) {
     if (!letto.db.tableExists(S("vlm_acquisiti")))
         return;
     figureDellaNota(letto, r);
+    righeDellaNotaIntera(letto, r);
 }
 
 } // namespace velmo::posting::verifica

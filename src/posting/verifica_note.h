@@ -5,7 +5,8 @@
 //   version 2.0, or written before the record) would otherwise stand for the goods with it, and
 //   neither a row given back nor the taking document deleted would give the note its row;
 // - a note's row taken by the dialog keeps its own figures: what its take took off the note's
-//   totals is its part at its own price and discounts, whatever the taking row was written at.
+//   totals is its part at its own price and discounts, whatever the taking row was written at;
+// - a row taken with its whole note is the note's row: its price and discounts, a gift a gift.
 #include "posting/verifica_archivio_letto.h"
 
 namespace velmo::posting::verifica {

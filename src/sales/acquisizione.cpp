@@ -483,9 +483,9 @@ QString fatturataAltrove(const Destinazione& d) {
 } // namespace
 
 void aggiornaMagazzino(db::Database& db, const Destinazione& d, const QString& codice, const QString& tipoArticolo,
-                       const QString& variante, Currency qua, Currency colli, bool storno) {
+                       const QString& variante, Currency qua, Currency colli, bool storno, bool omaggio) {
     posting::acquisiti::correggeMagazzino(db, d.ACQcosa, d.TIPOdocumento, (*d.testata)[QStringLiteral("CLIFOR")].str(),
-                                          codice, tipoArticolo, variante, qua, colli, storno);
+                                          codice, tipoArticolo, variante, qua, colli, storno, omaggio);
 }
 
 Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRighe, QString& txttotconto) {
@@ -540,6 +540,8 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
     const QString tipoSorg = d.TIPOdocumento;
     const QString tqua = movimento(d, tasto);
     const bool scrive = !tqua.isEmpty();
+    QString tquaRiga = tqua;
+    bool omaggio = false;
     Currency importo;
     QString tquaSorg;
     bool intera = false;
@@ -600,9 +602,14 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
                 return esito;
             }
         }
+        // A note's gift taken with its whole note is a gift in the taking document too: the
+        // customer or the shop got it for nothing. Taken alone it is written as the frame has it.
+        tquaRiga = cons ? tqua
+                        : posting::acquisiti::movimentoScritto(d.ACQcosa, riga[QStringLiteral("TQUA")].str(), tutteRighe, tqua);
+        omaggio = !cons && tquaRiga != tqua;
         if (scrive) {
-            const QString rifiuto = aggiungeRigaDestinazione(d, c, tasto == TASTO_F6 ? QStringLiteral("F6") : QStringLiteral("F9"), tqua,
-                                               numrig);
+            const QString rifiuto = aggiungeRigaDestinazione(
+                d, c, tasto == TASTO_F6 || omaggio ? QStringLiteral("F6") : QStringLiteral("F9"), tquaRiga, numrig);
             if (!rifiuto.isEmpty()) {
                 rileggiDestinazione(d);
                 return esito;
@@ -644,6 +651,7 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
                                                "AND UPPER(TRIM(ARKIVIO)) = ? LIMIT 1"),
                                 {opSorg, tipoSorg, rigaSorg, t.testata.toUpper()})
                           .isValid();
+        a.notaIntera = tutteRighe && !cons;
         const qint64 testaId = testa[QStringLiteral("rowid")].toLong();
         // Taken whole into the invoice, the note is invoiced (deleting the invoice gives both back).
         if (!cons && vendita && tutteRighe)
@@ -664,7 +672,7 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
                                 {testaId}) > 0;
         }
 
-        aggiornaMagazzino(db, d, c.TXTCODART, c.txtTIPOarticolo, c.TXTvariante, q, numero(c.TXTQUACOLLI), false);
+        aggiornaMagazzino(db, d, c.TXTCODART, c.txtTIPOarticolo, c.TXTvariante, q, numero(c.TXTQUACOLLI), false, omaggio);
         // The note's goods all on invoices now: its collections go with them to the invoice that
         // took the last. A note this invoice had invoiced whole (its copies on record) whose every
         // row it holds again is its again (a row given back and taken again).
@@ -703,7 +711,7 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
     v[C_QUACARICATA] = testo(q);
     v[C_RIGANUOVA] = scrive ? QString::number(numrig) : QString();
     v.intera = intera;
-    v.tquaScritta = tqua;
+    v.tquaScritta = scrive ? tquaRiga : QString();
     v.importo = importo;
     v.tquaSorgente = tquaSorg;
     v.legame = legame;
@@ -910,7 +918,8 @@ Esito storna(Destinazione& d, Voce& v, QString& txttotconto) {
         a.scritta = scritta;
         a.tquaSorg = v.tquaSorgente;
         posting::acquisiti::restituisceSorgente(db, a);
-        aggiornaMagazzino(db, d, v[C_CODART], v[C_TIPOARTICOLO], v[C_VARIANTE], q, numero(v[C_COLLI]), true);
+        aggiornaMagazzino(db, d, v[C_CODART], v[C_TIPOARTICOLO], v[C_VARIANTE], q, numero(v[C_COLLI]), true,
+                          !cons && scritta && v.tquaScritta == posting::acquisiti::omaggioDi(d.ACQcosa));
         if (v.legame)
             posting::acquisiti::dimentica(db, v.legame);
         tr.commit();

@@ -150,9 +150,11 @@ struct Esito {
 Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRighe, QString& txttotconto);
 
 // Every entry of the delivery note `documento` (Voce::documento, any case) among `voci`, taken
-// whole behind the note's reference row, in one transaction: a kill leaves the note untaken or
-// the rows all in. When another workstation took any of the note's rows since the list was
-// read, or holds the note (takes it now, or has it open), it is told and nothing is written.
+// whole behind the note's reference row, each at the note's figures and a gift of the note as a
+// gift (the record says the row came with its whole note), in one transaction: a kill leaves the
+// note untaken or the rows all in. When another workstation took any of the note's rows since
+// the list was read, or holds the note (takes it now, or has it open), it is told and nothing is
+// written.
 // Returns how many were taken; when the pass does not go through the entries, `d` and
 // `txttotconto` are as they were.
 struct EsitoNota {
@@ -172,8 +174,9 @@ void scriveRiferimento(Destinazione& d, const QString& numeroData);
 Esito storna(Destinazione& d, Voce& v, QString& txttotconto);
 
 // The stock side of an acquired row: for delivery notes it takes back (or, reversing, moves
-// again) the stock movement the target row made; consignment needs none.
+// again) the stock movement the target row made, a gift's when it was written as one (`omaggio`);
+// consignment needs none.
 void aggiornaMagazzino(db::Database& db, const Destinazione& d, const QString& codice, const QString& tipoArticolo,
-                       const QString& variante, vb::Currency qua, vb::Currency colli, bool storno);
+                       const QString& variante, vb::Currency qua, vb::Currency colli, bool storno, bool omaggio = false);
 
 } // namespace velmo::sales::acquisizione

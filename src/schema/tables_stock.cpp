@@ -111,7 +111,9 @@ void declareStockTables(Registry& r) {
                  boolean(s("UNAVOLTA")),
                  // A copy made by invoicing a delivery note whole whose part left the note's totals
                  // (the note's totals are what is left of it to invoice).
-                 boolean(s("TOLTA"))},
+                 boolean(s("TOLTA")),
+                 // Taken with its whole delivery note (F9 answered Yes): the note's row, its gift a gift.
+                 boolean(s("NOTAINTERA"))},
                 {},
                 {idx("vlm_acquisiti_operazione", {"OPERAZIONE", "TIPO"}),
                  // The stock rule reads what was taken off each source row.

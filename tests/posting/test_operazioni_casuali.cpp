@@ -216,7 +216,6 @@ struct LibroInAttesa {
 // Roads the ledger lets go of while their faults await their mends (the document leaves the
 // ledger when the step takes one), by the same table.
 const char* const kRinumeraConIncassi = "nuovo numero di un documento incassato nel giornale";
-const char* const kOmaggioPresoIntero = "omaggio di una bolla presa intera";
 const char* const kCauzioneNegativa = "cauzione versata sotto zero";
 const char* const kBollaRigheProprie = "incassi di una bolla le cui righe cambiano se una fattura la tiene";
 const char* const kAcquistoAZero = "documento pagato la cui registrazione va a zero";
@@ -233,8 +232,6 @@ const std::vector<LibroInAttesa> kLibroInAttesa = {
                          "its goods come to be all invoiced or not (documenti2)"},
     {kRinumeraConIncassi, "reperti: a document numbered again leaves the journal's collections of its number behind "
                           "(the class of the lines naming a number; incassi)"},
-    {kOmaggioPresoIntero, "reperti: a note's gift row taken with the whole note into an invoice (a supplier's into a load) is "
-                          "billed there (documenti2)"},
     {"^libro: (banco|prenotazione) .*: TESTPARTITA libro C",
      "reperti: a counter sale or a booking collected whole stays open (banco, incassi)"},
     {"^libro: (fattura|nota credito|carico|reso al fornitore) .*: TESTPARTITA libro (A, archivio C|C, archivio A)",
@@ -1335,15 +1332,6 @@ protected:
                 db::Recordset c2 = sales::candidatiDdt(db(), altra->cliente, QStringLiteral("VF"), altra->d.operazione);
                 altraLista = vociDaCandidati(db(), Modo::DdtCliente, c2, QStringLiteral("VLM_01TB"));
             }
-            // (a note's gift taken whole is sold until that mend lands)
-            if (const libro::Documento* n = libro().trova(nota);
-                n && inAttesa(kOmaggioPresoIntero) &&
-                std::any_of(n->righe.begin(), n->righe.end(), [](const auto& r) { return r.second.movimento == libro::Movimento::Omaggio; })) {
-                libro().escludi(nota, QLatin1String(kOmaggioPresoIntero));
-                libro().escludi(chiave(*v), QLatin1String(kOmaggioPresoIntero));
-                if (altra)
-                    libro().escludi(chiave(*altra), QLatin1String(kOmaggioPresoIntero));
-            }
             const EsitoNota e = acquisisceNota(d, voci, voce.documento, totale);
             if (altra)
                 secondaPresa(altra->d.operazione, QStringLiteral("VF"), altra->cliente, QStringLiteral("ACQ_VEN"),
@@ -1663,13 +1651,6 @@ protected:
         d.ARECORDcontabile = true;
         d.A_numrig = ultimaRiga(QStringLiteral("vlm_01c"), a->d.operazione, tipo);
         QString totale = QStringLiteral("0");
-        // (a supplier's gift taken with the whole note is billed until that mend lands)
-        if (const libro::Documento* n = libro().trova(nota);
-            intera && n && inAttesa(kOmaggioPresoIntero) &&
-            std::any_of(n->righe.begin(), n->righe.end(), [](const auto& r) { return r.second.movimento == libro::Movimento::Omaggio; })) {
-            libro().escludi(nota, QLatin1String(kOmaggioPresoIntero));
-            libro().escludi(chiave(*a), QLatin1String(kOmaggioPresoIntero));
-        }
         if (intera) {
             // The whole note, as F9 answered Yes takes it: its reference row, then each of its rows
             // with the quantity and price it holds. Now and then another load of the supplier has

@@ -476,6 +476,18 @@ const Guasto guastiGiunture[] = {
       "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, INTERA, "
       "SCRITTA, UNAVOLTA, TQUASORG) VALUES (42, 'VF', 3, 'VLM_01TB', 60, 1, 'DDTVEN', 5, 120, 1, 1, 1, 'VE')"},
      "vlm_01cb", "operazione 60 VF riga 1", "IMPORTO tolto dai totali dalla presa dell'operazione 42 riga 3", "110", "120"},
+    // Note 3's gift of 5 CAN1 (F6) taken with the whole note into the invoice, billed there at 24,00.
+    {"delivery note's gift billed by the invoice that took the note whole",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT, OPEFATDIF) VALUES "
+      "(60, 'VF', 'ROSSI', 'C', '3', 'N', 42)",
+      "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA, TIPOF, TEST_ACQU, OPE_ACQU, "
+      "OPEFATDIF) VALUES (60, 'VF', 1, 'CAN1', 'OC', 5, 24, '22', '01', 'F6', 'S', 42, 42)",
+      "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA) VALUES "
+      "(42, 'VF', 3, 'CAN1', 'VE', 5, 24, '22', '01')",
+      "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, INTERA, "
+      "SCRITTA, NOTAINTERA, TQUASORG) VALUES (42, 'VF', 3, 'VLM_01TB', 60, 1, 'DDTVEN', 5, 0, 1, 1, 1, 'OC')"},
+     "vlm_01c", "operazione 42 VF riga 3",
+     "importo della riga presa con la bolla intera da vlm_01cb operazione 60 riga 1 (omaggio)", "0", "120"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Giunture, GuastiArchivio, ::testing::ValuesIn(guastiGiunture));

@@ -5,6 +5,8 @@
 #include "support/verifica_prova.h"
 
 #include "platform/context.h"
+#include "posting/annulla_operazione.h"
+#include "posting/calcolo.h"
 #include "posting/blocchi.h"
 #include "posting/riallineamento.h"
 #include "purchases/contabilita_acquisto.h"
@@ -330,6 +332,92 @@ TEST_P(NotaIntera, ListedNotesStayOffTheHeldHeadersAndABusyRefusalMarksNone) {
     for (qint64 op : {300, 301})
         EXPECT_FALSE(posting::daRiallineare(db(), {s("vlm_01tb"), op, s(l.tipo)})) << op;
     fine(500);
+    EXPECT_TRUE(archivioCoerente(db(), &base_));
+}
+
+// A note of goods (2 x 10,00) and a gift (3 pieces, F6) taken whole (F9, Yes): the gift is a
+// gift in the invoice (or load) too, which bills (or owes) only the goods, as the note did, and
+// the stock, the gifts' and goods' counters and the party's progressive stay where the note put
+// them. Given back (F3 there) it is the note's gift again; taken alone with F9 it is what the
+// frame says, a sale (or a load) at its price; the document deleted gives the note back whole.
+TEST_P(NotaIntera, ANotesGiftTakenWithTheWholeNoteStaysAGiftTakenAloneItIsWhatTheFrameSays) {
+    const Lato& l = GetParam();
+    const bool vendita = QLatin1String(l.tipo) == QLatin1String("VF");
+    const QString omaggio = vendita ? s("OC") : s("OF");
+    auto n = sorgente(300, s(l.tipo), s(l.tqua), s(l.parte), s("vlm_01tb"), {2}, s("B-5"));
+    posting::RichiestaRiga dono = richiesta(*n, omaggio, 2);
+    dono.qua = vb::Currency::fromInt(3);
+    dono.tasto = s("F6");
+    ASSERT_TRUE(confermaRiga(*n, dono, false).endsWith(QLatin1String("A-_")));
+    riapri(*n);
+    // What the note charges, and its goods' counters.
+    const auto figure = [this](qint64 op, const char* tabella) {
+        return db().scalar(s("SELECT printf('%.2f/%.2f/%.2f/%.2f', TOTALEL, ARTICV, IFNULL(TOTALEVU, 0), "
+                             "IFNULL(ARTICVU, 0)) FROM %1 WHERE OPERAZIONE = ?")
+                               .arg(s(tabella)),
+                           {op})
+            .toString();
+    };
+    const QString nota = figure(300, "vlm_01tb");
+    const auto merce = [this] {
+        QStringList out;
+        const QMap<QString, vb::Currency> m = contatori();
+        for (auto it = m.begin(); it != m.end(); ++it)
+            if (!it.key().startsWith(s("tes")) && !it.key().startsWith(s("iva")))
+                out << it.key() + s("=") + posting::calcolo::testoImporto(it.value());
+        return out;
+    };
+    const QStringList prima = merce();
+    const QStringList tutto = stato();
+
+    auto f = destinazione(500, s(l.tipo), s(l.parte));
+    ASSERT_EQ(prendeTutta(*f, 300), 2);
+    fine(500);
+    EXPECT_EQ(righe(s("vlm_01c"), 500, s(l.tipo)).mid(1),
+              (QStringList{s("2:ART1:2:") + (vendita ? s("VE") : s("AM")), s("3:ART1:3:") + omaggio}));
+    EXPECT_EQ(db().scalar(s("SELECT TIPOF FROM vlm_01c WHERE OPERAZIONE = 500 AND NUMRIG = 3")).toString(), s("F6"));
+    EXPECT_EQ(figure(500, "vlm_01t"), nota);
+    EXPECT_EQ(merce(), prima);
+    EXPECT_TRUE(archivioCoerente(db(), &base_));
+
+    // Given back: the note's gift again, offered alone.
+    if (vendita) {
+        sales::Documento doc = sales::Documento::perProgramma(s("VENDITE_F"), s("VF"), s("vlm_01t"), s("vlm_01c"), s("vlm_01i"));
+        doc.operazione = 500;
+        sales::TotaliVendita t;
+        ASSERT_TRUE(sales::STORNArigacorpo(db(), doc, 3, t).eseguito);
+    } else {
+        purchases::DocumentoAcquisto doc;
+        doc.tabelle = {s("ACQUISTI"), s("AM"), s("vlm_01t")};
+        doc.operazione = 500;
+        doc.RECORDcontabile = true;
+        purchases::TotaliAcquisto t;
+        ASSERT_TRUE(purchases::STORNArigaAcquisto(db(), doc, 3, true, t).eseguito);
+    }
+    fine(500);
+    EXPECT_EQ(merce(), prima);
+    EXPECT_TRUE(archivioCoerente(db(), &base_));
+    QList<Voce> dinuovo = lista(500);
+    ASSERT_EQ(dinuovo.size(), 1);
+    EXPECT_EQ(dinuovo[0][C_NUMRIGA], s("2"));
+    Destinazione ancora = verso(*f);
+    CampiRiga c = campi(dinuovo[0]);
+    QString uno = s("1");
+    ASSERT_TRUE(acquisisce(ancora, dinuovo[0], c, TASTO_F9, false, uno).fatto);
+    fine(500);
+    EXPECT_TRUE(righe(s("vlm_01c"), 500, s(l.tipo)).last().endsWith(s(":ART1:3:") + (vendita ? s("VE") : s("AM"))))
+        << righe(s("vlm_01c"), 500, s(l.tipo)).join(s(", ")).toStdString();
+    EXPECT_EQ(merce(), prima);
+    EXPECT_TRUE(archivioCoerente(db(), &base_));
+
+    // The document deleted: the note as it was.
+    posting::OperazioneDaEliminare o;
+    o.programma = vendita ? s("VENDITE_F") : s("ACQUISTI");
+    o.operazione = 500;
+    o.tipo = s(l.tipo);
+    ASSERT_TRUE(posting::ELIMINAoperazione(db(), o, true));
+    EXPECT_EQ(stato(), tutto);
+    EXPECT_EQ(figure(300, "vlm_01tb"), nota);
     EXPECT_TRUE(archivioCoerente(db(), &base_));
 }
 

@@ -424,6 +424,70 @@ TEST_F(Piede, ANoteWhoseGoodsAreInvoicedTakesNoPaymentAfterARowGivenBackIsTakenA
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// A delivery note of 2 x 10,00 sold (F9) and 3 given (F6), taken whole into an invoice through
+// F11 "Acquisizioni", F1, F9 answered Yes: the invoice bills the 20,00 of the sale, its gift a
+// gift there ("Sco. merce", nothing on the foot, the summary or the entry), as the note charged;
+// the note's row taken alone with F9 is a sale at what the frame says.
+TEST_F(Piede, ANotesGiftTakenWholeIntoTheInvoiceIsAGiftThereAsOnTheNote) {
+    frmVendite& b = apre(QStringLiteral("VENDITE_B"));
+    ASSERT_NO_FATAL_FAILURE(nuovo(b));
+    ASSERT_NO_FATAL_FAILURE(riga(b, "LIB", "2", "10"));
+    b.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+    b.txtcodart->setText(QStringLiteral("LIB"));
+    b.CARICAarticolo();
+    ASSERT_TRUE(b.st.RIGAattiva);
+    b.txtqua->setText(QStringLiteral("3"));
+    b.txtpre->setText(QStringLiteral("10"));
+    b.ESEGUEtastoFarticoli(6);
+    ASSERT_FALSE(b.st.RIGAattiva);
+    ASSERT_NO_FATAL_FAILURE(piede(b));
+    QApplication::setActiveWindow(&b);
+    QTest::keyClick(b.CMD(0), Qt::Key_F5);
+    QTest::keyClick(b.focusWidget(), Qt::Key_F4);
+    const qint64 nota = operazione(b);
+    b.Unload();
+    finestra.reset();
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT GROUP_CONCAT(TQUA || ' ' || CAST(QUA AS INTEGER), ', ') FROM vlm_01cb "
+                                         "WHERE OPERAZIONE = ?"),
+                          {nota})
+                  .toString(),
+              QStringLiteral("VE 2, OC 3"));
+
+    frmVendite& f = apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    const qint64 fattura = operazione(f);
+    f.APREacquisizioni();
+    dlg->onModal<frmComodo>(QStringLiteral("frmComodo"), [&](frmComodo& g) {
+        g.COrpo_ItemClick(1);
+        dlg->expectMsgBox(QStringLiteral("Si vogliono acquisire tutte le righe relative al DDT"), dialogs::vbYes);
+        QTest::keyClick(g.COrpo, Qt::Key_F9);
+        QTest::keyClick(g.COrpo, Qt::Key_Escape);
+    });
+    f.ACQUISISCEddt();
+    dlg->expectAllAnswered();
+    f.ESEGUEtastoESC();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GROUP_CONCAT(TQUA || ' ' || CAST(QUA AS INTEGER) || ' ' || TIPOF, ', ') "
+                                         "FROM vlm_01c WHERE OPERAZIONE = ? AND CODICE = 'LIB'"),
+                          {fattura})
+                  .toString(),
+              QStringLiteral("VE 2 F9, OC 3 F6"));
+    f.scheda(1);
+    QStringList movimenti;
+    for (int r = 0; r < f.COrpo->rowCount(); ++r)
+        if (f.COrpo->item(r, posting::colonna::Codice)->text() == QLatin1String("LIB"))
+            movimenti << f.COrpo->item(r, posting::colonna::TipoOperazione)->text() + QLatin1Char(' ') +
+                             f.COrpo->item(r, posting::colonna::Quantita)->text();
+    movimenti.sort();
+    EXPECT_EQ(movimenti, (QStringList{QStringLiteral("Sco. merce 3"), QStringLiteral("Vendita 2")}));
+    f.scheda(2);
+    EXPECT_EQ(f.txtPtotale->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(entrata(fattura).value(0), QStringLiteral("C ROSSI D 20,00"));
+    EXPECT_TRUE(bilanciata(fattura));
+    f.Unload();
+    finestra.reset();
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 // A note's row of 5 x 24,00 taken alone into an invoice at 22,00 in the frame, then given back with
 // F3 on the invoice's rows page: the note asks its own 120,00 again on its foot, and the next
 // acquisition offers its row at 24,00, as the note was written.
