@@ -6,10 +6,11 @@
 // sums written straight on SQLite (floors::verificaArchivio), in the same rounds: mediana_ms,
 // pavimento_ms, rapporto; "differenze", what the check found (0); the ms of each part kept in a
 // file of its own (ms_incassi, ms_prese, ms_ddt, ms_stati, ms_partite); the VAT registers' checks
-// the program adds to it, on the whole archive (ms_registri); the check of a day of the last 100
-// and the last 1 000 operations with the registers, as the night runs it with the memory of the
-// nights before (ms_notte100, ms_notte1000, the median of the rounds) and alone, every touched
-// article and account read whole (ms_giorno100, ms_giorno1000): its cost follows the day.
+// the program adds to it, on the whole archive (ms_registri). VerificaGiorno, on the same two
+// archives: the check of a day of the last 100 and the last 1 000 operations with the registers,
+// as the night runs it with the memory of the nights before (ms_notte100, ms_notte1000, the median
+// of the rounds), whose cost follows the day, and alone, every touched article and account read
+// whole (ms_giorno100, ms_giorno1000), whose cost follows those articles' and accounts' history.
 //
 //   bench_verifica_archivio      (VELMO_BENCH_DIR: folder of the archive; VELMO_BENCH_ARCHIVIO:
 //                                folder where the archives made are kept and opened again;
@@ -66,9 +67,9 @@ db::DatabasePtr archivioGrande(benchmark::State& state, int scala, const util::I
     return db;
 }
 
-void VerificaArchivioGrande(benchmark::State& state) {
-    bench::UnitaTemporanee unita;
-    const util::InstallationSettings impostazioni;
+// The working context of the large archive's company, its archive made or opened again, checked
+// to pass the check and the floor: null (the run skipped) otherwise.
+db::DatabasePtr preparaArchivio(benchmark::State& state, const util::InstallationSettings& impostazioni) {
     bench::impostaAnnoChiuso();
     Context& c = ctx();
     bench::impostaContiRicavi();
@@ -78,32 +79,37 @@ void VerificaArchivioGrande(benchmark::State& state) {
     files::makeFolder(files::parentWin(yearend::archivioAnno(QStringLiteral("001"), 2024)));
     db::DatabasePtr db = archivioGrande(state, int(state.range(0)), impostazioni);
     if (!db)
-        return;
+        return {};
     c.DBazienda = db;
     // An archive the check passes, or nothing is timed: the check's time on findings it lists
     // is not the time a shop's archive takes.
-    {
-        std::vector<posting::verifica::Violazione> v = posting::verifica::verificaArchivio(*db);
-        for (const auto& registri : {accounting::verificaRegistri(*db), accounting::verificaIvaRegistrata(*db)})
-            v.insert(v.end(), registri.begin(), registri.end());
-        if (!v.empty()) {
-            for (size_t i = 0; i < v.size() && i < 20; ++i)
-                std::cerr << v[i].testo().toStdString() << std::endl;
-            state.SkipWithError("l'archivio generato non quadra");
-            return;
-        }
+    std::vector<posting::verifica::Violazione> v = posting::verifica::verificaArchivio(*db);
+    for (const auto& registri : {accounting::verificaRegistri(*db), accounting::verificaIvaRegistrata(*db)})
+        v.insert(v.end(), registri.begin(), registri.end());
+    if (!v.empty()) {
+        for (size_t i = 0; i < v.size() && i < 20; ++i)
+            std::cerr << v[i].testo().toStdString() << std::endl;
+        state.SkipWithError("l'archivio generato non quadra");
+        return {};
     }
+    std::vector<std::string> pavimento;
+    bench::floors::verificaArchivio(db->handle(), pavimento);
+    if (!pavimento.empty()) {
+        for (size_t i = 0; i < pavimento.size() && i < 20; ++i)
+            std::cerr << "pavimento: " << pavimento[i] << std::endl;
+        state.SkipWithError("il pavimento trova differenze");
+        return {};
+    }
+    return db;
+}
+
+void VerificaArchivioGrande(benchmark::State& state) {
+    bench::UnitaTemporanee unita;
+    const util::InstallationSettings impostazioni;
+    db::DatabasePtr db = preparaArchivio(state, impostazioni);
+    if (!db)
+        return;
     auto precedenti = dialogs::setProvider(std::make_unique<bench::Risposte>());
-    {
-        std::vector<std::string> pavimento;
-        bench::floors::verificaArchivio(db->handle(), pavimento);
-        if (!pavimento.empty()) {
-            for (size_t i = 0; i < pavimento.size() && i < 20; ++i)
-                std::cerr << "pavimento: " << pavimento[i] << std::endl;
-            state.SkipWithError("il pavimento trova differenze");
-            return;
-        }
-    }
     std::vector<double> ms, tempiPavimento;
     size_t differenze = 0;
     for (auto _ : state) {
@@ -136,6 +142,25 @@ void VerificaArchivioGrande(benchmark::State& state) {
         accounting::verificaIvaRegistrata(*db);
         state.counters["ms_registri"] = bench::msDa(t0);
     }
+    if (qEnvironmentVariableIsSet("VELMO_BENCH_REGOLE"))
+        for (const posting::verifica::Violazione& x : posting::verifica::verificaArchivio(*db))
+            std::cerr << (x.tabella + QLatin1Char(' ') + x.voce).toStdString() << std::endl;
+    bench::riporta(state, ms, tempiPavimento);
+    dialogs::setProvider(std::move(precedenti));
+    ctx().DBazienda.reset();
+    db->close();
+}
+BENCHMARK(VerificaArchivioGrande)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(3))->UseRealTime();
+
+// The check of a day on the same archive: the last 100 operations and the last 1 000, the VAT
+// registers with them, each round both.
+void VerificaGiorno(benchmark::State& state) {
+    bench::UnitaTemporanee unita;
+    const util::InstallationSettings impostazioni;
+    db::DatabasePtr db = preparaArchivio(state, impostazioni);
+    if (!db)
+        return;
+    auto precedenti = dialogs::setProvider(std::make_unique<bench::Risposte>());
     {
         // A day's documents, judged as the night judges a day, the VAT registers with them: the
         // last 100 operations and the last 1 000, with what the nights before read of their
@@ -150,36 +175,33 @@ void VerificaArchivioGrande(benchmark::State& state) {
             return p;
         };
         const posting::verifica::Riferimento nessuno;
-        const int giri = bench::giri(5);
-        for (const auto& [n, nome] : {std::pair{100, "100"}, std::pair{1000, "1000"}}) {
-            const posting::verifica::Portata p = giorno(n);
-            std::vector<double> soli, notti;
-            posting::verifica::Memoria memoria;
-            posting::verifica::verificaArchivio(*db, nessuno, p, memoria); // the night before
-            for (int g = 0; g < giri; ++g) {
+        const posting::verifica::Portata giorni[] = {giorno(100), giorno(1000)};
+        const char* const nomi[] = {"100", "1000"};
+        posting::verifica::Memoria memorie[2];
+        std::vector<double> soli[2], notti[2];
+        for (int k = 0; k < 2; ++k)
+            posting::verifica::verificaArchivio(*db, nessuno, giorni[k], memorie[k]); // the night before
+        for (auto _ : state)
+            for (int k = 0; k < 2; ++k) {
                 auto t0 = std::chrono::steady_clock::now();
-                posting::verifica::verificaArchivio(*db, nessuno, p);
-                soli.push_back(bench::msDa(t0));
+                posting::verifica::verificaArchivio(*db, nessuno, giorni[k]);
+                soli[k].push_back(bench::msDa(t0));
                 t0 = std::chrono::steady_clock::now();
-                if (!posting::verifica::verificaArchivio(*db, nessuno, p, memoria).empty())
+                if (!posting::verifica::verificaArchivio(*db, nessuno, giorni[k], memorie[k]).empty())
                     state.SkipWithError("la notte trova differenze");
-                notti.push_back(bench::msDa(t0));
+                notti[k].push_back(bench::msDa(t0));
             }
-            state.counters[std::string("ms_giorno") + nome] = bench::mediana(soli);
-            state.counters[std::string("ms_notte") + nome] = bench::mediana(notti);
+        for (int k = 0; k < 2; ++k) {
+            state.counters[std::string("ms_giorno") + nomi[k]] = bench::mediana(soli[k]);
+            state.counters[std::string("ms_notte") + nomi[k]] = bench::mediana(notti[k]);
         }
     }
-    if (qEnvironmentVariableIsSet("VELMO_BENCH_REGOLE"))
-        for (const posting::verifica::Violazione& x : posting::verifica::verificaArchivio(*db))
-            std::cerr << (x.tabella + QLatin1Char(' ') + x.voce).toStdString() << std::endl;
-    bench::riporta(state, ms, tempiPavimento);
     dialogs::setProvider(std::move(precedenti));
-    c.DBazienda.reset();
+    ctx().DBazienda.reset();
     db->close();
 }
-BENCHMARK(VerificaArchivioGrande)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(3))->UseRealTime();
+BENCHMARK(VerificaGiorno)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(11))->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv) { return bench::eseguiBenchmark(argc, argv); }
-

@@ -335,6 +335,49 @@ std::unique_ptr<DocumentoLetto> leggiDocumento(db::Database& db, const std::vect
     return d;
 }
 
+DocumentiLetti::DocumentiLetti(db::Database& db, const std::vector<acquisiti::PresaDaiSegni>& segni,
+                               const std::set<qint64>& operazioni) {
+    if (operazioni.empty())
+        return;
+    const QVariant lista = valoriJson(operazioni);
+    for (const auto& [testata, nomeRighe] : {std::pair{"vlm_01t", "vlm_01c"}, std::pair{"vlm_01tb", "vlm_01cb"}}) {
+        db::Recordset h = db.openRecordset(S("SELECT %1 FROM %2 WHERE ").arg(colonneTestata(db, S(testata)), S(testata)) +
+                                               inElenco(S("OPERAZIONE")),
+                                           {lista});
+        const LettoreTestate lettoreT(h, S(testata));
+        for (; !h.EOF_(); h.MoveNext()) {
+            Testata t = lettoreT.testata();
+            testate[{t.tabella, chiaveOp(t.operazione, t.tipo)}] = t;
+        }
+        db::Recordset c = db.openRecordset(S("SELECT %1 FROM %2 WHERE ").arg(colonneRighe(db, S(nomeRighe)), S(nomeRighe)) +
+                                               inElenco(S("OPERAZIONE")),
+                                           {lista});
+        const LettoreRighe lettore(c, S(nomeRighe));
+        for (; !c.EOF_(); c.MoveNext())
+            righe.push_back(lettore.riga());
+    }
+    // In the order a whole reading gives them.
+    std::stable_sort(righe.begin(), righe.end(), [](const Riga& a, const Riga& b) {
+        return std::tie(a.tabella, a.operazione, a.tipo, a.numrig) < std::tie(b.tabella, b.operazione, b.tipo, b.numrig);
+    });
+    if (db.tableExists(S("vlm_acquisiti"))) {
+        db::Recordset a = db.openRecordset(S(kAcquisizioni) + S(" WHERE ") +
+                                               inElenchi(S("rowid"), S("vlm_acquisiti"), {"OPERAZIONE", "OPESORG"}),
+                                           {lista, lista});
+        applicaAcquisizioni(a, segni, righe, totaleConsegna);
+    }
+    for (const Riga& x : righe) {
+        auto it = testate.find({x.tabella == QLatin1String("vlm_01c") ? S("vlm_01t") : S("vlm_01tb"), chiaveOp(x.operazione, x.tipo)});
+        if (it != testate.end())
+            it->second.righe.push_back(&x);
+    }
+}
+
+const Testata* DocumentiLetti::testata(const QString& tabella, qint64 operazione, const QString& tipo) const {
+    const auto it = testate.find({tabella, chiaveOp(operazione, tipo)});
+    return it == testate.end() ? nullptr : &it->second;
+}
+
 std::vector<Riga> righeDellArticolo(db::Database& db, const std::vector<acquisiti::PresaDaiSegni>& segni,
                                     const QString& nomeRighe, const QString& codice) {
     std::vector<Riga> out;
@@ -409,7 +452,7 @@ void ArchivioLetto::leggiDocumenti() {
     }
     // Scoped, the rows come by their keys: in the order a whole reading gives them.
     if (scelta)
-        std::sort(righe.begin(), righe.end(), [](const Riga& a, const Riga& b) {
+        std::stable_sort(righe.begin(), righe.end(), [](const Riga& a, const Riga& b) {
             return std::tie(a.tabella, a.operazione, a.tipo, a.numrig) < std::tie(b.tabella, b.operazione, b.tipo, b.numrig);
         });
     leggiAcquisizioni();

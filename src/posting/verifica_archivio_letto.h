@@ -211,4 +211,20 @@ struct DocumentoLetto {
 std::unique_ptr<DocumentoLetto> leggiDocumento(db::Database& db, const std::vector<acquisiti::PresaDaiSegni>& segni,
                                                const QString& tabella, qint64 operazione, const QString& tipo);
 
+// The documents of several operations read at once, as leggiDocumento reads each: for a family
+// that judges many. Neither copied nor moved: the headers hold their rows by address.
+class DocumentiLetti {
+public:
+    DocumentiLetti(db::Database& db, const std::vector<acquisiti::PresaDaiSegni>& segni, const std::set<qint64>& operazioni);
+    DocumentiLetti(const DocumentiLetti&) = delete;
+    DocumentiLetti& operator=(const DocumentiLetti&) = delete;
+    // The header of that table, operation and kind as stored, null when there is none.
+    const Testata* testata(const QString& tabella, qint64 operazione, const QString& tipo) const;
+
+private:
+    std::vector<Riga> righe;
+    std::map<std::pair<QString, QString>, Testata> testate;
+    std::map<std::pair<QString, QString>, vb::Currency> totaleConsegna;
+};
+
 } // namespace velmo::posting::verifica

@@ -116,6 +116,14 @@ private:
     // line of its own (its open item's movements). The lines whose number, kind or account stand
     // with blanks around them are read once and keyed here.
     void leggiLineeDelleTestate() {
+        // A journal small beside the headers to judge is read whole, as the lines the rules read
+        // would be most of it.
+        const qint64 linee = db_.scalar(S("SELECT MAX(rowid) FROM vlm_01m")).toLongLong();
+        if (linee < 4096 || qint64(testate_.size()) * 16 > linee) {
+            leggiLinee(S("ORDER BY OPERAZIONE, NUMRIGA"), {});
+            indicizza();
+            return;
+        }
         dedup_ = true;
         std::set<qint64> operazioni;
         for (const Testata& t : testate_)

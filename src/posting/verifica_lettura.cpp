@@ -24,14 +24,48 @@ ColonneDellaLettura::~ColonneDellaLettura() {
     lette = static_cast<Lette*>(precedente_);
 }
 
-QString colonne(db::Database& db, const QString& tabella, std::initializer_list<const char*> campi) {
-    QSet<QString> letti;
-    QSet<QString>* trovati = lette ? &(*lette)[{&db, tabella.toUpper()}] : &letti;
+namespace {
+
+// The table's columns (in capitals), read once in a check's read, and kept from one check to the
+// next while the table's definition stays as it was (a check runs after every step of a test).
+const QSet<QString>& colonneDi(db::Database& db, const QString& tabella) {
+    struct Tenute {
+        QString definizione;
+        QSet<QString> colonne;
+    };
+    thread_local std::map<QString, Tenute> tenute;
+    thread_local QSet<QString> letti;
+    const QString nome = tabella.toUpper();
+    QSet<QString>* trovati = lette ? &(*lette)[{&db, nome}] : &letti;
     QSet<QString>& presenti = *trovati;
-    if (presenti.isEmpty())
-        for (db::Recordset rs = db.openRecordset(S("SELECT name FROM pragma_table_info(?)"), {tabella}); !rs.EOF_();
-             rs.MoveNext())
-            presenti.insert(rs.field(0).str().toUpper());
+    if (!lette)
+        presenti.clear();
+    if (presenti.isEmpty()) {
+        const QString definizione =
+            db.scalar(S("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {tabella}).toString();
+        if (tenute.size() > 256)
+            tenute.clear();
+        Tenute& t = tenute[nome];
+        if (t.definizione != definizione || definizione.isEmpty()) {
+            t.colonne.clear();
+            for (db::Recordset rs = db.openRecordset(S("SELECT name FROM pragma_table_info(?)"), {tabella}); !rs.EOF_();
+                 rs.MoveNext())
+                t.colonne.insert(rs.field(0).str().toUpper());
+            t.definizione = definizione;
+        }
+        presenti = t.colonne;
+    }
+    return presenti;
+}
+
+} // namespace
+
+QString colonnaONull(db::Database& db, const QString& tabella, const QString& alias, const char* nome) {
+    return colonneDi(db, tabella).contains(S(nome).toUpper()) ? alias + QLatin1Char('.') + S(nome) : S("NULL");
+}
+
+QString colonne(db::Database& db, const QString& tabella, std::initializer_list<const char*> campi) {
+    const QSet<QString>& presenti = colonneDi(db, tabella);
     QStringList scelte;
     for (const char* c : campi)
         if (presenti.contains(S(c).toUpper()))

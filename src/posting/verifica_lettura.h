@@ -14,6 +14,9 @@ namespace velmo::posting::verifica {
 
 // The columns of `tabella` among `campi`, for a SELECT; a column the table lacks is left out.
 QString colonne(db::Database& db, const QString& tabella, std::initializer_list<const char*> campi);
+// "alias.nome" when `tabella` has the column, else "NULL": an argument of a function that reads
+// every row the same way.
+QString colonnaONull(db::Database& db, const QString& tabella, const QString& alias, const char* nome);
 // While one lives, `colonne` reads each table's columns once: a check's read of the archive,
 // in which the tables do not change, asks them for every document it judges.
 class ColonneDellaLettura {

@@ -376,9 +376,7 @@ void sommeDelMotore(const ArchivioLetto& letto, const Riferimento* base, Somma&&
     for (const auto& [nomeRighe, testata, codiceTabella] :
          {std::tuple{"vlm_01c", "vlm_01t", 1}, std::tuple{"vlm_01cb", "vlm_01tb", 2}}) {
         const QString c = S(nomeRighe);
-        auto colonna = [&](const char* nome) {
-            return db.fieldExists(c, S(nome)) ? S("C.") + S(nome) : S("NULL");
-        };
+        auto colonna = [&](const char* nome) { return colonnaONull(db, c, S("C"), nome); };
         // Written by taking a delivery note's row (in either table), and what acquisitions took
         // off it in part, asked only of the operations the acquisitions name.
         const QString presaDaDdt =

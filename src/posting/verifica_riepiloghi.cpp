@@ -103,16 +103,21 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
     db::Recordset iva = letto.scelta ? letto.db.openRecordset(S("SELECT * FROM vlm_01i") + letto.dove(S("OPERMAGA")),
                                                               {valoriJson(letto.portata.operazioni)})
                                      : letto.db.openRecordset(S("SELECT * FROM vlm_01i"));
+    // The documents of the summaries with their rows, read at once.
+    std::set<qint64> operazioni;
+    for (; !iva.EOF_(); iva.MoveNext())
+        operazioni.insert(iva[S("OPERMAGA")].toLong());
+    if (!operazioni.empty())
+        iva.MoveFirst();
+    const DocumentiLetti documenti(letto.db, letto.preseDaiSegni, operazioni);
     for (; !iva.EOF_(); iva.MoveNext()) {
         const qint64 op = iva[S("OPERMAGA")].toLong();
         const QString tipo = iva[S("TIPO")].str();
         const QString chiave = nomeOp(op, tipo);
-        // Its document, read by its number: an operation's header, or a delivery note's.
-        std::unique_ptr<DocumentoLetto> documento;
-        for (const char* tab : {"vlm_01t", "vlm_01tb"})
-            if (!documento)
-                documento = leggiDocumento(letto.db, letto.preseDaiSegni, S(tab), op, tipo);
-        const Testata* t = documento ? &documento->testata : nullptr;
+        // Its document: an operation's header, or a delivery note's.
+        const Testata* t = documenti.testata(S("vlm_01t"), op, tipo);
+        if (!t)
+            t = documenti.testata(S("vlm_01tb"), op, tipo);
         std::map<QString, Secchio> trovati;
         Currency totImp, totIva;
         for (int k = 1; k <= 6; ++k) {

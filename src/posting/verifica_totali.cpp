@@ -318,9 +318,6 @@ void totaliDiversi(sqlite3_context* c, int, sqlite3_value** a) {
     esito(false);
 }
 
-QString colonnaONull(db::Database& db, const QString& tabella, const QString& alias, const char* nome) {
-    return db.fieldExists(tabella, S(nome)) ? alias + QLatin1Char('.') + S(nome) : S("NULL");
-}
 
 } // namespace
 
