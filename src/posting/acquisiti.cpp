@@ -84,6 +84,7 @@ void attendeFattura(db::Database& db, const QString& testata, qint64 operazione,
 // back) name it, each on its own. Invoiced by none, only the program's closing is undone: a
 // person's "Da NON fatturare" stays.
 void togliCopieRimaste(db::Database& db, qint64 operazione, const QString& tipo, qint64 fattura, qint64 escluso);
+void riportaIncassi(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
 
 void riapre(db::Database& db, bool operazioni, qint64 operazione, const QString& tipo, qint64 fattura, qint64 escluso,
             int rigaEsclusa = -1) {
@@ -123,8 +124,12 @@ void riapre(db::Database& db, bool operazioni, qint64 operazione, const QString&
         return;
     }
     attendeFattura(db, testata, operazione, tipo);
-    // What was collected on it went with its goods to the invoice that took them (whole, or the
-    // last of them), and comes back with them.
+    riportaIncassi(db, testata, operazione, tipo);
+}
+
+// What was collected on a note went with its goods to the invoice that took them (whole, or the
+// last of them), and comes back to it once it waits to be invoiced again.
+void riportaIncassi(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {
     if (!db.tableExists(S("vlm_acquisiti")))
         return;
     std::vector<qint64> prese;
@@ -356,6 +361,27 @@ void chiudeSePreseTutte(db::Database& db, const QString& testata, qint64 operazi
         db.execute(S("UPDATE vlm_acquisiti SET CHIUDE = 1 WHERE OPESORG = ? AND TIPO = ? AND UPPER(TRIM(ARKIVIO)) = ?"),
                    {operazione, tipo, t == QLatin1String("vlm_01tb") ? S("VLM_01TB") : S("VLM_01T")});
     ricollegaAllaFattura(db, t, operazione, tipo);
+    incassiAllUltimaFattura(db, t, operazione, tipo);
+}
+
+void incassiAllUltimaFattura(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {
+    if (testata.trimmed().toLower() != QLatin1String("vlm_01tb") || !db.tableExists(S("vlm_acquisiti")))
+        return;
+    // An invoice holding it whole has them already (ricollegaAllaFattura). Most notes keep none.
+    if (db.scalar(S("SELECT 1 FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ? AND IFNULL(OPEFATDIF, 0) <> 0"),
+                  {operazione, tipo})
+            .isValid() ||
+        !db.scalar(S("SELECT 1 FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? LIMIT 1"), {operazione, tipo}).isValid())
+        return;
+    const qint64 fattura =
+        db.scalar(S("SELECT A.OPERAZIONE FROM vlm_acquisiti A JOIN vlm_01t F ON F.OPERAZIONE = A.OPERAZIONE AND "
+                    "F.TIPO = A.TIPO WHERE A.OPESORG = ?1 AND A.TIPO = ?2 AND A.OPERAZIONE <> ?1 AND "
+                    "UPPER(TRIM(A.ARKIVIO)) = 'VLM_01TB' AND UPPER(TRIM(A.COSA)) IN ('DDTVEN', 'COPIA') AND NOT ") +
+                      presaDellAnnoPrecedente(S("A.")) + S(" ORDER BY A.rowid DESC LIMIT 1"),
+                  {operazione, tipo})
+            .toLongLong();
+    if (fattura != 0)
+        spostaMovimenti(db, operazione, fattura, tipo);
 }
 
 void ricollegaAllaFattura(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {
@@ -407,9 +433,12 @@ void spostaMovimenti(db::Database& db, qint64 ddt, qint64 fattura, const QString
 
 void riapreSeChiusa(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {
     const QString t = testata.trimmed().toLower();
-    // Only the program's closing is undone: a person's "Da NON fatturare" stays.
-    if (chiusaDalProgramma(db, t, operazione, tipo) && !ddtFatturato(db, t, operazione, tipo))
+    // Only the program's closing is undone: a person's "Da NON fatturare" stays. Waiting again,
+    // the note takes back what was collected on it from the invoice that took its last goods.
+    if (chiusaDalProgramma(db, t, operazione, tipo) && !ddtFatturato(db, t, operazione, tipo)) {
         attendeFattura(db, t, operazione, tipo);
+        riportaIncassi(db, t, operazione, tipo);
+    }
 }
 
 void dimenticaChiusura(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {

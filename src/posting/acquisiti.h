@@ -92,10 +92,15 @@ void rifiutaSeAcquisita(db::Database& db, qint64 operazione, const QString& tipo
 // documents, it waits no longer to be invoiced, and giving any of them back makes it wait again.
 // One an invoice copied whole is that invoice's again once the invoice holds every row of goods
 // left on it (its row given back deleted from the note, or taken again), as invoicing left it.
+// A customer's note it closes hands its collections to the invoice that took its last goods.
 void chiudeSePreseTutte(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
 // That last step alone, for a road that closes the note itself ("vlm_01tb" only). The note's
 // collections go with it to the invoice.
 void ricollegaAllaFattura(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
+// A customer's note ("vlm_01tb") with nothing left to invoice that no invoice holds whole: what was
+// collected on it goes to the invoice that took the last of its goods, as when that invoice took
+// its last row waiting (the note's own last row taken back, a row given back that is gone).
+void incassiAllUltimaFattura(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
 // The payment movements of a delivery note move to the invoice that takes it whole; what is left
 // to collect on both follows them.
 void spostaMovimenti(db::Database& db, qint64 ddt, qint64 fattura, const QString& tipo);

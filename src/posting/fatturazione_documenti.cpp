@@ -584,6 +584,11 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo, c
                        {n, tipo, n});
 
     RESTITUISCEmovimenti(db, operazione, tipo, numero);
+    // A note whose goods other documents hold all of takes none of them back: they go to the
+    // invoice that took its last goods.
+    for (qint64 nota : db.tableExists(S("vlm_acquisiti")) ? note : QList<qint64>{})
+        if (ddtFatturato(db, S("vlm_01tb"), nota, tipo))
+            acquisiti::incassiAllUltimaFattura(db, S("vlm_01tb"), nota, tipo);
 }
 
 void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo, const QString& numero, qint64 da) {

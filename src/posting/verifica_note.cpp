@@ -139,6 +139,71 @@ void righeDellaNotaIntera(const ArchivioLetto& letto, Raccolta& r) {
     }
 }
 
+// What was collected on a customer's note goes to the invoice that took its last goods waiting
+// and is the note's again once any of its goods waits again to be invoiced (a row written into
+// it, one given back): on that invoice it would settle goods the note still asks for. A note an
+// invoice holds whole names it on its header, its rows unmarked. Read from the takes of notes by
+// index, each invoice's lines by the note they came from.
+void incassiDellaNotaCheAttende(const ArchivioLetto& letto, Raccolta& r) {
+    QString dove = S("UPPER(TRIM(IFNULL(ARKIVIO, ''))) = 'VLM_01TB' AND OPERAZIONE <> OPESORG");
+    QVariantList valori;
+    if (letto.scelta) {
+        dove += S(" AND ") + inElenchi(S("rowid"), S("vlm_acquisiti"), {"OPERAZIONE", "OPESORG"});
+        valori << valoriJson(letto.portata.operazioni) << valoriJson(letto.portata.operazioni);
+    }
+    for (db::Recordset a = letto.db.openRecordset(
+             S("SELECT P.OPESORG, P.OPERAZIONE, UPPER(P.TIPO) AS TIPO, (SELECT SUM(CASE UPPER(IFNULL(M.SEZIONE, '')) "
+               "WHEN 'A' THEN M.IMPORTODOC WHEN 'D' THEN -M.IMPORTODOC ELSE 0 END) FROM vlm_01m M WHERE "
+               "M.OPERMOMA = P.OPERAZIONE AND M.TIPOMOMA = P.TIPO AND M.EXOPERMOMA = P.OPESORG AND M.TCLIFOR = 'C') "
+               "AS INCASSATO FROM (SELECT DISTINCT OPESORG, OPERAZIONE, TIPO FROM vlm_acquisiti WHERE ") +
+                 dove +
+                 S(") P JOIN vlm_01tb T ON T.OPERAZIONE = P.OPESORG AND T.TIPO = P.TIPO WHERE UPPER(T.TIPO) = 'VF' AND "
+                   "IFNULL(T.OPEFATDIF, 0) = 0 AND EXISTS (SELECT 1 FROM vlm_01cb C WHERE C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = T.TIPO AND "
+                   "IFNULL(C.CODICE, '') <> '' AND IFNULL(C.TQUA, '') NOT IN ('CD', 'DC') AND IFNULL(C.OPE_ACQU, 0) = 0 "
+                   "AND IFNULL(C.OPEFATDIF, 0) = 0)"),
+             valori);
+         !a.EOF_(); a.MoveNext())
+        r.confronta(S("vlm_01m"), S("vlm_01tb ") + nomeOp(a[S("OPESORG")].toLong(), a[S("TIPO")].str()),
+                    S("incassi della bolla sulla fattura dell'operazione %1, con merce ancora da fatturare")
+                        .arg(a[S("OPERAZIONE")].toLong()),
+                    Currency(), a[S("INCASSATO")].cur());
+}
+
+// And the other way: a note with nothing left to invoice that no invoice holds whole keeps no
+// collection of its own: it went to the invoice that took its last goods, whichever road left the
+// note so (its last row taken, its last open row taken back, a row given back that is gone).
+void incassiDellaNotaFatturata(const ArchivioLetto& letto, Raccolta& r) {
+    QString dove;
+    QVariantList valori;
+    if (letto.scelta) {
+        dove = S(" AND ") + inElenco(S("T.OPERAZIONE"));
+        valori << valoriJson(letto.portata.operazioni);
+    }
+    const QString merce = S("SELECT 1 FROM vlm_01cb C WHERE C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = T.TIPO AND "
+                            "IFNULL(C.CODICE, '') <> '' AND IFNULL(C.TQUA, '') NOT IN ('CD', 'DC')");
+    for (db::Recordset a = letto.db.openRecordset(
+             S("SELECT T.OPERAZIONE, UPPER(T.TIPO) AS TIPO, (SELECT SUM(CASE UPPER(IFNULL(M.SEZIONE, '')) WHEN 'A' THEN "
+               "M.IMPORTODOC WHEN 'D' THEN -M.IMPORTODOC ELSE 0 END) FROM vlm_01m M WHERE M.OPERMOMA = T.OPERAZIONE AND "
+               "M.TIPOMOMA = T.TIPO AND M.TCLIFOR = 'C' AND IFNULL(M.OPEMAGACOLLE, 0) = 0 AND IFNULL(M.DAMAGAZZ, 0) = 0 "
+               "AND IFNULL(M.MOVFAT, 0) = 0) AS INCASSATO, (SELECT A.OPERAZIONE FROM vlm_acquisiti A JOIN vlm_01t F ON "
+               "F.OPERAZIONE = A.OPERAZIONE AND F.TIPO = A.TIPO WHERE A.OPESORG = T.OPERAZIONE AND A.TIPO = T.TIPO AND "
+               "A.OPERAZIONE <> A.OPESORG AND UPPER(TRIM(A.ARKIVIO)) = 'VLM_01TB' AND UPPER(TRIM(A.COSA)) IN "
+               "('DDTVEN', 'COPIA') AND NOT ") +
+                 acquisiti::presaDellAnnoPrecedente(S("A.")) +
+                 S(" ORDER BY A.rowid DESC LIMIT 1) AS FATTURA FROM vlm_01tb T WHERE UPPER(T.TIPO) = 'VF' AND "
+                   "IFNULL(T.OPEFATDIF, 0) = 0") +
+                 dove + S(" AND EXISTS (") + merce + S(") AND NOT EXISTS (") + merce +
+                 S(" AND IFNULL(C.OPE_ACQU, 0) = 0 AND IFNULL(C.OPEFATDIF, 0) = 0) AND EXISTS (SELECT 1 FROM vlm_01m M "
+                   "WHERE M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO)"),
+             valori);
+         !a.EOF_(); a.MoveNext())
+        if (!a[S("FATTURA")].isNull())
+            r.confronta(S("vlm_01m"), S("vlm_01tb ") + nomeOp(a[S("OPERAZIONE")].toLong(), a[S("TIPO")].str()),
+                        S("incassi della bolla con la merce tutta fatturata (vanno alla fattura dell'operazione %1)")
+                            .arg(a[S("FATTURA")].toLong()),
+                        Currency(), a[S("INCASSATO")].cur());
+}
+
 } // namespace
 
 void verificaNote(const ArchivioLetto& letto, Raccolta& r) {
@@ -147,6 +212,8 @@ void verificaNote(const ArchivioLetto& letto, Raccolta& r) {
         return;
     figureDellaNota(letto, r);
     righeDellaNotaIntera(letto, r);
+    incassiDellaNotaCheAttende(letto, r);
+    incassiDellaNotaFatturata(letto, r);
 }
 
 } // namespace velmo::posting::verifica

@@ -6,7 +6,9 @@
 //   neither a row given back nor the taking document deleted would give the note its row;
 // - a note's row taken by the dialog keeps its own figures: what its take took off the note's
 //   totals is its part at its own price and discounts, whatever the taking row was written at;
-// - a row taken with its whole note is the note's row: its price and discounts, a gift a gift.
+// - a row taken with its whole note is the note's row: its price and discounts, a gift a gift;
+// - what was collected on a note is on the invoice that took its last goods exactly while none of
+//   its goods waits to be invoiced and no invoice holds it whole.
 #include "posting/verifica_archivio_letto.h"
 
 namespace velmo::posting::verifica {

@@ -217,7 +217,6 @@ struct LibroInAttesa {
 // ledger when the step takes one), by the same table.
 const char* const kRinumeraConIncassi = "nuovo numero di un documento incassato nel giornale";
 const char* const kCauzioneNegativa = "cauzione versata sotto zero";
-const char* const kBollaRigheProprie = "incassi di una bolla le cui righe cambiano se una fattura la tiene";
 const char* const kAcquistoAZero = "documento pagato la cui registrazione va a zero";
 const char* const kBuonoRimborsato = "nuova merce di una prenotazione fatturata come buono, la fattura rimborsata";
 const std::vector<LibroInAttesa> kLibroInAttesa = {
@@ -228,8 +227,6 @@ const std::vector<LibroInAttesa> kLibroInAttesa = {
                      "lines naming its number are weighed against nothing (incassi)"},
     {kCauzioneNegativa, "reperti, the class of 156.3: a deposit typed below nothing is posted, the deposit in hand below "
                         "nothing (incassi)"},
-    {kBollaRigheProprie, "reperti: a note's own row added or taken back leaves its collections where they were when "
-                         "its goods come to be all invoiced or not (documenti2)"},
     {kRinumeraConIncassi, "reperti: a document numbered again leaves the journal's collections of its number behind "
                           "(the class of the lines naming a number; incassi)"},
     {"^libro: (banco|prenotazione) .*: TESTPARTITA libro C",
@@ -821,30 +818,7 @@ protected:
     }
 
     void rigaVendita(const std::array<quint32, 6>& x) {
-        righeDellaBolla(vendita(x[0]), [&] { rigaVenditaIn(x); });
-    }
-
-    // A note's own rows written, changed or taken back: where its goods are all invoiced, the
-    // collections on it go to the invoice that took the last of them; where it has goods to
-    // invoice again, they come back (until that mend lands the ledger lets both go).
-    template <class F>
-    void righeDellaBolla(DocVendita* v, F&& scrive) {
-        const libro::Documento* n = v && v->d.ddt() ? libro().trova(chiave(*v)) : nullptr;
-        const qint64 prima = n ? n->fatturataIn : 0;
-        const auto conIncassi = [&](qint64 fattura) {
-            const libro::Documento* f = fattura ? libro().trova({QStringLiteral("vlm_01t"), fattura, v->d.TI_PO}) : nullptr;
-            return (n && !n->denaro.empty()) ||
-                   (f && std::any_of(f->denaro.begin(), f->denaro.end(), [&](const libro::Denaro& m) { return m.bolla == v->d.operazione; }));
-        };
-        const bool incassi = conIncassi(prima);
-        scrive();
-        n = v && v->d.ddt() ? libro().trova(chiave(*v)) : nullptr;
-        if (!n || n->fatturataIn == prima || !(incassi || conIncassi(n->fatturataIn)) || !inAttesa(kBollaRigheProprie))
-            return;
-        libro().escludi(chiave(*v), QLatin1String(kBollaRigheProprie));
-        for (qint64 f : {prima, n->fatturataIn})
-            if (f)
-                libro().escludi({QStringLiteral("vlm_01t"), f, v->d.TI_PO}, QLatin1String(kBollaRigheProprie));
+        rigaVenditaIn(x);
     }
 
     void rigaVenditaIn(const std::array<quint32, 6>& x) {
@@ -866,7 +840,7 @@ protected:
     }
 
     void stornoVendita(const std::array<quint32, 6>& x) {
-        righeDellaBolla(vendita(x[0]), [&] { stornoVenditaIn(x); });
+        stornoVenditaIn(x);
     }
 
     void stornoVenditaIn(const std::array<quint32, 6>& x) {
@@ -883,7 +857,7 @@ protected:
     }
 
     void modificaVendita(const std::array<quint32, 6>& x) {
-        righeDellaBolla(vendita(x[0]), [&] { modificaVenditaIn(x); });
+        modificaVenditaIn(x);
     }
 
     void modificaVenditaIn(const std::array<quint32, 6>& x) {

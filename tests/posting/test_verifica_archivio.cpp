@@ -488,6 +488,31 @@ const Guasto guastiGiunture[] = {
       "SCRITTA, NOTAINTERA, TQUASORG) VALUES (42, 'VF', 3, 'VLM_01TB', 60, 1, 'DDTVEN', 5, 0, 1, 1, 1, 'OC')"},
      "vlm_01c", "operazione 42 VF riga 3",
      "importo della riga presa con la bolla intera da vlm_01cb operazione 60 riga 1 (omaggio)", "0", "120"},
+    // Note 3's first row taken whole into invoice 42 took its 70 collected there; a row written
+    // into the note since waits to be invoiced, the 70 still on the invoice.
+    {"delivery note's collection left on the invoice once a row of it waits again",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT) VALUES (60, 'VF', 'ROSSI', 'C', '3', 'S')",
+      "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA, TEST_ACQU, OPE_ACQU, "
+      "OPEFATDIF) VALUES (60, 'VF', 1, 'CAN1', 'VE', 8, 12.20, '22', '01', 'S', 42, 42), "
+      "(60, 'VF', 2, 'LIB1', 'VE', 1, 10.40, '4', '01', 'N', 0, 0)",
+      "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, INTERA, SCRITTA) VALUES "
+      "(42, 'VF', 3, 'VLM_01TB', 60, 1, 'DDTVEN', 8, 1, 1)",
+      "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, EXOPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+      "DOCUMENTO, TIPORIGA) VALUES (150, 1, 42, 60, 'VF', 'C', 'ROSSI', 'A', 70, '3', 'P'), "
+      "(150, 2, 42, 60, 'VF', 'O', '0101', 'D', 70, '3', 'P')"},
+     "vlm_01m", "vlm_01tb operazione 60 VF", "incassi della bolla sulla fattura dell'operazione 42", "0", "70"},
+    // Note 3's one row left taken whole into invoice 42 (its other row taken back on the note),
+    // the 70 collected on the note still its own.
+    {"delivery note with nothing left to invoice keeping its collection",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT) VALUES (60, 'VF', 'ROSSI', 'C', '3', 'N')",
+      "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA, TEST_ACQU, OPE_ACQU, "
+      "OPEFATDIF) VALUES (60, 'VF', 1, 'CAN1', 'VE', 8, 12.20, '22', '01', 'S', 42, 42)",
+      "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, INTERA, SCRITTA) VALUES "
+      "(42, 'VF', 3, 'VLM_01TB', 60, 1, 'DDTVEN', 8, 1, 1)",
+      "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DOCUMENTO, "
+      "TIPORIGA) VALUES (150, 1, 60, 'VF', 'C', 'ROSSI', 'A', 70, '3', 'P'), (150, 2, 60, 'VF', 'O', '0101', 'D', 70, '3', 'P')"},
+     "vlm_01m", "vlm_01tb operazione 60 VF", "incassi della bolla con la merce tutta fatturata (vanno alla fattura dell'operazione 42)",
+     "0", "70"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Giunture, GuastiArchivio, ::testing::ValuesIn(guastiGiunture));

@@ -19,6 +19,7 @@
 #include "purchases/righe_acquisto.h"
 #include "sales/documento_vendita.h"
 #include "sales/fatturazione_differita.h"
+#include "sales/pagamenti_vendita.h"
 #include "sales/righe_vendita.h"
 #include "sales/storno_vendita.h"
 
@@ -1459,6 +1460,78 @@ TEST_F(ArchivioAcquisizioni, ANotesRowGivenBackFromAnInvoiceAtAnotherPriceIsTheN
         dlg->expectAllAnswered();
         EXPECT_TRUE(archivioCoerente(db(), &base));
     }
+}
+
+// A customer's note of 5 x 10,00 collected 30,00 on its payment page, its row taken whole into an
+// invoice: every good of the note is invoiced and the 30,00 goes with them to the invoice. A row
+// then written into the note makes it wait again to be invoiced, and the 30,00 is its own again:
+// it settles the note, not an invoice that no longer holds all of it. That row taken back on the
+// note leaves nothing to invoice, and the 30,00 goes to the invoice again; written again and
+// taken into the invoice, it goes there with the note's last goods.
+TEST_F(ArchivioAcquisizioni, ANotesCollectionsComeBackWhenARowWrittenIntoItMakesItWaitAgain) {
+    ctx().CONTOcassa = QStringLiteral("0101");
+    auto ddt = sorgente(300, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"), QStringLiteral("vlm_01tb"),
+                        {5});
+    auto fat = destinazione(500, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    const auto base = posting::verifica::riferimento(db());
+    sales::Pagamento pag;
+    pag.TIPOpagamento = QStringLiteral("C");
+    pag.TXTpIMP = QStringLiteral("30");
+    pag.txtdatapag = QStringLiteral("20/03/2013");
+    pag.txtCODcli = QStringLiteral("ROSSI");
+    pag.numeroDocumento = QStringLiteral("7");
+    pag.txtdesope = QStringLiteral("Incasso");
+    ASSERT_TRUE(sales::REGISTRApagamento(db(), bolla(300), pag).registrato);
+    const auto incassiSu = [this](qint64 op) {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ? AND TCLIFOR = 'C'"), {op}).toInt();
+    };
+    ASSERT_EQ(incassiSu(300), 1);
+    const auto prendi = [&] {
+        QList<Voce> lista = voci(Modo::DdtCliente, QStringLiteral("ROSSI"), QStringLiteral("VF"), 500);
+        ASSERT_FALSE(lista.isEmpty());
+        Destinazione d = dest(*fat, QStringLiteral("ACQ_VEN"), QStringLiteral("DDTVEN"));
+        CampiRiga c = campi(lista.last());
+        QString totale = QStringLiteral("1");
+        ASSERT_TRUE(acquisisce(d, lista.last(), c, TASTO_F9, false, totale).fatto);
+        ASSERT_TRUE(sales::RICALCOLAdocumento(db(), fattura(500)));
+    };
+    ASSERT_NO_FATAL_FAILURE(prendi());
+    EXPECT_EQ(incassiSu(300), 0);
+    EXPECT_EQ(incassiSu(500), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TESTFATT FROM vlm_01tb WHERE OPERAZIONE = 300")).toString(), QStringLiteral("N"));
+
+    // A row of another article written into the note as its window writes it.
+    articolo(QStringLiteral("ART9"));
+    sales::RigaVendita r = rigaArt1("2", "10");
+    r.TXTCODART = QStringLiteral("ART9");
+    sales::StatoRighe stato;
+    sales::TotaliVendita t;
+    int ultima = 1;
+    ASSERT_TRUE(sales::SCRIVEriga(db(), bolla(300), stato, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, ultima, t).scritta);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TESTFATT FROM vlm_01tb WHERE OPERAZIONE = 300")).toString(), QStringLiteral("S"));
+    EXPECT_EQ(incassiSu(300), 1);
+    EXPECT_EQ(incassiSu(500), 0);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    // The new row taken back on the note: nothing is left to invoice, and the 30,00 goes to the
+    // invoice that took the note's last goods.
+    sales::TotaliVendita tb;
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), bolla(300), 2, tb).eseguito);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TESTFATT FROM vlm_01tb WHERE OPERAZIONE = 300")).toString(), QStringLiteral("N"));
+    EXPECT_EQ(incassiSu(300), 0);
+    EXPECT_EQ(incassiSu(500), 1);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    // Written again and invoiced too: the note's goods are all the invoice's, and so is the 30,00.
+    sales::RigaVendita ancora = r;
+    ultima = 2;
+    ASSERT_TRUE(
+        sales::SCRIVEriga(db(), bolla(300), stato, ancora, QStringLiteral("F9"), QStringLiteral("VE"), {}, ultima, t).scritta);
+    EXPECT_EQ(incassiSu(300), 1);
+    ASSERT_NO_FATAL_FAILURE(prendi());
+    EXPECT_EQ(incassiSu(300), 0);
+    EXPECT_EQ(incassiSu(500), 1);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
 // A customer's note of two rows taken whole into the invoice, in an archive from before the
