@@ -557,12 +557,14 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo, c
         acquisiti::dimenticaChiusura(db, S("vlm_01t"), n, tipo);
     // A row another document took whole stays that document's, whatever marks the invoice (or
     // the check of invoiced operations) left on it; its note waits for what is left to invoice.
+    // So does a row another invoice's copy holds (its copy kept when the note waited again).
     // One last year's document took stays its, whatever this year's operation of its number.
     for (qint64 nota : db.tableExists(S("vlm_acquisiti")) ? note : QList<qint64>{}) {
         const QString presa = S("(SELECT MIN(a.OPERAZIONE) FROM vlm_acquisiti a WHERE a.OPESORG = vlm_01cb.OPERAZIONE AND "
                                 "a.TIPO = vlm_01cb.TIPO AND a.RIGASORG = vlm_01cb.NUMRIG AND a.INTERA <> 0 AND "
                                 "(a.OPERAZIONE <> ?3 OR ") + acquisiti::presaDellAnnoPrecedente(S("a.")) +
-                              S(") AND UPPER(TRIM(a.ARKIVIO)) = 'VLM_01TB' AND UPPER(TRIM(a.COSA)) IN ('DDT', 'DDTVEN'))");
+                              S(") AND UPPER(TRIM(a.ARKIVIO)) = 'VLM_01TB' AND UPPER(TRIM(a.COSA)) IN ('DDT', 'DDTVEN', "
+                                "'COPIA') AND a.OPERAZIONE <> a.OPESORG)");
         db.execute(S("UPDATE vlm_01cb SET TEST_ACQU = 'S', OPE_ACQU = %1, OPEFATDIF = %1 WHERE OPERAZIONE = ?1 AND TIPO = ?2 "
                      "AND %1 IS NOT NULL")
                        .arg(presa),

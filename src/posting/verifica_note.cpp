@@ -204,6 +204,33 @@ void incassiDellaNotaFatturata(const ArchivioLetto& letto, Raccolta& r) {
                         Currency(), a[S("INCASSATO")].cur());
 }
 
+// A note's row an invoice's copy still holds, the note held whole by no invoice (it waited again,
+// the copy kept), names that invoice in its marks, as giving the other copies back left it: free,
+// the whole routine would count it among what is left of the note to invoice, while the invoice
+// bills it.
+void righeDelleCopieRimaste(const ArchivioLetto& letto, Raccolta& r) {
+    QString dove;
+    QVariantList valori;
+    if (letto.scelta) {
+        dove = S(" AND ") + inElenchi(S("A.rowid"), S("vlm_acquisiti"), {"OPERAZIONE", "OPESORG"});
+        valori << valoriJson(letto.portata.operazioni) << valoriJson(letto.portata.operazioni);
+    }
+    for (db::Recordset a = letto.db.openRecordset(
+             S("SELECT A.OPERAZIONE, A.OPESORG, A.RIGASORG, UPPER(A.TIPO) AS TIPO, IFNULL(C.OPE_ACQU, 0) AS OPE_ACQU "
+               "FROM vlm_acquisiti A JOIN vlm_01cb C ON C.OPERAZIONE = A.OPESORG AND C.TIPO = A.TIPO AND "
+               "C.NUMRIG = A.RIGASORG JOIN vlm_01tb T ON T.OPERAZIONE = A.OPESORG AND T.TIPO = A.TIPO WHERE "
+               "UPPER(TRIM(A.COSA)) = 'COPIA' AND IFNULL(A.INTERA, 0) <> 0 AND UPPER(TRIM(IFNULL(A.ARKIVIO, ''))) = 'VLM_01TB' "
+               "AND A.OPERAZIONE <> A.OPESORG AND IFNULL(T.OPEFATDIF, 0) = 0 AND IFNULL(C.CODICE, '') <> '' AND NOT "
+               "(UPPER(IFNULL(C.TEST_ACQU, '')) = 'S' AND IFNULL(C.OPE_ACQU, 0) = A.OPERAZIONE)") +
+                 dove,
+             valori);
+         !a.EOF_(); a.MoveNext())
+        r.confronta(S("vlm_01cb"), chiaveRiga(a[S("OPESORG")].toLong(), a[S("TIPO")].str(), a[S("RIGASORG")].toInt()),
+                    S("OPE_ACQU (riga della copia della fattura dell'operazione %1)").arg(a[S("OPERAZIONE")].toLong()),
+                    Currency::fromRaw(10000LL * a[S("OPERAZIONE")].toLong()),
+                    Currency::fromRaw(10000LL * a[S("OPE_ACQU")].toLong()));
+}
+
 } // namespace
 
 void verificaNote(const ArchivioLetto& letto, Raccolta& r) {
@@ -214,6 +241,7 @@ void verificaNote(const ArchivioLetto& letto, Raccolta& r) {
     righeDellaNotaIntera(letto, r);
     incassiDellaNotaCheAttende(letto, r);
     incassiDellaNotaFatturata(letto, r);
+    righeDelleCopieRimaste(letto, r);
 }
 
 } // namespace velmo::posting::verifica

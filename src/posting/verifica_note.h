@@ -9,6 +9,7 @@
 // - a row taken with its whole note is the note's row: its price and discounts, a gift a gift;
 // - what was collected on a note is on the invoice that took its last goods exactly while none of
 //   its goods waits to be invoiced and no invoice holds it whole.
+// - a note's row an invoice's copy still holds, the note held whole by none, names that invoice.
 #include "posting/verifica_archivio_letto.h"
 
 namespace velmo::posting::verifica {

@@ -513,6 +513,16 @@ const Guasto guastiGiunture[] = {
       "TIPORIGA) VALUES (150, 1, 60, 'VF', 'C', 'ROSSI', 'A', 70, '3', 'P'), (150, 2, 60, 'VF', 'O', '0101', 'D', 70, '3', 'P')"},
      "vlm_01m", "vlm_01tb operazione 60 VF", "incassi della bolla con la merce tutta fatturata (vanno alla fattura dell'operazione 42)",
      "0", "70"},
+    // Note 3 invoiced whole into 42 and waiting again (a copy given back), its other row's copy
+    // still the invoice's; the row's marks freed (the deletion of a later invoice that held it).
+    {"delivery note's row an invoice's copy holds left free",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT, OPEFATDIF) VALUES "
+      "(60, 'VF', 'ROSSI', 'C', '3', 'S', 0)",
+      "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA, TEST_ACQU, OPE_ACQU, "
+      "OPEFATDIF) VALUES (60, 'VF', 1, 'CAN1', 'VE', 8, 12.20, '22', '01', 'N', 0, 0)",
+      "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, INTERA, SCRITTA, "
+      "TOLTA) VALUES (42, 'VF', 3, 'VLM_01TB', 60, 1, 'COPIA', 8, 80, 1, 1, 1)"},
+     "vlm_01cb", "operazione 60 VF riga 1", "OPE_ACQU (riga della copia della fattura dell'operazione 42)", "42", "0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Giunture, GuastiArchivio, ::testing::ValuesIn(guastiGiunture));

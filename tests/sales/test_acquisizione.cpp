@@ -1534,6 +1534,70 @@ TEST_F(ArchivioAcquisizioni, ANotesCollectionsComeBackWhenARowWrittenIntoItMakes
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// A customer's note of two rows invoiced whole into invoice 500, one copy given back there (F3):
+// the note waits for that row, the other copy staying 500's. The note invoiced again by the
+// deferred invoicing, "Verifica test operazioni fatturate" run (it marks every row as that
+// invoice's), and that invoice deleted: the row 500's copy holds is named as 500's again, and the
+// note waits for the one row, its totals that row's as its whole routine makes them.
+TEST_F(ArchivioAcquisizioni, ARowAnInvoicesCopyHoldsStaysItsWhenALaterInvoiceOfTheNoteIsDeleted) {
+    db().execute(QStringLiteral("UPDATE vlm_ditt SET PAGASTANDARD = 'RB'"));
+    auto src = sorgente(300, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"), QStringLiteral("vlm_01tb"),
+                        {5, 2});
+    auto fat = destinazione(500, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    const auto base = posting::verifica::riferimento(db());
+    posting::DocumentoLista n;
+    n.operazione = 300;
+    n.data = QStringLiteral("05/03/13");
+    n.spuntato = true;
+    n.colonna5 = QStringLiteral("7");
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    ASSERT_TRUE(posting::FATTURAddt(fat->testata, QStringLiteral("VENDITE"), {n}).eseguita);
+    dlg->expectAllAnswered();
+    ASSERT_TRUE(sales::RICALCOLAdocumento(db(), fattura(500)));
+    const int copia = db().scalar(QStringLiteral("SELECT NUMRIG FROM vlm_acquisiti WHERE OPERAZIONE = 500 AND RIGASORG = 1"))
+                          .toInt();
+    ASSERT_GT(copia, 0);
+    sales::TotaliVendita t;
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), fattura(500), copia, t).eseguito);
+    const auto marche = [this] {
+        return db().scalar(QStringLiteral("SELECT GROUP_CONCAT(NUMRIG || ':' || TEST_ACQU || '/' || OPE_ACQU, ' ') FROM "
+                                          "(SELECT * FROM vlm_01cb WHERE OPERAZIONE = 300 ORDER BY NUMRIG)"))
+            .toString();
+    };
+    const auto totali = [this] {
+        return db().scalar(QStringLiteral("SELECT TOTALEL || '/' || ARTICV FROM vlm_01tb WHERE OPERAZIONE = 300")).toString();
+    };
+    EXPECT_EQ(marche(), QStringLiteral("1:N/0 2:S/500"));
+    const QString attende = totali();
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    sales::ParametriFattura p;
+    p.sezione = 1;
+    p.numero = 11;
+    p.data = QDate(2013, 3, 31);
+    ASSERT_EQ(sales::EMETTEfatture(db(), sales::SELEZIONAddt(db(), {}), p).fatture, 1);
+    const qint64 differita = db().scalar(QStringLiteral("SELECT OPEFATDIF FROM vlm_01tb WHERE OPERAZIONE = 300")).toLongLong();
+    ASSERT_NE(differita, 0);
+    dlg->expectMsgBox(QStringLiteral("Elaborazione conclusa"), dialogs::vbOK);
+    company::VERIFICHEvarie::VERIFICAoperazionifatturate();
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    posting::OperazioneDaEliminare o;
+    o.programma = QStringLiteral("VENDITE_F");
+    o.operazione = differita;
+    o.tipo = QStringLiteral("VF");
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare la vendita? "), dialogs::vbYes);
+    ASSERT_TRUE(posting::ELIMINAoperazione(db(), o, true));
+    dlg->expectAllAnswered();
+    EXPECT_EQ(marche(), QStringLiteral("1:N/0 2:S/500"));
+    EXPECT_EQ(totali(), attende);
+    riapri(*src);
+    ASSERT_TRUE(posting::RICALCOLAopemaga::RICALCOLAtotali(QStringLiteral("DDT"), src->testata, src->corpo, src->iva));
+    EXPECT_EQ(totali(), attende);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 // A customer's note of two rows taken whole into the invoice, in an archive from before the
 // record of takes: the check names both rows, and the records rebuilt from the rows' marks are
 // those the acquisition wrote, row by row; the archive adds up again.
