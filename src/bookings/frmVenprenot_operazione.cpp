@@ -11,6 +11,7 @@
 #include "posting/annulla_operazione.h"
 #include "posting/blocchi.h"
 #include "posting/calcolo.h"
+#include "posting/differenza_documento.h"
 #include "posting/elimina_vendita.h"
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
@@ -427,8 +428,12 @@ void frmVenprenot::AGGIORNAsaldo() {
     const Currency diff = (ok1 ? dare : Currency()) - (ok2 ? avere : Currency());
     TXTDIF->setText(diff.isZero() ? s("0") : vb::Format(diff, s("0.00")));
     colore(TXTDIF, diff > Currency() ? 255 : 65280);
+    // Closed exactly when the operation owes nothing (its booked goods less its deposit in hand
+    // counted), as its payment page takes it.
+    const QString stato = posting::statoDovuto(*ctx().DBazienda, {s("vlm_01t"), numeroMostrato(), s("VF")})
+                              .value_or(diff > Currency() ? s("A") : s("C"));
     ctx().DBazienda->execute(s("UPDATE vlm_01t SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
-                             {diff > Currency() ? s("A") : s("C"), numeroMostrato()});
+                             {stato, numeroMostrato()});
 }
 
 // Each header box once: the member of the header save it fills (stored in the column the data

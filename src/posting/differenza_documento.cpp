@@ -30,6 +30,9 @@ struct Testata {
     qint64 operazione = 0;
     Currency dato; // the book voucher, the used books taken in payment and the coupons
     Currency differenza, pagato;
+    // What the statement of what is owed reads beside the card (`dovuto`).
+    Currency totalel, spese, prenotato, cauzione;
+    QString testriba, testpartita;
     // The counter keeps its paid amount by its own rule; every other document its card's.
     bool pagatoDellaScheda() const {
         return !(tabella == QLatin1String("vlm_01t") && tipo == QLatin1String("VF") && menu == QLatin1String("VB"));
@@ -39,10 +42,11 @@ struct Testata {
 // The fields the card reads of a line, in the order of `CampoLinea`.
 const char* const kCampiLinea[] = {"OPERAZIONE", "NUMRIGA",   "OPERMOMA",        "OPEMAGACOLLE",   "EXOPERMOMA",
                                    "TIPOMOMA",   "TCLIFOR",   "CONTO",           "SEZIONE",        "DOCUMENTO",
-                                   "TIPOAUTOMATISMO", "DAVISUALIZZARE", "DAMAGAZZ", "TIPORIGA",   "IMPORTODOC"};
+                                   "TIPOAUTOMATISMO", "DAVISUALIZZARE", "DAMAGAZZ", "TIPORIGA",   "MOVFAT",
+                                   "IMPORTODOC"};
 enum CampoLinea {
     cOperazione, cNumriga, cOpermoma, cOpemagacolle, cExopermoma, cTipomoma, cTclifor, cConto, cSezione, cDocumento,
-    cAutomatismo, cVisualizzare, cDamagazz, cTiporiga, cImporto
+    cAutomatismo, cVisualizzare, cDamagazz, cTiporiga, cMovfat, cImporto
 };
 constexpr int kNumeroCampiLinea = int(std::size(kCampiLinea));
 static_assert(kNumeroCampiLinea == cImporto + 1);
@@ -67,6 +71,7 @@ Linea lineaDa(const F& f) {
     l.visibileS = vis.str().toUpper() == QLatin1String("S");
     l.damagazz = f(cDamagazz).toBool();
     l.pagamento = f(cTiporiga).str().trimmed().toUpper() == QLatin1String("P");
+    l.movfat = f(cMovfat).toBool();
     l.importoNullo = f(cImporto).isNull();
     l.importo = f(cImporto).cur();
     return l;
@@ -185,8 +190,10 @@ private:
 
 // What the card reads of the header, of the fields the table has (a delivery document's has no
 // coupons nor used books taken in payment).
-const char* const kCampiTestata[] = {"OPERAZIONE", "TIPO",    "MENUPROV", "CLIFOR",     "FAT", "TOTALEB", "VALCEDVERSATI",
-                                     "USATOCONTABILIZZATO", "TOTALEAU", "DIFFERENZA", "PAGATO"};
+const char* const kCampiTestata[] = {"OPERAZIONE", "TIPO",        "MENUPROV", "CLIFOR",   "FAT",      "TOTALEB",
+                                     "VALCEDVERSATI", "USATOCONTABILIZZATO", "TOTALEAU", "DIFFERENZA", "PAGATO",
+                                     "TOTALEL",    "SPESETRA",    "SPESEFAT", "SPESEESE", "TOTALEP",  "TOTALEPU",
+                                     "ACCONPREN",  "TESTRIBA",    "TESTPARTITA"};
 
 QStringList campiTestata(db::Database& db, const QString& tabella) {
     QSet<QString> presenti;
@@ -213,6 +220,12 @@ Testata testataDa(const db::Recordset& h, const QString& tabella, qint64 operazi
         x.dato += f("TOTALEAU").cur();
     x.differenza = f("DIFFERENZA").cur();
     x.pagato = f("PAGATO").cur();
+    x.totalel = f("TOTALEL").cur();
+    x.spese = f("SPESETRA").cur() + f("SPESEFAT").cur() + f("SPESEESE").cur();
+    x.prenotato = f("TOTALEP").cur() + f("TOTALEPU").cur();
+    x.cauzione = f("ACCONPREN").cur();
+    x.testriba = f("TESTRIBA").str().trimmed().toUpper();
+    x.testpartita = f("TESTPARTITA").str().trimmed().toUpper();
     return x;
 }
 
@@ -285,13 +298,14 @@ std::optional<DatiDovuto> datiDovuto(db::Database& db, const TestataBloccabile& 
     d.tipo = tipo;
     d.menu = h.field(0).str();
     d.differenza = h.field(1).cur();
-    d.prenotato = h.field(4).cur();
-    // With prices without VAT the goods booked will be charged their VAT as well (the used copies
-    // booked none).
-    if (tabella == QLatin1String("vlm_01t") && tipo == QLatin1String("VF") && d.menu == QLatin1String("VP"))
+    if (tipo == QLatin1String("VF") && d.menu == QLatin1String("VP") && tabella == QLatin1String("vlm_01t")) {
+        d.prenotato = h.field(4).cur();
+        // With prices without VAT the goods booked will be charged their VAT as well (the used
+        // copies booked none).
         if (const std::optional<Currency> merce = prenotatoConIva(db, t.operazione))
             d.prenotato = *merce + h.field(8).cur();
-    d.cauzione = h.field(5).cur();
+        d.cauzione = h.field(5).cur();
+    }
     const QString conto = h.field(6).str();
     QString parte = h.field(7).str();
     if (parte.isEmpty())
@@ -351,6 +365,81 @@ std::pair<Currency, std::optional<Currency>> cifre(const Testata& h, const std::
     return {f ? f->differenza : Currency(), pagato};
 }
 
+// What the document owes as the one statement takes it, from its header and its own lines as the
+// card read them: its own entry stands on the party's account when one of them is its party's
+// line of an entry.
+DatiDovuto datiDi(db::Database& db, const Testata& h, const std::vector<Linea>& proprie) {
+    DatiDovuto d;
+    d.tabella = h.tabella;
+    d.tipo = h.tipo;
+    d.menu = h.menu;
+    d.differenza = h.differenza;
+    const bool acquisto = in(h.tipo, {"AM", "BF"});
+    const QString parte = acquisto ? S("F") : S("C");
+    d.entrata = std::any_of(proprie.begin(), proprie.end(), [&](const Linea& l) {
+        return l.tclifor == parte && (l.damagazz || l.movfat) && l.opemagacolle == 0 && !l.importo.isZero() &&
+               l.conto.compare(h.clifor, Qt::CaseInsensitive) == 0;
+    });
+    if (!d.entrata) {
+        if (acquisto) {
+            db::Recordset r = db.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {h.operazione, h.tipo});
+            for (int k = 1; k <= 6 && !r.EOF_(); ++k)
+                d.totale += r[S("TOTIMP%1").arg(k)].cur() + r[S("TOTIVA%1").arg(k)].cur();
+            d.totale = d.totale.round(2);
+        } else {
+            d.totale = h.totalel.round(2) + (h.tabella == QLatin1String("vlm_01tb") ? h.spese : Currency());
+        }
+    }
+    // A booking's own: what its booked rows will charge, the deposit in hand.
+    if (h.tipo == QLatin1String("VF") && h.menu == QLatin1String("VP") && h.tabella == QLatin1String("vlm_01t")) {
+        d.prenotato = h.prenotato;
+        d.cauzione = h.cauzione;
+    }
+    return d;
+}
+
+// A document is closed ("C") exactly when it owes nothing, or a Ri.Ba or bill term was recorded
+// for it (which closes it with nothing paid); open ("A") otherwise. A booking owes what its account
+// leaves: its booked rows charge nothing yet, its deposit pays nothing till it is used.
+QString statoDi(const DatiDovuto& d, const QString& testriba) {
+    const bool prenotazione =
+        d.tipo == QLatin1String("VF") && d.menu == QLatin1String("VP") && d.tabella == QLatin1String("vlm_01t");
+    const Currency resta = prenotazione ? d.differenza : dovuto(d);
+    return resta.isZero() || testriba == QLatin1String("S") || testriba == QLatin1String("E") ? S("C") : S("A");
+}
+
+bool conStato(const Testata& h) { return in(h.tipo, {"VF", "NC", "AM", "BF"}); }
+
+// A document with nothing in it yet (no goods, no money moved) is neither open nor closed: its
+// state stays as it was made.
+bool vuoto(const DatiDovuto& d, const std::vector<Linea>& proprie, const std::vector<Linea>& collegate) {
+    const auto mosse = [](const std::vector<Linea>& v) {
+        return std::any_of(v.begin(), v.end(), [](const Linea& l) { return !l.importo.isZero(); });
+    };
+    return !d.entrata && d.totale.isZero() && d.prenotato.isZero() && d.cauzione.isZero() && !mosse(proprie) &&
+           !mosse(collegate);
+}
+
+// The header's open state as what it owes says, written where it differs.
+void scriviStato(db::Database& db, const Testata& h, const std::vector<Linea>& proprie, const std::vector<Linea>& collegate) {
+    if (!conStato(h))
+        return;
+    const DatiDovuto d = datiDi(db, h, proprie);
+    if (vuoto(d, proprie, collegate))
+        return;
+    const QString stato = statoDi(d, h.testriba);
+    if (stato == h.testpartita)
+        return;
+    db.execute(S("UPDATE %1 SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(h.tabella),
+               {stato, h.operazione, h.tipo});
+    // The party's row of its own entry is the open item the cards list: it says the same.
+    if (d.entrata)
+        db.execute(S("UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = (SELECT rowid FROM vlm_01m WHERE OPERMOMA = ? AND "
+                     "TIPOMOMA = ? AND +TCLIFOR = ? AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
+                     "IFNULL(IMPORTODOC, 0) <> 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) ORDER BY OPERAZIONE, NUMRIGA LIMIT 1)"),
+                   {stato, h.operazione, h.tipo, in(h.tipo, {"AM", "BF"}) ? S("F") : S("C"), h.clifor});
+}
+
 } // namespace
 
 DifferenzaInCorso::DifferenzaInCorso(db::Database& db, const TestataBloccabile& t, const db::Recordset* letta)
@@ -397,7 +486,8 @@ DifferenzaInCorso::DifferenzaInCorso(db::Database& db, const TestataBloccabile& 
         // customer's account, and whether a line carries the registration's number already.
         static const QString kTestata = S(
             "SELECT OPERAZIONE, TIPO, MENUPROV, CLIFOR, FAT, TOTALEB, VALCEDVERSATI, USATOCONTABILIZZATO, TOTALEAU, "
-            "DIFFERENZA, PAGATO, CASE WHEN EXISTS (SELECT 1 FROM vlm_01m WHERE OPERMOMA = ?1 AND TIPOMOMA = ?2) OR "
+            "DIFFERENZA, PAGATO, TOTALEL, SPESETRA, SPESEFAT, SPESEESE, TOTALEP, TOTALEPU, ACCONPREN, TESTRIBA, "
+            "TESTPARTITA, CASE WHEN EXISTS (SELECT 1 FROM vlm_01m WHERE OPERMOMA = ?1 AND TIPOMOMA = ?2) OR "
             "EXISTS (SELECT 1 FROM vlm_01m WHERE likelihood(OPEMAGACOLLE = ?1, 0.000001)) THEN 0 WHEN "
             "TRIM(IFNULL(FAT, '')) <> '' AND EXISTS (SELECT 1 FROM vlm_01m m WHERE m.DOCUMENTO = TRIM(vlm_01t.FAT) AND "
             "m.TCLIFOR = 'C' AND m.CONTO = TRIM(IFNULL(vlm_01t.CLIFOR, ''))) THEN 2 ELSE 1 END AS SENZALINEE_, "
@@ -468,7 +558,17 @@ void DifferenzaInCorso::muoviAggiunte() {
     }
     std::tie(prima_, pagatoPrima_) = cifre(h, prima);
     const auto [figura, pagato] = cifre(h, dopo);
+    Testata nuova = h;
+    nuova.differenza = h.differenza + figura - prima_;
     scrivi(h.tabella, h.operazione, h.tipo, h.differenza, h.pagato, figura, pagato);
+    // Its open state as what it now owes says: the entry written names the party's line of it;
+    // without one among the lines added, its own lines are read.
+    const QString parte = in(h.tipo, {"AM", "BF"}) ? S("F") : S("C");
+    const bool entrata = std::any_of(a->linee.begin(), a->linee.end(), [&](const Linea& l) {
+        return l.tclifor == parte && (l.damagazz || l.movfat) && l.opemagacolle == 0 && !l.importo.isZero() &&
+               l.conto.compare(h.clifor, Qt::CaseInsensitive) == 0;
+    });
+    scriviStato(db_, nuova, entrata || a->senzaLinee ? a->linee : Scheda::proprieDi(db_, h), {});
 }
 
 void DifferenzaInCorso::muoviProprie() {
@@ -501,6 +601,17 @@ void DifferenzaInCorso::muoviProprie() {
     scrivi(h.tabella, h.operazione, h.tipo, h.differenza, h.pagato, dopo, pagatoDopo);
     c.proprie = std::move(proprie);
     c.collegate = std::move(collegate);
+    statoSegue();
+}
+
+void DifferenzaInCorso::statoSegue() {
+    Carta& c = *carta_;
+    scriviStato(db_, c.testata, c.proprie, c.collegate);
+    if (conStato(c.testata)) {
+        const DatiDovuto d = datiDi(db_, c.testata, c.proprie);
+        if (!vuoto(d, c.proprie, c.collegate))
+            c.testata.testpartita = statoDi(d, c.testata.testriba);
+    }
 }
 
 void DifferenzaInCorso::scrivi(const QString& tabella, qint64 operazione, const QString& tipo, Currency differenza,
@@ -546,6 +657,7 @@ void DifferenzaInCorso::muovi(const db::Recordset* letta) {
     if (carta_) {
         carta_->proprie = std::move(scheda.proprie());
         carta_->collegate = std::move(scheda.collegate());
+        statoSegue();
     }
 }
 
@@ -553,16 +665,40 @@ void DIFFERENZAsegue(db::Database& db, const TestataBloccabile& t, const db::Rec
     const std::optional<Testata> h = testata(db, t, letta);
     if (!h)
         return;
-    const std::optional<scheda::Figure> f = Scheda(db, *h).figure();
+    Scheda scheda(db, *h);
+    const std::optional<scheda::Figure> f = scheda.figure();
     if (f && f->differenza != h->differenza)
         db.execute(S("UPDATE %1 SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(h->tabella),
                    {f->differenza.toVariant(), h->operazione, h->tipo});
+    Testata dopo = *h;
+    if (f)
+        dopo.differenza = f->differenza;
+    scriviStato(db, dopo, scheda.proprie(), scheda.collegate());
     if (h->pagatoDellaScheda()) {
         const Currency pagato = f && f->pagato ? *f->pagato : Currency();
         if (pagato != h->pagato)
             db.execute(S("UPDATE %1 SET PAGATO = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(h->tabella),
                        {pagato.toVariant(), h->operazione, h->tipo});
     }
+}
+
+std::optional<QString> statoDovuto(db::Database& db, const TestataBloccabile& t) {
+    const std::optional<Testata> h = testata(db, t, nullptr);
+    if (!h || !conStato(*h))
+        return std::nullopt;
+    Scheda scheda(db, *h);
+    const DatiDovuto d = datiDi(db, *h, scheda.proprie());
+    if (vuoto(d, scheda.proprie(), scheda.collegate()))
+        return std::nullopt;
+    return statoDi(d, h->testriba);
+}
+
+void STATOsegue(db::Database& db, const TestataBloccabile& t) {
+    const std::optional<Testata> h = testata(db, t, nullptr);
+    if (!h)
+        return;
+    Scheda scheda(db, *h);
+    scriviStato(db, *h, scheda.proprie(), scheda.collegate());
 }
 
 std::vector<TestataBloccabile> documentiDelNumero(db::Database& db, const QString& documento, const QString& parte,

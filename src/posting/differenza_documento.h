@@ -51,13 +51,25 @@ std::optional<DatiDovuto> datiDovuto(db::Database& db, const TestataBloccabile& 
 
 // The header takes the figure, written only where it differs; nothing when there is none. Its
 // paid amount (PAGATO) takes what its card's collections paid (posting/scheda_differenza.h), but
-// a counter sale's, which its own postings keep.
+// a counter sale's, which its own postings keep; its open state (TESTPARTITA) is "C" exactly when
+// it owes nothing (`dovuto`) or a Ri.Ba or bill term was recorded for it.
 // `letta`, when given and on the header with every field the card reads of it, is not read again.
 void DIFFERENZAsegue(db::Database& db, const TestataBloccabile& t, const db::Recordset* letta = nullptr);
 
+// The open state ("C" or "A") of a document as what it owes says (`dovuto`: "C" exactly when it is
+// nothing, or a Ri.Ba or bill term was recorded for it; a booking's, what its account leaves, its
+// DIFFERENZA: its booked rows charge nothing yet, its deposit pays nothing till used); nullopt for a document with nothing in
+// it yet (no goods, no money moved), or of no kind that keeps one. As the archive holds it now.
+std::optional<QString> statoDovuto(db::Database& db, const TestataBloccabile& t);
+
+// The header's open state alone, as what the document owes now says: after a write that changes
+// what it charges without moving its card (a row of a delivery note, which posts no entry).
+void STATOsegue(db::Database& db, const TestataBloccabile& t);
+
 // The card of a document before a write; `muovi`, after it, moves the header's DIFFERENZA and
 // PAGATO by what the write changed of the card (none counting as nothing; a counter sale's
-// PAGATO apart), and takes the card as it stands for a later move. `letta`, when on the header with every field the card reads, is not read again.
+// PAGATO apart), leaves its open state as what it now owes says, and takes the card as it stands
+// for a later move. `letta`, when on the header with every field the card reads, is not read again.
 // One made while another of the same document lives does nothing: the outer write moves the
 // figure by all it changed, the inner steps included.
 class DifferenzaInCorso {
@@ -97,6 +109,8 @@ private:
     // changed.
     void scrivi(const QString& tabella, qint64 operazione, const QString& tipo, vb::Currency differenza,
                 vb::Currency pagato, vb::Currency dopo, const std::optional<vb::Currency>& pagatoDopo);
+    // Its open state (TESTPARTITA) follows what it owes, as the card now stands.
+    void statoSegue();
     db::Database& db_;
     TestataBloccabile t_;
     vb::Currency prima_;

@@ -648,7 +648,14 @@ void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo,
             m.Edit();
             m.set(S("OPERMOMA"), origine);
             m.set(S("EXOPERMOMA"), 0);
-            m.set(S("DAVISUALIZZARE"), S("S"));
+            // Shown again, but the deposit's side of a deposit used, which no account lists.
+            const bool cauzione =
+                m[S("TIPOAUTOMATISMO")].str().trimmed().isEmpty() && m[S("SEZIONE")].str().trimmed().toUpper() == QLatin1String("A") &&
+                db.scalar(S("SELECT 1 FROM vlm_01m WHERE OPERAZIONE = ? AND UPPER(TRIM(IFNULL(TIPOAUTOMATISMO, ''))) IN "
+                            "('CU', 'CT', 'CA') LIMIT 1"),
+                          {m[S("OPERAZIONE")].value()})
+                    .isValid();
+            m.set(S("DAVISUALIZZARE"), cauzione ? S("N") : S("S"));
             // A collection the invoice's numbering named after it names its own document again
             // (a delivery note by its number, a voucher by none), or the next invoice's open item
             // would not see it.

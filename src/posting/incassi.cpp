@@ -2,7 +2,6 @@
 
 #include "platform/dialogs.h"
 #include "posting/differenza_documento.h"
-#include "posting/incasso_vendita.h"
 #include "posting/partite_documento.h"
 #include "posting/tipi.h"
 
@@ -135,16 +134,7 @@ std::optional<Stato> perOperazione(db::Database& db, const Incasso& i, qint64 es
     const std::optional<DatiDovuto> d = datiDovuto(db, {tabella, i.operazione, tipo}, esclusa);
     if (!d)
         return std::nullopt;
-    Stato s = stato(*d, i.operazione, numeroDi(db, *d, i.operazione, i.parte.trimmed().toUpper(), i.conto));
-    // A counter sale weighs by its rows and what they took back from an earlier sale, which its
-    // entry does not hold yet.
-    if (s.genere == Stato::Genere::Banco) {
-        VenditaAperta v;
-        v.operazione = i.operazione;
-        v.TI_PO = tipo;
-        s.dovuto = daIncassare(db, v);
-    }
-    return s;
+    return stato(*d, i.operazione, numeroDi(db, *d, i.operazione, i.parte.trimmed().toUpper(), i.conto));
 }
 
 // The open items a journal line naming `documento` may settle: one of each kind the number is

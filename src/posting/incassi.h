@@ -11,8 +11,7 @@
 // its header shows as left to collect (DIFFERENZA, its account card's figure) on the document's
 // own side, with the goods of a document without an entry of its own (a delivery note) and a
 // booking's goods booked less its deposit in hand; a deposit used as payment at most the deposit
-// in hand. A counter sale weighs by its rows less the copies it took back and what it collected
-// (posting::daIncassare). A delivery note whose goods are on an invoice collects nothing (its
+// in hand. A delivery note whose goods are on an invoice collects nothing (its
 // invoice's item does); a journal line that only names a number weighs against the documents
 // whose own entry names it on the party's account.
 // A line on the document's own side gives back (a refund, a free entry paying the customer out, a

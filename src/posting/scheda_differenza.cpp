@@ -49,14 +49,21 @@ void aggiungiCollezioni(const Righe& c, std::vector<qint64>& elencate, Conti& k)
 
 // A sales document's card: its own lines but the customer's (shown unless "N"), the
 // collections, what the customer gave; avere less dare, each to the cent.
-Figure documento(const Documento& d, const Righe& proprie, const Righe& linkate) {
+Figure documento(const Documento& d, const Righe& proprie, const Righe& tutte) {
     const Context& c = ctx();
     Conti k;
     std::vector<qint64> elencate;
     const bool prima2011 = c.ANNOcorrente.toInt() < 2011;
+    // A booking's deposit invoiced with it is the money it was when paid: its use on the booking
+    // (which moved no money) pays the invoice nothing more.
+    const auto uso = [](const Riga& l) { return in(l.automatismo, {"CU", "CT", "CA"}); };
+    Righe linkate;
+    for (const Riga* l : tutte)
+        if (!uso(*l))
+            linkate.push_back(l);
     for (const Riga* r : proprie) {
         const Riga& l = *r;
-        if (l.opemagacolle != 0 || l.tclifor == QLatin1String("C") || !l.visibile || l.importo.isZero())
+        if (l.opemagacolle != 0 || l.tclifor == QLatin1String("C") || !l.visibile || l.importo.isZero() || uso(l))
             continue;
         if (prima2011 && l.documento.isEmpty() && l.exopermoma != 0 &&
             (stessoConto(l.conto, c.CONTOvendite) || stessoConto(l.conto, c.CONTOivavendite) ||

@@ -23,6 +23,7 @@ struct Riga {
     bool visibileS = false; // DAVISUALIZZARE "S" itself
     bool damagazz = false, importoNullo = false;
     bool pagamento = false; // a payment line (TIPORIGA "P"): a collection, payment or refund
+    bool movfat = false;    // a line of an entry the journal wrote for a document (MOVFAT)
     vb::Currency importo;
 };
 

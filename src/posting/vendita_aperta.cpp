@@ -97,7 +97,8 @@ const char* const kCampiTestataRiga[] = {
     "OPERAZIONE", "TIPO",    "CLIFOR",  "TCLIFOR", "CODIVA",  "DATA",     "DATAultaccesso", "SCODE",
     "TOTALEL",    "ARTICV",  "TOTCOLLI", "PESO",   "ARTICVU", "TOTALEVU", "TOTALEP",        "ARTICP",
     "ARTICDU",    "TOTALEDU", "ARTICAU", "TOTALEAU", "ARTICPU", "TOTALEPU", "PAGATO",        "STORNO_AV",
-    "TESTPARTITA", "OPERCO", "MENUPROV", "FAT",     "TOTALEB", "VALCEDVERSATI", "USATOCONTABILIZZATO", "DIFFERENZA"};
+    "TESTPARTITA", "OPERCO", "MENUPROV", "FAT",     "TOTALEB", "VALCEDVERSATI", "USATOCONTABILIZZATO", "DIFFERENZA",
+    "SPESETRA",   "SPESEFAT", "SPESEESE", "ACCONPREN", "TESTRIBA"};
 
 // The header read for a new row: those fields, of the ones the archive's table has. A header of
 // a hundred fields read whole, and given back whole by its write, cost more than the row itself.

@@ -35,6 +35,8 @@ public:
         partite();
         cauzioni();
         incassiDiNulla();
+        for (const char* t : {"vlm_01t", "vlm_01tb"})
+            stati(S(t));
         return std::move(out_);
     }
 
@@ -238,6 +240,64 @@ private:
                          nomeOp(r[S("OPERMOMA")].str(), r[S("TIPO")].str()) + QLatin1Char(')'),
                      S("movimento di %1 %2 nell'utilizzo della cauzione").arg(r[S("TC")].str(), r[S("CONTO")].str()),
                      Currency(), r[S("MOSSO")].cur());
+    }
+
+    // --- the open state -----------------------------------------------------------------------
+
+    // A document is closed ("C") exactly when it owes nothing, as the cap takes it (or a Ri.Ba or
+    // bill term was recorded for it, which closes it with nothing paid); a document with nothing
+    // in it yet (no movement, no goods) is neither.
+    void stati(const QString& tabella) {
+        QStringList iva;
+        for (int k = 1; k <= 6; ++k)
+            iva << S("IFNULL(I.TOTIMP%1, 0) + IFNULL(I.TOTIVA%1, 0)").arg(k);
+        const QString sql =
+            S("SELECT T.OPERAZIONE, UPPER(T.TIPO) AS TIPO, UPPER(TRIM(IFNULL(T.MENUPROV, ''))) AS MENU, "
+              "IFNULL(T.DIFFERENZA, 0) AS DIFF, IFNULL(T.TOTALEL, 0) AS TOTALEL, IFNULL(T.SPESETRA, 0) + "
+              "IFNULL(T.SPESEFAT, 0) + IFNULL(T.SPESEESE, 0) AS SPESE, IFNULL(T.TOTALEP, 0) + IFNULL(T.TOTALEPU, 0) AS "
+              "PRENOTATO, IFNULL(T.ACCONPREN, 0) AS CAUZIONE, UPPER(TRIM(IFNULL(T.TESTPARTITA, ''))) AS STATO, "
+              "UPPER(TRIM(IFNULL(T.TESTRIBA, ''))) AS RIBA, "
+              "EXISTS (SELECT 1 FROM vlm_01m M WHERE M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND "
+              "+M.TCLIFOR = CASE WHEN UPPER(T.TIPO) IN ('AM', 'BF') THEN 'F' ELSE 'C' END AND M.CONTO = T.CLIFOR AND "
+              "IFNULL(M.OPEMAGACOLLE, 0) = 0 AND IFNULL(M.IMPORTODOC, 0) <> 0 AND (M.DAMAGAZZ = 1 OR M.MOVFAT = 1)) AS "
+              "ENTRATA, EXISTS (SELECT 1 FROM vlm_01m M WHERE M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND "
+              "IFNULL(M.IMPORTODOC, 0) <> 0) OR EXISTS (SELECT 1 FROM vlm_01m M WHERE "
+              "likelihood(M.OPEMAGACOLLE = T.OPERAZIONE, 0.000001) AND IFNULL(M.IMPORTODOC, 0) <> 0) AS MOSSO, "
+              "(SELECT %1 FROM vlm_01i I WHERE I.OPERMAGA = T.OPERAZIONE AND I.TIPO = T.TIPO) AS IVA "
+              "FROM %2 T WHERE UPPER(T.TIPO) IN ('VF', 'NC', 'AM', 'BF')")
+                .arg(iva.join(S(" + ")), tabella) +
+            scelte(S("T.OPERAZIONE"));
+        for (db::Recordset r = db_.openRecordset(sql, valori()); !r.EOF_(); r.MoveNext()) {
+            DatiDovuto d;
+            d.tabella = tabella;
+            d.tipo = r[S("TIPO")].str();
+            d.menu = r[S("MENU")].str();
+            d.differenza = r[S("DIFF")].cur();
+            d.entrata = r[S("ENTRATA")].toLong() != 0;
+            if (!d.entrata)
+                d.totale = d.tipo == QLatin1String("AM") || d.tipo == QLatin1String("BF")
+                               ? r[S("IVA")].cur().round(2)
+                               : r[S("TOTALEL")].cur().round(2) +
+                                     (tabella == QLatin1String("vlm_01tb") ? r[S("SPESE")].cur() : Currency());
+            if (d.tipo == QLatin1String("VF") && d.menu == QLatin1String("VP") && tabella == QLatin1String("vlm_01t")) {
+                d.prenotato = r[S("PRENOTATO")].cur();
+                d.cauzione = r[S("CAUZIONE")].cur();
+            }
+            if (!d.entrata && r[S("MOSSO")].toLong() == 0 && d.totale.isZero() && d.prenotato.isZero() &&
+                d.cauzione.isZero())
+                continue;
+            // (a booking owes what its account leaves: booked rows and deposit count once used)
+            const bool prenotazione = d.tipo == QLatin1String("VF") && d.menu == QLatin1String("VP") &&
+                                      tabella == QLatin1String("vlm_01t");
+            const Currency resta = prenotazione ? d.differenza : dovuto(d);
+            const QString riba = r[S("RIBA")].str();
+            const bool chiusa = resta.isZero() || riba == QLatin1String("S") || riba == QLatin1String("E");
+            const bool stato = r[S("STATO")].str() == QLatin1String("C");
+            if (chiusa != stato)
+                out_.push_back({tabella, nomeOp(r[S("OPERAZIONE")].str(), d.tipo),
+                                S("TESTPARTITA (C quando non resta nulla: resta %1)").arg(vb::Format(resta, S("0.00"))),
+                                Currency::fromInt(chiusa ? 1 : 0), Currency::fromInt(stato ? 1 : 0)});
+        }
     }
 
     // --- nothing collected --------------------------------------------------------------------

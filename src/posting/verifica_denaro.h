@@ -11,7 +11,9 @@
 // - a booking's deposit used moves no money: every account of the registration of a use is left
 //   as it was (the money came once, when the deposit was paid);
 // - no collection, payment or refund of nothing stands: a payment line of a document's page of
-//   amount 0.
+//   amount 0;
+// - a document is closed (TESTPARTITA "C") exactly when it owes nothing (a booking: when its account
+//   leaves nothing), or a Ri.Ba or bill term was recorded for it; one with nothing in it is neither.
 #include "posting/verifica_archivio.h"
 
 #include <vector>

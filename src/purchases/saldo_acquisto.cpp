@@ -1,5 +1,7 @@
 #include "purchases/saldo_acquisto.h"
 
+#include "posting/differenza_documento.h"
+
 #include "purchases/riga_acquisto.h"
 
 namespace velmo::purchases {
@@ -39,7 +41,9 @@ SaldoAcquisto calcolaSaldo(const TabelleAcquisto& t, Currency dare, Currency ave
 
 void AGGIORNApartita(db::Database& db, const TabelleAcquisto& t, qint64 operazione, const SaldoAcquisto& s) {
     const QString tab = tabellaTestataAcquisto(t.testata);
-    const QString stato = s.partitaChiusa ? QStringLiteral("C") : QStringLiteral("A");
+    // Closed exactly when the purchase owes nothing, as its payment page takes it.
+    const QString stato = posting::statoDovuto(db, {tab, operazione, t.tipo})
+                              .value_or(s.partitaChiusa ? QStringLiteral("C") : QStringLiteral("A"));
     db::Transaction tr(db);
     db.execute(QStringLiteral("UPDATE %1 SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab),
                {stato, operazione, t.tipo});

@@ -322,7 +322,10 @@ Saldo AGGIORNAsaldo(db::Database& db, const Documento& d, const DatiSaldo& x) {
     }
     r.TXTDIF = formato2(dif);
     r.TXTPtot = formato2(A);
-    const QString stato = (D + A).isZero() || D == A ? s("C") : s("A");
+    // Closed exactly when the document owes nothing (a delivery note its goods less what it
+    // collected), as its cap takes it; one with nothing in it yet by its totals.
+    const QString stato = posting::statoDovuto(db, {d.testata(), d.operazione, d.TI_PO})
+                              .value_or((D + A).isZero() || D == A ? s("C") : s("A"));
     try {
         db::riprovaSeOccupato(db, [&] {
             db::Transaction t(db);

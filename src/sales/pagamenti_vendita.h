@@ -70,7 +70,8 @@ struct Movimenti {
 Movimenti CARICAmovimenti(db::Database& db, const Documento& d, const QString& txtCODcli, const QString& txtNfat);
 
 // AGGIORNAsaldo: the difference, its caption and colour, and the open-item state written into
-// the header and into the customer's document row.
+// the header and into the customer's document row: closed exactly when the document owes nothing
+// (posting::statoDovuto).
 struct Saldo {
     QString TXTDIF;          // "0.00"
     QString caption;         // of lbladiff / lblpdiff

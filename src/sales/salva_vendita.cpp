@@ -177,22 +177,31 @@ void REGISTRAdocumento(db::Database& db, const Documento& d, ContabilitaDocument
 }
 
 void entrataSegueRighe(db::Database& db, const Documento& d) {
-    if (d.senzaContabilita())
+    // A document that posts no entry owes what its rows charge: its open state follows them.
+    if (d.senzaContabilita()) {
+        if (!d.preventivo())
+            posting::STATOsegue(db, {d.testata(), d.operazione, d.TI_PO});
         return;
+    }
     const qint64 numero =
         db.scalar(QStringLiteral("SELECT OPERCO FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
                   {d.operazione, d.TI_PO})
             .toLongLong();
-    if (numero == 0)
+    const posting::TestataBloccabile t{d.testata(), d.operazione, d.TI_PO};
+    if (numero == 0) {
+        posting::STATOsegue(db, t);
         return;
+    }
     ContabilitaDocumento c;
     c.NUMRIGAcoge = db.scalar(QStringLiteral("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND "
                                              "OPERAZIONE = ?"),
                               {d.operazione, d.TI_PO, numero})
                         .toInt();
     // A document whose entry its window has not made yet gets it there.
-    if (c.NUMRIGAcoge == 0)
+    if (c.NUMRIGAcoge == 0) {
+        posting::STATOsegue(db, t);
         return;
+    }
     REGISTRAdocumento(db, d, c);
 }
 

@@ -33,7 +33,8 @@ posting::ArrayContabili vociDocumento(const Documento& d, const QString& cliente
 // and quotes. A refused posting throws posting::PostingRefused (reported).
 void REGISTRAdocumento(db::Database& db, const Documento& d, ContabilitaDocumento& c);
 // The document's entry brought to its header and VAT summary as a row's write just left them, in
-// that write's transaction: nothing for a document without an entry yet.
+// that write's transaction: nothing for a document without an entry yet; a delivery note's open
+// state follows what its rows now charge.
 void entrataSegueRighe(db::Database& db, const Documento& d);
 
 // The foot and header data as the window's fields hold them.

@@ -373,4 +373,86 @@ TEST_F(PaginaPagamenti, DopoLeConsegneOdierneITastiDellArticoloAgiscono) {
     impostaVistaConsegne({});
 }
 
+// Money given back on the payments page is what the operation owes the customer and no cent
+// more: on an operation owing nothing a refund of 5,00 is refused (and a payment of nothing); a
+// deposit of 20,00 on the copy booked, the copy taken back and the deposit used, leaves 20,00 in
+// the customer's credit, which RIMBORSO AL CLIENTE gives back, 20,01 refused first. The cash
+// takes the deposit once, its use moves none, the refund gives it back.
+TEST_F(PaginaPagamenti, UnRimborsoRestituisceAlPiuIlCredito) {
+    const auto base = posting::verifica::riferimento(*ctx().DBazienda);
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_F11);
+    scrive(QStringLiteral("Rossi Luca"));
+    premi(Qt::Key_F4);
+    const qint64 n = w->TXTNUMOPE->text().toLongLong();
+    const vb::Currency cassa = saldo(QStringLiteral("vlm_con"), ctx().CONTOcassa);
+    auto linee = [&] { return valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ?"), {n}).toInt(); };
+    const auto tipo = [&](int k) {
+        w->LISTApag->setCurrentIndex(k);
+        w->txtdesope->setText(w->LISTApag->currentText().trimmed());
+        w->PREPARApagamento();
+        w->TXTpIMP->setFocus();
+        w->TXTpIMP->selectAll();
+    };
+    const auto rifiutato = [&](const char* importo, const QString& testo) {
+        const int prima = linee();
+        scrive(QLatin1String(importo));
+        dlg->expectMsgBox(testo, dialogs::vbOK);
+        premi(Qt::Key_F4);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(focus(), w->TXTpIMP);
+        EXPECT_EQ(linee(), prima);
+        w->TXTpIMP->selectAll();
+    };
+    premi(Qt::Key_Escape); // to the payments page
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    premi(Qt::Key_F1);
+    tipo(2); // RIMBORSO AL CLIENTE
+    rifiutato("5", QStringLiteral("Attenzione: l'importo 5,00 supera il credito dell'operazione %1 (0,00): il pagamento non "
+                                  "è stato registrato.")
+                       .arg(n));
+    rifiutato("0", QStringLiteral("Attenzione: Non è stato digitato l'importo."));
+
+    // A copy booked at 20,00 and its deposit.
+    w->ANAgrafica->setCurrentIndex(1);
+    w->txtcodart->setFocus();
+    scrive(QStringLiteral("9788800000028"));
+    premi(Qt::Key_Return);
+    premi(Qt::Key_F4);
+    w->ANAgrafica->setCurrentIndex(2);
+    premi(Qt::Key_F1);
+    tipo(4); // CAUZIONE: VERSAMENTO
+    scrive(QStringLiteral("20"));
+    premi(Qt::Key_F4);
+    EXPECT_EQ(saldo(QStringLiteral("vlm_con"), ctx().CONTOcassa), cassa + counter::test::euro("20"));
+    // The booked copy taken back; back on the page the deposit is offered and used: no money moves.
+    w->ANAgrafica->setCurrentIndex(1);
+    for (int r = 0; r < w->COrpo->rowCount(); ++r)
+        if (w->COrpo->item(r, 0)->data(Qt::UserRole).toInt() == 1)
+            emit w->COrpo->cellClicked(r, 0);
+    dlg->expectMsgBox(QStringLiteral("STORNARE"), dialogs::vbYes);
+    premi(Qt::Key_F3);
+    dlg->expectInput(QStringLiteral("20"));
+    w->ANAgrafica->setCurrentIndex(2);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(saldo(QStringLiteral("vlm_con"), ctx().CONTOcassa), cassa + counter::test::euro("20"));
+    EXPECT_EQ(w->txtPdiff->text(), QStringLiteral("-20,00"));
+    EXPECT_EQ(pagato(n), counter::test::euro("20"));
+    premi(Qt::Key_F1);
+    tipo(2);
+    rifiutato("20,01", QStringLiteral("Attenzione: l'importo 20,01 supera il credito dell'operazione %1 (20,00): il pagamento "
+                                      "non è stato registrato.")
+                           .arg(n));
+    scrive(QStringLiteral("20"));
+    premi(Qt::Key_F4);
+    EXPECT_EQ(w->txtPdiff->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(saldo(QStringLiteral("vlm_con"), ctx().CONTOcassa), cassa);
+    EXPECT_EQ(valore(QStringLiteral("SELECT RIMBORSO || ' ' || ACCONPREN || ' ' || TESTPARTITA FROM vlm_01t WHERE "
+                                    "OPERAZIONE = ?"),
+                     {n})
+                  .toString(),
+              QStringLiteral("20.0 0.0 C"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*ctx().DBazienda, &base));
+}
+
 } // namespace

@@ -240,6 +240,47 @@ TEST_F(Denaro, TheCheckNamesWhatADocumentPaidAndOwesFromItsCollections) {
     EXPECT_EQ(trovate(QStringLiteral("incasso di nulla (O %1)").arg(ctx().CONTOcassa)).size(), 1);
 }
 
+// A document is closed exactly when it owes nothing: invoice 1 paid whole is closed; a row added
+// afterwards opens it again (20,00 to collect); lowered below what was paid it is open too, owing
+// the customer; given back what it owes, closed. A copy of its header closed while it owes, or open
+// once it owes nothing, is named by the check.
+TEST_F(Denaro, ADocumentIsClosedExactlyWhenItOwesNothing) {
+    const sales::Documento d = fattura("10", "1");
+    const auto stato = [&] {
+        return valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}).toString();
+    };
+    EXPECT_EQ(stato(), QStringLiteral("A"));
+    ASSERT_TRUE(pagina(d, "100", "1"));
+    EXPECT_EQ(stato(), QStringLiteral("C"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    ASSERT_TRUE(cambia(d, "12"));
+    EXPECT_EQ(testata(d, "DIFFERENZA"), eur("20"));
+    EXPECT_EQ(stato(), QStringLiteral("A"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    ASSERT_TRUE(cambia(d, "8"));
+    EXPECT_EQ(testata(d, "DIFFERENZA"), eur("-20"));
+    EXPECT_EQ(stato(), QStringLiteral("A"));
+    ASSERT_TRUE(pagina(d, "20", "1", "Avere"));
+    EXPECT_EQ(stato(), QStringLiteral("C"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    const auto trovate = [&] {
+        QStringList out;
+        for (const posting::verifica::Violazione& v : posting::verifica::verificaArchivio(db(), base))
+            if (v.voce.startsWith(QLatin1String("TESTPARTITA")))
+                out << v.testo();
+        return out;
+    };
+    const QString chiave = QStringLiteral("vlm_01t operazione %1 VF - ").arg(d.operazione);
+    db().execute(QStringLiteral("UPDATE vlm_01t SET TESTPARTITA = 'A' WHERE OPERAZIONE = ?"), {d.operazione});
+    EXPECT_EQ(trovate(), QStringList{chiave + QStringLiteral("TESTPARTITA (C quando non resta nulla: resta 0,00): righe 1, "
+                                                             "archivio 0")});
+    ASSERT_TRUE(cambia(d, "9"));
+    db().execute(QStringLiteral("UPDATE vlm_01t SET TESTPARTITA = 'C' WHERE OPERAZIONE = ?"), {d.operazione});
+    EXPECT_EQ(trovate(), QStringList{chiave + QStringLiteral("TESTPARTITA (C quando non resta nulla: resta 10,00): righe 0, "
+                                                             "archivio 1")});
+}
+
 // A collection of nothing is none: the invoice's page refuses the "0" it shows and a "0" typed,
 // whatever its term (a new shop has none), and so does a credit note's; the journal refuses an
 // entry of nothing. Nothing is written.

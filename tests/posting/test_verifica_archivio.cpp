@@ -823,18 +823,20 @@ TEST_F(VerificaArchivio, AHeaderListedAsHeldWithoutItsLockIsNamed) {
 }
 
 // A supplier's invoice whose own row is closed where its header is too (a Ri.Ba or bill term
-// closes it with nothing paid), or where its movements balance (paid), is no fault; nor is one
-// open on both.
+// closes it with nothing paid), or where its movements balance (paid, its header closed with it),
+// is no fault; nor is one open on both.
 TEST_F(VerificaArchivio, ASupplierInvoiceClosedByItsTermOrItsPaymentIsNoFault) {
     const struct {
         const char* nome;
         const char* testata;
         const char* riga;
         bool pagata;
-    } casi[] = {{"aperta", "A", "A", false}, {"ri.ba", "C", "C", false}, {"pagata", "A", "C", true}};
+        const char* riba;
+    } casi[] = {{"aperta", "A", "A", false, "N"}, {"ri.ba", "C", "C", false, "S"}, {"pagata", "C", "C", true, "N"}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        db().execute(QStringLiteral("UPDATE vlm_01t SET TESTPARTITA = ? WHERE OPERAZIONE = 7"), {QLatin1String(c.testata)});
+        db().execute(QStringLiteral("UPDATE vlm_01t SET TESTPARTITA = ?, TESTRIBA = ? WHERE OPERAZIONE = 7"),
+                     {QLatin1String(c.testata), QLatin1String(c.riba)});
         db().execute(QStringLiteral("UPDATE vlm_01m SET TESTPARTITA = ? WHERE OPERMOMA = 7 AND TCLIFOR = 'F'"),
                      {QLatin1String(c.riga)});
         // Paid last, in the journal: the payment stays, what is left to pay and what was paid follow it.

@@ -28,8 +28,8 @@ protected:
             db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA) VALUES (?, ?, '4')"),
                          {QLatin1String(a), QLatin1String(a)});
         db().execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, MENUPROV, OPERCO, DATA, SCODE, "
-                                    "TOTALEL, ARTICV, STORNO_AV, PAGATO, DIFFERENZA) VALUES (80, 'VF', 'CL-GE', 'C', 'VB', "
-                                    "150, '2024-03-01', 'N', 24.50, 1, 54, -29.50, 0)"));
+                                    "TOTALEL, ARTICV, STORNO_AV, PAGATO, DIFFERENZA, TESTPARTITA) VALUES (80, 'VF', 'CL-GE', "
+                                    "'C', 'VB', 150, '2024-03-01', 'N', 24.50, 1, 54, -29.50, 0, 'C')"));
         db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA) "
                                     "VALUES (80, 'VF', 1, 'LIB1', 'VE', 1, 24.50, '4', '01')"));
         db().execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, MENUPROV, OPERCO, DATA) VALUES "

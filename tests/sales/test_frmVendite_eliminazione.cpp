@@ -12,6 +12,7 @@
 #include "finestre_vendite.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <algorithm>
 
@@ -82,6 +83,29 @@ TEST_F(Eliminazione, F10OnTheHeaderPutsWhatTheInvoicePaidRight) {
     EXPECT_TRUE(std::none_of(v.begin(), v.end(), [](const posting::verifica::Violazione& x) {
         return x.voce.startsWith(QLatin1String("PAGATO"));
     })) << posting::verifica::elenco(v).toStdString();
+}
+
+// A new shop has no payment kinds: F4 on the invoice's payment page on a "0" typed over the one
+// it shows, and on "0,00", writes no collection of nothing; it says so and keeps the amount to type.
+TEST_F(Eliminazione, F4OnTheZeroOfThePaymentPageWritesNothing) {
+    const auto base = posting::verifica::riferimento(db());
+    const int linee = conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01m"));
+    f->ANAgrafica->setCurrentIndex(0);
+    f->ESEGUEtastoF5();
+    ASSERT_EQ(f->st.STATOpagamento, QStringLiteral("PAGAMENTO"));
+    f->st.TIPOpagamento.clear();
+    for (const char* digitato : {"0", "0,00"}) {
+        SCOPED_TRACE(digitato);
+        f->TXTpIMP->setFocus();
+        f->TXTpIMP->selectAll();
+        QTest::keyClicks(f->TXTpIMP, QLatin1String(digitato));
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Non è stato digitato l'importo."), dialogs::vbOK);
+        f->TXTpIMP->setFocus();
+        QTest::keyClick(f->TXTpIMP, Qt::Key_F4);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")), linee);
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
 TEST_F(Eliminazione, ACollectionGoesAndTheInvoiceStays) {
