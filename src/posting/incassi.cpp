@@ -139,15 +139,16 @@ std::optional<Stato> perOperazione(db::Database& db, const Incasso& i, qint64 es
 
 // The open items a journal line naming `documento` may settle: one of each kind the number is
 // a document's on the account (an invoice and a credit note may share one), each owing what
-// its documents of that kind owe; an item whose document is gone from the headers owes what
-// its movements by number leave.
+// its documents of that kind owe (one whose rows were all taken back still names it, its entry
+// at nothing: it owes back what it was paid); an item whose document is gone from the headers
+// owes what its movements by number leave.
 std::vector<std::pair<QString, Stato>> perNumero(db::Database& db, const Incasso& i, qint64 esclusa) {
     std::vector<std::pair<QString, Stato>> out;
     const QString parte = i.parte.trimmed().toUpper();
     const QString tipo = i.tipo.trimmed().toUpper();
     QString sql = S("SELECT UPPER(TIPOMOMA) AS TIPO, UPPER(IFNULL(SEZIONE, '')) AS SEZ, IFNULL(OPERMOMA, 0) AS OP FROM "
                     "vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
-                    "IFNULL(IMPORTODOC, 0) <> 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) AND UPPER(TIPOMOMA) IN (?, ?)");
+                    "(DAMAGAZZ = 1 OR MOVFAT = 1) AND UPPER(TIPOMOMA) IN (?, ?)");
     QVariantList valori{i.documento, parte, i.conto, parte == QLatin1String("C") ? S("VF") : S("AM"),
                         parte == QLatin1String("C") ? S("NC") : S("BF")};
     if (!tipo.isEmpty()) {

@@ -14,6 +14,7 @@
 #include "sales/pagamenti_vendita.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
+#include "sales/storno_vendita.h"
 #include "support/archivio_documenti.h"
 #include "support/verifica_prova.h"
 
@@ -193,6 +194,47 @@ TEST_F(Denaro, ARefundGivesBackAtMostWhatIsOwedBack) {
     EXPECT_TRUE(testata(d, "DIFFERENZA").isZero());
     rifiutata([&] { EXPECT_FALSE(pagina(d, "0,01", "1", "Avere")); },
               "Attenzione: l'importo 0,01 supera il credito del documento 1 (0,00): il pagamento non è stato registrato.");
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// Invoice 1 of 100,00 collected whole in the journal, its only row taken back: its entry stands
+// at nothing, and it owes the customer the 100,00. The journal weighs every line naming it
+// against that: a collection refused, the 100,00 changed to 80,00 refused (nothing would be
+// left to settle), a refund of a cent more than the credit refused, the credit refunded.
+TEST_F(Denaro, AnInvoiceWhoseRowsAreAllTakenBackOwesBackWhatItWasPaid) {
+    const sales::Documento d = fattura("10", "1");
+    const qint64 incasso = giornale("100", "1", d.operazione);
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), d, 1, totali).eseguito);
+    EXPECT_EQ(testata(d, "DIFFERENZA"), eur("-100"));
+    EXPECT_EQ(testata(d, "PAGATO"), eur("100"));
+    ASSERT_TRUE(archivioCoerente(db(), &base));
+    const QStringList prima = movimenti(d.operazione);
+    const auto rifiutata = [&](const std::function<void()>& scrivi, const char* testo) {
+        dlg->expectMsgBox(QString::fromUtf8(testo), dialogs::vbOK);
+        scrivi();
+        dlg->expectAllAnswered();
+    };
+    rifiutata([&] { EXPECT_THROW(giornale("5", "1"), posting::PostingRefused); },
+              "Attenzione: l'importo della riga 1 (5,00) supera il residuo del documento 1 (-100,00): la registrazione non "
+              "è stata salvata.");
+    std::optional<accounting::MovimentoMemorizzato> e = accounting::LEGGEmovimento(db(), incasso);
+    ASSERT_TRUE(e && e->righe.size() == 2);
+    for (accounting::RigaLista& r : e->righe)
+        r[accounting::COL_IMPORTO] = r[accounting::COL_IMPORTOCONF] = QStringLiteral("80");
+    accounting::Salvataggio s;
+    s.nuovo = false;
+    s.operazione = incasso;
+    s.righe = e->righe;
+    rifiutata([&] { EXPECT_THROW(accounting::SALVAregistrazione(db(), s), posting::PostingRefused); },
+              "Attenzione: l'importo della riga 1 (80,00) supera il residuo del documento 1 (0,00): la registrazione non "
+              "è stata salvata.");
+    rifiutata([&] { EXPECT_THROW(giornale("100,01", "1", 0, "D"), posting::PostingRefused); },
+              "Attenzione: l'importo della riga 1 (100,01) supera il credito del documento 1 (100,00): la registrazione "
+              "non è stata salvata.");
+    EXPECT_EQ(movimenti(d.operazione), prima);
+    giornale("100", "1", 0, "D");
+    EXPECT_TRUE(testata(d, "DIFFERENZA").isZero());
+    EXPECT_TRUE(testata(d, "PAGATO").isZero());
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
