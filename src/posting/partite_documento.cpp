@@ -1,6 +1,7 @@
 #include "posting/partite_documento.h"
 
 #include "platform/db_cursor.h"
+#include "posting/differenza_documento.h"
 #include "posting/tipi.h"
 
 #include <sqlite3.h>
@@ -204,8 +205,9 @@ void aggiornaStato(db::Database& db, qint64 operazione, const QString& tipo, con
         riga = rigaDocumento(db, documento, tclifor, conto);
     if (riga.isValid())
         db.execute(S("UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = ?"), {stato, riga});
+    // The header's open state is what the document owes, by the one rule every write keeps.
     if (operazione != 0 && !tipo.isEmpty())
-        db.execute(S("UPDATE vlm_01t SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?"), {stato, operazione, tipo});
+        STATOsegue(db, {S("vlm_01t"), operazione, tipo});
 }
 
 void applicaDifferenza(db::Database& db, const std::vector<Regolazione>& prima, const std::vector<Regolazione>& dopo) {
@@ -252,15 +254,10 @@ void applicaDifferenza(db::Database& db, const std::vector<Regolazione>& prima, 
         const QVariant numero = db.scalar(S("SELECT DOCUMENTO FROM vlm_01m WHERE rowid = ?"), {rigaPropria(db, r)});
         const QString documento = numero.isValid() && !numero.toString().isEmpty() ? numero.toString() : r.documento;
         const SaldoDocumento saldo = saldoDocumento(db, documento, r.parte, r.conto, r.tipo);
-        if (saldo.righe) {
+        if (saldo.righe)
             aggiornaStato(db, r.operazione, r.tipo, documento, r.parte, r.conto);
-        } else {
-            const QVariant dovuto = db.scalar(S("SELECT IFNULL(DIFFERENZA, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
-                                              {r.operazione, r.tipo});
-            if (dovuto.isValid())
-                db.execute(S("UPDATE vlm_01t SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?"),
-                           {Currency::fromVariant(dovuto) <= Currency() ? S("C") : S("A"), r.operazione, r.tipo});
-        }
+        else
+            STATOsegue(db, {S("vlm_01t"), r.operazione, r.tipo});
     }
 }
 

@@ -238,6 +238,29 @@ TEST_F(Denaro, AnInvoiceWhoseRowsAreAllTakenBackOwesBackWhatItWasPaid) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// Invoice 1 of 100,00 collected 50,00 on its page and 50,00 in the journal from its open item,
+// its row taken back: it owes the customer 100,00. The journal's collection deleted, it owes back
+// 50,00 and stays open.
+TEST_F(Denaro, AnInvoiceOwingBackStaysOpenWhenAJournalCollectionGoes) {
+    const sales::Documento d = fattura("10", "1");
+    ASSERT_TRUE(pagina(d, "50", "1"));
+    const qint64 incasso = giornale("50", "1", d.operazione);
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), d, 1, totali).eseguito);
+    EXPECT_EQ(testata(d, "DIFFERENZA"), eur("-100"));
+    ASSERT_TRUE(archivioCoerente(db(), &base));
+    posting::OperazioneDaEliminare o;
+    o.programma = QStringLiteral("COGE");
+    o.operazione = incasso;
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare il movimento contabile?"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Confermi la cancellazione"), dialogs::vbYes);
+    ASSERT_TRUE(posting::ELIMINAoperazione(db(), o, true));
+    dlg->expectAllAnswered();
+    EXPECT_EQ(testata(d, "DIFFERENZA"), eur("-50"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}).toString(),
+              QStringLiteral("A"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 // What a document paid is what its collections paid, held by the archive check with its figures:
 // invoice 1 of 1000,00 collected 300,00 on its page and 400,00 in the journal paid 700,00, and a
 // copy of its header saying 699, 800 or nothing is named; so is the copy of a page's collection
