@@ -117,21 +117,27 @@ Figure prenotazione(const Documento& d, const Righe& proprie) {
 }
 
 // A purchase's card: its ledger lines shown (unless "N"), then, when any is, the payments on
-// the supplier's account; a load owes dare less avere, a return avere less dare.
+// the supplier's account; a line of nothing counts as shown there, for a purchase whose entry
+// came to nothing (its rows all taken back) owes back what was paid on it. A load owes dare less
+// avere, a return avere less dare.
 std::optional<Figure> acquisto(const Documento& d, const Righe& proprie,
                                const std::function<Righe(const QString&)>& collezioni) {
     if (d.clifor.isEmpty())
         return std::nullopt;
     Conti k;
     std::vector<qint64> elencate;
+    bool mostrate = false;
     for (const Riga* r : proprie) {
         const Riga& l = *r;
-        if (l.tclifor != QLatin1String("O") || !l.visibile || l.importo.isZero())
+        if (l.tclifor != QLatin1String("O") || !l.visibile)
+            continue;
+        mostrate = true;
+        if (l.importo.isZero())
             continue;
         elencate.push_back(l.operazione);
         k.conta(l.sezione, l.importo, l.pagamento);
     }
-    if (!elencate.empty())
+    if (mostrate)
         aggiungiCollezioni(collezioni(S("F")), elencate, k);
     const bool reso = d.tipo == QLatin1String("BF");
     return Figure{reso ? k.avere.round(2) - k.dare.round(2) : k.dare.round(2) - k.avere.round(2), k.incassato(reso)};

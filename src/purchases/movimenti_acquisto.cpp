@@ -81,11 +81,14 @@ MovimentiAcquisto CARICAmovimenti(db::Database& db, const TabelleAcquisto& t, bo
                                        {operazione, t.tipo});
     const QDate dataOperazione = h.EOF_() ? QDate() : h[s("DATA")].date();
     QList<sales::RigaMovimento> righe;
+    bool mostrate = false;
     for (mov.MoveLast(); !mov.BOF(); mov.MovePrevious()) {
         // Only "N" hides a line: the purchase entry's rows carry no flag at all.
         if (mov[s("TCLIFOR")].str().toUpper() != QLatin1String("O") ||
-            (!mov[s("DAVISUALIZZARE")].isNull() && mov[s("DAVISUALIZZARE")].str().toUpper() != QLatin1String("S")) ||
-            mov[s("IMPORTODOC")].cur().isZero())
+            (!mov[s("DAVISUALIZZARE")].isNull() && mov[s("DAVISUALIZZARE")].str().toUpper() != QLatin1String("S")))
+            continue;
+        mostrate = true;
+        if (mov[s("IMPORTODOC")].cur().isZero())
             continue;
         righe << riga(db, mov, dataOperazione, false);
         const QString sez = mov[s("SEZIONE")].str();
@@ -94,7 +97,9 @@ MovimentiAcquisto CARICAmovimenti(db::Database& db, const TabelleAcquisto& t, bo
         else if (sez == QLatin1String("A"))
             m.TOTALEavere += mov[s("IMPORTODOC")].cur();
     }
-    if (!righe.isEmpty()) {
+    // A line of nothing counts as shown here: a purchase whose entry came to nothing (its rows
+    // all taken back) owes back what was paid on it.
+    if (mostrate) {
         // Each side by its own index: run after every write, the list never reads the whole table.
         QString sql = s("SELECT rowid FROM vlm_01m WHERE likelihood(OPEMAGACOLLE = ?, 0.000001) AND TIPOMOMA = ? AND CONTO = ?");
         QVariantList par{operazione, t.tipo, txtCODcli};

@@ -217,14 +217,10 @@ struct LibroInAttesa {
 // ledger when the step takes one), by the same table.
 const char* const kRinumeraConIncassi = "nuovo numero di un documento incassato nel giornale";
 const char* const kCauzioneNegativa = "cauzione versata sotto zero";
-const char* const kAcquistoAZero = "documento pagato la cui registrazione va a zero";
 const char* const kBuonoRimborsato = "nuova merce di una prenotazione fatturata come buono, la fattura rimborsata";
 const std::vector<LibroInAttesa> kLibroInAttesa = {
     {kBuonoRimborsato, "reperti: a booking invoiced as a voucher, its credit refunded on the invoice, then given new goods takes "
                        "back its collections, the refund staying on the invoice (incassi, documenti2)"},
-    {kAcquistoAZero, "reperti: a purchase paid by journal entry whose own entry comes to nothing no longer counts the payment: "
-                     "PAGATO and DIFFERENZA 0 where the supplier owes it back; a sales document's the same, and the journal's "
-                     "lines naming its number are weighed against nothing (incassi)"},
     {kCauzioneNegativa, "reperti, the class of 156.3: a deposit typed below nothing is posted, the deposit in hand below "
                         "nothing (incassi)"},
     {kRinumeraConIncassi, "reperti: a document numbered again leaves the journal's collections of its number behind "
@@ -756,8 +752,6 @@ protected:
         l->righe.erase(numrig);
         if (r.origine != 0)
             libro().tocca({r.origineTestata, r.origine, v.d.TI_PO});
-        if (l->genere != libro::Genere::Bolla)
-            aZero(chiave(v));
         bolleNelLibro();
     }
 
@@ -1173,15 +1167,6 @@ protected:
         l->righe.erase(numrig);
         if (r.origine != 0)
             libro().tocca({r.origineTestata, r.origine, a.d.tabelle.tipo});
-        aZero(chiave(a));
-    }
-
-    // (a document paid whose entry comes to nothing loses its journal payments, and the journal's
-    // lines naming its number are no longer weighed, until that mend lands)
-    void aZero(const libro::Chiave& k) {
-        const libro::Documento* l = libro().trova(k);
-        if (l && libro().addebito(*l) == 0 && !l->denaro.empty() && inAttesa(kAcquistoAZero))
-            libro().escludi(k, QLatin1String(kAcquistoAZero));
     }
 
     void ripostaAcquisto(const std::array<quint32, 6>& x) {

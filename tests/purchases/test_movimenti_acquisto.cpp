@@ -1,6 +1,8 @@
 // The movements list of a purchase and the supplier payments registered on it.
 #include "acquisto_prova.h"
 
+#include "accounting/registrazioni.h"
+#include "posting/incassi.h"
 #include "posting/partite_documento.h"
 #include "purchases/movimenti_acquisto.h"
 #include "purchases/operazione_acquisto.h"
@@ -156,6 +158,48 @@ TEST_F(MovimentiAcquistoTest, APaymentAboveWhatIsLeftIsRefusedNamingTheResidual)
                                                  QStringLiteral("AM"))
                     .residuo()
                     .isZero());
+}
+
+// A load of 122,00 paid whole by a journal entry taken from its open item, then its rows all
+// taken back: its entry stands at nothing, and the supplier owes the 122,00 back. The list shows
+// the payment, and DIFFERENZA, PAGATO and what the journal will take say the same.
+TEST_F(MovimentiAcquistoTest, ALoadWhoseRowsAreAllTakenBackShowsThePaymentItOwesBack) {
+    acquisto(kCarico, 10);
+    const auto linea = [](const char* tag, const char* conto, const char* sezione) {
+        accounting::RigaLista r;
+        r.tag = QLatin1String(tag);
+        r[accounting::COL_TIPOCONTO] = r.tag;
+        r[accounting::COL_CONTO] = r[accounting::COL_CONTOCONF] = QLatin1String(conto);
+        r[accounting::COL_SEZIONE] = QLatin1String(sezione);
+        r[accounting::COL_IMPORTO] = r[accounting::COL_IMPORTOCONF] = QStringLiteral("122");
+        r[accounting::COL_DATAINS] = QStringLiteral("10/03/2024");
+        r[accounting::COL_DATADOC] = r[accounting::COL_DATAASS] = QStringLiteral("  /  /    ");
+        r[accounting::COL_SALVATA] = QStringLiteral("SI");
+        return r;
+    };
+    accounting::Salvataggio s;
+    s.righe = {linea("Fornitore", "FORN1", "D"), linea("Sottoconto", "0101", "A")};
+    s.righe[0][accounting::COL_DOCUMENTO] = QStringLiteral("F1");
+    s.righe[0].partita = accounting::PartitaRiga{QStringLiteral("10"), QStringLiteral("AM"), QStringLiteral("F1")};
+    accounting::SALVAregistrazione(db(), s);
+    EXPECT_TRUE(vb::Currency::fromVariant(campo(10, "DIFFERENZA")).isZero());
+    // The rows taken back: a VAT summary of nothing, the entry posted again.
+    db().execute(QStringLiteral("UPDATE vlm_01i SET TOTIMP1 = 0, TOTIVA1 = 0 WHERE OPERMAGA = 10"));
+    db().execute(QStringLiteral("UPDATE vlm_01t SET TOTALEL = 0 WHERE OPERAZIONE = 10"));
+    purchases::REGISTRAacquisto(db(), kCarico, 10, contabilita);
+    EXPECT_EQ(vb::Currency::fromVariant(campo(10, "DIFFERENZA")), eur("-122"));
+    EXPECT_EQ(vb::Currency::fromVariant(campo(10, "PAGATO")), eur("122"));
+    EXPECT_EQ(campo(10, "TESTPARTITA").toString(), QStringLiteral("A"));
+    EXPECT_EQ(posting::incassi::residuo(db(), 10, QStringLiteral("AM")), eur("-122"));
+    const MovimentiAcquisto m = CARICAmovimenti(db(), kCarico, true, 10, QStringLiteral("FORN1"), QStringLiteral("F1"));
+    ASSERT_TRUE(m.aggiornato);
+    ASSERT_EQ(m.righe.size(), 3);
+    EXPECT_EQ(QStringList({m.righe[0].colonne[2], m.righe[0].colonne[4], m.righe[0].colonne[5]}),
+              QStringList({QStringLiteral("FORN1"), QStringLiteral("Avere"), QStringLiteral("122,00")}));
+    EXPECT_EQ(m.righe[2].colonne[3], QStringLiteral("NS DEBITO  "));
+    EXPECT_EQ(m.txtAdiff, QStringLiteral("-122,00"));
+    EXPECT_EQ(vb::Currency::fromVariant(campo(10, "DIFFERENZA")), eur("-122"));
+    EXPECT_TRUE(saldiCoerenti());
 }
 
 // A return's payment is weighed against the return's own open item, under the credit note's
