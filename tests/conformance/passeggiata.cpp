@@ -4,6 +4,7 @@
 
 #include "guardiano.h"
 #include "passeggiate_archivio.h"
+#include "passeggiate_libro.h"
 #include "passi.h"
 #include "riga_mostrata.h"
 #include "support/routine_intera.h"
@@ -75,7 +76,8 @@ const char* const kNomiControlli[] = {"la finestra non si apre", "l'archivio non
                                       "una riga scritta non e' quella che le caselle mostravano",
                                       "una finestra resta sullo schermo dopo la chiusura di tutte",
                                       "un errore esce dalla finestra senza un messaggio",
-                                      "un documento toccato non e' quello che la sua routine intera ne fa"};
+                                      "un documento toccato non e' quello che la sua routine intera ne fa",
+                                      "il denaro del banco non e' quello del libro dei conti"};
 static_assert(std::size(kNomiControlli) == NumeroControlli);
 
 // The entry that knows the finding: its window, check, text and, where it names one, the state
@@ -415,6 +417,9 @@ public:
         rimetteCampione();
         base_ = posting::verifica::riferimento(archivio());
         velmo::testing::routine::spia(archivio());
+        // (the counter's walks: the others move money on roads the ledger does not follow)
+        if (QLatin1String(w_.nome) == QLatin1String("banco"))
+            libro_.inizia();
         ddtPrima_ = ddtSenzaNumero();
         conformita::messaggiMostrati();
         if (w_.dentro) {
@@ -900,7 +905,9 @@ public:
             clicIn(pagato, 2);
             fermo(g);
             pagato->selectAll();
-            passi::scrive(QString::number(int(std::ceil(std::max(resta, 0.0))) + sopra));
+            const QString importo = QString::number(int(std::ceil(std::max(resta, 0.0))) + sopra);
+            libro_.digitato(importo);
+            passi::scrive(importo);
             passi::premi(Qt::Key_Return);
             return;
         }
@@ -1152,6 +1159,17 @@ public:
             base_ = posting::verifica::riferimento(archivio());
         }
     }
+    // The counter's money is what the walk's ledger holds (before the whole routine's check takes
+    // the step's documents).
+    void libroQuadra(int i, const Passo& p) {
+        // (a sign-in after a kill may put right what the kill left, unseen: the ledger starts again)
+        if (p.tipo == Riaccesso) {
+            libro_.riparte();
+            return;
+        }
+        if (const QStringList l = libro_.dopoIlPasso(tenute(), false); !l.isEmpty())
+            viola(i, Libro, l.join(QLatin1Char('\n')), p);
+    }
     // Every document the step wrote, once no window holds it, is what its whole routine makes of
     // its rows.
     void routineIntera(int i, const Passo& p) {
@@ -1292,6 +1310,8 @@ private:
         const Passo chiusura{Esc, {0, 0, 0}};
         if (const QString d = difetti(base_, w_.ordiniAMano, true); !d.isEmpty())
             viola(fine, Archivio, d, chiusura);
+        if (const QStringList l = libro_.dopoIlPasso({}, true); !l.isEmpty())
+            viola(fine, Libro, l.join(QLatin1Char('\n')), chiusura);
         if (const QString d = confrontaRoutine(); !d.isEmpty())
             viola(fine, Routine, d, chiusura);
         ddtNumerati(fine, chiusura);
@@ -1310,6 +1330,7 @@ private:
     std::set<qint64> mie_;    // the documents the walk's windows held
     size_t passo_ = 0;        // the step taken
     posting::verifica::Riferimento base_;
+    LibroCammino libro_;
     std::set<qint64> ddtPrima_;
     Esito esito_;
     std::optional<QString> muto_;
@@ -1425,7 +1446,7 @@ static_assert(std::size(kTipi) == NumeroTipi);
 
 // Run in this order after every step.
 void (Passeggiata::*const kGiudizi[])(int, const Passo&) = {
-    &Passeggiata::archivioQuadra, &Passeggiata::routineIntera, &Passeggiata::ddtNumerati,  &Passeggiata::tastoAgisce,     &Passeggiata::spentoNonAgisce,
+    &Passeggiata::archivioQuadra, &Passeggiata::libroQuadra, &Passeggiata::routineIntera, &Passeggiata::ddtNumerati,  &Passeggiata::tastoAgisce,     &Passeggiata::spentoNonAgisce,
     &Passeggiata::zeroSostituito, &Passeggiata::casellaTiene, &Passeggiata::fuocoAlSuoPosto,
     &Passeggiata::totaliMostrati, &Passeggiata::rigaComeMostrata,
 };
@@ -1442,6 +1463,7 @@ void Passeggiata::passo(Guardiano& g, Form* f, const Passo& p) {
     if (p.tipo == Tasto || p.tipo == ClicTasto || p.tipo == Alt)
         mostrata_.emplace(inFronte(f));
     rispostePer(g, p.x[2]);
+    libro_.primaDelPasso(inFronte(f), p.tipo == Tasto || p.tipo == ClicTasto || p.tipo == Invio || p.tipo == Alt);
     (this->*kTipi[p.tipo].fa)(g, f, p);
     fermo(g);
     g.svuota();

@@ -81,6 +81,7 @@ enum Controllo {
     Rimasta,
     Eccezione,
     Routine, // a document written is not what its kind's whole routine makes of its rows
+    Libro,   // the counter's money is not what the walk's ledger of it holds (passeggiate_libro.h)
     NumeroControlli
 };
 const char* nomeControllo(Controllo c);

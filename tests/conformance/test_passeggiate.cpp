@@ -464,6 +464,9 @@ const Trovata kTrovate[] = {
     // clicked: the quantity left empty becomes 1 as the button takes the keyboard, and the row
     // booked is that 1.
     {"banco", "Tasto(960,198,425) Lettere(144,940,593) ClicTasto(653,86,484)"},
+    // A copy sold, the sale closed (F11) and more handed over than it owes: the change goes back,
+    // the sale and the cash hold what it charged, as the walk's ledger of the counter has it.
+    {"banco", "Scansione(0,0,0) Invio(0,0,0) Tasto(8,0,0) Tasto(10,0,0) Oltre(5,0,0)"},
     {"saggi", "Tasto(374,915,330)"},
     // The article search's F4 and F9.
     {"saggi", "ClicScheda(0,1,1) Tasto(3,0,1)"},

@@ -14,7 +14,7 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The rates of the test archive's VAT codes, as the test made them.
-int aliquota(const QString& codice) {
+int aliquotaFissa(const QString& codice) {
     if (codice == QLatin1String("22"))
         return 22;
     if (codice == QLatin1String("10"))
@@ -82,6 +82,13 @@ QString Chiave::nome() const {
 }
 
 Cent Riga::unitario() const { return arrotonda(__int128(prezzo) * (100 - sconto), 100); }
+
+int Libro::aliquota(const QString& codice) const {
+    if (aliquote_.empty())
+        return aliquotaFissa(codice);
+    const auto it = aliquote_.find(codice);
+    return it == aliquote_.end() ? 0 : it->second;
+}
 
 Documento& Libro::apri(const Chiave& k, Genere g, const QString& parte) {
     Documento& d = doc_[k];
@@ -621,14 +628,12 @@ QStringList Libro::confronta(db::Database& db, bool tutto, const std::set<Chiave
     QStringList out = esiti_;
     if (inAttesa)
         out.erase(std::remove_if(out.begin(), out.end(), inAttesa), out.end());
-    std::set<Chiave> confrontare;
+    std::set<Chiave> confrontare = altri;
     if (tutto)
         for (const auto& [k, d] : doc_)
             confrontare.insert(k);
-    else {
-        confrontare = toccati_;
-        confrontare.insert(altri.begin(), altri.end());
-    }
+    else
+        confrontare.insert(toccati_.begin(), toccati_.end());
     std::set<QString> parti = partiToccate_, fuori;
     bool contiFuori = false;
     for (const Chiave& k : confrontare) {
@@ -644,8 +649,9 @@ QStringList Libro::confronta(db::Database& db, bool tutto, const std::set<Chiave
             continue;
         }
         if (!d->fuori.isEmpty()) {
+            // (let go, it may have moved money the ledger never saw)
             fuori.insert(chiaveParte(*d));
-            contiFuori = contiFuori || !d->denaro.empty();
+            contiFuori = true;
             continue;
         }
         parti.insert(chiaveParte(*d));

@@ -121,6 +121,10 @@ public:
     explicit Libro(bool prezziNetti) : netti_(prezziNetti) {}
     // The bank's account, whose balance is compared beside the cash and card accounts.
     void contoBanca(const QString& codice) { banca_ = codice; }
+    // The VAT rate of each code, percent, as the shop's table sets them (without: 22, 10 and 4
+    // of the codes "22", "10" and "4", none of the others).
+    void aliquote(std::map<QString, int> a) { aliquote_ = std::move(a); }
+    int aliquota(const QString& codice) const;
     // A purchase, and a document that money going out settles (a credit note, a load).
     static bool acquisto(const Documento& d) { return d.genere == Genere::Carico || d.genere == Genere::Reso; }
     static bool uscita(const Documento& d) { return d.genere == Genere::NotaCredito || d.genere == Genere::Carico; }
@@ -228,6 +232,7 @@ public:
 private:
     bool netti_;
     QString banca_;
+    std::map<QString, int> aliquote_;
     std::map<Chiave, Documento> doc_;
     std::set<Chiave> toccati_;
     // The documents that took rows of each delivery note.
