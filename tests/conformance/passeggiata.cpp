@@ -881,6 +881,10 @@ public:
         else
             QTest::mouseClick(righe->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
         fermo(g);
+        // What the click told (the row's article under its minimum stock) is the click's: the key
+        // is judged by what it does itself.
+        conformita::messaggiMostrati();
+        modaliPrima_ = finestreViste + int(g.chiuse.size());
         static const int tasti[] = {Qt::Key_F1, Qt::Key_F3, Qt::Key_F4, Qt::Key_Return};
         const int tasto = tasti[(p.x[2] / 2) % std::size(tasti)];
         if (tasto != Qt::Key_Return)

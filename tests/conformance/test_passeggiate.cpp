@@ -1139,8 +1139,11 @@ std::vector<std::pair<QString, QString>> trovate() {
     return v;
 }
 
-// The seed of the commit built: its first eight hexadecimal digits (none without git).
+// The seed of the commit built: its first eight hexadecimal digits (none without git), or the
+// one VELMO_PASSEGGIATE_SEME gives, to try another commit's seed without building it.
 std::optional<quint32> semeDelCommit() {
+    if (qEnvironmentVariableIsSet("VELMO_PASSEGGIATE_SEME"))
+        return quint32(qEnvironmentVariable("VELMO_PASSEGGIATE_SEME").toUInt());
     const QString commit = QStringLiteral(VELMO_COMMIT);
     bool ok = false;
     const quint32 seme = commit.left(8).toUInt(&ok, 16);
