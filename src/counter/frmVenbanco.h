@@ -173,6 +173,7 @@ public:
     bool agisceF10() const;
     bool agisceF5() const;
     bool agisceIncasso() const;
+    bool agisceF11() const;
     // F10 again after what its action reads changed (the code, the field offered for writing back).
     void rinnovaF10();
     void COrpo_ColumnClick(int colonna);
@@ -325,6 +326,8 @@ private:
     // The sale has rows stored and something left to collect or to hand back: the collection
     // has something to show.
     bool daRiscuotere() const;
+    // The open sale has rows stored, or copies taken back from an earlier sale.
+    bool haRighe() const;
     // Enter in a field: the next field that can take the focus.
     void prossimoCampo(QWidget* da);
     // One of the row's figure boxes (parcels, quantity, price, discounts), which a click empties;

@@ -119,6 +119,8 @@ void frmVenbanco::collegaTasti() {
             k.agisce = [this] { return agisceF5(); };
         if (k.tasto == 1 || k.tasto == 9)
             k.agisce = [this] { return agisceIncasso(); };
+        if (k.tasto == 11)
+            k.agisce = [this] { return agisceF11(); };
     }
     tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return int(barra_); }, std::move(tasti));
     // The receipt group keeps the function keys to itself: entering and leaving it turns the
@@ -172,6 +174,14 @@ bool frmVenbanco::agisceIncasso() const { return barra_ != Barra::Incasso || win
 // The collection's F5 registers what the sale still has to collect: with nothing left, it has
 // nothing to register.
 bool frmVenbanco::agisceF5() const { return agisceIncasso() && (barra_ != Barra::Incasso || !parzialeNullo()); }
+
+// The rows' F11 closes the sale: one with no row and nothing to collect or hand back (a copy
+// taken back from an earlier sale) has nothing to close, and the key shows it.
+bool frmVenbanco::agisceF11() const {
+    if (barra_ != Barra::Articolo || st.RIGAattiva || COrpo->rowCount() > 0)
+        return true;
+    return st.OPERAZIONEaperta && (!parzialeNullo() || haRighe());
+}
 
 void frmVenbanco::rinnovaF10() { CMD(10)->setEnabled(f10Acceso_ && agisceF10()); }
 

@@ -415,3 +415,36 @@ TEST(IncassoBanco, ConPrezziSenzaIvaSiIncassaIlNettoConLaSuaIva) {
     chiudeTutto(g);
     EXPECT_EQ(difettiArchivio(archivio(), &base).toStdString(), "");
 }
+
+// A sale with nothing in it has nothing to close: on its rows F11 "Chiusura vendita / Incasso"
+// is grey and, pressed, does nothing; the first row sold lights it and it opens the collection.
+TEST(IncassoBanco, F11SpentoFinoAllaPrimaRiga) {
+    preparaCampione();
+    Guardiano g;
+    auto* f = dynamic_cast<counter::frmVenbanco*>(nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 1 && f->txtcodart->hasFocus(); })) << fuoco().toStdString();
+    EXPECT_EQ(f->CMD(11)->text(), s("&F11 Chiusura vendita / Incasso"));
+    EXPECT_FALSE(f->CMD(11)->isEnabled());
+    const qint64 operazione = f->TXTNUMOPE->text().toLongLong();
+    const auto righeContabili = [&] {
+        return archivio().scalar(s("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ?"), {operazione}).toInt();
+    };
+    const int prima = righeContabili();
+    visti();
+    ASSERT_TRUE(tastiera_x::batte({{Qt::Key_F11}}));
+    calma(g);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
+    EXPECT_TRUE(f->txtcodart->hasFocus()) << fuoco().toStdString();
+    EXPECT_EQ(righeContabili(), prima);
+    EXPECT_EQ(visti().toStdString(), "");
+
+    rigaDiQuaderni(g, 60);
+    ASSERT_TRUE(attendi([&] { return f->txtcodart->hasFocus() && f->COrpo->rowCount() == 1; })) << fuoco().toStdString();
+    EXPECT_TRUE(f->CMD(11)->isEnabled());
+    ASSERT_TRUE(tastiera_x::batte({{Qt::Key_F11}}));
+    calma(g);
+    EXPECT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); }))
+        << fuoco().toStdString() << " " << visti().toStdString();
+    chiudeTutto(g);
+}

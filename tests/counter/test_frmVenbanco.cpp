@@ -927,18 +927,27 @@ TEST_F(FinestraBancoTest, AFigureTypedGoesWithTheRowEscLeaves) {
 
 // A key is lit where its action acts: the article search's F9 "Gestione usato" and a closed
 // sale's F1 "Ricerca" have none, and show their captions greyed; F9 lights with an article in
-// the row, where it sells it.
+// the row, where it sells it. F11 "Chiusura vendita / Incasso" has nothing to close in a sale
+// with nothing in it: grey until a row is sold, grey again once the row is taken back.
 TEST_F(FinestraBancoTest, KeysWithNoActionThereKeepTheirCaptionGreyed) {
     const auto barra = [this](int k) { return tasto(k) + (w->CMD(k)->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off")); };
     nuovaVendita();
     EXPECT_EQ(barra(9), QStringLiteral("F&9 Gestione usato off"));
-    EXPECT_EQ(barra(11), QStringLiteral("&F11 Chiusura vendita / Incasso on"));
+    EXPECT_EQ(barra(11), QStringLiteral("&F11 Chiusura vendita / Incasso off"));
+    premi(Qt::Key_F11);
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
     premi(Qt::Key_F9);
     EXPECT_EQ(focus(), w->txtcodart);
     scansiona(QStringLiteral("CAN1"));
     EXPECT_EQ(barra(9), QStringLiteral("F&9 Consegna on"));
     premi(Qt::Key_Escape);
     EXPECT_EQ(barra(9), QStringLiteral("F&9 Gestione usato off"));
+    EXPECT_EQ(barra(11), QStringLiteral("&F11 Chiusura vendita / Incasso off"));
+    scansiona(QStringLiteral("9788800000011"));
+    ASSERT_EQ(w->COrpo->rowCount(), 1);
+    EXPECT_EQ(barra(11), QStringLiteral("&F11 Chiusura vendita / Incasso on"));
+    ASSERT_NO_FATAL_FAILURE(stornaLinea(QStringLiteral("LIB1")));
+    EXPECT_EQ(barra(11), QStringLiteral("&F11 Chiusura vendita / Incasso off"));
     // The sale closed from its header: F1 names a search that is not there.
     clicScheda(0);
     w->TXTTESTricerca->setFocus();
@@ -950,6 +959,33 @@ TEST_F(FinestraBancoTest, KeysWithNoActionThereKeepTheirCaptionGreyed) {
     EXPECT_EQ(barra(2), QStringLiteral("F&2 Ricalcola off"));
     EXPECT_EQ(barra(3), QStringLiteral("F&3 Elimina off"));
     EXPECT_EQ(barra(7), QStringLiteral("F&7 Stampa ricevuta off"));
+}
+
+// A customer who only hands back copies of an earlier sale: F11 "Chiusura vendita / Incasso"
+// opens the collection with what is owed back, as the payment tab does, and the refund typed
+// leaves nothing owed.
+TEST_F(FinestraBancoTest, F11OpensTheRefundOfASaleOfCopiesTakenBackOnly) {
+    const auto base = posting::verifica::riferimento(*arc);
+    nuovaVendita();
+    w->txtcodart->setText(QStringLiteral("LIB1"));
+    w->CARICAarticolo();
+    ASSERT_TRUE(w->st.RIGAattiva);
+    w->txtqua->setText(QStringLiteral("2"));
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE UNA VENDITA PRECEDENTE"), dialogs::vbYes);
+    premi(Qt::Key_F1);
+    dlg->expectAllAnswered();
+    ASSERT_EQ(w->COrpo->rowCount(), 0);
+    EXPECT_TRUE(w->CMD(11)->isEnabled());
+    premi(Qt::Key_F11);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(focus(), w->txtpagato);
+    EXPECT_EQ(Currency::parse(w->txtdaincass->text()), Currency::fromInt(-20)) << w->txtdaincass->text().toStdString();
+    scrive(QStringLiteral("-20"));
+    premi(Qt::Key_Return);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+    EXPECT_TRUE(posting::daIncassare(*arc, w->venditaAperta()).isZero());
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 // A grey key pressed in a row's discount (F10 "Articoli compatibili" of an article in no group)
@@ -1638,11 +1674,13 @@ TEST_F(ClienteOccasionaleTest, AfterTheSaveTheNextArticleIsTypedAtTheCode) {
         EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
         EXPECT_EQ(focus(), w->txtcodart) << dove();
         EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("INPUTLIBERO"));
+        // The sale's rows went to the customer: the counter's sale is empty, its F11 grey.
         EXPECT_EQ(tasto(11), QStringLiteral("&F11 Chiusura vendita / Incasso"));
-        EXPECT_TRUE(w->CMD(11)->isEnabled());
+        EXPECT_FALSE(w->CMD(11)->isEnabled());
         batte(QStringLiteral("9788800000011"));
         premi(Qt::Key_Return);
         EXPECT_EQ(righeVendute(), 1) << "the code typed did not reach the article box";
+        EXPECT_TRUE(w->CMD(11)->isEnabled());
     }
 }
 
@@ -1956,13 +1994,17 @@ TEST_F(FinestraBancoTest, AnArticleTypedAfterThePaymentTabTakesTheRowsKeys) {
 // code): the function keys the bar shows act from there too.
 TEST_F(FinestraBancoTest, TheBarsKeysActFromTheTabsAndTheKeyButtons) {
     nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
     for (QWidget* da : std::initializer_list<QWidget*>{w->ANAgrafica->tabBar(), w->CMD(7), w->CMD(0)}) {
         SCOPED_TRACE(da->objectName().toStdString());
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
         da->setFocus();
         ASSERT_EQ(focus(), da);
         ASSERT_TRUE(w->CMD(11)->isEnabled());
-        premi(Qt::Key_F11); // nothing sold: F11 brings the keyboard to the article code
-        EXPECT_EQ(focus(), w->txtcodart);
+        premi(Qt::Key_F11); // the collection
+        EXPECT_EQ(w->ANAgrafica->currentIndex(), 2);
+        EXPECT_EQ(focus(), w->txtpagato);
+        premi(Qt::Key_Escape); // back to the rows, nothing collected
     }
 }
 
