@@ -1682,8 +1682,12 @@ bool corsa(const Finestra& w, quint32 seme, int quanti, int* fatti) {
     return false;
 }
 
+namespace {
+QString preparato() { return QDir(copie::cartellaCorsa()).filePath(QStringLiteral("preparato")); }
+} // namespace
+
 void sgombra() {
-    QStringList v{QFileInfo(copie::inizio()).fileName()};
+    QStringList v{QFileInfo(copie::inizio()).fileName(), QFileInfo(preparato()).fileName()};
     for (const Finestra& w : finestre())
         v << QFileInfo(primaDi(w)).fileName();
     copie::sgombra(v);
@@ -1702,7 +1706,10 @@ void prepara() {
         return true;
     });
     predisponeDitta();
+    copie::salva(preparato());
 }
+
+bool rimettePreparato() { return copie::rimette(preparato()); }
 
 std::vector<Finestra> scelte() {
     const QStringList solo = qEnvironmentVariable("VELMO_PASSEGGIATE_FINESTRE").split(QLatin1Char(','), Qt::SkipEmptyParts);

@@ -153,6 +153,10 @@ void sgombra();
 // The sample company as the documents need it (the interface's accounts, a VAT code on every
 // article), prints counted, not sent to a printer; once.
 void prepara();
+// The archives, drives and date put back as prepara() left them: walks kept run on the sample
+// company, whatever the seeded walks before them in the process wrote (a year closed, a stock
+// under its minimum).
+bool rimettePreparato();
 
 // The steps the windows open with, shared with the windows' table: the program settled after a
 // step, the sample's party or article codes as they were at the start.

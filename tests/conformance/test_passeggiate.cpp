@@ -1303,6 +1303,7 @@ TEST(Passeggiate, Ripeti) {
 
 TEST(Passeggiate, Trovate) {
     prepara();
+    ASSERT_TRUE(rimettePreparato());
     passi::ConModifiche modifiche;
     for (const auto& [nome, testo] : trovate()) {
         const Finestra* w = finestra(nome);
