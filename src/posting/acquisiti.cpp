@@ -889,8 +889,11 @@ void restituisce(db::Database& db, const Acquisito& a, const QString& righe) {
 } // namespace
 
 void restituisceDocumento(db::Database& db, qint64 operazione, const QString& tipo, const QString& righe) {
-    for (const Acquisito& a : diDocumento(db, operazione, tipo))
-        restituisce(db, a, righe);
+    // Last take first: a row taken in parts gets each part back onto itself, as it was written,
+    // where the first part given back to a row a later take closed would come back as a row apart.
+    const QList<Acquisito> prese = diDocumento(db, operazione, tipo);
+    for (auto a = prese.crbegin(); a != prese.crend(); ++a)
+        restituisce(db, *a, righe);
 }
 
 void restituisceRiga(db::Database& db, qint64 operazione, const QString& tipo, int numrig, const QString& righe) {

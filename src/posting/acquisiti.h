@@ -197,7 +197,7 @@ void correggeMagazzino(db::Database& db, const QString& cosa, const QString& tip
                        vb::Currency colli, bool storno, bool omaggio = false);
 
 // A document being deleted, before its rows are taken back: every row it took goes back to its
-// source with its stock side, and the records go. A consignment row it bought or kept as a gift
+// source with its stock side, last take first, and the records go. A consignment row it bought or kept as a gift
 // gets back the movement type it was written with ("CDAM", "CDOF"), so that its reversal moves
 // the consignment counters back. `righe` is the document's rows table. Inside the deletion's
 // transaction.

@@ -1462,6 +1462,64 @@ TEST_F(ArchivioAcquisizioni, ANotesRowGivenBackFromAnInvoiceAtAnotherPriceIsTheN
     }
 }
 
+// A note's row of 5 taken in two parts (2, then the 3 left) into one invoice (a load on the
+// supplier's side), that document then deleted: the row is the note's as it was written, one row
+// of 5 offered once, and every counter and mark is where the note left them. (Given back first,
+// the first part would find its row closed by the second and come back as a row apart.)
+TEST_F(ArchivioAcquisizioni, ARowTakenInPartsIsOneRowAgainWhenItsDocumentIsDeleted) {
+    const struct {
+        const char *nome, *tipo, *tqua, *parte;
+        Modo modo;
+        const char *daDove, *cosa, *programma;
+        int domande;
+    } lati[] = {{"cliente", "VF", "VE", "ROSSI", Modo::DdtCliente, "ACQ_VEN", "DDTVEN", "VENDITE_F", 1},
+                {"fornitore", "AM", "AM", "FORN1", Modo::DdtFornitore, "ACQUISTI", "DDT", "ACQUISTI", 2}};
+    qint64 nota = 300;
+    for (const auto& l : lati) {
+        SCOPED_TRACE(l.nome);
+        ++nota;
+        const QString tipo = QLatin1String(l.tipo), parte = QLatin1String(l.parte);
+        auto ddt = sorgente(nota, tipo, QLatin1String(l.tqua), parte, QStringLiteral("vlm_01tb"), {5}, QString::number(nota));
+        auto f = destinazione(nota + 200, tipo, parte);
+        const auto base = posting::verifica::riferimento(db());
+        const QStringList prima = stato(), righePrima = righe(QStringLiteral("vlm_01cb"), nota, tipo);
+        const auto offerte = [&] {
+            QList<Voce> out;
+            for (const Voce& v : voci(l.modo, parte, tipo, f->numero))
+                if (v[C_OPERAZIONE] == QString::number(nota))
+                    out << v;
+            return out;
+        };
+        for (const char* qua : {"2", ""}) {
+            QList<Voce> lista = offerte();
+            ASSERT_EQ(lista.size(), 1);
+            Destinazione d = dest(*f, QLatin1String(l.daDove), QLatin1String(l.cosa));
+            CampiRiga c = campi(lista[0], QLatin1String(qua));
+            QString totale = QStringLiteral("0");
+            ASSERT_TRUE(acquisisce(d, lista[0], c, TASTO_F9, false, totale).fatto);
+        }
+        if (tipo == QLatin1String("VF"))
+            ASSERT_TRUE(sales::RICALCOLAdocumento(db(), fattura(f->numero)));
+        EXPECT_TRUE(offerte().isEmpty());
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+
+        posting::OperazioneDaEliminare o;
+        o.programma = QLatin1String(l.programma);
+        o.operazione = f->numero;
+        o.tipo = tipo;
+        for (int i = 0; i < l.domande; ++i)
+            dlg->expectMsgBox(dialogs::vbYes);
+        ASSERT_TRUE(posting::ELIMINAoperazione(db(), o, true));
+        dlg->expectAllAnswered();
+        EXPECT_EQ(righe(QStringLiteral("vlm_01cb"), nota, tipo), righePrima);
+        EXPECT_EQ(stato(), prima);
+        const QList<Voce> dinuovo = offerte();
+        ASSERT_EQ(dinuovo.size(), 1);
+        EXPECT_EQ(dinuovo[0][C_QUA], QStringLiteral("5"));
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+    }
+}
+
 // A customer's note of 5 x 10,00 collected 30,00 on its payment page, its row taken whole into an
 // invoice: every good of the note is invoiced and the 30,00 goes with them to the invoice. A row
 // then written into the note makes it wait again to be invoiced, and the 30,00 is its own again:
