@@ -838,6 +838,9 @@ bool isCurrency(const QVariant& v) { return v.metaType() == QMetaType::fromType<
 
 QString FieldValue::str() const
 {
+    // A text, the kind most read, as it is held.
+    if (v_.metaType().id() == QMetaType::QString)
+        return *static_cast<const QString*>(v_.constData());
     if (isNull())
         return {};
     if (isCurrency(v_))
@@ -859,6 +862,12 @@ QString FieldValue::str() const
 
 qint64 FieldValue::toLong() const
 {
+    // The two kinds of whole number a column reads as, as they are held.
+    switch (v_.metaType().id()) {
+    case QMetaType::Int: return *static_cast<const int*>(v_.constData());
+    case QMetaType::LongLong: return *static_cast<const qlonglong*>(v_.constData());
+    default: break;
+    }
     if (isNull())
         return 0;
     if (isCurrency(v_))

@@ -77,11 +77,20 @@ Linea lineaDa(const F& f) {
     return l;
 }
 
+// A name as a text made once: a card reads a dozen fields a line, a posting its header's.
+const QString& nome(const char* n) {
+    thread_local QHash<const char*, QString> fatti;
+    auto it = fatti.constFind(n);
+    if (it == fatti.constEnd())
+        it = fatti.insert(n, QString::fromLatin1(n));
+    return *it;
+}
+
 std::vector<Linea> linee(db::Database& db, const QString& condizione, const QVariantList& valori) {
     std::vector<Linea> out;
     db::Recordset m = db.openRecordset(S("SELECT * FROM vlm_01m WHERE ") + condizione, valori);
     const auto f = [&](int k) {
-        const QString n = QLatin1String(kCampiLinea[k]);
+        const QString& n = nome(kCampiLinea[k]);
         return m.hasField(n) ? m[n] : db::FieldValue();
     };
     for (; !m.EOF_(); m.MoveNext())
@@ -207,7 +216,7 @@ QStringList campiTestata(db::Database& db, const QString& tabella) {
 }
 
 Testata testataDa(const db::Recordset& h, const QString& tabella, qint64 operazione) {
-    const auto f = [&](const char* n) { return h.hasField(S(n)) ? h[S(n)] : db::FieldValue(); };
+    const auto f = [&](const char* n) { return h.hasField(nome(n)) ? h[nome(n)] : db::FieldValue(); };
     Testata x;
     x.tabella = tabella;
     x.operazione = operazione;
@@ -497,10 +506,10 @@ DifferenzaInCorso::DifferenzaInCorso(db::Database& db, const TestataBloccabile& 
         if (!h->EOF_()) {
             t_.tabella = S("vlm_01t");
             Testata x = testataDa(*h, t_.tabella, t.operazione);
-            const int senzaLinee = (*h)[S("SENZALINEE_")].toInt();
+            const int senzaLinee = (*h)[nome("SENZALINEE_")].toInt();
             // The card of the counter and of a booking counts otherwise; lines naming the number
             // of a document with none of its own start counting with its first.
-            if (!in(x.menu, {"VB", "VP"}) && senzaLinee != 2 && !(*h)[S("NUMEROUSATO_")].toBool()) {
+            if (!in(x.menu, {"VB", "VP"}) && senzaLinee != 2 && !(*h)[nome("NUMEROUSATO_")].toBool()) {
                 aggiunte_ = std::make_shared<Aggiunte>();
                 aggiunte_->testata = std::move(x);
                 aggiunte_->senzaLinee = senzaLinee == 1;
@@ -614,17 +623,31 @@ void DifferenzaInCorso::statoSegue() {
     }
 }
 
+namespace {
+
+// The statement writing a header's field, made once for each table.
+const QString& scritturaDi(const QString& tabella, const char* campo) {
+    thread_local QHash<QString, QString> fatte;
+    const QString chiave = tabella + u'.' + QLatin1String(campo);
+    auto it = fatte.constFind(chiave);
+    if (it == fatte.constEnd())
+        it = fatte.insert(chiave, S("UPDATE %1 SET %2 = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella, S(campo)));
+    return *it;
+}
+
+} // namespace
+
 void DifferenzaInCorso::scrivi(const QString& tabella, qint64 operazione, const QString& tipo, Currency differenza,
                                Currency pagatoLetto, Currency dopo, const std::optional<Currency>& pagatoDopo) {
     const Currency nuova = differenza + dopo - prima_;
     if (dopo != prima_)
-        db_.execute(S("UPDATE %1 SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella),
+        db_.execute(scritturaDi(tabella, "DIFFERENZA"),
                     {nuova.toVariant(), operazione, tipo});
     // What the document's own collections paid moves with them, whichever road moved them.
     Currency pagato = pagatoLetto;
     if (pagatoDopo && pagatoPrima_ && *pagatoDopo != *pagatoPrima_) {
         pagato = pagatoLetto + *pagatoDopo - *pagatoPrima_;
-        db_.execute(S("UPDATE %1 SET PAGATO = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella),
+        db_.execute(scritturaDi(tabella, "PAGATO"),
                     {pagato.toVariant(), operazione, tipo});
     }
     if (carta_) {

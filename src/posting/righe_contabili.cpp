@@ -4,6 +4,7 @@
 #include "platform/jeterror.h"
 #include "posting/saldi.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -71,21 +72,45 @@ bool RigaContabile::comeSu(const db::Recordset& rs) const {
 }
 
 void RigaContabile::inserisci(db::Database& db) const {
-    QString sql = QStringLiteral("INSERT INTO vlm_01m (");
-    sql.reserve(320);
+    // A registration writes its rows with the same fields in the same order: the statement's
+    // text is made once for each such list (a few kinds of row, on one thread).
+    struct Testo {
+        std::vector<QString> campi;
+        QString sql;
+    };
+    thread_local std::vector<Testo> fatti;
+    const auto uguali = [&](const Testo& t) {
+        if (t.campi.size() != campi_.size())
+            return false;
+        for (size_t i = 0; i < campi_.size(); ++i)
+            if (t.campi[i] != campi_[i].first)
+                return false;
+        return true;
+    };
+    auto fatto = std::find_if(fatti.begin(), fatti.end(), uguali);
+    if (fatto == fatti.end()) {
+        Testo t;
+        QString sql = QStringLiteral("INSERT INTO vlm_01m (");
+        for (const auto& [c, v] : campi_) {
+            if (!t.campi.empty())
+                sql += QLatin1Char(',');
+            sql += c;
+            t.campi.push_back(c);
+        }
+        sql += QLatin1String(") VALUES (");
+        for (size_t i = 0; i < campi_.size(); ++i)
+            sql += i ? QLatin1String(",?") : QLatin1String("?");
+        sql += QLatin1Char(')');
+        t.sql = std::move(sql);
+        if (fatti.size() >= 16)
+            fatti.erase(fatti.begin());
+        fatto = fatti.insert(fatti.end(), std::move(t));
+    }
     QVariantList valori;
     valori.reserve(qsizetype(campi_.size()));
-    for (const auto& [c, v] : campi_) {
-        if (!valori.isEmpty())
-            sql += QLatin1Char(',');
-        sql += c;
+    for (const auto& [c, v] : campi_)
         valori << v;
-    }
-    sql += QLatin1String(") VALUES (");
-    for (qsizetype i = 0; i < valori.size(); ++i)
-        sql += i ? QLatin1String(",?") : QLatin1String("?");
-    sql += QLatin1Char(')');
-    db.execute(sql, valori);
+    db.execute(fatto->sql, valori);
 }
 
 void vaiAllaRiga(db::Recordset& rs, int indice) {
@@ -106,7 +131,14 @@ void SCRIVErigacontabile(RigaContabile& rs, qint32 operazione, const QString& op
                          const QDate& dataIns, const QString& documento, const QVariant& dataDoc,
                          db::Recordset* rsTesta, const QVariant& ora) {
     rs.set(QStringLiteral("OPERAZIONE"), operazione);
-    rs.set(QStringLiteral("OPERMOMA"), static_cast<qint64>(vb::Val(operMoma)));
+    // The rows of one registration share the operation's number: its text read once.
+    thread_local QString testoLetto;
+    thread_local qint64 numeroLetto = 0;
+    if (operMoma != testoLetto || testoLetto.isNull()) {
+        numeroLetto = static_cast<qint64>(vb::Val(operMoma));
+        testoLetto = operMoma;
+    }
+    rs.set(QStringLiteral("OPERMOMA"), numeroLetto);
     rs.set(QStringLiteral("TIPOMOMA"), tipoMoma);
     rs.set(QStringLiteral("NUMRIGA"), numRiga);
     rs.set(QStringLiteral("TCLIFOR"), tipo);
