@@ -72,7 +72,6 @@
 #include <algorithm>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <sqlite3.h>
@@ -1735,20 +1734,6 @@ Esito Giocatore::gioca() {
     clienti_ = db_.scalar(s("SELECT COUNT(*) FROM vlm_cl WHERE CODICE LIKE 'CL_____'")).toLongLong();
     base_ = posting::verifica::riferimento(db_);
     libro_.apre(db_);
-    // Findings of the ledger whose faults await their mends (the random operations' table names
-    // them and their owners): left out, their document's balances with them. VELMO_ANNO_IN_ATTESA=1
-    // keeps them in.
-    if (qEnvironmentVariableIntValue("VELMO_ANNO_IN_ATTESA") == 0)
-        libro_.inAttesa = [](const QString& x) {
-            static const QRegularExpression attese[] = {
-                // a counter sale or a booking collected whole stays open (banco, incassi)
-                QRegularExpression(s("^libro: (banco|prenotazione) .*: TESTPARTITA libro C")),
-                // TESTPARTITA does not follow a change of what a collected document charges (incassi)
-                QRegularExpression(s("^libro: (fattura|nota credito|carico|reso al fornitore) .*: TESTPARTITA libro (A, archivio C|C, "
-                                     "archivio A)")),
-            };
-            return std::any_of(std::begin(attese), std::end(attese), [&](const QRegularExpression& r) { return r.match(x).hasMatch(); });
-        };
     // Order lines that do not equal their bookings at the start were sent before (last year).
     for (const auto& [voce, scarto] : base_.scarti)
         if (voce.startsWith(s("vlm_ord|")) && voce.endsWith(s("|QUANTITA")))

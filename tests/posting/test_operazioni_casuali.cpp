@@ -225,6 +225,9 @@ const std::vector<LibroInAttesa> kLibroInAttesa = {
                         "nothing (incassi)"},
     {kRinumeraConIncassi, "reperti: a document numbered again leaves the journal's collections of its number behind "
                           "(the class of the lines naming a number; incassi)"},
+    {"offerta per \\d+ copie, il libro ne ha \\d+ da (prendere|fatturare)",
+     "reperti (libro3): a supplier's note's row taken in part by a load, then the rest with the whole note after a busy list, "
+     "is offered and taken again (documenti3)"},
     {"^libro: (banco|prenotazione) .*: TESTPARTITA libro C",
      "reperti: a counter sale or a booking collected whole stays open (banco, incassi)"},
     {"^libro: (fattura|nota credito|carico|reso al fornitore) .*: TESTPARTITA libro (A, archivio C|C, archivio A)",

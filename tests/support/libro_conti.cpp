@@ -136,7 +136,8 @@ void Libro::elimina(const Chiave& k) {
                 n->fatturataIn = 0;
                 toccati_.insert({S("vlm_01tb"), m.bolla, k.tipo});
             }
-        } else if (m.come.startsWith(QLatin1String("giornale"))) {
+        } else if (m.come.startsWith(QLatin1String("giornale")) && !fuori) {
+            // (a document let go may have had them changed unseen: they leave with it)
             sulConto_[chiaveParte(it->second)].push_back(m);
         }
     for (auto& [c, d] : doc_)
