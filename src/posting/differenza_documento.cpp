@@ -319,13 +319,14 @@ std::optional<DatiDovuto> datiDovuto(db::Database& db, const TestataBloccabile& 
     QString parte = h.field(7).str();
     if (parte.isEmpty())
         parte = in(tipo, {"AM", "BF"}) ? S("F") : S("C");
-    // The party's line of the document's own entry (its charge), among the document's few lines.
-    d.entrata = db.scalar(S("SELECT 1 FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND +TCLIFOR = ? AND CONTO = ? AND "
-                            "IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) "
-                            "LIMIT 1"),
-                          {t.operazione, tipo, parte, conto})
-                    .isValid();
-    if (!d.entrata) {
+    // The party's line of the document's own entry (its charge), among the document's few lines:
+    // none, of nothing (an entry that came to nothing charges nothing), or of an amount.
+    const QVariant propria = db.scalar(S("SELECT MAX(IFNULL(IMPORTODOC, 0) <> 0) FROM vlm_01m WHERE OPERMOMA = ? AND "
+                                         "TIPOMOMA = ? AND +TCLIFOR = ? AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
+                                         "(DAMAGAZZ = 1 OR MOVFAT = 1)"),
+                                       {t.operazione, tipo, parte, conto});
+    d.entrata = !propria.isNull() && propria.toInt() != 0;
+    if (propria.isNull()) {
         if (in(tipo, {"AM", "BF"})) {
             // A purchase charges its goods with their VAT.
             db::Recordset r = db.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {t.operazione, tipo});
@@ -385,11 +386,13 @@ DatiDovuto datiDi(db::Database& db, const Testata& h, const std::vector<Linea>& 
     d.differenza = h.differenza;
     const bool acquisto = in(h.tipo, {"AM", "BF"});
     const QString parte = acquisto ? S("F") : S("C");
-    d.entrata = std::any_of(proprie.begin(), proprie.end(), [&](const Linea& l) {
-        return l.tclifor == parte && (l.damagazz || l.movfat) && l.opemagacolle == 0 && !l.importo.isZero() &&
+    const auto propria = [&](const Linea& l) {
+        return l.tclifor == parte && (l.damagazz || l.movfat) && l.opemagacolle == 0 &&
                l.conto.compare(h.clifor, Qt::CaseInsensitive) == 0;
-    });
-    if (!d.entrata) {
+    };
+    d.entrata = std::any_of(proprie.begin(), proprie.end(), [&](const Linea& l) { return propria(l) && !l.importo.isZero(); });
+    // An entry that came to nothing charges nothing: only a document without one has its goods added.
+    if (std::none_of(proprie.begin(), proprie.end(), propria)) {
         if (acquisto) {
             db::Recordset r = db.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {h.operazione, h.tipo});
             for (int k = 1; k <= 6 && !r.EOF_(); ++k)

@@ -39,7 +39,7 @@ struct DatiDovuto {
     QString tabella, tipo, menu;
     vb::Currency differenza;        // the card's figure
     bool entrata = false;           // an entry of its own stands on the party's account
-    vb::Currency totale;            // what a document without one charges
+    vb::Currency totale;            // what a document without one charges (none when it came to nothing)
     vb::Currency prenotato, cauzione; // a booking's goods booked and deposit in hand
 };
 vb::Currency dovuto(const DatiDovuto& d);

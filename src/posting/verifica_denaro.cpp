@@ -257,9 +257,9 @@ private:
               "IFNULL(T.SPESEFAT, 0) + IFNULL(T.SPESEESE, 0) AS SPESE, IFNULL(T.TOTALEP, 0) + IFNULL(T.TOTALEPU, 0) AS "
               "PRENOTATO, IFNULL(T.ACCONPREN, 0) AS CAUZIONE, UPPER(TRIM(IFNULL(T.TESTPARTITA, ''))) AS STATO, "
               "UPPER(TRIM(IFNULL(T.TESTRIBA, ''))) AS RIBA, "
-              "EXISTS (SELECT 1 FROM vlm_01m M WHERE M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND "
-              "+M.TCLIFOR = CASE WHEN UPPER(T.TIPO) IN ('AM', 'BF') THEN 'F' ELSE 'C' END AND M.CONTO = T.CLIFOR AND "
-              "IFNULL(M.OPEMAGACOLLE, 0) = 0 AND IFNULL(M.IMPORTODOC, 0) <> 0 AND (M.DAMAGAZZ = 1 OR M.MOVFAT = 1)) AS "
+              "(SELECT MAX(IFNULL(M.IMPORTODOC, 0) <> 0) FROM vlm_01m M WHERE M.OPERMOMA = T.OPERAZIONE AND "
+              "M.TIPOMOMA = T.TIPO AND +M.TCLIFOR = CASE WHEN UPPER(T.TIPO) IN ('AM', 'BF') THEN 'F' ELSE 'C' END AND "
+              "M.CONTO = T.CLIFOR AND IFNULL(M.OPEMAGACOLLE, 0) = 0 AND (M.DAMAGAZZ = 1 OR M.MOVFAT = 1)) AS "
               "ENTRATA, EXISTS (SELECT 1 FROM vlm_01m M WHERE M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND "
               "IFNULL(M.IMPORTODOC, 0) <> 0) OR EXISTS (SELECT 1 FROM vlm_01m M WHERE "
               "likelihood(M.OPEMAGACOLLE = T.OPERAZIONE, 0.000001) AND IFNULL(M.IMPORTODOC, 0) <> 0) AS MOSSO, "
@@ -274,7 +274,9 @@ private:
             d.menu = r[S("MENU")].str();
             d.differenza = r[S("DIFF")].cur();
             d.entrata = r[S("ENTRATA")].toLong() != 0;
-            if (!d.entrata)
+            // (an entry that came to nothing charges nothing: only a document without one has its
+            // goods added)
+            if (r[S("ENTRATA")].isNull())
                 d.totale = d.tipo == QLatin1String("AM") || d.tipo == QLatin1String("BF")
                                ? r[S("IVA")].cur().round(2)
                                : r[S("TOTALEL")].cur().round(2) +

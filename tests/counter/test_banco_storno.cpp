@@ -3,6 +3,7 @@
 
 #include "platform/dialogs.h"
 #include "posting/elimina_vendita.h"
+#include "posting/incassi.h"
 #include "posting/incasso_vendita.h"
 #include "posting/numerazione.h"
 #include "posting/riga_vendita.h"
@@ -217,6 +218,28 @@ TEST_F(StornoBanco, UnaVenditaPagataEPoiAbbassataDeveAlClienteQuantoIncassatoInP
         }
         EXPECT_EQ(daIncassare(), euro(c.dovuto));
     }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// 2 x 10,00 sold, 1 x 10,00 taken back from an earlier sale, the 10,00 left collected; the sold
+// row rewritten with one copy: the sale charges nothing (its entry at nothing), and the customer
+// is owed the 10,00 back. What is left, the cap and what the counter asks all say so.
+TEST_F(StornoBanco, UnaVenditaCheNonAddebitaPiuNullaDeveIndietroQuantoIncassato) {
+    const auto base = posting::verifica::riferimento(*arc);
+    RigaBanco venduta = riga(QStringLiteral("LIB1"), QStringLiteral("2"), QStringLiteral("10"));
+    ASSERT_TRUE(SCRIVEriga(*arc, v, venduta, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali).scritta);
+    RigaBanco resa = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("10"));
+    Currency txtstorno;
+    ASSERT_TRUE(STORNOvenditaprecedente(*arc, v, resa, true, ctx().PERCORSOazienda, totali, txtstorno).eseguito);
+    ASSERT_TRUE(REGISTRAcontabilita(*arc, v, operCo, salvati, 0));
+    ASSERT_TRUE(REGISTRAincasso(*arc, v, operCo, salvati, Incasso{euro("10"), 0, ctx().DATAlavoro, QStringLiteral("CL-GE")})
+                    .registrato);
+    RigaBanco una = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("10"));
+    ASSERT_TRUE(SALVAriga(*arc, v, 1, una, ultima, ctx().PERCORSOazienda, totali).scritta);
+    EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("DIFFERENZA"), QStringLiteral("OPERAZIONE = ?"), {v.operazione}),
+              euro("-10"));
+    EXPECT_EQ(daIncassare(*arc, v), euro("-10"));
+    EXPECT_EQ(incassi::residuo(*arc, v.operazione, v.TI_PO), euro("-10"));
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
