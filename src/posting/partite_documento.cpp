@@ -436,9 +436,35 @@ void numeraRighe(db::Database& db, qint64 operazione, const QString& tipo, const
     else
         db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ? WHERE ") + dove,
                    {numero, numero.right(5), operazione, tipo, vecchio});
-    if (!vecchio.isEmpty() && vecchio != numero)
+    if (!vecchio.isEmpty() && vecchio != numero) {
         db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ? WHERE ") + kCollegateA + S(" AND TIPOMOMA = ? AND DOCUMENTO = ?"),
                    {numero, numero.right(5), operazione, tipo, vecchio});
+        // The journal's lines that only named the old number on the party's account were this
+        // document's collections while no other document of the account has that number: they
+        // follow it to the new one.
+        const QString k = tipo.trimmed().toUpper();
+        const QString parte = parteDelTipo(k);
+        db::Recordset p = db.openRecordset(
+            S("SELECT CONTO FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND +TCLIFOR = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 "
+              "AND (DAMAGAZZ = 1 OR MOVFAT = 1) ORDER BY OPERAZIONE, NUMRIGA LIMIT 1"),
+            {operazione, k, parte});
+        if (!parte.isEmpty() && !p.EOF_()) {
+            const QString conto = p[S("CONTO")].str();
+            p.Close();
+            const bool altri =
+                db.scalar(S("SELECT 1 FROM vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND (DAMAGAZZ = 1 OR "
+                            "MOVFAT = 1) AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(OPERMOMA, 0) NOT IN (0, ?) AND "
+                            "UPPER(TIPOMOMA) IN (?, ?) LIMIT 1"),
+                          {vecchio, parte, conto, operazione, parte == QLatin1String("C") ? S("VF") : S("AM"),
+                           parte == QLatin1String("C") ? S("NC") : S("BF")})
+                    .isValid();
+            if (!altri)
+                db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ? WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND "
+                             "IFNULL(OPERMOMA, 0) = 0 AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(DAMAGAZZ, 0) = 0 AND "
+                             "IFNULL(MOVFAT, 0) = 0 AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '')"),
+                           {numero, numero.right(5), vecchio, parte, conto, k});
+        }
+    }
     riallinea(db, operazione, tipo);
 }
 

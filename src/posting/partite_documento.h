@@ -97,7 +97,8 @@ void applicaPagati(db::Database& db, const std::map<std::pair<qint64, QString>, 
 void lasciaAlDocumento(db::Database& db, qint64 operazione, const QString& tipo);
 
 // The number and date of a numbered document on every line of its own entry (the entry its
-// posting wrote, collections apart), so that its open item and its collections find it.
+// posting wrote, collections apart), so that its open item and its collections find it; numbered
+// again, its collections that named the old number name the new one.
 void numeraRighe(db::Database& db, qint64 operazione, const QString& tipo, const QString& numero, const QDate& data);
 
 // A document without an entry of its own (a delivery note) numbered again: its collections that

@@ -261,6 +261,33 @@ TEST_F(Denaro, AnInvoiceOwingBackStaysOpenWhenAJournalCollectionGoes) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// Invoice 1 of 100,00 collected 40,00 in the journal by its number only, then numbered 2: the
+// collection follows it (it names 2), so the invoice still owes 60,00, and its page and the
+// journal take exactly that.
+TEST_F(Denaro, AnInvoiceNumberedAgainKeepsTheJournalsCollectionsOfItsNumber) {
+    const sales::Documento d = fattura("10", "1");
+    giornale("40", "1");
+    EXPECT_EQ(testata(d, "DIFFERENZA"), eur("60"));
+    sales::NumeroDocumento n{QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("20/03/24")};
+    n.cliente = QStringLiteral("ROSSI");
+    dlg->expectMsgBox(QStringLiteral("Si vuole veramente cambiare il numero di fattura"), dialogs::vbYes);
+    ASSERT_TRUE(sales::ASSEGNAnumerofattura(db(), d, n));
+    dlg->expectAllAnswered();
+    EXPECT_EQ(testata(d, "DIFFERENZA"), eur("60"));
+    EXPECT_EQ(testata(d, "PAGATO"), eur("40"));
+    EXPECT_EQ(posting::incassi::residuo(db(), d.operazione, QStringLiteral("VF")), eur("60"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE TCLIFOR = 'C' AND IFNULL(OPERMOMA, 0) = 0 AND "
+                                    "DOCUMENTO = '2'"))
+                  .toInt(),
+              1);
+    dlg->expectMsgBox(QStringLiteral("supera il residuo del documento 2 (60,00)"), dialogs::vbOK);
+    EXPECT_THROW(giornale("60,01", "2"), posting::PostingRefused);
+    dlg->expectAllAnswered();
+    giornale("60", "2");
+    EXPECT_TRUE(testata(d, "DIFFERENZA").isZero());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 // What a document paid is what its collections paid, held by the archive check with its figures:
 // invoice 1 of 1000,00 collected 300,00 on its page and 400,00 in the journal paid 700,00, and a
 // copy of its header saying 699, 800 or nothing is named; so is the copy of a page's collection

@@ -215,7 +215,6 @@ struct LibroInAttesa {
 };
 // Roads the ledger lets go of while their faults await their mends (the document leaves the
 // ledger when the step takes one), by the same table.
-const char* const kRinumeraConIncassi = "nuovo numero di un documento incassato nel giornale";
 const char* const kCauzioneNegativa = "cauzione versata sotto zero";
 const char* const kBuonoRimborsato = "nuova merce di una prenotazione fatturata come buono, la fattura rimborsata";
 const std::vector<LibroInAttesa> kLibroInAttesa = {
@@ -223,8 +222,6 @@ const std::vector<LibroInAttesa> kLibroInAttesa = {
                        "back its collections, the refund staying on the invoice (incassi, documenti2)"},
     {kCauzioneNegativa, "reperti, the class of 156.3: a deposit typed below nothing is posted, the deposit in hand below "
                         "nothing (incassi)"},
-    {kRinumeraConIncassi, "reperti: a document numbered again leaves the journal's collections of its number behind "
-                          "(the class of the lines naming a number; incassi)"},
     {"offerta per \\d+ copie, il libro ne ha \\d+ da (prendere|fatturare)",
      "reperti (libro3): a supplier's note's row taken in part by a load, then the rest with the whole note after a busy list, "
      "is offered and taken again (documenti3)"},
@@ -1199,22 +1196,10 @@ protected:
         n.numero = QString::number(numero);
         n.data = QStringLiteral("15/03/24");
         n.cliente = v->cliente;
-        // (a collection the journal took by the number it had stays with that number: the ledger
-        // lets the document go until that mend lands)
-        const libro::Documento* l = libro().trova(chiave(*v));
-        const bool rinumera =
-            !ddt && l &&
-            std::any_of(l->denaro.begin(), l->denaro.end(), [](const libro::Denaro& m) { return m.come == QLatin1String("giornale"); }) &&
-            !QStringList{QString(), QStringLiteral("0")}.contains(
-                db().scalar(QStringLiteral("SELECT IFNULL(TRIM(FAT), '') FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
-                            {v->d.operazione, v->d.TI_PO})
-                    .toString());
         const bool ok = ddt ? sales::ASSEGNAnumeroddt(db(), v->d, n) : sales::ASSEGNAnumerofattura(db(), v->d, n);
         libro().tocca(chiave(*v));
         if (!ok)
             return;
-        if (rinumera && inAttesa(kRinumeraConIncassi))
-            libro().escludi(chiave(*v), QLatin1String(kRinumeraConIncassi));
         if (ddt)
             casuali::destinazione(db(), v->d.operazione, x[2]);
         // The save that follows the number; a delivery note is marked to be invoiced.
