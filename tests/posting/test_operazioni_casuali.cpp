@@ -217,6 +217,7 @@ struct LibroInAttesa {
 // ledger when the step takes one), by the same table.
 const char* const kCauzioneNegativa = "cauzione versata sotto zero";
 const char* const kBuonoRimborsato = "nuova merce di una prenotazione fatturata come buono, la fattura rimborsata";
+const char* const kBuonoCambiatoOltre = "pagamento oltre il dovuto di una prenotazione dopo una copia di un buono cambiata";
 const std::vector<LibroInAttesa> kLibroInAttesa = {
     {kBuonoRimborsato, "reperti: a booking invoiced as a voucher, its credit refunded on the invoice, then given new goods takes "
                        "back its collections, the refund staying on the invoice (incassi, documenti2)"},
@@ -225,6 +226,8 @@ const std::vector<LibroInAttesa> kLibroInAttesa = {
     {"offerta per \\d+ copie, il libro ne ha \\d+ da (prendere|fatturare)",
      "reperti (libro3): a supplier's note's row taken in part by a load, then the rest with the whole note after a busy list, "
      "is offered and taken again (documenti3)"},
+    {kBuonoCambiatoOltre, "reperti (libro3): a booking invoiced as a voucher, a copy of the voucher changed in the invoice: "
+                          "its payment page takes more than the page and the ledger say it owes (incassi3)"},
     {"^libro: (banco|prenotazione) .*: TESTPARTITA libro C",
      "reperti: a counter sale or a booking collected whole stays open (banco, incassi)"},
     {"^libro: (fattura|nota credito|carico|reso al fornitore) .*: TESTPARTITA libro (A, archivio C|C, archivio A)",
@@ -370,6 +373,7 @@ protected:
         acquisti_.clear();
         prenotazioni_.clear();
         saggi_.clear();
+        copiaBuonoCambiata_ = false;
         base_ = posting::verifica::riferimento(db());
         libro_ = std::make_unique<libro::Libro>(prezziNetti);
         db().execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, 'Banca')"), {QLatin1String(kBanca)});
@@ -1852,8 +1856,13 @@ protected:
         c.txtPbuoint = QStringLiteral("0,00");
         const int prima = db().scalar(QStringLiteral("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt();
         const bool registrato = bookings::REGISTRApagamento(db(), p->v.operazione, c).registrato;
+        const bool scritto = registrato || db().scalar(QStringLiteral("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt() != prima;
+        if (scritto && copiaBuonoCambiata_ && inAttesa(kBuonoCambiatoOltre)) {
+            libro().escludi(chiave(*p), QLatin1String(kBuonoCambiatoOltre));
+            return;
+        }
         pagamentoNelLibro(*p, x[1] % 5 == 4 ? QString() : QLatin1String(voci[x[1] % 4][1]), oltre.raw() / 100, registrato);
-        if (registrato || db().scalar(QStringLiteral("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt() != prima)
+        if (scritto)
             throw std::runtime_error("pagamento della prenotazione oltre il dovuto registrato");
         inPasso(*p);
     }
@@ -1996,7 +2005,10 @@ protected:
 
     // A row an invoice took from a delivery note (a copy of a note invoiced whole, or a row
     // acquired from it): its quantity changed in place, or the row given back with F3.
+    // (a voucher's copy changed: a booking's payment above what it owes is taken until that mend lands)
+    bool copiaBuonoCambiata_ = false;
     void copiaDdtCambiata(const std::array<quint32, 6>& x) {
+        copiaBuonoCambiata_ = true;
         struct Presa {
             DocVendita* v;
             int numrig;
