@@ -697,14 +697,18 @@ void muoveTestataSorgente(db::Database& db, const Acquisito& a, int verso) {
         somma("ARTICP", q);
         if (a.scritta)
             somma("TOTALEL", -importo);
-        return;
+    } else {
+        // Its part leaves the fields its movement type counts in, as the recalculation counts them.
+        const RICALCOLAopemaga::VoceTotali v =
+            RICALCOLAopemaga::voceTotali(a.tquaSorg.trimmed().isEmpty() ? S("AM") : a.tquaSorg.trimmed().toUpper());
+        somma(v.pezzi, q);
+        somma(v.importo, importo);
+        somma(v.importo2, importo);
     }
-    // Its part leaves the fields its movement type counts in, as the recalculation counts them.
-    const RICALCOLAopemaga::VoceTotali v =
-        RICALCOLAopemaga::voceTotali(a.tquaSorg.trimmed().isEmpty() ? S("AM") : a.tquaSorg.trimmed().toUpper());
-    somma(v.pezzi, q);
-    somma(v.importo, importo);
-    somma(v.importo2, importo);
+    // What it charges moved, its card did not: its open state follows what it now owes (a note
+    // collected whole, part of it taken, owes the rest back).
+    if (!importo.isZero())
+        STATOsegue(db, {testata, a.opeSorg, a.tipo});
 }
 
 Currency importoSorgente(db::Database& db, const db::Recordset& testata, const db::Recordset& riga,

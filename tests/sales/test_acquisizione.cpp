@@ -1520,6 +1520,46 @@ TEST_F(ArchivioAcquisizioni, ARowTakenInPartsIsOneRowAgainWhenItsDocumentIsDelet
     }
 }
 
+// A customer's note of 5 x 10,00 collected whole (50,00, closed), 2 of its copies taken into an
+// invoice: the note now charges 30,00 and holds 50,00, so it owes 20,00 back and is open; the
+// copies given back (F3 on the invoice's row), it owes nothing and is closed again.
+TEST_F(ArchivioAcquisizioni, ANoteCollectedWholeIsOpenWhilePartOfItIsTakenAndClosedWhenItComesBack) {
+    ctx().CONTOcassa = QStringLiteral("0101");
+    auto ddt = sorgente(300, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"), QStringLiteral("vlm_01tb"),
+                        {5});
+    auto fat = destinazione(500, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    const auto base = posting::verifica::riferimento(db());
+    sales::Pagamento pag;
+    pag.TIPOpagamento = QStringLiteral("C");
+    pag.TXTpIMP = QStringLiteral("50");
+    pag.txtdatapag = QStringLiteral("20/03/2013");
+    pag.txtCODcli = QStringLiteral("ROSSI");
+    pag.numeroDocumento = QStringLiteral("7");
+    pag.txtdesope = QStringLiteral("Incasso");
+    ASSERT_TRUE(sales::REGISTRApagamento(db(), bolla(300), pag).registrato);
+    const auto stato = [this] {
+        return db().scalar(QStringLiteral("SELECT TESTPARTITA FROM vlm_01tb WHERE OPERAZIONE = 300")).toString();
+    };
+    EXPECT_EQ(stato(), QStringLiteral("C"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    QList<Voce> lista = voci(Modo::DdtCliente, QStringLiteral("ROSSI"), QStringLiteral("VF"), 500);
+    ASSERT_EQ(lista.size(), 1);
+    Destinazione d = dest(*fat, QStringLiteral("ACQ_VEN"), QStringLiteral("DDTVEN"));
+    CampiRiga c = campi(lista[0], QStringLiteral("2"));
+    QString totale = QStringLiteral("1");
+    ASSERT_TRUE(acquisisce(d, lista[0], c, TASTO_F9, false, totale).fatto);
+    ASSERT_TRUE(sales::RICALCOLAdocumento(db(), fattura(500)));
+    EXPECT_EQ(stato(), QStringLiteral("A"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    QString resto = QStringLiteral("0");
+    ASSERT_TRUE(storna(d, lista[0], resto).fatto);
+    ASSERT_TRUE(sales::RICALCOLAdocumento(db(), fattura(500)));
+    EXPECT_EQ(stato(), QStringLiteral("C"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 // A customer's note of 5 x 10,00 collected 30,00 on its payment page, its row taken whole into an
 // invoice: every good of the note is invoiced and the 30,00 goes with them to the invoice. A row
 // then written into the note makes it wait again to be invoiced, and the 30,00 is its own again:
