@@ -217,7 +217,8 @@ struct LibroInAttesa {
 // ledger when the step takes one), by the same table.
 const char* const kCauzioneNegativa = "cauzione versata sotto zero";
 const char* const kBuonoRimborsato = "nuova merce di una prenotazione fatturata come buono, la fattura rimborsata";
-const char* const kBuonoCambiatoOltre = "pagamento oltre il dovuto di una prenotazione dopo una copia di un buono cambiata";
+const char* const kBuonoCambiatoOltre = "pagamento oltre il dovuto di una prenotazione fatturata come buono";
+const char* const kNumeroDaFatturaAZero = "numero ridato di una fattura incassata nel giornale la cui registrazione va a zero";
 const std::vector<LibroInAttesa> kLibroInAttesa = {
     {kBuonoRimborsato, "reperti: a booking invoiced as a voucher, its credit refunded on the invoice, then given new goods takes "
                        "back its collections, the refund staying on the invoice (incassi, documenti2)"},
@@ -226,8 +227,11 @@ const std::vector<LibroInAttesa> kLibroInAttesa = {
     {"offerta per \\d+ copie, il libro ne ha \\d+ da (prendere|fatturare)",
      "reperti (libro3): a supplier's note's row taken in part by a load, then the rest with the whole note after a busy list, "
      "is offered and taken again (documenti3)"},
-    {kBuonoCambiatoOltre, "reperti (libro3): a booking invoiced as a voucher, a copy of the voucher changed in the invoice: "
-                          "its payment page takes more than the page and the ledger say it owes (incassi3)"},
+    {kBuonoCambiatoOltre, "reperti (libro3): a booking invoiced as a voucher, then the invoice changed (a copy changed or "
+                          "taken back, the invoice deleted) or the booking given new goods: its payment page takes more than "
+                          "the page and the ledger say it owes (incassi3)"},
+    {kNumeroDaFatturaAZero, "reperti (libro3), item 5's road: an invoice collected in the journal whose rows were all taken back, "
+                            "deleted: its journal collection counts on the invoice given its number (incassi3)"},
     {"^libro: (banco|prenotazione) .*: TESTPARTITA libro C",
      "reperti: a counter sale or a booking collected whole stays open (banco, incassi)"},
     {"^libro: (fattura|nota credito|carico|reso al fornitore) .*: TESTPARTITA libro (A, archivio C|C, archivio A)",
@@ -373,7 +377,7 @@ protected:
         acquisti_.clear();
         prenotazioni_.clear();
         saggi_.clear();
-        copiaBuonoCambiata_ = false;
+        buoniFatturati_ = false;
         base_ = posting::verifica::riferimento(db());
         libro_ = std::make_unique<libro::Libro>(prezziNetti);
         db().execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, 'Banca')"), {QLatin1String(kBanca)});
@@ -1311,6 +1315,7 @@ protected:
 
     // The vouchers of the invoice's customer, from both table pairs, some ticked, invoiced into it.
     void fatturazioneBuoni(const std::array<quint32, 6>& x) {
+        buoniFatturati_ = true;
         DocVendita* v = fattura(x[0]);
         if (!v)
             return;
@@ -1400,6 +1405,12 @@ protected:
             casuali::incassoSu(db(), libro(), vecchia, x[2], false);
             casuali::incassoSu(db(), libro(), vecchia, x[3], true);
         }
+        // (an invoice whose entry came to nothing leaves its journal collections on the next of its number
+        // until that mend lands)
+        const libro::Documento* dv = libro().trova(vecchia);
+        const bool aZero = dv && dv->fuori.isEmpty() && libro().addebito(*dv) == 0 &&
+                           std::any_of(dv->denaro.begin(), dv->denaro.end(),
+                                       [](const libro::Denaro& m) { return m.come.startsWith(QLatin1String("giornale")); });
         posting::OperazioneDaEliminare o;
         o.programma = QStringLiteral("VENDITE_F");
         o.tabella = QStringLiteral("vlm_01t");
@@ -1428,6 +1439,8 @@ protected:
             if (v->cliente != cliente)
                 return;
         }
+        if (aZero && inAttesa(kNumeroDaFatturaAZero))
+            libro().escludi(chiave(*v), QLatin1String(kNumeroDaFatturaAZero));
         if (x[5] % 2 == 0) {
             db::Recordset c = sales::candidatiTestateDdt(db(), v->cliente, QStringLiteral("VF"), v->d.operazione);
             QList<posting::DocumentoLista> lista;
@@ -1857,7 +1870,7 @@ protected:
         const int prima = db().scalar(QStringLiteral("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt();
         const bool registrato = bookings::REGISTRApagamento(db(), p->v.operazione, c).registrato;
         const bool scritto = registrato || db().scalar(QStringLiteral("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt() != prima;
-        if (scritto && copiaBuonoCambiata_ && inAttesa(kBuonoCambiatoOltre)) {
+        if (scritto && buoniFatturati_ && inAttesa(kBuonoCambiatoOltre)) {
             libro().escludi(chiave(*p), QLatin1String(kBuonoCambiatoOltre));
             return;
         }
@@ -2005,10 +2018,10 @@ protected:
 
     // A row an invoice took from a delivery note (a copy of a note invoiced whole, or a row
     // acquired from it): its quantity changed in place, or the row given back with F3.
-    // (a voucher's copy changed: a booking's payment above what it owes is taken until that mend lands)
-    bool copiaBuonoCambiata_ = false;
+    // (once a booking is invoiced as a voucher, a payment of it above what it owes is taken until that
+    // mend lands)
+    bool buoniFatturati_ = false;
     void copiaDdtCambiata(const std::array<quint32, 6>& x) {
-        copiaBuonoCambiata_ = true;
         struct Presa {
             DocVendita* v;
             int numrig;
