@@ -619,25 +619,38 @@ void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo,
                        {origine, tipo, origine, tipo})
                  .isNull();
         if (esiste) {
-            // A counter sale's collection, handed over with its rows, is its customer's again and
-            // what it paid.
+            // A collection handed over with its document's goods is that document's customer's
+            // again, whatever customer the invoice was given since (a delivery note's, a voucher's,
+            // a counter sale's), and a counter sale's what it paid.
             const QVariant alBanco = db.scalar(S("SELECT CLIFOR FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ? AND "
                                                  "UPPER(TRIM(IFNULL(MENUPROV, ''))) = 'VB'"),
                                                {origine, tipo});
+            const QVariant cliente =
+                alBanco.isValid() ? alBanco
+                                  : db.scalar(S("SELECT CLIFOR FROM vlm_01tb WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND "
+                                                "UPPER(TRIM(IFNULL(TCLIFOR, ''))) = 'C' UNION ALL SELECT CLIFOR FROM vlm_01t "
+                                                "WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND UPPER(TRIM(IFNULL(TCLIFOR, ''))) = 'C'"),
+                                              {origine, tipo});
+            if (cliente.isValid() && !cliente.toString().trimmed().isEmpty()) {
+                const QString tc = m[S("TCLIFOR")].str().trimmed().toUpper();
+                const QString conto = m[S("CONTO")].str();
+                const QString sezione = m[S("SEZIONE")].str().trimmed().toUpper();
+                const Currency importo = m[S("IMPORTODOC")].cur();
+                if (tc == QLatin1String("C") && conto.compare(cliente.toString(), Qt::CaseInsensitive) != 0) {
+                    if (!importo.isZero()) {
+                        movimentaSaldo(db, tc, conto, importo, sezione, -1);
+                        movimentaSaldo(db, tc, cliente.toString(), importo, sezione, 1);
+                    }
+                    m.Edit();
+                    m.set(S("CONTO"), cliente.toString());
+                    m.Update();
+                }
+            }
             if (alBanco.isValid()) {
                 const QString tc = m[S("TCLIFOR")].str().trimmed().toUpper();
                 const QString conto = m[S("CONTO")].str();
                 const QString sezione = m[S("SEZIONE")].str().trimmed().toUpper();
                 const Currency importo = m[S("IMPORTODOC")].cur();
-                if (tc == QLatin1String("C") && conto.compare(alBanco.toString(), Qt::CaseInsensitive) != 0) {
-                    if (!importo.isZero()) {
-                        movimentaSaldo(db, tc, conto, importo, sezione, -1);
-                        movimentaSaldo(db, tc, alBanco.toString(), importo, sezione, 1);
-                    }
-                    m.Edit();
-                    m.set(S("CONTO"), alBanco.toString());
-                    m.Update();
-                }
                 const Context& c = ctx();
                 if (tc == QLatin1String("O") && (stessoConto(conto, c.CONTOcassa) || stessoConto(conto, c.CONTOpos))) {
                     const Currency pagato = sezione == QLatin1String("D") ? importo : -importo;

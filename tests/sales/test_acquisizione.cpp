@@ -12,6 +12,7 @@
 #include "posting/totali.h"
 #include "posting/verifica_ddt.h"
 #include "posting/verifica_residui.h"
+#include "posting/cambio_parte.h"
 #include "posting/fatturazione_documenti.h"
 #include "posting/riallineamento.h"
 #include "purchases/contabilita_acquisto.h"
@@ -1629,6 +1630,67 @@ TEST_F(ArchivioAcquisizioni, ANotesCollectionsComeBackWhenARowWrittenIntoItMakes
     ASSERT_NO_FATAL_FAILURE(prendi());
     EXPECT_EQ(incassiSu(300), 0);
     EXPECT_EQ(incassiSu(500), 1);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// ROSSI's note of 5 x 10,00 collected 30,00, invoiced whole into invoice 500 (the 30,00 with it),
+// the invoice then moved to BIANCHI (its collections too), its copy of the note's row given back
+// (F3): the note waits again and the 30,00 is its own again, ROSSI's, who paid it.
+TEST_F(ArchivioAcquisizioni, ANotesCollectionComesBackAsItsCustomersAfterTheInvoiceChangedCustomer) {
+    ctx().CONTOcassa = QStringLiteral("0101");
+    db().execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) SELECT 'BIANCHI', 'Bianchi Anna' WHERE NOT EXISTS "
+                                "(SELECT 1 FROM vlm_cl WHERE CODICE = 'BIANCHI')"));
+    auto src = sorgente(300, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"), QStringLiteral("vlm_01tb"),
+                        {5});
+    auto fat = destinazione(500, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    const auto base = posting::verifica::riferimento(db());
+    sales::Pagamento pag;
+    pag.TIPOpagamento = QStringLiteral("C");
+    pag.TXTpIMP = QStringLiteral("30");
+    pag.txtdatapag = QStringLiteral("20/03/2013");
+    pag.txtCODcli = QStringLiteral("ROSSI");
+    pag.numeroDocumento = QStringLiteral("7");
+    pag.txtdesope = QStringLiteral("Incasso");
+    ASSERT_TRUE(sales::REGISTRApagamento(db(), bolla(300), pag).registrato);
+    const auto incasso = [this](qint64 op) {
+        return db().scalar(QStringLiteral("SELECT GROUP_CONCAT(CONTO) FROM vlm_01m WHERE OPERMOMA = ? AND TCLIFOR = 'C' AND "
+                                          "SEZIONE = 'A'"),
+                           {op})
+            .toString();
+    };
+    posting::DocumentoLista n;
+    n.operazione = 300;
+    n.data = QStringLiteral("05/03/13");
+    n.spuntato = true;
+    n.colonna5 = QStringLiteral("7");
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    ASSERT_TRUE(posting::FATTURAddt(fat->testata, QStringLiteral("VENDITE"), {n}).eseguita);
+    dlg->expectAllAnswered();
+    ASSERT_TRUE(sales::RICALCOLAdocumento(db(), fattura(500)));
+    EXPECT_EQ(incasso(500), QStringLiteral("ROSSI"));
+
+    riapri(*fat);
+    posting::ArrayContabili importi, salvati;
+    importi.conto[1] = salvati.conto[1] = QStringLiteral("ROSSI");
+    posting::CambioParte c;
+    c.testa = &fat->testata;
+    c.corpo = &fat->corpo;
+    c.nuovaParte = QStringLiteral("BIANCHI");
+    c.importi = &importi;
+    c.salvati = &salvati;
+    c.programma = QStringLiteral("VENDITE_F");
+    c.data = QDate(2013, 3, 20);
+    ASSERT_TRUE(posting::CAMBIAclifor(c));
+    EXPECT_EQ(incasso(500), QStringLiteral("BIANCHI"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    const int copia = db().scalar(QStringLiteral("SELECT NUMRIG FROM vlm_acquisiti WHERE OPERAZIONE = 500 AND OPESORG = 300"))
+                          .toInt();
+    ASSERT_GT(copia, 0);
+    sales::TotaliVendita t;
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), fattura(500), copia, t).eseguito);
+    EXPECT_EQ(incasso(300), QStringLiteral("ROSSI"));
+    EXPECT_EQ(incasso(500), QString());
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
