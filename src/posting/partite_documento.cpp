@@ -395,7 +395,7 @@ void lasciaAlDocumento(db::Database& db, qint64 operazione, const QString& tipo)
         return;
     db::Recordset p = db.openRecordset(
         S("SELECT TRIM(DOCUMENTO) AS DOC, CONTO FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND +TCLIFOR = ? AND "
-          "IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) AND "
+          "IFNULL(OPEMAGACOLLE, 0) = 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) AND "
           "TRIM(IFNULL(DOCUMENTO, '')) <> '' ORDER BY OPERAZIONE, NUMRIGA LIMIT 1"),
         {operazione, k, parte});
     if (p.EOF_())
@@ -406,7 +406,7 @@ void lasciaAlDocumento(db::Database& db, qint64 operazione, const QString& tipo)
     const QString k1 = parte == QLatin1String("C") ? S("VF") : S("AM"), k2 = parte == QLatin1String("C") ? S("NC") : S("BF");
     const bool altri =
         db.scalar(S("SELECT 1 FROM vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND (DAMAGAZZ = 1 OR MOVFAT = 1) "
-                    "AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND IFNULL(OPERMOMA, 0) NOT IN (0, ?) AND "
+                    "AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(OPERMOMA, 0) NOT IN (0, ?) AND "
                     "UPPER(TIPOMOMA) IN (?, ?) LIMIT 1"),
                   {numero, parte, conto, operazione, k1, k2})
             .isValid();

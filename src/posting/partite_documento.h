@@ -91,7 +91,8 @@ void applicaPagati(db::Database& db, const std::map<std::pair<qint64, QString>, 
 
 // Document (operation, tipo) about to be deleted: the lines of no document that name its number on
 // its party's account (collections typed in the journal) stay its, linked to it, so that a later
-// document given the number does not count them as its own. A line of neither kind of the party's
+// document given the number does not count them as its own (an entry that came to nothing names
+// the number too). A line of neither kind of the party's
 // stays as it is while another document of the number is on the account. Inside the caller's
 // transaction, before the document's own lines go.
 void lasciaAlDocumento(db::Database& db, qint64 operazione, const QString& tipo);

@@ -164,6 +164,23 @@ TEST_F(Denaro, ADeletedInvoicesCollectionsAreNoNewInvoiceOfItsNumbers) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// Invoice 1 collected 100,00 in the journal by its number only, its row taken back (its entry at
+// nothing), then deleted: the 100,00 stays the customer's, no document's. A new invoice 1 of
+// 100,00 owes its whole 100,00.
+TEST_F(Denaro, ADeletedInvoiceOfNothingLeavesItsCollectionsToNoNewInvoice) {
+    const sales::Documento prima = fattura("10", "1");
+    giornale("100", "1");
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), prima, 1, totali).eseguito);
+    EXPECT_EQ(testata(prima, "DIFFERENZA"), eur("-100"));
+    ASSERT_TRUE(elimina(prima));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    const sales::Documento d = fattura("10", "1");
+    EXPECT_EQ(testata(d, "DIFFERENZA"), eur("100"));
+    EXPECT_TRUE(testata(d, "PAGATO").isZero());
+    EXPECT_EQ(posting::incassi::residuo(db(), d.operazione, QStringLiteral("VF")), eur("100"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 // Invoice 1 of 100,00 paid whole owes the customer nothing: a refund on its page or a line in
 // Dare naming it in the journal is refused with the credit it names. Lowered to 80,00, it owes
 // back 20,00: a cent more is refused on either road, 15,00 and 5,00 give it back and close it.
