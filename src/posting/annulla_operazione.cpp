@@ -64,8 +64,17 @@ void restituisceAutomatico(db::Database& db, const db::Recordset& m) {
     if (!campo || !db.fieldExists(S("vlm_01t"), S(campo)))
         return;
     const double importo = m[S("IMPORTODOC")].cur().toDouble() * segno;
+    // A booking's deposit stays in hand on the booking when its money goes to the invoice that
+    // took it as a voucher: a deposit line moved there gives it back on the booking.
+    qint64 operazione = m[S("OPERMOMA")].toLong();
+    const qint64 da = m[S("EXOPERMOMA")].toLong();
+    if (QLatin1String(campo) == QLatin1String("ACCONPREN") && da != 0 &&
+        db.scalar(S("SELECT 1 FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ? AND UPPER(TRIM(IFNULL(MENUPROV, ''))) = 'VP'"),
+                  {da, m[S("TIPOMOMA")].str()})
+            .isValid())
+        operazione = da;
     db.execute(S("UPDATE vlm_01t SET %1 = ROUND(COALESCE(%1, 0) + ?, 4) WHERE OPERAZIONE = ? AND TIPO = ?").arg(S(campo)),
-               {importo, m[S("OPERMOMA")].toLong(), m[S("TIPOMOMA")].str()});
+               {importo, operazione, m[S("TIPOMOMA")].str()});
 }
 
 // The accounting lines chosen leave the balances they went into and go; an automatic line gives

@@ -2884,6 +2884,21 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "torna da fatturare, chiusa da nessuno",
          "NuovoAcquisto(1,0,0,0,0,0) RigaAcquisto(0,0,1,2,3,1) RigaAcquisto(0,2,1,3,4,1) NuovoAcquisto(2,0,0,0,0,0) "
          "AcquisizioneFornitore(0,1,0,2,0,1) StornoAcquisto(1,0,0,0,0,0)"},
+        {"la cauzione di una prenotazione fatturata come buono, il suo versamento eliminato: la cauzione in mano "
+         "torna dalla prenotazione, non dalla fattura",
+         "CaricoOrdini(735,421,636,271,520,452) NuovoAcquisto(173,242,892,354,417,906) "
+         "CaricoOrdini(745,604,937,695,395,246) RigaAcquisto(839,43,775,927,129,144) "
+         "CaricoOrdini(743,589,966,130,406,248) NuovoAcquisto(530,544,121,924,556,474) "
+         "NuovoDocumento(762,576,491,586,366,520) NumeraDocumento(72,612,77,548,877,516) "
+         "CaricoOrdini(872,39,716,440,583,517) IncassoGiornale(261,124,275,955,183,156) "
+         "CaricoOrdini(664,520,880,724,331,249) CaricoOrdini(181,329,348,104,589,217) "
+         "IncassoGiornale(41,546,453,319,454,113) NuovaPrenotazione(720,673,133,545,85,440) "
+         "RigaVendita(712,184,385,908,728,981) IncassoGiornale(324,664,325,303,57,281) "
+         "AcquisizioneFornitore(295,284,178,874,453,716) CaricoOrdini(252,616,120,860,685,984) "
+         "IncassoGiornale(382,754,621,466,478,511) Prenota(65,346,17,210,197,89) "
+         "IncassoGiornale(438,228,630,246,86,721) PagamentoPrenotazione(917,245,369,257,441,388) "
+         "FatturazioneBuoni(114,753,311,834,422,944) SecondoIncasso(872,594,41,552,885,664) "
+         "CambioIncasso(433,645,61,471,968,890)"},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
