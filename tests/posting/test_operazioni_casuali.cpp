@@ -218,7 +218,6 @@ struct LibroInAttesa {
 const char* const kCauzioneNegativa = "cauzione versata sotto zero";
 const char* const kBuonoRimborsato = "nuova merce di una prenotazione fatturata come buono, la fattura rimborsata";
 const char* const kBuonoCambiatoOltre = "pagamento oltre il dovuto di una prenotazione fatturata come buono";
-const char* const kNumeroDaFatturaAZero = "numero ridato di una fattura incassata nel giornale la cui registrazione va a zero";
 const std::vector<LibroInAttesa> kLibroInAttesa = {
     {kBuonoRimborsato, "reperti: a booking invoiced as a voucher, its credit refunded on the invoice, then given new goods takes "
                        "back its collections, the refund staying on the invoice (incassi, documenti2)"},
@@ -230,8 +229,6 @@ const std::vector<LibroInAttesa> kLibroInAttesa = {
     {kBuonoCambiatoOltre, "reperti (libro3): a booking invoiced as a voucher, then the invoice changed (a copy changed or "
                           "taken back, the invoice deleted) or the booking given new goods: its payment page takes more than "
                           "the page and the ledger say it owes (incassi3)"},
-    {kNumeroDaFatturaAZero, "reperti (libro3), item 5's road: an invoice collected in the journal whose rows were all taken back, "
-                            "deleted: its journal collection counts on the invoice given its number (incassi3)"},
     {"^libro: (banco|prenotazione) .*: TESTPARTITA libro C",
      "reperti: a counter sale or a booking collected whole stays open (banco, incassi)"},
     {"^libro: (fattura|nota credito|carico|reso al fornitore) .*: TESTPARTITA libro (A, archivio C|C, archivio A)",
@@ -1405,12 +1402,6 @@ protected:
             casuali::incassoSu(db(), libro(), vecchia, x[2], false);
             casuali::incassoSu(db(), libro(), vecchia, x[3], true);
         }
-        // (an invoice whose entry came to nothing leaves its journal collections on the next of its number
-        // until that mend lands)
-        const libro::Documento* dv = libro().trova(vecchia);
-        const bool aZero = dv && dv->fuori.isEmpty() && libro().addebito(*dv) == 0 &&
-                           std::any_of(dv->denaro.begin(), dv->denaro.end(),
-                                       [](const libro::Denaro& m) { return m.come.startsWith(QLatin1String("giornale")); });
         posting::OperazioneDaEliminare o;
         o.programma = QStringLiteral("VENDITE_F");
         o.tabella = QStringLiteral("vlm_01t");
@@ -1439,8 +1430,6 @@ protected:
             if (v->cliente != cliente)
                 return;
         }
-        if (aZero && inAttesa(kNumeroDaFatturaAZero))
-            libro().escludi(chiave(*v), QLatin1String(kNumeroDaFatturaAZero));
         if (x[5] % 2 == 0) {
             db::Recordset c = sales::candidatiTestateDdt(db(), v->cliente, QStringLiteral("VF"), v->d.operazione);
             QList<posting::DocumentoLista> lista;
