@@ -39,15 +39,8 @@ void EditorContabile::collegaTasti() {
         [this](const std::function<void()>& comando) { esegui(comando); });
     setTastiera(tasti_.get());
     campi_ = std::make_unique<forms::Campi>(*this);
-    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+    for (QLineEdit* e : findChildren<QLineEdit*>())
         e->installEventFilter(this);
-        if (!qobject_cast<QComboBox*>(e->parentWidget()))
-            campi_->segui(e);
-    }
-    for (QComboBox* c : findChildren<QComboBox*>())
-        if (c->isEditable())
-            campi_->segui(c);
-    campi_->entraAllApertura(); // the field the window opens on is entered too
 }
 
 void EditorContabile::tastiRicerca() {

@@ -52,8 +52,7 @@ public:
 
 protected:
     // Call once the form's controls exist: the keys' commands become the window's key table
-    // (a key acts while its button is enabled and shown), and every text box and combo box
-    // takes the input colour while entered.
+    // (a key acts while its button is enabled and shown).
     void collegaTasti();
     // The key bar's buttons of browsing: F4 off, F1, F5 "Nuovo", F9, F11 on.
     void tastiRicerca();
@@ -99,7 +98,7 @@ private:
     QString idPosizione_;
     QList<QLineEdit*> selezionati_;
     std::unique_ptr<forms::Tasti> tasti_;
-    std::unique_ptr<forms::Campi> campi_; // the input colour of the boxes entered, the controls' own keys
+    std::unique_ptr<forms::Campi> campi_; // the controls' own keys
 };
 
 } // namespace velmo::accounting

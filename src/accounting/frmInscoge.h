@@ -146,7 +146,7 @@ private:
     bool sceltaDaElenco_ = false; // the causal's list is open: a pick there is the causal chosen
     QString causaleApplicata_;    // the causal's text when it was applied
     std::unique_ptr<forms::Tasti> tasti_;
-    // The fields' keys and Enter, and their input colour.
+    // The fields' keys and Enter.
     std::unique_ptr<forms::Campi> campiTasti_ = std::make_unique<forms::Campi>(*this);
 };
 

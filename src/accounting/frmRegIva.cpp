@@ -36,10 +36,8 @@ frmRegIva::frmRegIva()
     lista->horizontalHeader()->setSectionsClickable(true);
     connect(lista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { lista_ColumnClick(c); });
     connect(lista, &QTableView::clicked, this, [this](const QModelIndex& i) { lista_Click(i); });
-    for (QLineEdit* e : {txtdat1, txtdat2, txtsez}) {
+    for (QLineEdit* e : {txtdat1, txtdat2, txtsez})
         e->installEventFilter(this);
-        campi_.segui(e);
-    }
 }
 
 void frmRegIva::impostaRegistro(const QString& r) {

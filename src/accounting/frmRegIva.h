@@ -42,9 +42,6 @@ protected:
     void ELABORA() override { ELABORAregistro(); }
     bool tasto(int k) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    forms::Campi campi_{*this}; // the boxes' input colour
 };
 
 } // namespace velmo::accounting

@@ -41,9 +41,7 @@ frmSTApartite::frmSTApartite()
     for (QComboBox* c : {TIPOconto, ORDIna, ZONA, AGENTE}) {
         c->installEventFilter(this);
         c->lineEdit()->installEventFilter(this);
-        colori_.segui(c);
     }
-    colori_.segui(TXTPROV);
 }
 
 void frmSTApartite::caricaFinestra() {

@@ -47,8 +47,6 @@ protected:
 private:
     void controllaCombo(QComboBox* c, bool invio);
     void mostraTag(int riga);
-
-    forms::Campi colori_{*this}; // the fields' input colour
 };
 
 } // namespace velmo::accounting

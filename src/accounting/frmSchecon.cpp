@@ -273,7 +273,6 @@ bool frmSchecon::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
         QWidget* campo = articles::finestre::campoDi(watched);
         const bool entra = e->type() == QEvent::FocusIn;
-        articles::finestre::colora(campo, entra ? ctx().COLOREinput : ctx().COLOREvoci);
         if (campo == COnto) {
             TASTIattivi = !entra;
             if (!entra) {

@@ -45,11 +45,6 @@ frmConsado::frmConsado()
     LISta->verticalHeader()->hide();
     LISta->setWordWrap(false);
     connect(LISta->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { LISta_ColumnClick(c); });
-    // The lists and the class box entered run the window's common reaction.
-    campi_ = std::make_unique<forms::Campi>(*this);
-    for (QWidget* w : std::initializer_list<QWidget*>{Fornitore, Produttore, SCUOLA, zona, MATERIA, txtcla})
-        campi_->segui(w);
-    campi_->entraAllApertura(); // the field the window opens on is entered too
     txtcla->installEventFilter(this);
 }
 

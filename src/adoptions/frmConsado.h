@@ -42,7 +42,6 @@ protected:
 
 private:
     void listaRidotta(const std::vector<RigaConsultazione>& righe);
-    std::unique_ptr<forms::Campi> campi_;
 };
 
 } // namespace velmo::adoptions

@@ -121,7 +121,7 @@ private:
     QString elencoScuola_, elencoClasse_;
     bool chiusa_ = false;
     std::unique_ptr<forms::Tasti> tasti_;
-    std::unique_ptr<forms::Campi> campi_; // the fields' keys, Enter and input colour
+    std::unique_ptr<forms::Campi> campi_; // the fields' keys and Enter
     QSet<const QWidget*> conTasti_;       // the fields that say which keys act in them
     bool caricamento_ = false;
 };

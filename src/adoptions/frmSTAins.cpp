@@ -63,11 +63,6 @@ frmSTAins::frmSTAins()
     LISta->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LISta->verticalHeader()->hide();
     connect(LISta->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { LISta_ColumnClick(c); });
-    // The lists and the class boxes entered run the window's common reaction.
-    campi_ = std::make_unique<forms::Campi>(*this);
-    for (QWidget* w : std::initializer_list<QWidget*>{CMBmateria, CMBscuola, CMBzona, txtclasse, txtsezione})
-        campi_->segui(w);
-    campi_->entraAllApertura(); // the field the window opens on is entered too
     caselle::dichiara(txtqua, caselle::Regola::numero()); // the print's size
 }
 

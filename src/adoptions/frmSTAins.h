@@ -34,7 +34,6 @@ protected:
 
 private:
     void statoParametri(bool apertura);
-    std::unique_ptr<forms::Campi> campi_;
 };
 
 // The module of the teacher list print ("STAINS"): the rows of the window's list.

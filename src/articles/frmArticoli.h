@@ -210,7 +210,7 @@ private:
     QString varianteRiga_;    // the variant column of that line as the grid showed it
     std::unique_ptr<Ui::frmArticoli> ui_;
     std::unique_ptr<forms::Tasti> tasti_;
-    std::unique_ptr<forms::Campi> campi_; // the fields' input colour
+    std::unique_ptr<forms::Campi> campi_; // the fields' own keys
 };
 
 } // namespace velmo::articles

@@ -278,10 +278,6 @@ void frmArticoli::collegaCampi() {
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w))
             w->installEventFilter(fuoco_);
     campi_ = std::make_unique<forms::Campi>(*this);
-    for (QWidget* w : findChildren<QWidget*>())
-        if (colorabile(w) && !qobject_cast<QComboBox*>(w->parentWidget()))
-            campi_->segui(w);
-    campi_->entraAllApertura(); // the field the window opens on takes it too
     // The fields' own keys. The code field: Enter resolves the code, F-keys run their action.
     using T = forms::TastoCampo;
     campi_->dichiara({.campo = TXTCODICE,

@@ -69,8 +69,7 @@ void copiaValori(const ValoriFiltro& v, F& f) {
 }
 
 // The panel's keys come ahead of its fields' own handlers (forms::Campi::primaLaFinestra): Esc
-// always, Enter and F1..F11 while the window's keys are on; its fields take the input colour
-// from the field table.
+// always, Enter and F1..F11 while the window's keys are on.
 class PannelloFiltro : public QObject {
 public:
     // What entering a field does to the window's keys (Enter and F1..F11 at window level).

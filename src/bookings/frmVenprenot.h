@@ -310,7 +310,7 @@ private:
     void collegaPannelloVarianti();
     void collegaCampiPiede();
     void captionF10variante();
-    // A text box of its own: the input colour and its whole text selected when entered, its keys
+    // A text box of its own: its whole text selected when entered, its keys
     // (`tasti`, in this order) before the window's, emptied by a click where `svuotaAlClic`.
     void campoProprio(QLineEdit* c, std::function<void()> entra, std::function<void()> esce,
                       std::vector<forms::TastoCampo> tasti, bool svuotaAlClic = false);

@@ -134,7 +134,7 @@ private:
     std::map<QString, QRadioButton*> opzioni_;
     std::map<QWidget*, QString> campi_;      // every field and its name
     std::unique_ptr<forms::Tasti> tasti_;
-    std::unique_ptr<forms::Campi> campiTasti_; // the fields' Enter and input colour
+    std::unique_ptr<forms::Campi> campiTasti_; // the fields' Enter
     QImage logoMostrato_;
     bool creata_ = false;
 };

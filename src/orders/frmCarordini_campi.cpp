@@ -189,19 +189,13 @@ void frmCarordini::dichiaraCampi() {
     campi_->dichiara({txtdatsca, {}, {}, caselle::Regola::data().conAnnoCorto().senzaAnnoDiLavoro()});
     // The dialog opens on a field of the line, entered as it opens.
     campi_->entraAllApertura();
-    // Every box takes the input colour and has its whole text selected when entered, and goes
-    // back to the colour of the entries when left while the dialog is open.
-    const auto entrato = [this](QLineEdit* box) {
-        articles::finestre::colora(box, ctx().COLOREinput);
+    // Every box has its whole text selected when entered; left while the dialog is open, its own
+    // reaction runs.
+    const auto entrato = [](QLineEdit* box) {
         if (!box->isReadOnly())
             util::selezionaEntrando(box);
     };
-    const auto lasciato = [this](QLineEdit* box) {
-        if (!isVisible() || chiusa_)
-            return false;
-        articles::finestre::colora(box, ctx().COLOREvoci);
-        return true;
-    };
+    const auto lasciato = [this](QLineEdit*) { return isVisible() && !chiusa_; };
     campi_->comune([entrato, lasciato](QWidget* w, bool entra) {
         if (auto* box = qobject_cast<QLineEdit*>(w))
             entra ? entrato(box) : void(lasciato(box));
@@ -261,7 +255,6 @@ void frmCarordini::dichiaraCampi() {
              if (negativo(TXTQUACOLLI)) {
                  MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
                  QCoreApplication::processEvents();
-                 articles::finestre::colora(TXTQUACOLLI, ctx().COLOREinput);
                  TXTQUACOLLI->setFocus();
              }
          })},
@@ -355,7 +348,6 @@ void frmCarordini::cambiaCodice(QLineEdit* box) {
     } else if (box == Txtcodcas) {
         f10->setText(s("F1&0 Aggiorna codicecasa"));
         CAMPOdaaggiornare = s("CODCASA");
-        articles::finestre::colora(Txtcodcas, ctx().COLOREinput);
     } else {
         f10->setText(s("F1&0 Aggiorna altro codice"));
         CAMPOdaaggiornare = s("ALTROCOD");

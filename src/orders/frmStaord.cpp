@@ -203,10 +203,6 @@ void frmStaord::preparaTasti() {
             campo.invio = [this, w] { focusNextField(w); };
         campi_->dichiara(campo);
     }
-    // The four lists and the customer code are fields of the table.
-    campi_->dichiara({TXTcodcliente, {}, {}});
-    for (QComboBox* c : verificate)
-        campi_->dichiara({c, {}, {}});
     campi_->entraAllApertura(); // the field the window opens on is entered too
 }
 

@@ -118,8 +118,6 @@ frmAnteprima::frmAnteprima(QWidget* parent) : Form(QStringLiteral("frmAnteprima"
 
     caselle::dichiara(txtcop, caselle::Regola::numero()); // the labels' copies
     txtcop->installEventFilter(this);
-    campi_ = std::make_unique<forms::Campi>(*this);
-    campi_->segui(txtcop);
     normale();
 }
 

@@ -112,7 +112,6 @@ private:
     QLabel* lblNOTETI_ = nullptr;
     std::unique_ptr<print::Printer> job_;
     std::unique_ptr<forms::Tasti> tasti_;
-    std::unique_ptr<forms::Campi> campi_; // the copies box's input colour
     bool etichetta_ = false;
     bool chiudi_ = false;
     QString titolo_;

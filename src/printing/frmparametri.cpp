@@ -141,10 +141,8 @@ frmparametri::frmparametri(QWidget* parent) : Form(QStringLiteral("frmparametri"
     ETIChetta = ui.ETIChetta;
     chkstaiva = ui.chkstaiva;
     txtDESIVA = ui.txtDESIVA;
-    for (QLineEdit* e : {txtric, txtfat, txtnc, txtddt, txtsag, txtpre, txtacq, txtprev, txtDESIVA}) {
+    for (QLineEdit* e : {txtric, txtfat, txtnc, txtddt, txtsag, txtpre, txtacq, txtprev, txtDESIVA})
         e->installEventFilter(this);
-        campi_.segui(e);
-    }
     for (const Copie& c : copie)
         caselle::dichiara(this->*c.box, caselle::Regola::numero());
     FunctionKeyBar* bar = keyBar();

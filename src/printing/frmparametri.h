@@ -39,9 +39,6 @@ protected:
     void Form_Activate() override;
     void Form_Unload() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
-
-private:
-    forms::Campi campi_{*this}; // the boxes' input colour
 };
 
 // The text a layout combo of the window shows for a stored layout code.

@@ -159,14 +159,10 @@ void frmAcquisti::IMPOSTAcoloricontrolli() {
     if (st.OPERAZIONEaperta)
         return;
     const Context& c = ctx();
-    // The field being entered keeps the input colour the field table gave it.
-    const QWidget* entrato = QApplication::focusWidget();
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e != entrato)
-            counter::coloraSfondo(e, c.COLOREvoci);
+        counter::coloraSfondo(e, c.COLOREvoci);
     for (QComboBox* k : findChildren<QComboBox*>())
-        if (k != entrato)
-            counter::coloraSfondo(k, c.COLOREvoci);
+        counter::coloraSfondo(k, c.COLOREvoci);
     for (QPushButton* b : findChildren<QPushButton*>())
         counter::coloraSfondo(b, resoFornitore() ? c.COLOREresocliente : c.COLOREvendite);
     for (QWidget* w : std::initializer_list<QWidget*>{txtbcspec, TXTNUMOPE, TXTDATOPE, TXTOPECON, txtartp, txtartv, txtvalp, txtvalv,

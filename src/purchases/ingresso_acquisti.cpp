@@ -142,16 +142,12 @@ void DialogoIngresso::Form_Unload() {
     util::SALVAposizioneform(*this, programma_ == Programma::Carico ? QStringLiteral("MASTERACQ") : QStringLiteral("MASTERreso"));
 }
 
-// The colours and the dates' selection follow every focus event, a message box's too, which the
-// field table by its rule does not see: they stay here.
+// The dates' selection follows every focus event, a message box's too, which the field table by
+// its rule does not see: it stays here.
 bool DialogoIngresso::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-        if (auto* t = qobject_cast<QLineEdit*>(o)) {
-            sfondo(t, e->type() == QEvent::FocusIn ? ctx().COLOREinput : ctx().COLOREvoci);
-            if (e->type() == QEvent::FocusIn && (t == dFat_ || t == dDdt_))
-                QTimer::singleShot(0, t, [t] { t->selectAll(); });
-        }
-    }
+    if (e->type() == QEvent::FocusIn)
+        if (auto* t = qobject_cast<QLineEdit*>(o); t && (t == dFat_ || t == dDdt_))
+            QTimer::singleShot(0, t, [t] { t->selectAll(); });
     return Form::eventFilter(o, e);
 }
 

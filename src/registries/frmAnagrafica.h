@@ -191,7 +191,7 @@ private:
     bool ricercaInCorso_ = false; // a lookup list is open over the window
     std::unique_ptr<Ui::frmAnagrafica> ui_;
     std::unique_ptr<forms::Tasti> tasti_;
-    std::unique_ptr<forms::Campi> campi_; // the field table: the boxes' input colour and own keys
+    std::unique_ptr<forms::Campi> campi_; // the field table: the boxes' own keys
 };
 
 class frmClienti : public frmAnagrafica {

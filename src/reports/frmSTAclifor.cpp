@@ -56,11 +56,6 @@ frmSTAclifor::frmSTAclifor(QWidget* parent)
         c->lineEdit()->installEventFilter(this);
     for (QLineEdit* e : {TXTPROV, Txttipo})
         e->installEventFilter(this);
-    // The lists and the boxes entered run the window's common reaction.
-    campi_ = std::make_unique<forms::Campi>(*this);
-    for (QWidget* w : std::initializer_list<QWidget*>{ZONA, AGENTE, PAGAMENTO, iva, tiposcuola, ORDIna, TXTPROV, Txttipo})
-        campi_->segui(w);
-    campi_->entraAllApertura(); // the field the window opens on is entered too
     COrpo->setVisible(false);
 }
 

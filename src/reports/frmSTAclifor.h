@@ -45,7 +45,6 @@ protected:
 private:
     void tastiFiltri();
     QString modoCaricato_;
-    std::unique_ptr<forms::Campi> campi_;
 };
 
 frmSTAclifor& staclifor();

@@ -50,11 +50,6 @@ frmSTAsospesi::frmSTAsospesi(QWidget* parent)
         modello->togli([](const lookup::RigaLista&) { return true; });
         modello->aggiungi(voci);
     });
-    // The lists and the class boxes entered run the window's common reaction.
-    campi_ = std::make_unique<forms::Campi>(*this);
-    for (QWidget* w : std::initializer_list<QWidget*>{TIPOsospeso, SCUOLA, CLIENTI, txtclasse, txtsezione})
-        campi_->segui(w);
-    campi_->entraAllApertura(); // the field the window opens on is entered too
     connect(chksoloazi, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
             chksoloscolastico->setChecked(false);

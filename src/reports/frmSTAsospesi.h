@@ -39,7 +39,6 @@ protected:
     QWidget* campoIniziale() override { return keyButton(0); }
 
 private:
-    std::unique_ptr<forms::Campi> campi_;
 };
 
 } // namespace velmo::reports

@@ -277,7 +277,6 @@ bool frmComodo::eventFilter(QObject* o, QEvent* e) {
         if (e->type() == QEvent::MouseButtonPress && box->isEnabled() && !box->isReadOnly())
             box->clear();
         if (e->type() == QEvent::FocusIn) {
-            sfondo(box, ctx().COLOREinput);
             QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
         } else if (e->type() == QEvent::FocusOut) {
             lasciaCampo(box);

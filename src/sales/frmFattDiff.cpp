@@ -389,7 +389,6 @@ bool frmFattDiff::eventFilter(QObject* o, QEvent* e) {
         QWidget* w = qobject_cast<QWidget*>(o);
         QWidget* campo = w && qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
         if (campo && campo != txtfat) {
-            articles::finestre::colora(campo, entra ? ctx().COLOREinput : ctx().COLOREvoci);
             if (auto* l = qobject_cast<QLineEdit*>(campo); l && entra) {
                 if (l == txtsez && !vb::IsNumeric(txtsez->text())) txtsez->setText(S("0"));
                 QMetaObject::invokeMethod(l, &QLineEdit::selectAll, Qt::QueuedConnection);
