@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QFocusEvent>
 #include <QHash>
 #include <QKeyEvent>
@@ -59,6 +61,10 @@ void Form::Load() {
     if (loaded_)
         return;
     loaded_ = true;
+    // An editable list shows its entry from the start whenever it is not being typed in.
+    for (QComboBox* c : findChildren<QComboBox*>())
+        if (c->isEditable() && c->lineEdit())
+            forms::mostraDallInizio(c->lineEdit());
     Form_Load();
 }
 
@@ -436,6 +442,33 @@ void destroyInstances() {
 }
 
 void setModelessHost(std::function<void(Form&)> host) { reg().modelessHost = std::move(host); }
+
+namespace {
+constexpr const char* kDallInizio = "velmoDallInizio";
+// The focus leaving puts the caret at the start; the box then deselects what Tab selected.
+class InizioAllUscita : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut)
+            if (auto* box = qobject_cast<QLineEdit*>(o))
+                box->setCursorPosition(0);
+        return false;
+    }
+};
+} // namespace
+
+void mostraDallInizio(QLineEdit* box) {
+    if (!box || box->property(kDallInizio).toBool())
+        return;
+    box->setProperty(kDallInizio, true);
+    box->installEventFilter(new InizioAllUscita(box));
+    QObject::connect(box, &QLineEdit::cursorPositionChanged, box, [box](int, int ora) {
+        if (ora != 0 && !box->hasFocus())
+            box->setCursorPosition(0);
+    });
+    box->setCursorPosition(0);
+}
 
 void tienePosto(std::initializer_list<QWidget*> controlli) {
     for (QWidget* w : controlli) {

@@ -55,6 +55,7 @@
 
 class QFocusEvent;
 class QKeyEvent;
+class QLineEdit;
 
 namespace velmo {
 
@@ -199,6 +200,12 @@ void destroyInstances();
 // Where modeless windows appear: by default as top-level windows; the main window installs a
 // host that puts them into its MDI area. An empty function restores the default.
 void setModelessHost(std::function<void(Form&)> host);
+
+// A box that shows the start of its text, however long: a text box shows the text around its
+// caret, which filling it puts at the end; whenever the caret moves while the box has no focus,
+// and when the box loses the focus, it goes back to the start. Every window gives it to the box of
+// each editable list it holds (a code list's "DESCRIZIONE --(CODE)" reads from its first letter).
+void mostraDallInizio(QLineEdit* box);
 
 // Controls that come and go with a window's state and keep their room while hidden, so that
 // nothing beside or below them moves (a panel of the article's figures, a line of the lot).

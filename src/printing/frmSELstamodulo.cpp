@@ -92,6 +92,10 @@ void frmSELstamodulo::Form_Load() {
         preseleziona(LBLMODULO2, QStringLiteral("Ricevuta di carico"), cmbmodulo2,
                      vocePreselezionata(Preselezione::RicevutaCarico, campo(QStringLiteral("prgstaric"))));
     }
+    // As tall as the boxes it shows (the printer alone, or with its layouts), not as the boxes it
+    // may show.
+    layout()->activate();
+    resize(width(), sizeHint().height());
 }
 
 void frmSELstamodulo::CMDF5_Click() {

@@ -13,9 +13,11 @@
 #include "platform/forms.h"
 #include "platform/vb.h"
 #include "posting/incasso_vendita.h"
+#include "printing/frmSELstamodulo.h"
 #include "purchases/frmAcquisti.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -252,5 +254,73 @@ TEST(Vicoli, IlDoppioClicCheChiudeIlRicevimentoNonPremeIlCaricoSotto) {
     for (const Messaggio& m : messaggiMostrati())
         detti << m.testo;
     EXPECT_TRUE(detti.isEmpty()) << detti.join(s(" | ")).toStdString();
+    chiudeTutto(g);
+}
+
+// The printer chooser of a preview offers the printer alone: it is as tall as that box, not as
+// the layouts it shows for an invoice; with them it holds them all.
+TEST(Vicoli, LaSceltaDellaStampanteEAltaQuantoLeSueCaselle) {
+    preparaCampione();
+    Guardiano g;
+    struct Misura {
+        int altezza = 0, sotto = 0, casella = 0;
+        bool vista = false;
+    };
+    const auto misura = [&](const char* cosa) {
+        Misura m;
+        g.accoda(Guardiano::guarda([&m](QWidget* w) {
+            auto* f = qobject_cast<Form*>(w);
+            if (!f || f->formName() != QLatin1String("frmSELstamodulo"))
+                return;
+            QWidget* ultima = nullptr;
+            for (const char* n : {"CMBSTAMPANTE", "cmbmodulo", "cmbmodulo2"})
+                if (auto* c = f->findChild<QWidget*>(s(n)); c && c->isVisible())
+                    ultima = c;
+            if (!ultima)
+                return;
+            m.vista = true;
+            m.altezza = f->height();
+            m.casella = ultima->height();
+            m.sotto = f->height() - ultima->mapTo(f, QPoint(0, ultima->height())).y();
+        }));
+        printing::CAMBIAstampanteFinestra(s("VENDITE"), ctx().STAMPANTEcorrente, s(cosa));
+        calma(g);
+        return m;
+    };
+    const Misura sola = misura("ANTEPRI"), fattura = misura("VEN-FAT");
+    ASSERT_TRUE(sola.vista && fattura.vista) << visti().toStdString();
+    EXPECT_LT(sola.sotto, sola.casella) << "sotto la stampante " << sola.sotto << " px, alta " << sola.altezza;
+    EXPECT_LT(fattura.sotto, fattura.casella) << "sotto i moduli " << fattura.sotto << " px, alta " << fattura.altezza;
+    EXPECT_LT(sola.altezza, fattura.altezza);
+    chiudeTutto(g);
+}
+
+// An editable list shows its entry from its first letter: the company's exempt VAT code, longer
+// than its box, reads "Escluso art. 15 ..." from the "E", the list not being typed in.
+TEST(Vicoli, UnaVoceLungaSiLeggeDallInizio) {
+    preparaCampione();
+    const QString descrizione = s("Escluso art. 15 DPR 633/72 spese anticipate in nome e per conto del cliente");
+    archivio().execute(s("DELETE FROM vlm_alt WHERE TIP = 'CI' AND COD = 'E15'"));
+    archivio().execute(s("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', 'E15', ?, 0)"), {descrizione});
+    const QVariant prima = archivio().scalar(s("SELECT IVAESENTE FROM vlm_ditt"));
+    archivio().execute(s("UPDATE vlm_ditt SET IVAESENTE = 'E15'"));
+    Guardiano g;
+    QString mostrata;
+    int cursore = -1;
+    bool vista = false;
+    g.accoda(Guardiano::guarda([&](QWidget* w) {
+        auto* c = w->findChild<QComboBox*>(s("cmbivaESENTE"));
+        if (!c || !c->lineEdit())
+            return;
+        vista = true;
+        mostrata = c->lineEdit()->text();
+        cursore = c->lineEdit()->cursorPosition();
+    }));
+    ASSERT_TRUE(comando("azi"));
+    calma(g);
+    archivio().execute(s("UPDATE vlm_ditt SET IVAESENTE = ?"), {prima});
+    ASSERT_TRUE(vista) << visti().toStdString();
+    EXPECT_TRUE(mostrata.startsWith(s("Escluso"))) << mostrata.toStdString();
+    EXPECT_EQ(cursore, 0) << mostrata.toStdString();
     chiudeTutto(g);
 }
