@@ -190,9 +190,9 @@ struct Censimento {
             std::fprintf(stderr, "censimento: %s %s%s\n", qPrintable(QTime::currentTime().toString(s("mm:ss.zzz"))),
                          m & Qt::AltModifier ? "Alt+" : "", qPrintable(QKeySequence(tasto).toString()));
         // The server's keyboard may still be on its way back to the window (a box just closed).
-        attendi([] { return conformita::tastiera_x::tastieraSu(QApplication::activeWindow()); }, 5000);
+        attendi([] { return conformita::tastiera_x::tastieraSu(QApplication::activeWindow()); });
         bool ok = false;
-        attendi([&] { return ok = conformita::tastiera_x::batte({{tasto, m}}); }, 5000);
+        attendi([&] { return ok = conformita::tastiera_x::batte({{tasto, m}}); });
         calma(g);
         messaggi.clear();
         for (const conformita::Messaggio& x : conformita::messaggiMostrati()) {
@@ -235,9 +235,9 @@ struct Censimento {
     // A key through the X server inside a modal box, and what the program then has in hand.
     bool batteDentro(int tasto) {
         ++nBattute;
-        attendi([] { return conformita::tastiera_x::tastieraSu(QApplication::activeWindow()); }, 5000);
+        attendi([] { return conformita::tastiera_x::tastieraSu(QApplication::activeWindow()); });
         bool ok = false;
-        attendi([&] { return ok = conformita::tastiera_x::batte({{tasto, Qt::AltModifier}}); }, 5000);
+        attendi([&] { return ok = conformita::tastiera_x::batte({{tasto, Qt::AltModifier}}); });
         conformita::quiete();
         return ok;
     }

@@ -17,7 +17,8 @@ presente() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window 
 for _ in $(seq 5); do
   XDG_CACHE_HOME="$cartella" openbox --sm-disable --config-file /dev/null >/dev/null 2>"$cartella/errori" &
   gestore=$!
-  for _ in $(seq 200); do
+  # A busy machine starts the manager late: up to a minute.
+  for _ in $(seq 1200); do
     presente && break
     kill -0 "$gestore" 2>/dev/null || break
     sleep 0.05

@@ -441,9 +441,12 @@ bool quiete(int ms) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
         if (c.consegnati == 0) {
-            // Bounded: a button left down by other means never clicks.
-            if (!bottonePremuto() || !attendi([] { return !bottonePremuto(); }, int(std::min<qint64>(fine.remainingTime(), 1000))))
+            // A button drawn down by its Alt+letter clicks when its timer ticks, however late a
+            // busy machine runs it (held by the mouse, it is no button on its way: bottonePremuto).
+            if (!bottonePremuto())
                 return esito.ok = true;
+            if (!attendi([] { return !bottonePremuto(); }, int(fine.remainingTime())))
+                return false;
         }
     }
 }

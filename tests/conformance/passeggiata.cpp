@@ -346,8 +346,7 @@ void fermo(Guardiano& g) {
             fermo = ora == prima ? fermo + 1 : 0;
             prima = ora;
             return fermo >= 3 && !modale(g.inProva);
-        },
-        15000);
+        });
 }
 
 // The card of a registry window opened from the menu on a code typed into its code box.
@@ -355,13 +354,13 @@ Form* scheda(Guardiano& g, const char* finestra, const char* codice) {
     if (!util::commands().run(s(finestra)))
         return nullptr;
     Form* f = nullptr;
-    if (!attendi([&] { return g.libero() && (f = forms::existing(s(finestra))) && f->isVisible(); }, 8000))
+    if (!attendi([&] { return g.libero() && (f = forms::existing(s(finestra))) && f->isVisible(); }))
         return nullptr;
     QLineEdit* c = nullptr;
     for (const char* nome : {"txtCodice", "TXTCODICE", "txtcodice"})
         if (!c)
             c = f->findChild<QLineEdit*>(s(nome));
-    if (!c || !attendi([&] { return c->isEnabled(); }, 5000))
+    if (!c || !attendi([&] { return c->isEnabled(); }))
         return nullptr;
     passi::inCampo(c);
     passi::scrive(s(codice));
@@ -609,9 +608,10 @@ public:
         const QString nome = s(sopra[p.x[0] % std::size(sopra)]);
         if (!f || f->isModal() || f->formName() == nome || !util::commands().run(nome))
             return;
-        Form* o = nullptr;
-        attendi([&] { return !modale(g.inProva) && (o = forms::existing(nome)) && o->isVisible(); }, 8000);
-        if (!o)
+        // The command has run whole: a window that refused to open has said why and is gone.
+        fermo(g);
+        Form* o = forms::existing(nome);
+        if (!o || !attendi([&] { return !modale(g.inProva) && (o = forms::existing(nome)) && o->isVisible(); }))
             return;
         fermo(g);
         passi::premi(Qt::Key_Escape);
@@ -731,13 +731,11 @@ public:
         if (data && data->bottone > 0)
             segnaTasto(f, data->bottone);
         altInCasella_ = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
-        // A button's Alt+letter presses it for a moment before it clicks: the click is awaited.
-        QPointer<QAbstractButton> b = !data ? nullptr : data->bottone >= 0 ? a->keyButton(data->bottone) : data->pulsante;
+        // A button's Alt+letter presses it for a moment before it clicks: the program settled has
+        // had the click too (quiete waits for a button drawn down).
         if (!tastiera_x::batte({{v.tasto, Qt::AltModifier}}))
             return;
         quiete();
-        if (b && b->isEnabled() && attendi([b] { return !b || b->isDown(); }, 1000))
-            attendi([b] { return !b || !b->isDown(); });
     }
 
     // A check box or a radio button clicked.
@@ -761,7 +759,7 @@ public:
         QComboBox* b = c[int(p.x[0] % quint32(c.size()))];
         premuto_ = s("scelta ") + b->objectName();
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(b->width() - 6, b->height() / 2));
-        if (!attendi([b] { return b->view()->isVisible(); }, 3000))
+        if (!attendi([b] { return b->view()->isVisible(); }))
             return;
         for (quint32 k = 0; k < p.x[1] % 4; ++k)
             QTest::keyClick(b->view(), Qt::Key_Down);
@@ -1226,7 +1224,7 @@ public:
         // A message box just closed: the window system gives the window back its activation, and
         // with it the keyboard, through the X server, later on a busy machine.
         if (!QApplication::focusWidget())
-            attendi([] { return QApplication::focusWidget() != nullptr; }, 2000);
+            attendi([] { return QApplication::focusWidget() != nullptr; });
         QWidget* w = QApplication::focusWidget();
         if (w && w->isVisible() && w->isEnabled() && (w == a || a->isAncestorOf(w)))
             return;

@@ -75,7 +75,7 @@ Form* daMenu(Guardiano& g, const char* voce, const char* nome) {
     if (!passi::finestra(s(nome)))
         return nullptr;
     Form* f = nullptr;
-    if (!attendi([&] { return g.libero() && (f = passi::finestra(s(nome))) && f->isVisible() && f->isEnabled(); }, 8000))
+    if (!attendi([&] { return g.libero() && (f = passi::finestra(s(nome))) && f->isVisible() && f->isEnabled(); }))
         return nullptr;
     fermo(g);
     return f;

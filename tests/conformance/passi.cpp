@@ -210,8 +210,7 @@ bool accedi(Guardiano& g, const QString& codice, int anno, const QDate& data) {
     return attendi(
         [&] {
             return !l->isVisible() && ctx().AZIENDAcorrente == codice && ctx().ANNOcorrente == a && ctx().DBazienda;
-        },
-        8000);
+        });
 }
 
 bool cambiaAnno(Guardiano& g, const char* voce, const QString& codice, int anno, const QDate& data) {

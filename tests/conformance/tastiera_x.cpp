@@ -72,12 +72,19 @@ bool batte(const std::vector<Battuta>& tasti) {
     xcb_connection_t* c = connessione();
     if (!c)
         return false;
-    xcb_get_input_focus_reply_t* f = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-    if (!f)
-        return false;
-    const xcb_window_t fuoco = f->focus;
-    free(f);
-    if (fuoco == XCB_NONE || fuoco == XCB_INPUT_FOCUS_POINTER_ROOT)
+    // The keyboard of a window the desktop is still giving it to (a window manager on a busy
+    // machine activates a window later than the program shows it): the keys wait for it, as a
+    // person's wait for the window to take them.
+    xcb_window_t fuoco = XCB_NONE;
+    const auto haFuoco = [&] {
+        xcb_get_input_focus_reply_t* f = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        if (!f)
+            return false;
+        fuoco = f->focus;
+        free(f);
+        return fuoco != XCB_NONE && fuoco != XCB_INPUT_FOCUS_POINTER_ROOT;
+    };
+    if (!haFuoco() && !attendi(haFuoco))
         return false;
     const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     std::vector<std::pair<xcb_keycode_t, quint16>> battute;

@@ -171,11 +171,16 @@ struct Censimento {
         // A message box closed over the window leaves it to the desktop to give it the keys back.
         if (QWidget* f = e->window(); QApplication::activeWindow() != f) {
             f->activateWindow();
-            attendi([&] { return !e || QApplication::activeWindow() == e->window(); }, 2000);
+            attendi([&] { return !e || QApplication::activeWindow() == e->window(); });
             if (!e)
                 return Esito::Saltata;
         }
         const QPoint p = punto(e, x);
+        // On a busy machine the desktop shows the window at its place later than the program asks:
+        // nothing at the point yet is a window still on its way, not a box covered.
+        attendi([&] { return !e || QApplication::widgetAt(p); });
+        if (!e)
+            return Esito::Saltata;
         if (QWidget* sopra = QApplication::widgetAt(p); sopra != e) {
             difetto(e, s("coperta da ") + (sopra ? sopra->objectName() : s("(nulla)")));
             return Esito::Saltata;
@@ -290,7 +295,7 @@ TEST(Censimento, CaselleDiCifreEDate) {
             if (QWidget* f = w.window(); f && f->isVisible()) {
                 f->raise();
                 f->activateWindow();
-                attendi([&] { return QApplication::activeWindow() == f; }, 2000);
+                attendi([&] { return QApplication::activeWindow() == f; });
             }
             calma(g);
             QSet<const QLineEdit*> viste;

@@ -1244,7 +1244,7 @@ TEST(Passeggiate, UnPassoAttendeIlClicDelBottonePremutoDallaLettera) {
             if (!w)
                 return;
             w->activateWindow();
-            conformita::attendi([this] { return w && w->isActiveWindow(); }, 5000);
+            conformita::attendi([this] { return w && w->isActiveWindow(); });
         }
     } restituisce{prima};
     for (const auto& c : casi) {
@@ -1254,7 +1254,7 @@ TEST(Passeggiate, UnPassoAttendeIlClicDelBottonePremutoDallaLettera) {
         QObject::connect(b, &QPushButton::clicked, [&clic] { ++clic; });
         finestra.show();
         finestra.activateWindow();
-        ASSERT_TRUE(conformita::attendi([&] { return finestra.isActiveWindow(); }, 5000)) << c.come;
+        ASSERT_TRUE(conformita::attendi([&] { return finestra.isActiveWindow(); })) << c.come;
         ASSERT_TRUE(conformita::quiete()) << c.come;
         c.preme(*b);
         EXPECT_TRUE(conformita::quiete()) << c.come;

@@ -8,7 +8,8 @@ numero=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$numero" 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -f "$numero"' EXIT
-for _ in $(seq 100); do
+# The server names its display once it is up: a busy machine starts it late, a minute at most.
+for _ in $(seq 1200); do
   [ -s "$numero" ] && break
   kill -0 "$server" 2>/dev/null || { echo "Xvfb non parte" >&2; exit 1; }
   sleep 0.05
