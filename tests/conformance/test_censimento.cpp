@@ -523,7 +523,7 @@ TEST(Censimento, IlColoreDiOgniCasellaDiceCioChePrende) {
             if (QWidget* f = w.window(); f && f->isVisible()) {
                 f->raise();
                 f->activateWindow();
-                attendi([&] { return QApplication::activeWindow() == f; }, 2000);
+                attendi([&] { return QApplication::activeWindow() == f; });
             }
             calma(g);
             const auto guarda = [&](const QString& dove) {
