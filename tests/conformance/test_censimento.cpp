@@ -189,6 +189,9 @@ struct Censimento {
         visti();
         tastiera_x::clic(p);
         calma(g);
+        // A dialog the click opened (a stock's variation) is closed: the desktop gives the window
+        // its keyboard back later than that on a busy machine.
+        attendi([&] { return !e || (QApplication::activeWindow() == e->window() && tastiera_x::tastieraSu(e->window())); });
         if (!e)
             return Esito::Saltata;
         // The window gives the keyboard to another box as this one is entered (its article's code
@@ -402,9 +405,15 @@ TEST(Censimento, CioCheSiMemorizzaECioCheSiDigita) {
              if (!attendi([&] { return g.libero() && (w = forms::existing(s("frmFornitori"))) && w->isVisible(); }))
                  return nullptr;
              auto* f = dynamic_cast<registries::frmAnagrafica*>(w);
+             // The window the desktop has given the keyboard to, its own first moves made.
+             if (!attendi([&] { return tastiera_x::tastieraSu(f) && f->txtCodice->hasFocus(); }))
+                 return nullptr;
              inCampo(f->txtCodice);
              scrive(s("F0001"));
              premi(Qt::Key_Return);
+             // The card is in once its code is locked.
+             if (!attendi([&] { return g.libero() && f->txtCodice->isReadOnly(); }))
+                 return nullptr;
              calma(g);
              f->SCHEDE->setCurrentWidget(f->txtsco->parentWidget()->parentWidget());
              calma(g);
@@ -441,7 +450,7 @@ TEST(Censimento, CioCheSiMemorizzaECioCheSiDigita) {
             SCOPED_TRACE(std::string(c.nome) + ", cliccata a " + std::to_string(x));
             QPointer<QLineEdit> e = c.apre();
             ASSERT_TRUE(e) << fuoco().toStdString() << " " << visti().toStdString();
-            ASSERT_EQ(e->text().toStdString(), c.mostra);
+            ASSERT_EQ(e->text().toStdString(), c.mostra) << fuoco().toStdString() << " " << visti().toStdString();
             ASSERT_TRUE(tastiera_x::clic(punto(e, x)));
             calma(g);
             ASSERT_TRUE(e && e->hasFocus()) << fuoco().toStdString();
