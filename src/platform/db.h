@@ -241,6 +241,8 @@ public:
     FieldValue field(int index) const;
     QStringList fieldNames() const;
     bool hasField(const QString& field) const;
+    // The place of a field for field(int), found once for a walk over many rows (-1: none).
+    int fieldIndex(const QString& field) const;
 
     // Editing: AddNew/Edit then set values, then Update writes the row (one statement).
     // Delete removes the current row from the table.

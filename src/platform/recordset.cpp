@@ -627,6 +627,15 @@ bool Recordset::hasField(const QString& f) const
     return I.byExactName.contains(f) || I.byName.contains(f.toCaseFolded());
 }
 
+int Recordset::fieldIndex(const QString& f) const
+{
+    const Impl& I = impl();
+    if (const auto exact = I.byExactName.constFind(f); exact != I.byExactName.constEnd())
+        return exact.value();
+    const auto it = I.byName.constFind(f.toCaseFolded());
+    return it == I.byName.constEnd() ? -1 : it.value();
+}
+
 namespace {
 [[noreturn]] void readOnly() { fail(jet::ReadOnly, QStringLiteral("Impossibile aggiornare: il recordset è di sola lettura.")); }
 [[noreturn]] void noEdit()

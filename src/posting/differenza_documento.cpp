@@ -123,14 +123,28 @@ Linea lineaScritta(const std::vector<std::pair<QString, QVariant>>& campi) {
         }
         return c;
     }();
-    const QVariant* valori[kNumeroCampiLinea] = {};
-    for (const auto& [c, v] : campi) {
-        auto k = kCampi.posto.constFind(c);
-        if (k == kCampi.posto.constEnd())
-            k = kCampi.posto.constFind(c.toUpper());
-        if (k != kCampi.posto.constEnd() && *k >= 0)
-            valori[*k] = &v;
+    // A registration tells its lines with the same fields in the same order: their places are
+    // looked up once for each such list.
+    thread_local std::vector<QString> nomi;
+    thread_local std::vector<int> posti;
+    bool stessi = nomi.size() == campi.size();
+    for (size_t i = 0; stessi && i < campi.size(); ++i)
+        stessi = nomi[i] == campi[i].first;
+    if (!stessi) {
+        nomi.clear();
+        posti.clear();
+        for (const auto& [c, v] : campi) {
+            auto k = kCampi.posto.constFind(c);
+            if (k == kCampi.posto.constEnd())
+                k = kCampi.posto.constFind(c.toUpper());
+            nomi.push_back(c);
+            posti.push_back(k != kCampi.posto.constEnd() ? *k : -1);
+        }
     }
+    const QVariant* valori[kNumeroCampiLinea] = {};
+    for (size_t i = 0; i < campi.size(); ++i)
+        if (posti[i] >= 0)
+            valori[posti[i]] = &campi[i].second;
     const auto f = [&](int k) {
         const QVariant* v = valori[k];
         if (!v)

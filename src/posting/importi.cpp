@@ -94,8 +94,6 @@ int slotDellaRiga(const QString& tclifor, const QString& conto, const QString& d
     return 0;
 }
 
-bool marcata(db::Recordset& rs) { return rs[QStringLiteral("DACALCOLARE")].str().toUpper() == QLatin1String("C"); }
-
 // Deletes the lines marked for removal, taking what each posted out of the balance of its
 // party. Requeries the recordset when it deleted any.
 void eliminaRigheMarcate(db::Database& db, db::Recordset& rs) {
@@ -103,8 +101,10 @@ void eliminaRigheMarcate(db::Database& db, db::Recordset& rs) {
         return;
     std::vector<int> marcate;
     int indice = 0;
+    static const QString kDacalcolare = QStringLiteral("DACALCOLARE");
+    const int dacalcolare = rs.fieldIndex(kDacalcolare);
     for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext(), ++indice)
-        if (marcata(rs))
+        if ((dacalcolare >= 0 ? rs.field(dacalcolare) : rs[kDacalcolare]).str().toUpper() == QLatin1String("C"))
             marcate.push_back(indice);
     if (marcate.empty())
         return;
@@ -200,19 +200,28 @@ QString ricaricaImporti(const QString& programma, db::Recordset& rsCoge, db::Rec
     bool riempito[8] = {};
     bool trovate = false;
     Currency totale;
+    // The fields by their places, found once for the walk.
+    enum { fImporto, fOperazione, fTclifor, fConto, fDescrizione, fSezione, kCampi };
+    static const QString kNomi[kCampi] = {QStringLiteral("IMPORTODOC"), QStringLiteral("OPERAZIONE"),
+                                          QStringLiteral("TCLIFOR"),    QStringLiteral("CONTO"),
+                                          QStringLiteral("DESCRIZIONE"), QStringLiteral("SEZIONE")};
+    int posto[kCampi];
+    for (int k = 0; k < kCampi; ++k)
+        posto[k] = rsCoge.fieldIndex(kNomi[k]);
+    const auto campo = [&](int k) { return posto[k] >= 0 ? rsCoge.field(posto[k]) : rsCoge[kNomi[k]]; };
     for (rsCoge.MoveFirst(); !rsCoge.EOF_(); rsCoge.MoveNext()) {
-        totale += rsCoge[QStringLiteral("IMPORTODOC")].cur();
-        if (!tutte && (!numero || rsCoge[QStringLiteral("OPERAZIONE")].toLong() != *numero))
+        totale += campo(fImporto).cur();
+        if (!tutte && (!numero || campo(fOperazione).toLong() != *numero))
             continue;
-        const db::FieldValue tclifor = rsCoge[QStringLiteral("TCLIFOR")];
-        const db::FieldValue conto = rsCoge[QStringLiteral("CONTO")];
-        const int s = slotDellaRiga(tclifor.str(), conto.str(), rsCoge[QStringLiteral("DESCRIZIONE")].str(), acquisti,
-                                    tclifor.isNull(), conto.isNull());
+        const db::FieldValue tclifor = campo(fTclifor);
+        const db::FieldValue conto = campo(fConto);
+        const int s = slotDellaRiga(tclifor.str(), conto.str(), campo(fDescrizione).str(), acquisti, tclifor.isNull(),
+                                    conto.isNull());
         if (!s)
             continue;
         trovate = true;
-        const QString sezione = rsCoge[QStringLiteral("SEZIONE")].str();
-        const Currency importo = rsCoge[QStringLiteral("IMPORTODOC")].cur();
+        const QString sezione = campo(fSezione).str();
+        const Currency importo = campo(fImporto).cur();
         // Two lines of one party in one slot add up; another party replaces the earlier one.
         if (riempito[s] && nuovi.conto[s] == conto.str() && nuovi.tipo[s] == tclifor.str() &&
             nuovi.sezione[s] == sezione) {
