@@ -6,11 +6,12 @@
 // sums written straight on SQLite (floors::verificaArchivio), in the same rounds: mediana_ms,
 // pavimento_ms, rapporto; "differenze", what the check found (0); the ms of each part kept in a
 // file of its own (ms_incassi, ms_prese, ms_ddt, ms_stati, ms_partite); the VAT registers' checks
-// the program adds to it, on the whole archive (ms_registri). VerificaGiorno, on the same two
-// archives: the check of a day of the last 100 and the last 1 000 operations with the registers,
-// as the night runs it with the memory of the nights before (ms_notte100, ms_notte1000, the median
-// of the rounds), whose cost follows the day, and alone, every touched article and account read
-// whole (ms_giorno100, ms_giorno1000), whose cost follows those articles' and accounts' history.
+// the program adds to it, on the whole archive (ms_registri). VerificaGiorno, both archives in the
+// same rounds: the check of a day of the last 100 and the last 1 000 operations with the
+// registers, as the night runs it with the memory of the nights before (ms_notte100_x1,
+// ms_notte100_x4, ..., the median of the rounds), whose cost follows the day, and alone, every
+// touched article and account read whole (ms_giorno100_x1, ...), whose cost follows those
+// articles' and accounts' history; rapporto_notte100 and the others, the long one over the short.
 //
 //   bench_verifica_archivio      (VELMO_BENCH_DIR: folder of the archive; VELMO_BENCH_ARCHIVIO:
 //                                folder where the archives made are kept and opened again;
@@ -52,7 +53,13 @@ db::DatabasePtr archivioGrande(benchmark::State& state, int scala, const util::I
     opzioni.password = impostazioni.passwordArchivi;
     if (!tenuto.isEmpty() && QFileInfo::exists(tenuto))
         return db::Database::open(tenuto, opzioni);
-    const QString archivio = tenuto.isEmpty() ? files::hostPath(yearend::archivioAnno(QStringLiteral("001"), 2024)) : tenuto;
+    // Beside the year's archive when not kept: the check of a day opens two sizes at once.
+    QString archivio = tenuto;
+    if (archivio.isEmpty()) {
+        archivio = files::hostPath(yearend::archivioAnno(QStringLiteral("001"), 2024));
+        if (scala != 1)
+            archivio = QFileInfo(archivio).absolutePath() + QStringLiteral("/verifica_%1.mdb").arg(scala);
+    }
     QDir().mkpath(QFileInfo(archivio).absolutePath());
     db::DatabasePtr db = schema::createDatabase(archivio, schema::DbKind::Archive, impostazioni.passwordArchivi);
     bench::riempiArchivioGrande(*db, scala);
@@ -69,7 +76,7 @@ db::DatabasePtr archivioGrande(benchmark::State& state, int scala, const util::I
 
 // The working context of the large archive's company, its archive made or opened again, checked
 // to pass the check and the floor: null (the run skipped) otherwise.
-db::DatabasePtr preparaArchivio(benchmark::State& state, const util::InstallationSettings& impostazioni) {
+db::DatabasePtr preparaArchivio(benchmark::State& state, const util::InstallationSettings& impostazioni, int scala) {
     bench::impostaAnnoChiuso();
     Context& c = ctx();
     bench::impostaContiRicavi();
@@ -77,7 +84,7 @@ db::DatabasePtr preparaArchivio(benchmark::State& state, const util::Installatio
     c.CONTOpos = QStringLiteral("0103");
     files::prepareDrives();
     files::makeFolder(files::parentWin(yearend::archivioAnno(QStringLiteral("001"), 2024)));
-    db::DatabasePtr db = archivioGrande(state, int(state.range(0)), impostazioni);
+    db::DatabasePtr db = archivioGrande(state, scala, impostazioni);
     if (!db)
         return {};
     c.DBazienda = db;
@@ -106,7 +113,7 @@ db::DatabasePtr preparaArchivio(benchmark::State& state, const util::Installatio
 void VerificaArchivioGrande(benchmark::State& state) {
     bench::UnitaTemporanee unita;
     const util::InstallationSettings impostazioni;
-    db::DatabasePtr db = preparaArchivio(state, impostazioni);
+    db::DatabasePtr db = preparaArchivio(state, impostazioni, int(state.range(0)));
     if (!db)
         return;
     auto precedenti = dialogs::setProvider(std::make_unique<bench::Risposte>());
@@ -152,55 +159,74 @@ void VerificaArchivioGrande(benchmark::State& state) {
 }
 BENCHMARK(VerificaArchivioGrande)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(3))->UseRealTime();
 
-// The check of a day on the same archive: the last 100 operations and the last 1 000, the VAT
-// registers with them, each round both.
+// The check of a day on the archive and on the one four times as long, in the same rounds (each
+// round both sizes, one after the other, so that the machine's load falls on both alike): the
+// last 100 operations and the last 1 000, the VAT registers with them, with what the nights
+// before read of their articles and accounts and alone. rapporto_notte100, rapporto_notte1000,
+// rapporto_giorno100, rapporto_giorno1000: the long archive's median over the short one's.
 void VerificaGiorno(benchmark::State& state) {
     bench::UnitaTemporanee unita;
     const util::InstallationSettings impostazioni;
-    db::DatabasePtr db = preparaArchivio(state, impostazioni);
-    if (!db)
-        return;
+    constexpr int kScale[] = {1, 4};
+    db::DatabasePtr archivi[2];
+    for (int a = 0; a < 2; ++a)
+        if (!(archivi[a] = preparaArchivio(state, impostazioni, kScale[a])))
+            return;
     auto precedenti = dialogs::setProvider(std::make_unique<bench::Risposte>());
-    {
-        // A day's documents, judged as the night judges a day, the VAT registers with them: the
-        // last 100 operations and the last 1 000, with what the nights before read of their
-        // articles and accounts, and alone.
-        accounting::installaVerificaRegistri();
-        auto giorno = [&](int n) {
-            posting::verifica::Portata p;
-            for (db::Recordset rs = db->openRecordset(
-                     QStringLiteral("SELECT OPERAZIONE FROM vlm_01t WHERE OPERAZIONE > 0 ORDER BY OPERAZIONE DESC LIMIT ?"), {n});
-                 !rs.EOF_(); rs.MoveNext())
-                p.operazioni.insert(rs.field(0).toLong());
-            return p;
-        };
-        const posting::verifica::Riferimento nessuno;
-        const posting::verifica::Portata giorni[] = {giorno(100), giorno(1000)};
-        const char* const nomi[] = {"100", "1000"};
-        posting::verifica::Memoria memorie[2];
-        std::vector<double> soli[2], notti[2];
-        for (int k = 0; k < 2; ++k)
-            posting::verifica::verificaArchivio(*db, nessuno, giorni[k], memorie[k]); // the night before
-        for (auto _ : state)
+    accounting::installaVerificaRegistri();
+    auto giorno = [&](db::Database& db, int n) {
+        posting::verifica::Portata p;
+        for (db::Recordset rs = db.openRecordset(
+                 QStringLiteral("SELECT OPERAZIONE FROM vlm_01t WHERE OPERAZIONE > 0 ORDER BY OPERAZIONE DESC LIMIT ?"), {n});
+             !rs.EOF_(); rs.MoveNext())
+            p.operazioni.insert(rs.field(0).toLong());
+        return p;
+    };
+    const posting::verifica::Riferimento nessuno;
+    const int giorni[] = {100, 1000};
+    posting::verifica::Portata portate[2][2];
+    posting::verifica::Memoria memorie[2][2];
+    std::vector<double> soli[2][2], notti[2][2];
+    for (int a = 0; a < 2; ++a) {
+        ctx().DBazienda = archivi[a];
+        for (int k = 0; k < 2; ++k) {
+            portate[a][k] = giorno(*archivi[a], giorni[k]);
+            posting::verifica::verificaArchivio(*archivi[a], nessuno, portate[a][k], memorie[a][k]); // the night before
+        }
+    }
+    for (auto _ : state)
+        for (int a = 0; a < 2; ++a) {
+            db::Database& db = *archivi[a];
+            ctx().DBazienda = archivi[a];
             for (int k = 0; k < 2; ++k) {
                 auto t0 = std::chrono::steady_clock::now();
-                posting::verifica::verificaArchivio(*db, nessuno, giorni[k]);
-                soli[k].push_back(bench::msDa(t0));
+                posting::verifica::verificaArchivio(db, nessuno, portate[a][k]);
+                soli[a][k].push_back(bench::msDa(t0));
                 t0 = std::chrono::steady_clock::now();
-                if (!posting::verifica::verificaArchivio(*db, nessuno, giorni[k], memorie[k]).empty())
+                if (!posting::verifica::verificaArchivio(db, nessuno, portate[a][k], memorie[a][k]).empty())
                     state.SkipWithError("la notte trova differenze");
-                notti[k].push_back(bench::msDa(t0));
+                notti[a][k].push_back(bench::msDa(t0));
             }
-        for (int k = 0; k < 2; ++k) {
-            state.counters[std::string("ms_giorno") + nomi[k]] = bench::mediana(soli[k]);
-            state.counters[std::string("ms_notte") + nomi[k]] = bench::mediana(notti[k]);
         }
+    for (int k = 0; k < 2; ++k) {
+        const std::string n = std::to_string(giorni[k]);
+        double giorno[2], notte[2];
+        for (int a = 0; a < 2; ++a) {
+            giorno[a] = bench::mediana(soli[a][k]);
+            notte[a] = bench::mediana(notti[a][k]);
+            const std::string x = "_x" + std::to_string(kScale[a]);
+            state.counters["ms_giorno" + n + x] = giorno[a];
+            state.counters["ms_notte" + n + x] = notte[a];
+        }
+        state.counters["rapporto_giorno" + n] = giorno[1] / giorno[0];
+        state.counters["rapporto_notte" + n] = notte[1] / notte[0];
     }
     dialogs::setProvider(std::move(precedenti));
     ctx().DBazienda.reset();
-    db->close();
+    for (db::DatabasePtr& db : archivi)
+        db->close();
 }
-BENCHMARK(VerificaGiorno)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(11))->UseRealTime();
+BENCHMARK(VerificaGiorno)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(11))->UseRealTime();
 
 } // namespace
 
