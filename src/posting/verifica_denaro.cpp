@@ -51,6 +51,9 @@ private:
     }
     QString scelte(const QString& colonna) const { return portata_ ? S(" AND ") + inElenco(colonna) : QString(); }
     QVariantList valori() const { return portata_ ? QVariantList{valoriJson(portata_->operazioni)} : QVariantList{}; }
+    // A scope's lines are reached by their documents: the party's kind kept off the index, which
+    // would read every customer's and supplier's line.
+    QString tipoParte() const { return portata_ ? S("+M.TCLIFOR") : S("M.TCLIFOR"); }
     QString campo(const QString& tabella, const char* nome) const {
         return db_.fieldExists(tabella, S(nome)) ? S("IFNULL(T.%1, 0)").arg(S(nome)) : S("0");
     }
@@ -149,10 +152,10 @@ private:
               "UPPER(TRIM(IFNULL(COALESCE(T.MENUPROV, TB.MENUPROV), ''))) AS MENU FROM vlm_01m M "
               "LEFT JOIN vlm_01t T ON T.OPERAZIONE = M.OPERMOMA AND T.TIPO = M.TIPOMOMA "
               "LEFT JOIN vlm_01tb TB ON T.OPERAZIONE IS NULL AND TB.OPERAZIONE = M.OPERMOMA AND TB.TIPO = M.TIPOMOMA "
-              "WHERE %1 AND IFNULL(M.OPEMAGACOLLE, 0) = 0 AND IFNULL(M.IMPORTODOC, 0) <> 0 AND M.TCLIFOR IN ('C', 'F') AND "
+              "WHERE %1 AND IFNULL(M.OPEMAGACOLLE, 0) = 0 AND IFNULL(M.IMPORTODOC, 0) <> 0 AND %2 IN ('C', 'F') AND "
               "TRIM(IFNULL(M.DOCUMENTO, '')) <> '' AND UPPER(M.TIPOMOMA) IN ('VF', 'NC', 'AM', 'BF') AND "
               "IFNULL(M.OPERMOMA, 0) <> 0")
-                .arg(S(kEntrata)) +
+                .arg(S(kEntrata), tipoParte()) +
             (portata_ ? S(" AND ") + inElenco(S("M.OPERMOMA")) : QString());
         struct Voce {
             QString lato;

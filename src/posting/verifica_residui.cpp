@@ -70,8 +70,10 @@ void numeroDelDocumento(db::Database& db, std::vector<Violazione>& out, const Po
           "ORDER BY P.OPERAZIONE, P.NUMRIGA LIMIT 1) AS PROPRIO, ") +
             bolla.arg(S("vlm_01t")) + S(" OR ") + bolla.arg(S("vlm_01tb")) +
             S(" AS NUMERATA FROM vlm_01m M WHERE IFNULL(M.OPERMOMA, 0) <> 0 AND IFNULL(M.OPEMAGACOLLE, 0) = 0 AND "
-              "UPPER(IFNULL(M.TIPORIGA, '')) = 'P' AND M.TCLIFOR IN ('C', 'F') AND TRIM(IFNULL(M.DOCUMENTO, '')) <> '' AND "
-              "IFNULL(M.DAMAGAZZ, 0) = 0 AND IFNULL(M.MOVFAT, 0) = 0") +
+              "UPPER(IFNULL(M.TIPORIGA, '')) = 'P' AND %1 IN ('C', 'F') AND TRIM(IFNULL(M.DOCUMENTO, '')) <> '' AND "
+              "IFNULL(M.DAMAGAZZ, 0) = 0 AND IFNULL(M.MOVFAT, 0) = 0")
+                // A scope's lines by their documents, the party's kind kept off its index.
+                .arg(portata ? S("+M.TCLIFOR") : S("M.TCLIFOR")) +
             scelte(portata, S("M.OPERMOMA")),
         valori(portata));
     for (; !m.EOF_(); m.MoveNext()) {
