@@ -396,7 +396,10 @@ void cambioIncasso(db::Database& db, libro::Libro& libro, const std::array<quint
                                                    "IFNULL(OPEMAGACOLLE, 0) <> 0"),
                                                  {v.numero, v.numero});
              !rs.EOF_(); rs.MoveNext())
-            libro.escludi({S("vlm_01t"), rs.field(0).toLong(), rs.field(1).str()}, S("incasso fuori dal libro cambiato"));
+            // (a delivery note's collection names its operation as an invoice's does)
+            for (const QString& testata : {S("vlm_01t"), S("vlm_01tb")})
+                if (const libro::Chiave c{testata, rs.field(0).toLong(), rs.field(1).str()}; testata == QLatin1String("vlm_01t") || libro.trova(c))
+                    libro.escludi(c, S("incasso fuori dal libro cambiato"));
         libro.escludi({S("vlm_01t"), 0, S("VF")}, S("incasso fuori dal libro cambiato"));
         soldi = nullptr;
     }

@@ -116,6 +116,14 @@ void Libro::escludi(const Chiave& k, const QString& perche) {
         for (auto& [c, f] : doc_)
             if (f.fuori.isEmpty() && std::any_of(f.denaro.begin(), f.denaro.end(), [&](const Denaro& m) { return m.bolla == k.operazione; }))
                 f.fuori = perche;
+    // And the other way: the notes whose collections stand with it go with it.
+    std::set<qint64> note;
+    for (const Denaro& m : d.denaro)
+        if (m.bolla != 0)
+            note.insert(m.bolla);
+    for (qint64 n : note)
+        if (Documento* b = trova({S("vlm_01tb"), n, k.tipo}); b && b->fuori.isEmpty())
+            b->fuori = perche;
 }
 
 void Libro::elimina(const Chiave& k) {
