@@ -376,12 +376,13 @@ void frmVenbanco::collegaCampi() {
         tasti.push_back(w == txtgen3 ? T::nulla(T::Funzione) : funzioni);
         campi_->dichiara({.campo = w, .alTasto = tasti});
     }
-    // What a click or Tab leaves the keyboard in without a field's keys of its own (the pages'
-    // tabs, a key's button, the sheet and till boxes, the card and receipt ticks) passes the
-    // function keys the bar shows to the window.
+    // What a click, Tab or a shared access letter leaves the keyboard in without a field's keys
+    // of its own (the pages' tabs, a key's button, a record button, the sheet and till boxes, the
+    // card and receipt ticks) passes the function keys the bar shows to the window.
     std::vector<QWidget*> passano{ANAgrafica->tabBar(), txtschegio, TXTCASSA, Bancomat, chkemetti};
     for (int k = 0; k <= 11; ++k)
         passano.push_back(CMD(k));
+    passano.insert(passano.end(), TECMDSPORTA.begin(), TECMDSPORTA.end());
     for (QWidget* w : passano)
         if (w)
             campi_->dichiara({.campo = w, .alTasto = {funzioni}});

@@ -2008,6 +2008,24 @@ TEST_F(FinestraBancoTest, TheBarsKeysActFromTheTabsAndTheKeyButtons) {
     }
 }
 
+// The keyboard left on a record button (a letter it shares with another control puts it there):
+// the bar's keys act from it too, F3 "Elimina" asking to delete the sale shown.
+TEST_F(FinestraBancoTest, TheBarsKeysActFromTheRecordButtons) {
+    venditaIncassata();
+    riapre42();
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 0);
+    for (QPushButton* b : w->TECMDSPORTA) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        b->setFocus();
+        ASSERT_EQ(focus(), b);
+        ASSERT_TRUE(w->CMD(3)->isEnabled());
+        dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare la vendita? "), dialogs::vbNo);
+        premi(Qt::Key_F3);
+        dlg->expectAllAnswered();
+        EXPECT_TRUE(w->st.OPERAZIONEaperta);
+    }
+}
+
 // A row clicked and let go with Esc after the last row written: the sale left then, by closing
 // the window or by Esc on the header page, still posts its entry as its rows are.
 TEST_F(FinestraBancoTest, ASaleLeftAfterARowClickedPostsItsEntry) {
