@@ -326,8 +326,9 @@ private:
     // The sale has rows stored and something left to collect or to hand back: the collection
     // has something to show.
     bool daRiscuotere() const;
-    // The open sale has rows stored, or copies taken back from an earlier sale.
+    // The open sale has rows stored; copies taken back from earlier sales.
     bool haRighe() const;
+    bool haCopieStornate() const;
     // Enter in a field: the next field that can take the focus.
     void prossimoCampo(QWidget* da);
     // One of the row's figure boxes (parcels, quantity, price, discounts), which a click empties;

@@ -296,14 +296,17 @@ bool frmVenbanco::parzialeNullo() const {
     return !st.OPERAZIONEaperta || posting::daIncassare(*ctx().DBazienda, venditaAperta()).isZero();
 }
 
-bool frmVenbanco::daRiscuotere() const { return !parzialeNullo() && haRighe(); }
+bool frmVenbanco::daRiscuotere() const { return !parzialeNullo() && (haRighe() || haCopieStornate()); }
 
 bool frmVenbanco::haRighe() const {
-    // The copies taken back from earlier sales are the record's rows (operation -<number>, "SV").
-    const qint64 operazione = TXTNUMOPE->text().toLongLong();
-    return ctx().DBazienda->scalar(s("SELECT 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? UNION ALL "
-                                     "SELECT 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'SV' LIMIT 1"),
-                                   {operazione, TI_PO, -operazione}).isValid();
+    return ctx().DBazienda->scalar(s("SELECT 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? LIMIT 1"),
+                                   {TXTNUMOPE->text().toLongLong(), TI_PO}).isValid();
+}
+
+bool frmVenbanco::haCopieStornate() const {
+    // The record's rows: operation -<number>, kind "SV".
+    return ctx().DBazienda->scalar(s("SELECT 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'SV' LIMIT 1"),
+                                   {-TXTNUMOPE->text().toLongLong()}).isValid();
 }
 
 void frmVenbanco::captionF10variante() {

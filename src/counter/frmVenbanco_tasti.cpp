@@ -175,12 +175,13 @@ bool frmVenbanco::agisceIncasso() const { return barra_ != Barra::Incasso || win
 // nothing to register.
 bool frmVenbanco::agisceF5() const { return agisceIncasso() && (barra_ != Barra::Incasso || !parzialeNullo()); }
 
-// The rows' F11 closes the sale: one with no row and nothing to collect or hand back (a copy
-// taken back from an earlier sale) has nothing to close, and the key shows it.
+// The rows' F11 closes the sale: one with no row of its own (the list shows none, the archive
+// holds none) has nothing to close but copies taken back from an earlier sale with money to hand
+// back for them, and the key shows it.
 bool frmVenbanco::agisceF11() const {
     if (barra_ != Barra::Articolo || st.RIGAattiva || COrpo->rowCount() > 0)
         return true;
-    return st.OPERAZIONEaperta && (!parzialeNullo() || haRighe());
+    return st.OPERAZIONEaperta && (haRighe() || daRiscuotere());
 }
 
 void frmVenbanco::rinnovaF10() { CMD(10)->setEnabled(f10Acceso_ && agisceF10()); }
