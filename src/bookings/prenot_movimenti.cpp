@@ -3,6 +3,7 @@
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "posting/differenza_documento.h"
+#include "posting/incasso_vendita.h"
 #include "posting/sezione_movimento.h"
 #include "posting/vendita_aperta.h"
 #include "sales/pagamenti_vendita.h"
@@ -157,7 +158,10 @@ TotaliPagamento CALCOLAtotalipagamento(db::Database& db, qint64 operazione, cons
     p.txtpbuono = formato2(campo("TOTALEB"));
     p.txtPbuoint = formato2(campo("BUONOINT"));
     p.txtPrim = formato2(campo("RIMBORSO"));
-    const Currency prenotato = numero(formato2(campo("TOTALEP"))) + numero(p.txtusvalpre);
+    // With prices without VAT the goods booked will be charged their VAT too, as what the page
+    // and the journal take of the booking counts them.
+    const std::optional<Currency> conIva = posting::prenotatoConIva(db, operazione);
+    const Currency prenotato = (conIva ? *conIva : numero(formato2(campo("TOTALEP")))) + numero(p.txtusvalpre);
     p.txtpren = formato2(prenotato);
     p.txtPcau = formato2(campo("ACCONPREN"));
     p.txtPnumced = testoNumero(conteggio("CED1") - conteggio("CED2"));

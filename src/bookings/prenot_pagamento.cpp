@@ -300,8 +300,10 @@ EsitoPagamento REGISTRApagamento(db::Database& db, qint64 operazione, const Camp
             db::Transaction t(db);
             std::optional<posting::incassi::Scrittura> scrittura;
             try {
-                scrittura.emplace(db, std::vector{pagamento(operazione, c.txtCODcli, x, clienteInAvere, usoCauzione,
-                                                            codice == QLatin1String("BU") || codice == QLatin1String("BR"))});
+                posting::incassi::Incasso i = pagamento(operazione, c.txtCODcli, x, clienteInAvere, usoCauzione,
+                                                        codice == QLatin1String("BU") || codice == QLatin1String("BR"));
+                i.versamento = codice == QLatin1String("CV");
+                scrittura.emplace(db, std::vector{i});
             } catch (const posting::PostingRefused&) {
                 // Above what is owed: the amount stays to be typed again.
                 e.inEntrata = true;

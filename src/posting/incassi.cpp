@@ -248,11 +248,14 @@ QString rifiuto(db::Database& db, const std::vector<Incasso>& incassi, qint64 es
             if (!s.chiuso.isEmpty())
                 return s.chiuso;
             const Chiave k{i.operazione, i.operazione != 0 ? QString() : i.documento, parte, i.conto.toUpper(), tipo};
-            if (i.usoCauzione) {
+            // A deposit used, or a deposit paid below nothing (given back), takes at most the
+            // deposit in hand.
+            if (i.usoCauzione || (i.versamento && i.importo < Currency())) {
+                const Currency presa = i.usoCauzione ? i.importo : -i.importo;
                 Currency& usata = cauzioni[k];
-                if (i.importo > s.cauzione - usata)
+                if (presa > s.cauzione - usata)
                     return S("Attenzione: Importo digitato maggiore della cauzione versata.");
-                usata += i.importo;
+                usata += presa;
                 continue;
             }
             // A line on the document's own side gives back (a refund, a negative collection): it

@@ -42,6 +42,8 @@ struct Incasso {
     int riga = 0;               // its place in a journal entry, from 1; 0 on a payment page
     bool daScheda = false;      // a journal line taken from the open items
     bool usoCauzione = false;   // a booking's deposit used as payment
+    bool versamento = false;    // a booking's deposit paid: typed below nothing it gives back at
+                                // most the deposit in hand
     bool buono = false;         // a booking's supplementary voucher used or paid back: its page
                                 // weighs it against the voucher's balance
 };

@@ -5,6 +5,7 @@
 #include "bookings/prenot_movimenti.h"
 #include "bookings/prenot_operazione.h"
 #include "bookings/prenot_pagamento.h"
+#include "posting/incassi.h"
 #include "posting/riga_vendita.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
@@ -447,6 +448,22 @@ TEST_F(PagamentiPrenot, TotaliPagamento) {
     EXPECT_EQ(t.txtpren, QStringLiteral("40,00"));
 }
 
+// With prices without VAT, 4 x DVD1 booked at 12,99 net (22 %) will be charged 63,39: the page
+// shows that as booked, and takes what its cap takes.
+TEST_F(PagamentiPrenot, IlPrenotatoSenzaIvaSiMostraConLaSuaIva) {
+    ctx().PREZZIivacompresa = QStringLiteral("N");
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET TOTALEL = 0, PAGATO = 0, TOTALEP = 51.96, ACCONPREN = 0, DIFFERENZA = 0 "
+                                "WHERE OPERAZIONE = ?"),
+                 {op});
+    arc->execute(QStringLiteral("DELETE FROM vlm_01c WHERE OPERAZIONE = ?"), {op});
+    arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, QUA, PREZZO, CODIVA, TQUA) "
+                                "VALUES (?, 'VF', 1, 'DVD1', 4, 12.99, '22', 'VP')"),
+                 {op});
+    const TotaliPagamento t = CALCOLAtotalipagamento(*arc, op, QStringLiteral("0"), {}, {});
+    EXPECT_EQ(t.txtpren, QStringLiteral("63,39"));
+    EXPECT_EQ(posting::incassi::residuo(*arc, op, QStringLiteral("VF")), euro("63.39"));
+}
+
 // The deposit left over on entering the payments page.
 TEST_F(PagamentiPrenot, UtilizzoCauzione) {
     imposta(QStringLiteral("ACCONPREN = 150, TOTALEP = 100, ARTICP = 2, PAGATO = 0"));
@@ -602,6 +619,35 @@ TEST_F(PagamentiPrenot, UnRimborsoRestituisceAlPiuIlCreditoDelCliente) {
     ASSERT_TRUE(REGISTRApagamento(*arc, w.operazione, c).registrato);
     EXPECT_TRUE(testa(w.operazione, QStringLiteral("DIFFERENZA")).isZero());
     EXPECT_EQ(testa(w.operazione, QStringLiteral("RIMBORSO")), euro("27"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// A booking in the customer's credit with a deposit in hand (41,50 sold, a deposit of 10,00 and
+// 31,50 collected, the row lowered to 14,50: 37,00 owed back): a deposit typed below nothing gives
+// back at most the deposit in hand: -37,00 and -10,01 refused, -10,00 gives it back.
+TEST_F(PagamentiPrenot, UnaCauzioneSottoZeroRestituisceAlPiuQuellaVersata) {
+    const auto base = posting::verifica::riferimento(*arc);
+    const posting::VenditaAperta w = apri(QStringLiteral("Verdi Carlo"));
+    posting::TotaliBanco totali;
+    int ultima = 0;
+    posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("41,50"));
+    ASSERT_TRUE(bookings::SCRIVEriga(*arc, w, r, QStringLiteral("F4"), QStringLiteral("VE"), {}, 0, ultima, totali).scritta);
+    ASSERT_TRUE(REGISTRApagamento(*arc, w.operazione, campi(voce("CAUZIONE: VERSAMENTO", "CV"), "10")).registrato);
+    ASSERT_TRUE(REGISTRApagamento(*arc, w.operazione, campi(voce("INCASSO (CHIUDE OPERAZIONE)", "CO"), "31,50")).registrato);
+    posting::RigaBanco minore = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("14,50"));
+    ASSERT_TRUE(bookings::SALVAriga(*arc, w, 1, minore, ultima, totali).scritta);
+    EXPECT_EQ(testa(w.operazione, QStringLiteral("ACCONPREN")), euro("10"));
+    const QString prima = linee().join(QLatin1Char('|'));
+    for (const char* importo : {"-37", "-10,01"}) {
+        SCOPED_TRACE(importo);
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Importo digitato maggiore della cauzione versata."), dialogs::vbOK);
+        EXPECT_FALSE(REGISTRApagamento(*arc, w.operazione, campi(voce("CAUZIONE: VERSAMENTO", "CV"), importo)).registrato);
+        dlg->expectAllAnswered();
+    }
+    EXPECT_EQ(linee().join(QLatin1Char('|')), prima);
+    EXPECT_EQ(testa(w.operazione, QStringLiteral("ACCONPREN")), euro("10"));
+    ASSERT_TRUE(REGISTRApagamento(*arc, w.operazione, campi(voce("CAUZIONE: VERSAMENTO", "CV"), "-10")).registrato);
+    EXPECT_TRUE(testa(w.operazione, QStringLiteral("ACCONPREN")).isZero());
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 

@@ -215,25 +215,10 @@ struct LibroInAttesa {
 };
 // Roads the ledger lets go of while their faults await their mends (the document leaves the
 // ledger when the step takes one), by the same table.
-const char* const kCauzioneNegativa = "cauzione versata sotto zero";
-const char* const kBuonoRimborsato = "nuova merce di una prenotazione fatturata come buono, la fattura rimborsata";
-const char* const kBuonoCambiatoOltre = "pagamento oltre il dovuto di una prenotazione fatturata come buono";
 const std::vector<LibroInAttesa> kLibroInAttesa = {
-    {kBuonoRimborsato, "reperti: a booking invoiced as a voucher, its credit refunded on the invoice, then given new goods takes "
-                       "back its collections, the refund staying on the invoice (incassi, documenti2)"},
-    {kCauzioneNegativa, "reperti, the class of 156.3: a deposit typed below nothing is posted, the deposit in hand below "
-                        "nothing (incassi)"},
     {"offerta per \\d+ copie, il libro ne ha \\d+ da (prendere|fatturare)",
      "reperti (libro3): a supplier's note's row taken in part by a load, then the rest with the whole note after a busy list, "
      "is offered and taken again (documenti3)"},
-    {kBuonoCambiatoOltre, "reperti (libro3): a booking invoiced as a voucher, then the invoice changed (a copy changed or "
-                          "taken back, the invoice deleted) or the booking given new goods: its payment page takes more than "
-                          "the page and the ledger say it owes (incassi3)"},
-    {"^libro: (banco|prenotazione) .*: TESTPARTITA libro C",
-     "reperti: a counter sale or a booking collected whole stays open (banco, incassi)"},
-    {"^libro: (fattura|nota credito|carico|reso al fornitore) .*: TESTPARTITA libro (A, archivio C|C, archivio A)",
-     "reperti: TESTPARTITA does not follow a change of what a collected document charges, nor collections moved to it "
-     "(incassi)"},
 };
 // VELMO_CASUALI_IN_ATTESA=1 keeps every entry in the runs; a text ("156.6|uso della cauzione")
 // those whose pattern or fault holds one of its parts, to see whether their mends landed.
@@ -374,7 +359,6 @@ protected:
         acquisti_.clear();
         prenotazioni_.clear();
         saggi_.clear();
-        buoniFatturati_ = false;
         base_ = posting::verifica::riferimento(db());
         libro_ = std::make_unique<libro::Libro>(prezziNetti);
         db().execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, 'Banca')"), {QLatin1String(kBanca)});
@@ -1312,7 +1296,6 @@ protected:
 
     // The vouchers of the invoice's customer, from both table pairs, some ticked, invoiced into it.
     void fatturazioneBuoni(const std::array<quint32, 6>& x) {
-        buoniFatturati_ = true;
         DocVendita* v = fattura(x[0]);
         if (!v)
             return;
@@ -1725,21 +1708,6 @@ protected:
         Prenotazioni* p = prenotazione(x[0]);
         if (!p)
             return;
-        // (new goods on a booking invoiced as a voucher whose invoice refunded the customer's credit:
-        // not drawn until that mend lands)
-        if (inAttesa(kBuonoRimborsato)) {
-            const qint64 fattura = db().scalar(QStringLiteral("/* scelta della prova */ SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01t "
-                                                              "WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
-                                               {p->v.operazione})
-                                       .toLongLong();
-            if (fattura != 0 && fattura != p->v.operazione &&
-                db().scalar(QStringLiteral("/* scelta della prova */ SELECT 1 FROM vlm_01m WHERE (OPEMAGACOLLE = ?1 OR "
-                                           "(OPERMOMA = ?1 AND TIPORIGA = 'P')) AND TIPOMOMA = 'VF' AND TCLIFOR = 'C' AND "
-                                           "UPPER(SEZIONE) = 'D' LIMIT 1"),
-                            {fattura})
-                    .isValid())
-                return;
-        }
         const ArticoloProva& a = kArticoli[x[1] % std::size(kArticoli)];
         posting::RigaBanco r = rigaBanco(a, x, p->cliente);
         const Currency ordine = tasto == QLatin1String("F5") ? r.quantita : Currency();
@@ -1859,10 +1827,6 @@ protected:
         const int prima = db().scalar(QStringLiteral("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt();
         const bool registrato = bookings::REGISTRApagamento(db(), p->v.operazione, c).registrato;
         const bool scritto = registrato || db().scalar(QStringLiteral("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt() != prima;
-        if (scritto && buoniFatturati_ && inAttesa(kBuonoCambiatoOltre)) {
-            libro().escludi(chiave(*p), QLatin1String(kBuonoCambiatoOltre));
-            return;
-        }
         pagamentoNelLibro(*p, x[1] % 5 == 4 ? QString() : QLatin1String(voci[x[1] % 4][1]), oltre.raw() / 100, registrato);
         if (scritto)
             throw std::runtime_error("pagamento della prenotazione oltre il dovuto registrato");
@@ -1906,10 +1870,6 @@ protected:
         case 3: c = 0; break;
         default: break;
         }
-        // (a deposit typed below nothing is posted, the deposit in hand below nothing: not drawn
-        // until its mend lands)
-        if (codice == QLatin1String("CV") && c < 0 && inAttesa(kCauzioneNegativa))
-            return;
         bookings::CampiPagamento f;
         f.LISTApag = codice.isEmpty() ? QLatin1String(voce[0]) : QLatin1String(voce[0]) + lookup::CODICExlista(codice);
         f.txtdesope = f.LISTApag;
@@ -2007,9 +1967,6 @@ protected:
 
     // A row an invoice took from a delivery note (a copy of a note invoiced whole, or a row
     // acquired from it): its quantity changed in place, or the row given back with F3.
-    // (once a booking is invoiced as a voucher, a payment of it above what it owes is taken until that
-    // mend lands)
-    bool buoniFatturati_ = false;
     void copiaDdtCambiata(const std::array<quint32, 6>& x) {
         struct Presa {
             DocVendita* v;
