@@ -442,7 +442,9 @@ bool vuoto(const DatiDovuto& d, const std::vector<Linea>& proprie, const std::ve
     const auto mosse = [](const std::vector<Linea>& v) {
         return std::any_of(v.begin(), v.end(), [](const Linea& l) { return !l.importo.isZero(); });
     };
-    return !d.entrata && d.totale.isZero() && d.prenotato.isZero() && d.cauzione.isZero() && !mosse(proprie) &&
+    // (money standing only on lines that name its number shows in what is left)
+    return !d.entrata && d.totale.isZero() && d.prenotato.isZero() && d.cauzione.isZero() && d.differenza.isZero() &&
+           !mosse(proprie) &&
            !mosse(collegate);
 }
 

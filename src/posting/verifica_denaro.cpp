@@ -289,7 +289,7 @@ private:
                 d.cauzione = r[S("CAUZIONE")].cur();
             }
             if (!d.entrata && r[S("MOSSO")].toLong() == 0 && d.totale.isZero() && d.prenotato.isZero() &&
-                d.cauzione.isZero())
+                d.cauzione.isZero() && d.differenza.isZero())
                 continue;
             // (a booking owes what its account leaves: booked rows and deposit count once used)
             const bool prenotazione = d.tipo == QLatin1String("VF") && d.menu == QLatin1String("VP") &&

@@ -165,13 +165,20 @@ TEST_F(Denaro, ADeletedInvoicesCollectionsAreNoNewInvoiceOfItsNumbers) {
 }
 
 // Invoice 1 collected 100,00 in the journal by its number only, its row taken back (its entry at
-// nothing), then deleted: the 100,00 stays the customer's, no document's. A new invoice 1 of
-// 100,00 owes its whole 100,00.
+// nothing): it owes the 100,00 back and is open. Deleted, the 100,00 stays the customer's, no
+// document's; a new invoice 1 of 100,00 owes its whole 100,00.
 TEST_F(Denaro, ADeletedInvoiceOfNothingLeavesItsCollectionsToNoNewInvoice) {
     const sales::Documento prima = fattura("10", "1");
+    const auto stato = [&](const sales::Documento& x) {
+        return valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = ?"), {x.operazione}).toString();
+    };
     giornale("100", "1");
+    EXPECT_EQ(stato(prima), QStringLiteral("C"));
     ASSERT_TRUE(sales::STORNArigacorpo(db(), prima, 1, totali).eseguito);
     EXPECT_EQ(testata(prima, "DIFFERENZA"), eur("-100"));
+    // (its money stands only on lines naming its number: it owes it back, open)
+    EXPECT_EQ(stato(prima), QStringLiteral("A"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
     ASSERT_TRUE(elimina(prima));
     EXPECT_TRUE(archivioCoerente(db(), &base));
     const sales::Documento d = fattura("10", "1");
