@@ -1169,6 +1169,7 @@ public:
             libro_.riparte();
             return;
         }
+        libro_.tasto(premuto_);
         if (const QStringList l = libro_.dopoIlPasso(tenute(), false); !l.isEmpty())
             viola(i, Libro, l.join(QLatin1Char('\n')), p);
     }

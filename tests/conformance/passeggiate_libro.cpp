@@ -149,10 +149,13 @@ void LibroCammino::incassi(qint64 operazione) {
     const libro::Chiave k = vendita(operazione);
     libro_->tocca(k);
     // The amount handed over as the box showed it (or as the step typed it) when one key collected.
-    const QString testo = digitato_ ? *digitato_ : prima_.pagato;
-    const vb::Currency dato = vb::Currency::parse(testo);
-    if (tolti || nuovi.size() != 1 || operazione != prima_.operazione || (!digitato_ && !prima_.unTasto) || !vb::IsNumeric(testo) ||
-        dato.isZero() || dato.raw() % 100 != 0) {
+    const libro::Cent dovuto = libro_->residuo(*d);
+    // (the automatic collection takes what is left, as the ledger has it)
+    const bool automatico = automatico_ && prima_.unTasto && !digitato_;
+    const QString testo = automatico ? s("automatico") : digitato_ ? *digitato_ : prima_.pagato;
+    const vb::Currency dato = automatico ? vb::Currency::fromRaw(dovuto * 100) : vb::Currency::parse(testo);
+    if (tolti || nuovi.size() != 1 || operazione != prima_.operazione || (!digitato_ && !prima_.unTasto) ||
+        (!automatico && !vb::IsNumeric(testo)) || dato.isZero() || dato.raw() % 100 != 0) {
         if (qEnvironmentVariableIntValue("VELMO_LIBRO_TRACCIA") != 0)
             std::printf("  libro: incasso di %s non seguito (%d nuovi, tolti %d, operazione %lld/%lld, un tasto %d)\n", qPrintable(testo),
                         int(nuovi.size()), int(tolti), (long long)operazione, (long long)prima_.operazione, int(prima_.unTasto));
@@ -161,7 +164,7 @@ void LibroCammino::incassi(qint64 operazione) {
     }
     // What is handed over, up to what the sale owes (the rest is change), refused when it owes
     // nothing; a refund at most what it owes back.
-    const libro::Cent dovuto = libro_->residuo(*d), c = dato.raw() / 100;
+    const libro::Cent c = dato.raw() / 100;
     const bool atteso = c > 0 ? dovuto > 0 : c < 0 && dovuto < 0 && c >= dovuto;
     libro_->esito(k, atteso, true, s("incasso al banco di ") + testo);
     libro_->denaro(k, prima_.carta ? libro::Mezzo::Carta : libro::Mezzo::Contanti, c > 0 ? std::min(c, dovuto) : c,
@@ -203,6 +206,7 @@ QStringList LibroCammino::dopoIlPasso(const std::set<qint64>& tenute, bool fine)
         }
     prima_ = {};
     digitato_.reset();
+    automatico_ = false;
     if (!fine && !tenute.empty())
         return {};
     const QStringList out = libro_->confronta(db, fine, toccati_);

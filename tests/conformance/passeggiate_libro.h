@@ -38,6 +38,9 @@ public:
     void primaDelPasso(velmo::Form* davanti, bool unTasto);
     // The amount a step typed into the counter's amount box and sent.
     void digitato(const QString& importo) { digitato_ = importo; }
+    // The key the step pressed, as its button reads ("F5 ..."): the counter's F5 collects what is
+    // left, whatever the amount box shows.
+    void tasto(const QString& premuto) { automatico_ = premuto.startsWith(QLatin1String("F5")); }
     // After a step (before the whole routine's check takes the step's documents): the sales it
     // touched follow, and the comparison when no window holds a document (`tenute` empty) or at
     // the walk's end. Findings, one a line.
@@ -54,6 +57,7 @@ private:
     std::map<QString, int> aliquote_;
     Mostrato prima_;
     std::optional<QString> digitato_;
+    bool automatico_ = false;
     // Each sale's collections, by their registrations.
     std::map<qint64, std::set<qint64>> incassi_;
     // The documents the steps touched since the last comparison.

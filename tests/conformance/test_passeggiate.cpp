@@ -467,6 +467,9 @@ const Trovata kTrovate[] = {
     // A copy sold, the sale closed (F11) and more handed over than it owes: the change goes back,
     // the sale and the cash hold what it charged, as the walk's ledger of the counter has it.
     {"banco", "Scansione(0,0,0) Invio(0,0,0) Tasto(8,0,0) Tasto(10,0,0) Oltre(5,0,0)"},
+    // The same sale, 1 typed and F5: the automatic collection takes what is left (1,20), as the
+    // ledger then does, not the amount typed.
+    {"banco", "Scansione(0,0,0) Invio(0,0,0) Tasto(8,0,0) Tasto(10,0,0) Cifre(1,0,0) Tasto(4,0,0)"},
     {"saggi", "Tasto(374,915,330)"},
     // The article search's F4 and F9.
     {"saggi", "ClicScheda(0,1,1) Tasto(3,0,1)"},

@@ -739,11 +739,36 @@ protected:
             return;
         const libro::Riga r = l->righe.at(numrig);
         l->righe.erase(numrig);
-        if (r.origine != 0)
+        if (r.origine != 0) {
             libro().tocca({r.origineTestata, r.origine, v.d.TI_PO});
+            restaAParte({r.origineTestata, r.origine, v.d.TI_PO}, r);
+        }
         bolleNelLibro();
     }
 
+    // A part given back that finds its note's row closed by a later take comes back as a row of its
+    // own (the note's new row of that article, read by its key): its copies move there.
+    void restaAParte(const libro::Chiave& nota, const libro::Riga& r) {
+        libro::Documento* n = libro().trova(nota);
+        if (!n || !n->fuori.isEmpty() || !n->righe.count(r.rigaOrigine))
+            return;
+        const QString righe = nota.testata == QLatin1String("vlm_01tb") ? QStringLiteral("vlm_01cb") : QStringLiteral("vlm_01c");
+        for (db::Recordset rs = db().openRecordset(QStringLiteral("/* scelta della prova */ SELECT NUMRIG, IFNULL(QUA, 0) FROM %1 "
+                                                                  "WHERE OPERAZIONE = ? AND TIPO = ? AND CODICE = ?")
+                                                       .arg(righe),
+                                                   {nota.operazione, nota.tipo, r.codice});
+             !rs.EOF_(); rs.MoveNext()) {
+            const int numrig = rs.field(0).toInt();
+            const qint64 quante = rs.field(1).cur().raw() / 10000;
+            libro::Riga& origine = n->righe.at(r.rigaOrigine);
+            if (n->righe.count(numrig) || quante <= 0 || quante >= origine.quantita)
+                continue;
+            libro::Riga nuova = origine;
+            nuova.quantita = quante;
+            origine.quantita -= quante;
+            n->righe[numrig] = nuova;
+        }
+    }
     // A document deleted gives back the rows it took from notes.
     void eliminaNelLibro(const libro::Chiave& k) { libro().elimina(k); }
 
