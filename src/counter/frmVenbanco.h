@@ -174,6 +174,7 @@ public:
     bool agisceF5() const;
     bool agisceIncasso() const;
     bool agisceF11() const;
+    void terminaVendita();
     // F10 again after what its action reads changed (the code, the field offered for writing back).
     void rinnovaF10();
     void COrpo_ColumnClick(int colonna);

@@ -292,12 +292,7 @@ void frmVenbanco::ESEGUEtastoESC() {
                 return;
             }
         }
-        AZZERAinputriga();
-        SBLOCCAoperazione();
-        CHIUDEoperazione(false);
-        IMPOSTAtastiricerca();
-        scheda(0);
-        TXTTESTricerca->setFocus();
+        terminaVendita();
         return;
     }
     if (tab == 2) {
@@ -316,6 +311,17 @@ void frmVenbanco::ESEGUEtastoESC() {
         st.STATOfinestra = QStringLiteral("SCHECON-FINE");
         scheda(2);
     }
+}
+
+// The sale ends as posted, without a collection: the rows tab's last step of the Esc and of the
+// F11 that finds nothing to collect.
+void frmVenbanco::terminaVendita() {
+    AZZERAinputriga();
+    SBLOCCAoperazione();
+    CHIUDEoperazione(false);
+    IMPOSTAtastiricerca();
+    scheda(0);
+    TXTTESTricerca->setFocus();
 }
 
 void frmVenbanco::ESEGUEtastoF1() {
@@ -582,6 +588,12 @@ void frmVenbanco::ESEGUEtastoF11() {
         if (daRiscuotere()) {
             PREPARAincasso(false);
             txtpagato->setFocus();
+        } else if (haRighe() || haCopieStornate()) {
+            // A sale whose stored rows owe nothing here (a booking only, gifts, paid already) has
+            // no collection to go to: the key closes it, as Esc does with nothing unpaid. Read from
+            // the archive at the press, for a row another workstation wrote counts too.
+            st.FASEincasso = false;
+            terminaVendita();
         } else {
             // Nothing to collect begins no collection: the window made active again (after a
             // search, say) goes on with the rows, not to the payment page.

@@ -988,6 +988,44 @@ TEST_F(FinestraBancoTest, F11OpensTheRefundOfASaleOfCopiesTakenBackOnly) {
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
+// A sale whose rows owe nothing at the counter (a booking without an order, a gift) has no
+// collection to go to: F11 "Chiusura vendita / Incasso", lit on its rows, closes it as posted,
+// as Esc does, and takes no money.
+TEST_F(FinestraBancoTest, F11ClosesASaleWhoseRowsOweNothing) {
+    ctx().ORDINIautomatici = false;
+    const struct {
+        const char* nome;
+        const char* codice;
+        Qt::Key conferma;
+        const char* tqua;
+    } casi[] = {{"prenotazione", "LIB2", Qt::Key_F4, "VP"}, {"omaggio", "CAN1", Qt::Key_F6, "OC"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto base = posting::verifica::riferimento(*arc);
+        w->TXTTESTricerca->setFocus();
+        premi(Qt::Key_F11);
+        ASSERT_TRUE(w->st.OPERAZIONEaperta);
+        const qlonglong operazione = w->TXTNUMOPE->text().toLongLong();
+        scansiona(QLatin1String(c.codice));
+        ASSERT_TRUE(w->st.RIGAattiva);
+        premi(c.conferma);
+        dlg->expectAllAnswered();
+        ASSERT_EQ(w->COrpo->rowCount(), 1);
+        ASSERT_EQ(valore(QStringLiteral("SELECT TQUA FROM vlm_01c WHERE OPERAZIONE = ?"), {operazione}).toString(),
+                  QLatin1String(c.tqua));
+        ASSERT_EQ(focus(), w->txtcodart);
+        ASSERT_TRUE(w->CMD(11)->isEnabled());
+        premi(Qt::Key_F11);
+        EXPECT_FALSE(w->st.OPERAZIONEaperta);
+        EXPECT_EQ(w->ANAgrafica->currentIndex(), 0);
+        EXPECT_EQ(focus(), w->TXTTESTricerca);
+        EXPECT_EQ(Currency::fromVariant(valore(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"),
+                                               {operazione})),
+                  Currency());
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    }
+}
+
 // A grey key pressed in a row's discount (F10 "Articoli compatibili" of an article in no group)
 // does nothing, not even write the figure as the box would once left.
 TEST_F(FinestraBancoTest, AGreyKeyLeavesTheDiscountAsTyped) {
