@@ -470,6 +470,10 @@ const Trovata kTrovate[] = {
     // The same sale, 1 typed and F5: the automatic collection takes what is left (1,20), as the
     // ledger then does, not the amount typed.
     {"banco", "Scansione(0,0,0) Invio(0,0,0) Tasto(8,0,0) Tasto(10,0,0) Cifre(1,0,0) Tasto(4,0,0)"},
+    // A copy booked without an order, the only row of a sale: F11 "Chiusura vendita / Incasso" has
+    // nothing to collect and closes the sale.
+    {"banco", "Tasto(762,652,291) Tasto(58,879,615) ClicScheda(80,590,383) Cifre(50,108,239) Invio(541,163,353) "
+              "Tasto(912,683,186)"},
     {"saggi", "Tasto(374,915,330)"},
     // The article search's F4 and F9.
     {"saggi", "ClicScheda(0,1,1) Tasto(3,0,1)"},
