@@ -397,39 +397,61 @@ std::vector<Gruppo> gruppiDeposito(db::Database& prec, const PassoDeposito& p) {
     return gruppi;
 }
 
-// The operation an interrupted run wrote for this party and left unmarked: its header copies the
-// party's first old operation, and for each old operation it holds as many more copies than
-// last year marked as there are rows still open. 0 when there is none.
-qint64 copiaNonSegnata(db::Database& cur, db::Database& prec, const PassoDeposito& p, const Gruppo& g) {
-    const Vecchia& prima = g.operazioni.front();
-    db::Recordset h = cur.openRecordset(
-        s("SELECT OPERAZIONE FROM %1 WHERE TCLIFOR = ? AND UPPER(CLIFOR) = ? AND OPE_AP = ? AND RIFOPEAP = ? "
-          "AND IFNULL(OPERCO, 0) = 0 ORDER BY OPERAZIONE DESC")
-            .arg(s(p.testata)),
-        {s(p.tipo), g.parte, prima.operazione, prima.operazione});
-    for (; !h.EOF_(); h.MoveNext()) {
-        const qint64 nuova = h[s("OPERAZIONE")].toLong();
-        bool tutte = true;
-        for (const Vecchia& v : g.operazioni) {
-            const qint64 copie = cur.scalar(s("SELECT COUNT(*) FROM %1 WHERE OPERAZIONE = ? AND OPE_AP = ? AND "
-                                              "UPPER(TQUA) = 'CD' AND UPPER(CLIFOR) = ?")
-                                                .arg(s(p.righe)),
-                                            {nuova, v.operazione, g.parte})
-                                     .toLongLong();
-            const qint64 segnate = prec.scalar(s("SELECT COUNT(*) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND "
-                                                 "OPE_ACQU = ? AND UPPER(TEST_ACQU) = 'S'")
-                                                   .arg(s(p.righe)),
-                                               {v.operazione, v.tipo, nuova})
-                                       .toLongLong();
-            if (copie - segnate != qint64(v.righe.size())) {
-                tutte = false;
-                break;
-            }
+// The rows of a party's group an earlier run copied already, by the operation holding the
+// copies, taken out of the group. A copy is a row of one of the pass's carry-over operations (a
+// header linked to last year, with no accounting number) linked to the row's old operation, of
+// its article and variant, that no row marked carried accounts for: each copy stands for one
+// row, so a run whose marks were lost, its party's rows grown since, copies only the new ones.
+std::map<qint64, std::vector<qint64>> giaCopiate(db::Database& cur, db::Database& prec, const PassoDeposito& p, Gruppo& g) {
+    std::map<qint64, std::vector<qint64>> copiate;
+    auto chiave = [](const db::Recordset& r) {
+        return r[s("CODICE")].str().trimmed().toUpper() + QLatin1Char('|') + r[s("NUMPER")].str().trimmed().toUpper();
+    };
+    for (Vecchia& v : g.operazioni) {
+        // The copies still free, by key: the operations holding them, in the order written.
+        std::map<QString, std::vector<qint64>> libere;
+        for (db::Recordset r = cur.openRecordset(
+                 s("SELECT OPERAZIONE, CODICE, NUMPER FROM %1 WHERE OPE_AP = ? AND UPPER(TQUA) = 'CD' AND UPPER(CLIFOR) = ? "
+                   "AND OPERAZIONE IN (SELECT OPERAZIONE FROM %2 WHERE TCLIFOR = ? AND IFNULL(OPE_AP, 0) <> 0 AND "
+                   "IFNULL(OPERCO, 0) = 0) ORDER BY OPERAZIONE, NUMRIG")
+                     .arg(s(p.righe), s(p.testata)),
+                 {v.operazione, g.parte, s(p.tipo)});
+             !r.EOF_(); r.MoveNext())
+            libere[chiave(r)].push_back(r[s("OPERAZIONE")].toLong());
+        if (libere.empty())
+            continue;
+        auto prendi = [&](const QString& k, qint64 operazione) -> qint64 {
+            const auto it = libere.find(k);
+            if (it == libere.end())
+                return 0;
+            const auto c = std::find_if(it->second.begin(), it->second.end(),
+                                        [&](qint64 x) { return operazione == 0 || x == operazione; });
+            if (c == it->second.end())
+                return 0;
+            const qint64 op = *c;
+            it->second.erase(c);
+            return op;
+        };
+        for (db::Recordset r = prec.openRecordset(
+                 s("SELECT CODICE, NUMPER, OPE_ACQU FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND UPPER(TQUA) = 'CD' AND "
+                   "UPPER(TEST_ACQU) = 'S' AND IFNULL(OPE_ACQU, 0) <> 0 ORDER BY NUMRIG")
+                     .arg(s(p.righe)),
+                 {v.operazione, v.tipo});
+             !r.EOF_(); r.MoveNext())
+            prendi(chiave(r), r[s("OPE_ACQU")].toLong());
+        std::vector<qint64> restano;
+        for (qint64 id : v.righe) {
+            db::Recordset r = prec.openRecordset(s("SELECT CODICE, NUMPER FROM %1 WHERE rowid = ?").arg(s(p.righe)), {id});
+            if (const qint64 op = r.EOF_() ? 0 : prendi(chiave(r), 0))
+                copiate[op].push_back(id);
+            else
+                restano.push_back(id);
         }
-        if (tutte)
-            return nuova;
+        v.righe = restano;
     }
-    return 0;
+    g.operazioni.erase(std::remove_if(g.operazioni.begin(), g.operazioni.end(), [](const Vecchia& v) { return v.righe.empty(); }),
+                       g.operazioni.end());
+    return copiate;
 }
 
 // One party's consignment rows of a pass into one new operation, in one transaction.
@@ -683,23 +705,31 @@ EsitoRipresa RIPRENDEdeposito(db::Database& corrente, db::Database& precedente, 
             continue;
         esito.trovato = true;
         qint64 contatore = 0;
-        for (const Gruppo& g : gruppi) {
+        for (const Gruppo& tutto : gruppi) {
             const QString documento = s("alle righe in conto deposito di ") +
-                                      (s(p.tipo) == QLatin1String("F") ? s("fornitore ") : s("cliente ")) + g.parte +
+                                      (s(p.tipo) == QLatin1String("F") ? s("fornitore ") : s("cliente ")) + tutto.parte +
                                       s(" (") + s(p.etichetta) + s(", operazione ") +
-                                      QString::number(g.operazioni.front().operazione) + s(" dell'anno precedente)");
+                                      QString::number(tutto.operazioni.front().operazione) + s(" dell'anno precedente)");
+            Gruppo g = tutto;
+            std::map<qint64, std::vector<qint64>> copiate;
             qint64 nuova = 0;
             riprendeDocumento(documento, [&] {
-                nuova = copiaNonSegnata(corrente, precedente, p, g);
-                if (nuova != 0) {
-                    contatore += qint64(g.righe());
+                copiate = giaCopiate(corrente, precedente, p, g);
+                for (const auto& [op, righe] : copiate)
+                    contatore += qint64(righe.size());
+                if (!copiate.empty())
                     ++esito.segnati;
-                } else {
+                if (!g.operazioni.empty()) {
                     nuova = copiaDeposito(corrente, precedente, campi, p, g, avanzamento, contatore, totale, esito.righe);
                     ++esito.operazioni;
                 }
                 return true;
-            }, [&] { segnaDeposito(precedente, p, g, nuova); });
+            }, [&] {
+                for (const auto& [op, righe] : copiate)
+                    segnaDeposito(precedente, p, Gruppo{g.parte, {{0, QString(), righe}}}, op);
+                if (nuova != 0)
+                    segnaDeposito(precedente, p, g, nuova);
+            });
         }
     }
     return esito;

@@ -491,6 +491,45 @@ TEST_F(RiportoDocumenti, RipresaContoDeposito) {
     EXPECT_TRUE(testing::archivioCoerente(*aperto));
 }
 
+// A run again after its marks were lost, the supplier's consignment grown since by a load of
+// last year entered late: the rows copied already are only marked, the late load alone is
+// carried, and no row of last year has two copies.
+TEST_F(RiportoDocumenti, UnaRipresaDiNuovoCopiaSoloLeRigheNonAncoraRiportate) {
+    prec->execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, GIACENZA, TART, CODIVA) VALUES ('L9', 'Atlante', 9, '', '4'), "
+                    "('L1', 'Grammatica', 2, '', '4')"));
+    prec->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, DATA, OPERCO, FAT, DATAFAT) VALUES "
+                    "(8, 'AM', 'F', 'EDI', '2024-03-01', 30, '7014', '2024-03-01')"));
+    riga("vlm_01c", 8, 1, "L9", "CD", 5, 4, "AM", s("EDI"));
+    riga("vlm_01c", 8, 2, "L1", "CD", 2, 10, "AM", s("EDI"));
+    prec->execute(s("UPDATE vlm_01c SET CODIVA = '4'"));
+    aperto->execute(s("INSERT INTO vlm_alt (TIP, COD, N1) VALUES ('CI', '4', 4)"));
+    aperto->execute(s("UPDATE vlm_ditt SET operazione = 100, operaQ = 200, operCO = 500"));
+    EXPECT_EQ(RIPRENDEdeposito(*aperto, *prec, {}).operazioni, 1);
+    prec->execute(s("UPDATE vlm_01c SET TEST_ACQU = 'N', OPE_ACQU = 0"));
+    prec->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, DATA, OPERCO, FAT, DATAFAT) VALUES "
+                    "(12, 'AM', 'F', 'EDI', '2024-12-20', 31, '7020', '2024-12-20')"));
+    riga("vlm_01c", 12, 1, "L9", "CD", 4, 4, "AM", s("EDI"));
+    prec->execute(s("UPDATE vlm_01c SET CODIVA = '4'"));
+
+    const EsitoRipresa e = RIPRENDEdeposito(*aperto, *prec, {});
+    EXPECT_EQ(e.segnati, 1);
+    EXPECT_EQ(e.operazioni, 1);
+    EXPECT_EQ(t(*aperto, s("SELECT group_concat(OPERAZIONE || ':' || OPE_AP || ':' || CODICE || ':' || QUA, ' ') FROM "
+                           "(SELECT * FROM vlm_01c ORDER BY OPERAZIONE, NUMRIG)")),
+              s("201:8:L9:5.0 201:8:L1:2.0 202:12:L9:4.0"));
+    EXPECT_EQ(t(*aperto, s("SELECT group_concat(OPERAZIONE || ':' || FAT, ' ') FROM vlm_01t WHERE TIPO = 'AM'")),
+              s("201:7014 202:7020"));
+    EXPECT_EQ(t(*prec, s("SELECT group_concat(OPERAZIONE || '/' || NUMRIG || TEST_ACQU || OPE_ACQU, ' ') FROM "
+                         "(SELECT * FROM vlm_01c ORDER BY OPERAZIONE, NUMRIG)")),
+              s("8/1S201 8/2S201 12/1S202"));
+    EXPECT_EQ(t(*aperto, s("SELECT GIACENZA || '' FROM vlm_art WHERE CODICE = 'L9'")), s("9.0"));
+    EXPECT_TRUE(testing::archivioCoerente(*aperto));
+    EXPECT_TRUE(verificaRiporto(*aperto, *prec, {PassoRiporto::Deposito}).empty());
+    // And once more: nothing is left to carry.
+    EXPECT_FALSE(RIPRENDEdeposito(*aperto, *prec, {}).trovato);
+    dlg->expectAllAnswered();
+}
+
 // The suppliers' consignment held at the end of the year is in last year's stock: with the stock
 // carried and the consignment rows carried, in either order and run again, the shelf holds what
 // it held (68, of which 9 on consignment), and the two used copies stay used copies.
