@@ -17,6 +17,7 @@
 #include "purchases/frmAcquisti.h"
 #include "samples/saggi_operazione.h"
 #include "util/commands.h"
+#include "util/installation_settings.h"
 
 #include <QLineEdit>
 
@@ -100,15 +101,36 @@ Form* anno(Guardiano& g) {
     // without which they refuse to open. Made again where an archive put back for a replay
     // predates them.
     const QString codice = ctx().AZIENDAcorrente;
-    const QString percorso = passi::archivioDi(codice, int(vb::Val(ctx().ANNOcorrente)) - 1);
+    const int annoPrec = int(vb::Val(ctx().ANNOcorrente)) - 1;
+    const QString percorso = passi::archivioDi(codice, annoPrec);
     ctx().CONTOricaviesenti = s("0508");
-    if (!files::fileExists(percorso) ||
-        archivio().scalar(s("SELECT codannoprec FROM vlm_ditt")).toString().trimmed() != codice) {
+    auto apri = [&] {
+        db::OpenOptions o;
+        o.password = util::installationSettings().passwordArchivi;
+        return db::Database::open(percorso, o);
+    };
+    // A copy taken before its documents were moved back a year is made again.
+    auto spostato = [&] {
+        return files::fileExists(percorso) && apri()->scalar(s("SELECT ANNO FROM vlm_ditt")).toInt() == annoPrec;
+    };
+    if (!spostato() || archivio().scalar(s("SELECT codannoprec FROM vlm_ditt")).toString().trimmed() != codice) {
         galleria::sottocontoInterfaccia(ctx().CONTOricaviesenti);
         archivio().execute(s("UPDATE vlm_ditt SET ricese = ?"), {ctx().CONTOricaviesenti});
         files::makeFolder(files::parentWin(percorso));
-        if (files::fileExists(percorso) || copiaInFile(files::hostPath(percorso)))
+        const bool fatto = spostato();
+        if (fatto || copiaInFile(files::hostPath(percorso))) {
+            // Last year's documents are dated last year: with this year's dates a carried copy
+            // would take its own original's number in the year.
+            db::DatabasePtr prec = apri();
+            if (!fatto) {
+                prec->execute(s("UPDATE vlm_ditt SET ANNO = ?"), {annoPrec});
+                for (const char* tabella : {"vlm_01t", "vlm_01tb"})
+                    for (const char* campo : {"DATA", "DATAFAT", "DATABOLLA"})
+                        prec->execute(s("UPDATE %1 SET %2 = date(%2, '-1 year') WHERE %2 IS NOT NULL").arg(s(tabella), s(campo)));
+            }
+            prec->close();
             archivio().execute(s("UPDATE vlm_ditt SET codannoprec = ?"), {codice});
+        }
     }
     int& turno = copie::contatore("anno", 0);
     // A window that refuses to open (with its message) gives way to the next.
