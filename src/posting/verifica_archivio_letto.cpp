@@ -502,6 +502,16 @@ QString codiceRiga(const Riga& x) {
     return RIASSEGNAtipo(x.tqua, x.tipo);
 }
 
+QString codiceDelTipo(QByteArrayView tqua, QByteArrayView tipo, bool sorgenteConsegna) {
+    Riga x;
+    x.tqua = QString::fromLatin1(tqua);
+    x.tipo = QString::fromLatin1(tipo);
+    x.testAcqu = sorgenteConsegna ? S("S") : QString();
+    x.operazione = 1;
+    x.opeAcqu = sorgenteConsegna ? 2 : 0;
+    return codiceRiga(x);
+}
+
 bool riportata(const Testata& t) {
     if (t.opeAp == 0)
         return false;

@@ -11,6 +11,7 @@
 #include "posting/acquisiti.h"
 #include "posting/verifica_archivio.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -172,6 +173,10 @@ private:
 
 // The combined code a stored row stands for.
 QString codiceRiga(const Riga& x);
+// The combined code of any row of that kind, movement and consignment source: what the engine's
+// sums ask of each group of rows (a consignment row taken whole by another load carries the marks
+// codiceRiga reads).
+QString codiceDelTipo(QByteArrayView tqua, QByteArrayView tipo, bool sorgenteConsegna);
 // A row taken whole by another document through the acquisition dialog, or a delivery note's row
 // its invoicing copied: its amount and VAT are the taking document's, whatever invoice the marks
 // of its note's rows name since, and it is no more of what is left of its note to invoice (the

@@ -192,15 +192,9 @@ const Combinato& codiceDellaRiga(QByteArrayView tqua, QByteArrayView tipo, bool 
     for (const Noto& n : noti)
         if (n.sorgente == sorgenteConsegna && n.tqua == tqua && n.tipo == tipo)
             return n.codice;
-    Riga x;
-    x.tqua = QString::fromLatin1(tqua);
-    x.tipo = QString::fromLatin1(tipo);
-    x.testAcqu = sorgenteConsegna ? S("S") : QString();
-    x.operazione = 1;
-    x.opeAcqu = sorgenteConsegna ? 2 : 0;
     Combinato c;
-    c.codice = codiceRiga(x);
-    c.effetto = magazzino::effettoDi(x.tqua == QLatin1String("SV") ? S("VEVF") : c.codice);
+    c.codice = codiceDelTipo(tqua, tipo, sorgenteConsegna);
+    c.effetto = magazzino::effettoDi(QString::fromLatin1(tqua) == QLatin1String("SV") ? S("VEVF") : c.codice);
     if (c.effetto)
         for (const magazzino::Contatore& k : c.effetto->contatori)
             c.contatori.push_back({indiceCampo(k.campo), &k});

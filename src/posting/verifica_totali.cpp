@@ -129,14 +129,7 @@ const std::vector<Mossa>& mosseDellaRiga(QByteArrayView tqua, QByteArrayView tip
     for (const Nota& n : note)
         if (n.sorgente == sorgenteConsegna && n.tqua == tqua && n.tipo == tipo)
             return n.mosse;
-    Riga x;
-    x.tqua = QString::fromLatin1(tqua);
-    x.tipo = QString::fromLatin1(tipo);
-    // A consignment row taken whole by another load: its marks as codiceRiga reads them.
-    x.testAcqu = sorgenteConsegna ? S("S") : QString();
-    x.operazione = 1;
-    x.opeAcqu = sorgenteConsegna ? 2 : 0;
-    note.push_back({tqua.toByteArray(), tipo.toByteArray(), sorgenteConsegna, mosse(codiceRiga(x))});
+    note.push_back({tqua.toByteArray(), tipo.toByteArray(), sorgenteConsegna, mosse(codiceDelTipo(tqua, tipo, sorgenteConsegna))});
     return note.back().mosse;
 }
 
