@@ -215,11 +215,7 @@ struct LibroInAttesa {
 };
 // Roads the ledger lets go of while their faults await their mends (the document leaves the
 // ledger when the step takes one), by the same table.
-const std::vector<LibroInAttesa> kLibroInAttesa = {
-    {"offerta per \\d+ copie, il libro ne ha \\d+ da (prendere|fatturare)",
-     "reperti (libro3): a supplier's note's row taken in part by a load, then the rest with the whole note after a busy list, "
-     "is offered and taken again (documenti3)"},
-};
+const std::vector<LibroInAttesa> kLibroInAttesa = {};
 // VELMO_CASUALI_IN_ATTESA=1 keeps every entry in the runs; a text ("156.6|uso della cauzione")
 // those whose pattern or fault holds one of its parts, to see whether their mends landed.
 bool tenuta(const LibroInAttesa& a) {
@@ -769,8 +765,15 @@ protected:
             n->righe[numrig] = nuova;
         }
     }
-    // A document deleted gives back the rows it took from notes.
-    void eliminaNelLibro(const libro::Chiave& k) { libro().elimina(k); }
+    // A document deleted gives back the rows it took from notes, a part whose row a later take
+    // closed as a row of its own.
+    void eliminaNelLibro(const libro::Chiave& k) {
+        if (const libro::Documento* d = libro().trova(k); d && d->fuori.isEmpty())
+            for (const auto& [numrig, r] : d->righe)
+                if (r.origine != 0)
+                    restaAParte({r.origineTestata, r.origine, k.tipo}, r);
+        libro().elimina(k);
+    }
 
     // Each delivery note of the ledger held by the invoice that holds it (the ledger's `bolle`).
     void bolleNelLibro() { libro().bolle(db()); }
@@ -1179,8 +1182,10 @@ protected:
             return;
         const libro::Riga r = l->righe.at(numrig);
         l->righe.erase(numrig);
-        if (r.origine != 0)
+        if (r.origine != 0) {
             libro().tocca({r.origineTestata, r.origine, a.d.tabelle.tipo});
+            restaAParte({r.origineTestata, r.origine, a.d.tabelle.tipo}, r);
+        }
     }
 
     void ripostaAcquisto(const std::array<quint32, 6>& x) {
@@ -2734,6 +2739,24 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "EliminaDocumento(280,379,177,605,794,939) RigaVendita(136,211,702,48,431,954) "
          "AcquisizioneDdt(120,185,509,459,131,263) FatturazioneDdt(420,221,402,539,978,31) "
          "StornoVendita(259,571,231,162,50,836)"},
+        {"una riga di bolla del fornitore presa in parte in un carico, il resto con la bolla intera, poi la parte "
+         "stornata dal carico e ripresa: torna come riga nuova",
+         "NuovoAcquisto(25,580,12,920,447,138) NuovoAcquisto(154,230,507,221,83,688) "
+         "RigaAcquisto(988,115,333,415,411,588) AcquisizioneFornitore(219,795,971,839,718,868) "
+         "OccupatoDopoElenco(131,972,99,214,843,737) RipresaAcquisto(166,549,370,315,561,133)"},
+        {"una riga di bolla del fornitore presa in parte in un carico, il resto con la bolla intera in un altro, poi il "
+         "primo carico eliminato: la parte torna come riga nuova e la prende il secondo",
+         "NuovoAcquisto(25,580,12,920,447,138) NuovoAcquisto(154,230,507,221,83,688) "
+         "RigaAcquisto(988,115,333,415,411,588) NuovoAcquisto(154,230,507,221,83,688) "
+         "AcquisizioneFornitore(218,795,971,839,718,868) OccupatoDopoElenco(131,972,99,214,843,737) "
+         "EliminaDocumento(1,0,0,0,0,0) AcquisizioneFornitore(1,1,0,0,0,3)"},
+        {"una riga di bolla presa in parte in fattura, il resto da un'altra, poi la prima fattura eliminata: la parte "
+         "torna come riga nuova e la prende la seconda",
+         "NuovoDocumento(398,577,724,398,891,255) NumeraDocumento(622,841,230,199,343,913) "
+         "NuovoDocumento(231,343,817,25,587,267) RigaVendita(980,258,812,366,119,424) "
+         "NuovoDocumento(231,343,817,25,587,267) AcquisizioneDdt(539,835,283,851,771,105) "
+         "AcquisizioneDdt(66,0,0,0,1,0) EliminaDocumento(2,2,0,0,0,0) AcquisizioneDdt(0,0,0,0,1,0)",
+         true},
         {"una prenotazione ordinata fatturata come buono, consegnata in parte, poi altra merce: la copia consegnata "
          "resta della fattura",
          "NuovoDocumento(588,428,107,628,964,407) NuovaPrenotazione(782,438,31,803,977,565) "
