@@ -8,6 +8,7 @@
 #include "posting/calcolo.h"
 #include "posting/iva.h"
 #include "posting/verifica_aggiunte.h"
+#include "posting/verifica_buoni.h"
 #include "posting/verifica_ddt.h"
 #include "posting/verifica_denaro.h"
 #include "posting/verifica_funzioni.h"
@@ -77,6 +78,7 @@ public:
         aggiungi(verificaRighePrese(db_, p));
         aggiungi(verificaStati(db_, p));
         aggiungi(verificaStorni(db_, p));
+        aggiungi(verificaBuoni(db_, p));
         aggiungi(controlliAggiunti(db_, p));
         if (ordini_)
             verificaRigheOrdine(letto, ordinati, r_);

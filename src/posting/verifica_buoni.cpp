@@ -1,0 +1,27 @@
+#include "posting/verifica_buoni.h"
+
+#include "posting/verifica_lettura.h"
+
+namespace velmo::posting::verifica {
+
+using vb::Currency;
+
+std::vector<Violazione> verificaBuoni(db::Database& db, const Portata* portata) {
+    std::vector<Violazione> out;
+    const QString sql =
+        QStringLiteral("SELECT T.OPERAZIONE, IFNULL(T.PAGATO, 0) FROM vlm_01t T WHERE UPPER(T.TIPO) = 'VF' AND "
+                       "UPPER(TRIM(IFNULL(T.MENUPROV, ''))) = 'VF' AND IFNULL(T.PAGATO, 0) < 0 AND "
+                       "IFNULL(T.DIFFERENZA, 0) > 0 AND EXISTS (SELECT 1 FROM vlm_01c C JOIN vlm_01t B ON B.OPERAZIONE = "
+                       "C.OPERAZIONE AND B.TIPO = C.TIPO WHERE likelihood(C.OPE_ACQU = T.OPERAZIONE, 0.000001) AND C.TIPO = "
+                       "T.TIPO AND C.OPERAZIONE <> T.OPERAZIONE AND IFNULL(B.OPEFATDIF, 0) <> T.OPERAZIONE AND "
+                       "UPPER(TRIM(IFNULL(B.MENUPROV, ''))) IN ('VP', 'VF'))") +
+        (portata ? QStringLiteral(" AND ") + inElenco(QStringLiteral("T.OPERAZIONE")) : QString());
+    for (db::Recordset r = db.openRecordset(sql, portata ? QVariantList{valoriJson(portata->operazioni)} : QVariantList{});
+         !r.EOF_(); r.MoveNext())
+        out.push_back({QStringLiteral("vlm_01t"), QStringLiteral("operazione %1 VF").arg(r.field(0).toLong()),
+                       QStringLiteral("PAGATO (rimborsato al più quanto incassato, con un residuo da incassare)"), Currency(),
+                       r.field(1).cur()});
+    return out;
+}
+
+} // namespace velmo::posting::verifica
