@@ -16,6 +16,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <optional>
@@ -593,6 +594,88 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo, c
             acquisiti::incassiAllUltimaFattura(db, S("vlm_01tb"), nota, tipo);
 }
 
+namespace {
+
+// A document leaving an invoice that stays takes its collections back; a refund the invoice paid
+// out of them goes with them (latest first, each whole), so that the invoice is left asking no
+// more than it charges and the document keeps only what is left of its money.
+void rimborsiCon(db::Database& db, qint64 fattura, const QString& tipo, qint64 origine, Currency ricevuto) {
+    db::Recordset h = db.openRecordset(S("SELECT IFNULL(PAGATO, 0), CLIFOR, TRIM(IFNULL(FAT, '')) FROM vlm_01t WHERE "
+                                         "OPERAZIONE = ? AND TIPO = ?"),
+                                       {fattura, tipo});
+    if (h.EOF_())
+        return;
+    // (the header's PAGATO is still the card's as it stood before the collections went)
+    Currency manca = ricevuto - h.field(0).cur();
+    const QString cliente = h.field(1).str(), numero = h.field(2).str();
+    h.Close();
+    if (manca <= Currency())
+        return;
+    // (an operation invoiced as a voucher: a booking, an invoice)
+    db::Recordset o = db.openRecordset(S("SELECT CLIFOR, TRIM(IFNULL(FAT, '')) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ? "
+                                         "AND UPPER(TRIM(IFNULL(MENUPROV, ''))) IN ('VP', 'VF')"),
+                                       {origine, tipo});
+    if (o.EOF_())
+        return;
+    const QString suo = o.field(0).str();
+    const QString proprio = o.field(1).str() == QLatin1String("0") ? QString() : o.field(1).str();
+    o.Close();
+    // The refunds: on its page, and in the journal by its number.
+    const QString rimborso = S("+TCLIFOR = 'C' AND UPPER(TRIM(IFNULL(SEZIONE, ''))) = 'D' AND IFNULL(DAMAGAZZ, 0) <> 1 AND "
+                               "IFNULL(MOVFAT, 0) <> 1 AND IFNULL(IMPORTODOC, 0) > 0 AND ");
+    std::vector<std::pair<qint64, Currency>> rimborsi;
+    for (db::Recordset r = db.openRecordset(S("SELECT OPERAZIONE, IMPORTODOC, CONTO FROM vlm_01m WHERE OPERMOMA = ? AND "
+                                              "TIPOMOMA = ? AND IFNULL(EXOPERMOMA, 0) = 0 AND ") + rimborso + S("1"),
+                                            {fattura, tipo});
+         !r.EOF_(); r.MoveNext())
+        if (r.field(2).str().compare(cliente, Qt::CaseInsensitive) == 0)
+            rimborsi.emplace_back(r.field(0).toLong(), r.field(1).cur());
+    if (!numero.isEmpty() && numero != QLatin1String("0"))
+        for (db::Recordset r = db.openRecordset(S("SELECT OPERAZIONE, IMPORTODOC FROM vlm_01m WHERE DOCUMENTO = ? AND "
+                                                  "TCLIFOR = 'C' AND CONTO = ? AND IFNULL(OPERMOMA, 0) = 0 AND "
+                                                  "IFNULL(OPEMAGACOLLE, 0) IN (0, ?) AND ") + rimborso + S("1"),
+                                                {numero, cliente, fattura});
+             !r.EOF_(); r.MoveNext())
+            rimborsi.emplace_back(r.field(0).toLong(), r.field(1).cur());
+    std::sort(rimborsi.begin(), rimborsi.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    bool spostati = false;
+    for (const auto& [registrazione, importo] : rimborsi) {
+        if (manca <= Currency())
+            break;
+        if (importo > manca)
+            continue;
+        spostati = true;
+        manca -= importo;
+        db::Recordset l = db.openRecordset(S("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? AND IFNULL(OPERMOMA, 0) IN (0, ?)"),
+                                           {registrazione, fattura});
+        for (; !l.EOF_(); l.MoveNext()) {
+            l.Edit();
+            if (l[S("TCLIFOR")].str().trimmed().toUpper() == QLatin1String("C") &&
+                l[S("CONTO")].str().compare(suo, Qt::CaseInsensitive) != 0 && !suo.trimmed().isEmpty()) {
+                const QString sezione = l[S("SEZIONE")].str().trimmed().toUpper();
+                movimentaSaldo(db, S("C"), l[S("CONTO")].str(), l[S("IMPORTODOC")].cur(), sezione, -1);
+                movimentaSaldo(db, S("C"), suo, l[S("IMPORTODOC")].cur(), sezione, 1);
+                l.set(S("CONTO"), suo);
+            }
+            l.set(S("OPERMOMA"), origine);
+            l.set(S("TIPOMOMA"), tipo);
+            l.set(S("EXOPERMOMA"), 0);
+            l.set(S("OPEMAGACOLLE"), 0);
+            l.set(S("DAVISUALIZZARE"), S("S"));
+            if (l[S("TCLIFOR")].str().trimmed().toUpper() == QLatin1String("C")) {
+                l.set(S("DOCUMENTO"), proprio);
+                l.set(S("PROT"), proprio.right(5));
+            }
+            l.Update();
+        }
+    }
+    // The invoice's item no longer counts the refunds it gave away.
+    if (spostati)
+        partite::riallinea(db, fattura, tipo);
+}
+
+} // namespace
+
 void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo, const QString& numero, qint64 da) {
     // Money lines moved onto the invoice go back to their document; where that is gone they
     // leave the balances with it. What is left to collect on each follows them.
@@ -611,8 +694,15 @@ void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo,
         if (const qint64 origine = m[S("EXOPERMOMA")].toLong(); !origini.count(origine))
             origini.try_emplace(origine, db, TestataBloccabile{QString(), origine, tipo});
     std::map<qint64, Currency> pagati;
+    // What the customer's lines going back had brought the invoice.
+    Currency ricevuto;
     for (m.Requery(); !m.EOF_(); m.MoveNext()) {
         const qint64 origine = m[S("EXOPERMOMA")].toLong();
+        if (m[S("TCLIFOR")].str().trimmed().toUpper() == QLatin1String("C") && !m[S("DAMAGAZZ")].toBool() &&
+            !m[S("MOVFAT")].toBool()) {
+            const QString sezione = m[S("SEZIONE")].str().trimmed().toUpper();
+            ricevuto += sezione == QLatin1String("A") ? m[S("IMPORTODOC")].cur() : Currency() - m[S("IMPORTODOC")].cur();
+        }
         const bool esiste =
             !db.scalar(S("SELECT 1 FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ? UNION ALL "
                          "SELECT 1 FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
@@ -697,6 +787,8 @@ void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo,
         if (!pagato.isZero())
             db.execute(S("UPDATE vlm_01t SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?"),
                        {pagato.toVariant(), n, tipo});
+    if (propria && origini.count(da))
+        rimborsiCon(db, fattura, tipo, da, ricevuto);
     for (auto& [origine, differenza] : origini)
         differenza.muovi();
     if (propria)

@@ -2649,6 +2649,15 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "NuovoDocumento(831,676,670,977,929,809) NuovaPrenotazione(889,130,61,267,375,829) "
          "VenditaBanco(859,952,593,813,20,350) FatturazioneBuoni(353,504,856,917,233,999) "
          "PrenotaOrdina(475,153,206,928,606,406)"},
+        {"una prenotazione fatturata come buono, il credito della fattura rimborsato, poi un'altra riga prenotata",
+         "NuovoDocumento(805,935,403,651,728,470) NuovaPrenotazione(482,556,467,345,200,128) "
+         "NuovoDocumento(543,265,131,395,550,280) NuovoDocumento(643,45,238,234,425,299) "
+         "NuovoDocumento(831,689,220,536,738,621) VenditaBanco(454,346,760,698,217,371) "
+         "NuovoDocumento(534,308,421,319,852,939) NumeraDocumento(893,129,144,604,801,806) "
+         "Prenota(604,647,931,490,656,989) NumeroRidato(214,347,89,632,838,386) "
+         "PagamentoPrenotazione(702,328,168,550,498,662) FatturazioneBuoni(421,989,781,423,127,740) "
+         "NumeraDocumento(3,0,0,0,0,0) IncassoGiornale(0,0,0,1,0,0) IncassoGiornale(0,1,0,1,0,0) "
+         "Prenota(861,36,494,147,784,427)"},
         {"una prenotazione fatturata come buono, poi consegnata in parte",
          "NuovaPrenotazione(565,56,514,244,856,869) PrenotaOrdina(932,861,428,655,871,990) "
          "NuovoDocumento(912,37,813,989,489,237) FatturazioneBuoni(999,691,560,293,174,731) "
