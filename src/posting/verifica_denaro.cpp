@@ -249,7 +249,9 @@ private:
 
     // A document is closed ("C") exactly when it owes nothing, as the cap takes it (or a Ri.Ba or
     // bill term was recorded for it, which closes it with nothing paid); a document with nothing
-    // in it yet (no movement, no goods) is neither.
+    // in it yet (no movement, no goods) is neither. A document's own lines are reached by the
+    // document alone (+CONTO): where ANALYZE finds short accounts and many hand entries, the
+    // planner would read the party's whole history for each document.
     void stati(const QString& tabella) {
         QStringList iva;
         for (int k = 1; k <= 6; ++k)
@@ -262,7 +264,7 @@ private:
               "UPPER(TRIM(IFNULL(T.TESTRIBA, ''))) AS RIBA, "
               "(SELECT MAX(IFNULL(M.IMPORTODOC, 0) <> 0) FROM vlm_01m M WHERE M.OPERMOMA = T.OPERAZIONE AND "
               "M.TIPOMOMA = T.TIPO AND +M.TCLIFOR = CASE WHEN UPPER(T.TIPO) IN ('AM', 'BF') THEN 'F' ELSE 'C' END AND "
-              "M.CONTO = T.CLIFOR AND IFNULL(M.OPEMAGACOLLE, 0) = 0 AND (M.DAMAGAZZ = 1 OR M.MOVFAT = 1)) AS "
+              "+M.CONTO = T.CLIFOR AND IFNULL(M.OPEMAGACOLLE, 0) = 0 AND (M.DAMAGAZZ = 1 OR M.MOVFAT = 1)) AS "
               "ENTRATA, EXISTS (SELECT 1 FROM vlm_01m M WHERE M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND "
               "IFNULL(M.IMPORTODOC, 0) <> 0) OR EXISTS (SELECT 1 FROM vlm_01m M WHERE "
               "likelihood(M.OPEMAGACOLLE = T.OPERAZIONE, 0.000001) AND IFNULL(M.IMPORTODOC, 0) <> 0) AS MOSSO, "

@@ -65,7 +65,7 @@ void numeroDelDocumento(db::Database& db, std::vector<Violazione>& out, const Po
     db::Recordset m = db.openRecordset(
         S("SELECT M.OPERAZIONE, M.NUMRIGA, M.OPERMOMA, UPPER(M.TIPOMOMA) AS TIPO, TRIM(M.DOCUMENTO) AS DOCUMENTO, "
           "M.IMPORTODOC, (SELECT TRIM(P.DOCUMENTO) FROM vlm_01m P WHERE P.OPERMOMA = M.OPERMOMA AND P.TIPOMOMA = "
-          "M.TIPOMOMA AND P.TCLIFOR = M.TCLIFOR AND P.CONTO = M.CONTO AND IFNULL(P.OPEMAGACOLLE, 0) = 0 AND "
+          "M.TIPOMOMA AND +P.TCLIFOR = M.TCLIFOR AND +P.CONTO = M.CONTO AND IFNULL(P.OPEMAGACOLLE, 0) = 0 AND "
           "IFNULL(P.IMPORTODOC, 0) <> 0 AND (P.DAMAGAZZ = 1 OR P.MOVFAT = 1) AND TRIM(IFNULL(P.DOCUMENTO, '')) <> '' "
           "ORDER BY P.OPERAZIONE, P.NUMRIGA LIMIT 1) AS PROPRIO, ") +
             bolla.arg(S("vlm_01t")) + S(" OR ") + bolla.arg(S("vlm_01tb")) +

@@ -710,10 +710,30 @@ TEST_F(VerificaArchivio, TheCheckOfTheDayReadsByIndex) {
     r.spegni();
     EXPECT_TRUE(v.empty()) << posting::verifica::elenco(v).toStdString();
     EXPECT_TRUE(primo.empty() && dopo.empty()) << posting::verifica::elenco(primo).toStdString();
-    for (auto statistiche : {&senzaStatistiche, &statisticheArchivioGrande}) {
+    for (auto statistiche : {&senzaStatistiche, &statisticheArchivioGrande, &statisticheGiornaleAMano}) {
         statistiche(db());
         const QStringList scansioni = scansioniTabelleGrandi(db(), r.istruzioni());
         EXPECT_TRUE(scansioni.isEmpty()) << scansioni.join(QLatin1String("\n\n")).toStdString();
+    }
+}
+
+// The whole check and the check of a day reach a document's journal lines by the document, never
+// by its party's account, whatever the archive's statistics say: on a journal of many hand
+// entries and short accounts the open states read each document with its party's whole history
+// (the whole check of the benchmarks' archive at 14 times its floor).
+TEST_F(VerificaArchivio, TheCheckReadsNoPartysHistoryForEachDocument) {
+    RaccoltaIstruzioni r(db());
+    r.accendi();
+    const auto intero = posting::verifica::verificaArchivio(db(), base);
+    posting::verifica::Memoria memoria;
+    const auto giorno = posting::verifica::verificaArchivio(db(), base, tuttoToccato(db()));
+    const auto notte = posting::verifica::verificaArchivio(db(), base, tuttoToccato(db()), memoria);
+    r.spegni();
+    EXPECT_TRUE(intero.empty() && giorno.empty() && notte.empty()) << posting::verifica::elenco(intero).toStdString();
+    for (auto statistiche : {&senzaStatistiche, &statisticheArchivioGrande, &statisticheGiornaleAMano}) {
+        statistiche(db());
+        const QStringList letture = lettureDelContoPerRiga(db(), r.istruzioni());
+        EXPECT_TRUE(letture.isEmpty()) << letture.join(QLatin1String("\n\n")).toStdString();
     }
 }
 

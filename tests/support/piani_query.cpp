@@ -176,6 +176,22 @@ void statisticheArchivioGrande(db::Database& db) {
     db.clearStatementCache();
 }
 
+void statisticheGiornaleAMano(db::Database& db) {
+    statisticheArchivioGrande(db);
+    const Statistica giornale[] = {{"vlm_01m", "vlm_01m_oper", "204000 4 1"},
+                                   {"vlm_01m", "vlm_01m_opermoma", "204000 102 102 4"},
+                                   {"vlm_01m", "vlm_01m_conto", "204000 102000 11"},
+                                   {"vlm_01m", "vlm_01m_documento", "204000 204000 102000 11"},
+                                   {"vlm_01m", "vlm_01m_saldo", "204000 102000 11 11 2"},
+                                   {"vlm_01m", "vlm_01m_opemagacolle", "204000 204000"}};
+    db.execute(QStringLiteral("DELETE FROM sqlite_stat1 WHERE tbl = 'vlm_01m'"));
+    for (const Statistica& s : giornale)
+        db.execute(QStringLiteral("INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES (?, ?, ?)"),
+                   {QLatin1String(s.tabella), QLatin1String(s.indice), QLatin1String(s.righe)});
+    db.execute(QStringLiteral("ANALYZE sqlite_schema"));
+    db.clearStatementCache();
+}
+
 void senzaStatistiche(db::Database& db) {
     db.execute(QStringLiteral("ANALYZE"));
     db.execute(QStringLiteral("DELETE FROM sqlite_stat1"));
@@ -231,6 +247,50 @@ QStringList lettureDelConto(db::Database& db, const std::map<QString, int>& istr
                 return d.contains(QLatin1String("INDEX vlm_01m_conto ")) || d.contains(QLatin1String("INDEX vlm_01m_saldo "));
             }))
             out << descritta(sql, n, *p);
+    }
+    return out;
+}
+
+QStringList lettureDelContoPerRiga(db::Database& db, const std::map<QString, int>& istruzioni) {
+    QStringList out;
+    for (const auto& [sql, n] : istruzioni) {
+        if (!diUnPercorso(sql))
+            continue;
+        sqlite3_stmt* st = nullptr;
+        const QByteArray testo = QByteArrayLiteral("EXPLAIN QUERY PLAN ") + sql.toUtf8();
+        if (sqlite3_prepare_v2(db.handle(), testo.constData(), int(testo.size()), &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            continue;
+        }
+        struct Passo {
+            int padre;
+            QString dettaglio;
+        };
+        std::map<int, Passo> passi;
+        std::vector<int> ordine;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const int id = sqlite3_column_int(st, 0);
+            passi[id] = {sqlite3_column_int(st, 1),
+                         QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)))};
+            ordine.push_back(id);
+        }
+        sqlite3_finalize(st);
+        auto ciclo = [](const QString& d) { return d.startsWith(QLatin1String("SCAN ")) || d.startsWith(QLatin1String("SEARCH ")); };
+        bool perRiga = false;
+        QStringList piano;
+        for (size_t i = 0; i < ordine.size(); ++i) {
+            const Passo& p = passi[ordine[i]];
+            piano << p.dettaglio;
+            if (!p.dettaglio.contains(QLatin1String("INDEX vlm_01m_conto ")) && !p.dettaglio.contains(QLatin1String("INDEX vlm_01m_saldo ")))
+                continue;
+            // a loop before it under the same step: a join's inner loop
+            for (size_t j = 0; j < i; ++j)
+                perRiga = perRiga || (passi[ordine[j]].padre == p.padre && ciclo(passi[ordine[j]].dettaglio));
+            for (int su = p.padre; passi.count(su); su = passi[su].padre)
+                perRiga = perRiga || passi[su].dettaglio.startsWith(QLatin1String("CORRELATED "));
+        }
+        if (perRiga)
+            out << descritta(sql, n, piano);
     }
     return out;
 }

@@ -68,6 +68,11 @@ std::vector<std::pair<QString, QString>> piani(db::Database& db, const std::map<
 void statisticheArchivioGrande(db::Database& db);
 // The planner back to its guesses without statistics (as on an archive never analysed).
 void senzaStatistiche(db::Database& db);
+// The large archive's statistics with the journal of a shop that writes half its lines by hand
+// (no document: OPERMOMA 0, so ANALYZE finds a hundred lines per document number) over accounts
+// of a dozen lines each on average: the planner then likes an account's lines better than a
+// document's, as on the benchmarks' archive.
+void statisticheGiornaleAMano(db::Database& db);
 
 // The statements among `istruzioni` that ran at least `volte` times and whose plan scans one of
 // the big tables (journal, document rows, stock, articles): each as its text and its plan. A
@@ -79,5 +84,10 @@ QStringList scansioniTabelleGrandi(db::Database& db, const std::map<QString, int
 // vlm_01m_saldo, every line of its history: on a path that judges one document, a cost that grows
 // with the party's history. Each as its text and its plan.
 QStringList lettureDelConto(db::Database& db, const std::map<QString, int>& istruzioni);
+
+// The statements among `istruzioni` whose plan reads a party's account through vlm_01m_conto or
+// vlm_01m_saldo once for each row of another loop (in a correlated subquery or as a join's inner
+// loop): every document read with its party's whole history. Each as its text and its plan.
+QStringList lettureDelContoPerRiga(db::Database& db, const std::map<QString, int>& istruzioni);
 
 } // namespace velmo::testing
