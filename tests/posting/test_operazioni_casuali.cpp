@@ -743,35 +743,38 @@ protected:
     }
 
     // A part given back that finds its note's row closed by a later take comes back as a row of its
-    // own (the note's new row of that article, read by its key): its copies move there.
+    // own (the note's first new row of that article holding the part, read by its key): its copies
+    // move there. One row for each part, so that parts of two rows given back at once (a document
+    // deleted) each leave their own row.
     void restaAParte(const libro::Chiave& nota, const libro::Riga& r) {
         libro::Documento* n = libro().trova(nota);
         if (!n || !n->fuori.isEmpty() || !n->righe.count(r.rigaOrigine))
             return;
         const QString righe = nota.testata == QLatin1String("vlm_01tb") ? QStringLiteral("vlm_01cb") : QStringLiteral("vlm_01c");
         for (db::Recordset rs = db().openRecordset(QStringLiteral("/* scelta della prova */ SELECT NUMRIG, IFNULL(QUA, 0) FROM %1 "
-                                                                  "WHERE OPERAZIONE = ? AND TIPO = ? AND CODICE = ?")
+                                                                  "WHERE OPERAZIONE = ? AND TIPO = ? AND CODICE = ? ORDER BY NUMRIG")
                                                        .arg(righe),
                                                    {nota.operazione, nota.tipo, r.codice});
              !rs.EOF_(); rs.MoveNext()) {
             const int numrig = rs.field(0).toInt();
             const qint64 quante = rs.field(1).cur().raw() / 10000;
             libro::Riga& origine = n->righe.at(r.rigaOrigine);
-            if (n->righe.count(numrig) || quante <= 0 || quante >= origine.quantita)
+            if (n->righe.count(numrig) || quante != r.quantita || quante >= origine.quantita)
                 continue;
             libro::Riga nuova = origine;
             nuova.quantita = quante;
             origine.quantita -= quante;
             n->righe[numrig] = nuova;
+            return;
         }
     }
-    // A document deleted gives back the rows it took from notes, a part whose row a later take
-    // closed as a row of its own.
+    // A document deleted gives back the rows it took from notes, last take first as the program
+    // does, a part whose row a later take closed as a row of its own.
     void eliminaNelLibro(const libro::Chiave& k) {
         if (const libro::Documento* d = libro().trova(k); d && d->fuori.isEmpty())
-            for (const auto& [numrig, r] : d->righe)
-                if (r.origine != 0)
-                    restaAParte({r.origineTestata, r.origine, k.tipo}, r);
+            for (auto r = d->righe.rbegin(); r != d->righe.rend(); ++r)
+                if (r->second.origine != 0)
+                    restaAParte({r->second.origineTestata, r->second.origine, k.tipo}, r->second);
         libro().elimina(k);
     }
 
@@ -2759,6 +2762,14 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "RigaAcquisto(988,115,333,415,411,588) NuovoAcquisto(154,230,507,221,83,688) "
          "AcquisizioneFornitore(218,795,971,839,718,868) OccupatoDopoElenco(131,972,99,214,843,737) "
          "EliminaDocumento(1,0,0,0,0,0) AcquisizioneFornitore(1,1,0,0,0,3)"},
+        {"due righe di una bolla del fornitore prese in parte in un carico, il resto con la bolla intera in un altro, "
+         "poi i due carichi eliminati: ogni parte torna come riga sua, le righe di prima intere",
+         "NuovoAcquisto(25,580,12,920,447,138) NuovoAcquisto(154,230,507,221,83,688) "
+         "RigaAcquisto(988,115,333,4,411,588) RigaAcquisto(988,115,333,4,411,588) "
+         "NuovoAcquisto(154,230,507,221,83,688) AcquisizioneFornitore(218,795,970,839,0,868) "
+         "AcquisizioneFornitore(218,795,971,839,0,868) OccupatoDopoElenco(131,972,99,214,843,737) "
+         "EliminaDocumento(1,0,0,0,0,0) EliminaDocumento(1,0,0,0,0,0) NuovoAcquisto(154,230,507,221,83,688) "
+         "AcquisizioneFornitore(0,1,0,0,0,3) AcquisizioneFornitore(0,1,0,0,0,3)"},
         {"una riga di bolla presa in parte in fattura, il resto da un'altra, poi la prima fattura eliminata: la parte "
          "torna come riga nuova e la prende la seconda",
          "NuovoDocumento(398,577,724,398,891,255) NumeraDocumento(622,841,230,199,343,913) "
