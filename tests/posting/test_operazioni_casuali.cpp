@@ -2652,15 +2652,6 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "NuovoDocumento(831,676,670,977,929,809) NuovaPrenotazione(889,130,61,267,375,829) "
          "VenditaBanco(859,952,593,813,20,350) FatturazioneBuoni(353,504,856,917,233,999) "
          "PrenotaOrdina(475,153,206,928,606,406)"},
-        {"una prenotazione fatturata come buono, il credito della fattura rimborsato, poi un'altra riga prenotata",
-         "NuovoDocumento(805,935,403,651,728,470) NuovaPrenotazione(482,556,467,345,200,128) "
-         "NuovoDocumento(543,265,131,395,550,280) NuovoDocumento(643,45,238,234,425,299) "
-         "NuovoDocumento(831,689,220,536,738,621) VenditaBanco(454,346,760,698,217,371) "
-         "NuovoDocumento(534,308,421,319,852,939) NumeraDocumento(893,129,144,604,801,806) "
-         "Prenota(604,647,931,490,656,989) NumeroRidato(214,347,89,632,838,386) "
-         "PagamentoPrenotazione(702,328,168,550,498,662) FatturazioneBuoni(421,989,781,423,127,740) "
-         "NumeraDocumento(3,0,0,0,0,0) IncassoGiornale(0,0,0,1,0,0) IncassoGiornale(0,1,0,1,0,0) "
-         "Prenota(861,36,494,147,784,427)"},
         {"una prenotazione fatturata come buono, poi consegnata in parte",
          "NuovaPrenotazione(565,56,514,244,856,869) PrenotaOrdina(932,861,428,655,871,990) "
          "NuovoDocumento(912,37,813,989,489,237) FatturazioneBuoni(999,691,560,293,174,731) "
@@ -2950,6 +2941,47 @@ TEST_F(OperazioniCasuali, UnaSecondaCopiaDellaRigaPresaResta) {
         const QString trovato = posting::verifica::elenco(posting::verifica::verificaCopieFatturate(db()));
         EXPECT_TRUE(trovato.contains(QStringLiteral("fatturata di nuovo: righe 0, archivio 1")))
             << c.sequenza << "\n" << trovato.toStdString();
+    }
+}
+
+// VERDI's booking 43 (7,50 delivered, 56,70 booked, 64,20 collected) invoiced as a voucher into
+// invoice 47, numbered 12, whose credit of 56,70 is refunded in the journal.
+const char* const kBuonoRimborsato =
+    "NuovoDocumento(805,935,403,651,728,470) NuovaPrenotazione(482,556,467,345,200,128) "
+    "NuovoDocumento(543,265,131,395,550,280) NuovoDocumento(643,45,238,234,425,299) "
+    "NuovoDocumento(831,689,220,536,738,621) VenditaBanco(454,346,760,698,217,371) "
+    "NuovoDocumento(534,308,421,319,852,939) NumeraDocumento(893,129,144,604,801,806) "
+    "Prenota(604,647,931,490,656,989) NumeroRidato(214,347,89,632,838,386) "
+    "PagamentoPrenotazione(702,328,168,550,498,662) FatturazioneBuoni(421,989,781,423,127,740) "
+    "NumeraDocumento(3,0,0,0,0,0) IncassoGiornale(0,0,0,1,0,0) IncassoGiornale(0,1,0,1,0,0) ";
+
+// The booking leaving the invoice, by a new booked row or by the invoice's deletion, takes back
+// what is left of its money after the refund: it owes nothing on what it delivered, and an
+// invoice that stays asks for what it charges.
+TEST_F(OperazioniCasuali, IlRimborsoDellaFatturaTornaConLaPrenotazione) {
+    const struct {
+        const char* passo;
+        bool restaFattura;
+    } casi[] = {{"Prenota(861,36,494,147,784,427)", true}, {"EliminaDocumento(3,0,0,0,0,0)", false}};
+    for (const auto& c : casi) {
+        QString rapporto;
+        ASSERT_LT(esegui(leggeSequenza(QLatin1String(kBuonoRimborsato) + QLatin1String(c.passo)), false, &rapporto), 0)
+            << c.passo << "\n" << rapporto.toStdString();
+        const auto figure = [&](qint64 op) {
+            return db().openRecordset(QStringLiteral("SELECT IFNULL(OPEFATDIF, 0), IFNULL(PAGATO, 0), IFNULL(DIFFERENZA, 0) "
+                                                     "FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                                      {op});
+        };
+        db::Recordset p = figure(43);
+        ASSERT_FALSE(p.EOF_()) << c.passo;
+        EXPECT_EQ(p.field(0).toLong(), 0) << c.passo;
+        EXPECT_EQ(p.field(2).cur(), vb::Currency()) << c.passo;
+        db::Recordset f = figure(47);
+        ASSERT_EQ(f.EOF_(), !c.restaFattura) << c.passo;
+        if (c.restaFattura) {
+            EXPECT_EQ(f.field(1).cur(), vb::Currency()) << c.passo;
+            EXPECT_EQ(f.field(2).cur(), vb::Currency::fromRaw(75000)) << c.passo;
+        }
     }
 }
 
