@@ -12,6 +12,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace velmo::posting {
 
 using vb::Currency;
@@ -20,18 +22,6 @@ namespace {
 
 QString tabellaRiepilogo(const QString& nome) {
     return nome.toUpper().contains(QLatin1String("VLM_PRI")) ? QStringLiteral("vlm_pri") : QStringLiteral("vlm_01i");
-}
-
-// The summary row in memory: six slots and the used-book total. A slot's rows sum to its
-// figure and its rest.
-struct Slot {
-    QString codice;
-    Currency imponibile, iva, restoImponibile, restoIva;
-};
-
-// A slot whose rows sum to nothing.
-bool vuoto(const Slot& s) {
-    return s.imponibile.isZero() && s.iva.isZero() && s.restoImponibile.isZero() && s.restoIva.isZero();
 }
 
 } // namespace
@@ -70,6 +60,40 @@ QString AGGIUNGERECiva(const QString& tabella, const QString& operazione, const 
 }
 
 namespace REGISTRAiva {
+
+int slotDelCodice(const Slots& slot, const QString& codice) {
+    for (size_t i = 0; i < slot.size(); ++i)
+        if (!slot[i].codice.isEmpty() && slot[i].codice.compare(codice, Qt::CaseInsensitive) == 0)
+            return int(i);
+    for (size_t i = 0; i < slot.size(); ++i)
+        if (slot[i].codice.isEmpty())
+            return int(i);
+    for (size_t i = 0; i < slot.size(); ++i)
+        if (slot[i].vuoto())
+            return int(i);
+    return -1;
+}
+
+int compatta(Slots& slot) {
+    int primo = int(slot.size());
+    size_t n = 0;
+    for (size_t i = 0; i < slot.size(); ++i) {
+        if (slot[i].vuoto())
+            continue;
+        if (n != i) {
+            slot[n] = slot[i];
+            primo = std::min(primo, int(n));
+        }
+        ++n;
+    }
+    for (; n < slot.size(); ++n)
+        if (!slot[n].codice.isEmpty() || !slot[n].imponibile.isZero() || !slot[n].iva.isZero() ||
+            !slot[n].restoImponibile.isZero() || !slot[n].restoIva.isZero()) {
+            slot[n] = Slot{};
+            primo = std::min(primo, int(n));
+        }
+    return primo;
+}
 
 Regola regolaRiepilogo(const QString& tipo, const QString& menuprov, Currency sconto) {
     const QString menu = menuprov.trimmed().toUpper();
@@ -167,7 +191,7 @@ void SOMMAivariga(Currency& imponibileUnitario, Currency& ivaUnitaria, QString& 
     db::Transaction tr(db);
     // The summary's slots read and written by their own statements: a document's rows each pass
     // here, and a recordset of the whole row cost more than the sums.
-    Slot slot[7];
+    Slots slot;
     Currency usato;
     {
         QString campi;
@@ -178,30 +202,19 @@ void SOMMAivariga(Currency& imponibileUnitario, Currency& ivaUnitaria, QString& 
                       {riepilogo.OPERMAGA, riepilogo.TIPO});
         if (!rs.next())
             throw JetError(jet::NoCurrentRecord, QStringLiteral("Nessun record corrente."));
-        for (int k = 1; k <= 6; ++k) {
-            const int c = 5 * (k - 1);
-            slot[k].codice = rs.text(c);
-            slot[k].imponibile = rs.currency(c + 1);
-            slot[k].iva = rs.currency(c + 2);
-            slot[k].restoImponibile = rs.currency(c + 3);
-            slot[k].restoIva = rs.currency(c + 4);
+        for (size_t i = 0; i < slot.size(); ++i) {
+            const int c = 5 * int(i);
+            slot[i].codice = rs.text(c);
+            slot[i].imponibile = rs.currency(c + 1);
+            slot[i].iva = rs.currency(c + 2);
+            slot[i].restoImponibile = rs.currency(c + 3);
+            slot[i].restoIva = rs.currency(c + 4);
         }
         usato = rs.currency(30);
     }
 
-    // The slot of the code, else the first free one (an empty or Null code, or one its rows sum
-    // nothing in), else none.
-    int k = 0;
-    for (int i = 1; i <= 6 && !k; ++i)
-        if (!slot[i].codice.isEmpty() && slot[i].codice.compare(codice, Qt::CaseInsensitive) == 0)
-            k = i;
-    for (int i = 1; i <= 6 && !k; ++i)
-        if (slot[i].codice.isEmpty())
-            k = i;
-    for (int i = 1; i <= 6 && !k; ++i)
-        if (vuoto(slot[i]))
-            k = i;
-    if (!k && modo == AGGIUNGE) {
+    const int k = slotDelCodice(slot, codice);
+    if (k < 0 && modo == AGGIUNGE) {
         const QString msg = QStringLiteral("Attenzione: l'operazione ha già sei codici iva diversi. "
                                            "Impossibile registrare la riga con il codice iva ") +
                             codice + QStringLiteral(".");
@@ -215,8 +228,8 @@ void SOMMAivariga(Currency& imponibileUnitario, Currency& ivaUnitaria, QString& 
     if (modo == AGGIUNGE || modo == STORNA) {
         // A removal takes back exactly what an addition put in.
         const int segno = modo == AGGIUNGE ? 1 : -1;
-        if (k) {
-            Slot& t = slot[k];
+        if (k >= 0) {
+            Slot& t = slot[size_t(k)];
             t.codice = codice;
             // With prices without VAT too the slot keeps its rows' VAT, both ways: clearing it
             // would leave a summary that no removal can bring back, and a document posted with
@@ -233,22 +246,21 @@ void SOMMAivariga(Currency& imponibileUnitario, Currency& ivaUnitaria, QString& 
         usato += segno > 0 ? totaleUsato : -totaleUsato;
     }
 
-    // The slot the row moved, and the used-book total: the other slots stay as they are, but
-    // where the slot's rows sum to nothing any more (its last row taken back) it lets its code go
-    // and the ones after it move up, as the recalculation lays the summary out.
-    int ultimo = k;
-    if (k && vuoto(slot[k])) {
-        for (int i = k; i < 6; ++i)
-            slot[i] = slot[i + 1];
-        slot[6] = Slot{};
-        ultimo = 6;
+    // The slot the row moved, and the used-book total; where the slot's rows sum to nothing any
+    // more (its last row taken back) it lets its code go and the ones after it move up, as the
+    // whole routine lays the summary out once it has summed every row.
+    int primo = k, ultimo = k;
+    if (k >= 0 && slot[size_t(k)].vuoto() && !riepilogo.ricalcolo) {
+        primo = std::min(k, compatta(slot));
+        ultimo = int(slot.size()) - 1;
     }
     QString assegna = QStringLiteral("UPDATE %1 SET ").arg(tabella);
     QVariantList valori;
-    for (int i = k; k && i <= ultimo; ++i) {
-        assegna += QStringLiteral("CIVA%1 = ?, TOTIMP%1 = ?, TOTIVA%1 = ?, RESTOIMP%1 = ?, RESTOIVA%1 = ?, ").arg(i);
-        valori << slot[i].codice << slot[i].imponibile.toVariant() << slot[i].iva.toVariant()
-               << slot[i].restoImponibile.toVariant() << slot[i].restoIva.toVariant();
+    for (int i = primo; k >= 0 && i <= ultimo; ++i) {
+        const Slot& t = slot[size_t(i)];
+        assegna += QStringLiteral("CIVA%1 = ?, TOTIMP%1 = ?, TOTIVA%1 = ?, RESTOIMP%1 = ?, RESTOIVA%1 = ?, ").arg(i + 1);
+        valori << t.codice << t.imponibile.toVariant() << t.iva.toVariant() << t.restoImponibile.toVariant()
+               << t.restoIva.toVariant();
     }
     valori << usato.toVariant() << riepilogo.OPERMAGA << riepilogo.TIPO;
     db.execute(assegna + QStringLiteral("IMPORTOUSATO = ? WHERE OPERMAGA = ? AND TIPO = ?"), valori);

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace velmo::posting {
@@ -25,12 +26,33 @@ namespace REGISTRAiva {
 constexpr int AGGIUNGE = 0;
 constexpr int STORNA = -1;
 
-// The summary row: its table ("vlm_01i" or "vlm_pri") and key.
+// The summary row: its table ("vlm_01i" or "vlm_pri") and key. `ricalcolo`: the whole routine is
+// summing the document again, and a slot passing through nothing on the way keeps its code: the
+// layout is settled once, from the whole sum (compatta), as the writes leave it.
 struct Riepilogo {
     QString tabella = QStringLiteral("vlm_01i");
     qint64 OPERMAGA = 0;
     QString TIPO;
+    bool ricalcolo = false;
 };
+
+// A rate slot: its code, its figure and what its rows sum beyond it.
+struct Slot {
+    QString codice;
+    vb::Currency imponibile, iva, restoImponibile, restoIva;
+    // Its rows sum nothing.
+    bool vuoto() const {
+        return (imponibile + restoImponibile).isZero() && (iva + restoIva).isZero();
+    }
+};
+using Slots = std::array<Slot, 6>;
+// The slot (0 to 5) a row of code `codice` goes in, for every writer of the summary and the whole
+// routine alike: the one holding the code, else the first free one (an empty code, or one its
+// rows sum nothing in), else -1. A new code thus comes after the ones already there.
+int slotDelCodice(const Slots& slot, const QString& codice);
+// The summary laid out: a slot its rows sum nothing in holds no code, the ones after it moved up,
+// the codes keeping the order they came in. Returns the first slot it changed, 6 when none.
+int compatta(Slots& slot);
 // The row being registered, as SCORPORAprezzo needs it when the VAT code changes by date.
 struct Riga {
     vb::Currency PREZZO, SCO1, SCO2, SCO3, SCO4, VARIAZ;

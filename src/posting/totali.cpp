@@ -18,7 +18,6 @@
 #include "posting/vendita_interno.h"
 
 #include <cstring>
-#include <vector>
 
 namespace velmo::posting::RICALCOLAopemaga {
 
@@ -234,8 +233,9 @@ void SOMMAriga(const QString& codice, db::Recordset& testata, db::Recordset& cor
     }
     if (!senzaIva && !((imponibile + ivaUnitaria).isZero() && usato.isZero())) {
         QString codiceIva = codivaTestata.isEmpty() ? codivaArticolo : codivaTestata;
+        // Only the whole routine sums rows here: it settles the slots' layout at its end.
         const REGISTRAiva::Riepilogo riepilogo{tabellaIva, iva[QStringLiteral("OPERMAGA")].toLong(),
-                                              iva[QStringLiteral("TIPO")].str()};
+                                              iva[QStringLiteral("TIPO")].str(), true};
         const REGISTRAiva::Riga riga = acquisto ? REGISTRAiva::Riga{prezzoRiga, sconti[0], sconti[1], sconti[2],
                                                                      sconti[3], variazione}
                                                  : REGISTRAiva::Riga{nettoAddebitato, {}, {}, {}, {}, {}};
@@ -323,7 +323,7 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
                     QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'SV' ORDER BY NUMRIG"),
                     {-testata[QStringLiteral("OPERAZIONE")].toLong()});
                 for (; !resi.EOF_(); resi.MoveNext())
-                    interno::resoInRiepilogo(resi, testata, resi[QStringLiteral("QUA")].cur());
+                    interno::resoInRiepilogo(resi, testata, resi[QStringLiteral("QUA")].cur(), true);
             }
             totali["TOTALEL"] += acquistatoDaConsegna(p.db(), testata);
             testata.Edit();
@@ -334,22 +334,17 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
             if (!senzaIva) {
                 iva.Requery();
                 iva.Edit();
-                // Every bucket finished from what its rows sum, whatever the rows' writes left; a
-                // bucket its rows sum nothing in holds no code, the ones after it moved up.
+                // Every bucket finished from what its rows sum, whatever the rows' writes left,
+                // laid out as a write leaves it.
                 const REGISTRAiva::Regola regola = regolaDi(testata, iva[QStringLiteral("TIPO")].str());
-                struct Somma {
-                    QString codice;
-                    Currency imponibile, iva;
-                };
-                std::vector<Somma> somme;
+                REGISTRAiva::Slots somme;
                 for (int k = 1; k <= 6; ++k) {
-                    const Somma s{iva[QStringLiteral("CIVA%1").arg(k)].str(),
-                                  iva[QStringLiteral("TOTIMP%1").arg(k)].cur() + iva[QStringLiteral("RESTOIMP%1").arg(k)].cur(),
-                                  iva[QStringLiteral("TOTIVA%1").arg(k)].cur() + iva[QStringLiteral("RESTOIVA%1").arg(k)].cur()};
-                    if (!s.imponibile.isZero() || !s.iva.isZero())
-                        somme.push_back(s);
+                    REGISTRAiva::Slot& s = somme[size_t(k - 1)];
+                    s.codice = iva[QStringLiteral("CIVA%1").arg(k)].str();
+                    s.imponibile = iva[QStringLiteral("TOTIMP%1").arg(k)].cur() + iva[QStringLiteral("RESTOIMP%1").arg(k)].cur();
+                    s.iva = iva[QStringLiteral("TOTIVA%1").arg(k)].cur() + iva[QStringLiteral("RESTOIVA%1").arg(k)].cur();
                 }
-                somme.resize(6);
+                REGISTRAiva::compatta(somme);
                 for (int k = 1; k <= 6; ++k) {
                     const QString imp = QStringLiteral("TOTIMP%1").arg(k);
                     const QString tot = QStringLiteral("TOTIVA%1").arg(k);

@@ -221,14 +221,14 @@ namespace {
 // `quantita` times the share `q` of the row `riga` into (AGGIUNGE) or out of (STORNA) the summary
 // of sale (operazione, tipo) whose header is `testata`, under the rule of its window `menu`.
 void muoviIvaDi(const db::Recordset& riga, const db::Recordset& testata, qint64 operazione, const QString& tipo,
-                const QString& menu, bool scode, const QuotaIva& q, Currency quantita, int modo) {
+                const QString& menu, bool scode, const QuotaIva& q, Currency quantita, int modo, bool ricalcolo = false) {
     if (q.vuota())
         return;
     Currency imponibile = q.imponibile, iva = q.iva;
     QString codice = riga[QStringLiteral("CODIVA")].str();
     // The summary is written by its own statements, found by the sale's keys (the summary's
     // own); a sale without one is refused there as before.
-    const REGISTRAiva::Riepilogo riepilogo{QStringLiteral("vlm_01i"), operazione, tipo};
+    const REGISTRAiva::Riepilogo riepilogo{QStringLiteral("vlm_01i"), operazione, tipo, ricalcolo};
     // A code no longer in force at the sale's date is split again from the net the row charges,
     // as its shares were.
     const QDate data = testata[QStringLiteral("DATA")].date();
@@ -246,10 +246,10 @@ void muoviIva(Recordsets& r, const VenditaAperta& v, const QuotaIva& q, Currency
     muoviIvaDi(r.corpo, r.testata, v.operazione, v.TI_PO, menu, v.SCODEoperazione, q, quantita, modo);
 }
 
-void resoInRiepilogo(const db::Recordset& reso, const db::Recordset& testata, Currency quantita) {
+void resoInRiepilogo(const db::Recordset& reso, const db::Recordset& testata, Currency quantita, bool ricalcolo) {
     const bool scode = testata[QStringLiteral("SCODE")].str().toUpper() == QLatin1String("S");
     muoviIvaDi(reso, testata, testata[QStringLiteral("OPERAZIONE")].toLong(), testata[QStringLiteral("TIPO")].str(),
-               QStringLiteral("VB"), scode, quotaIva(reso, scode), -quantita, posting::REGISTRAiva::AGGIUNGE);
+               QStringLiteral("VB"), scode, quotaIva(reso, scode), -quantita, posting::REGISTRAiva::AGGIUNGE, ricalcolo);
 }
 
 Currency lordoReso(const db::Recordset& reso, bool scode, Currency quantita) {

@@ -53,8 +53,10 @@ void muoviIva(Recordsets& r, const VenditaAperta& v, const QuotaIva& q, vb::Curr
 // -<number> of kind "SV", on which `reso` stands): `quantita` of them out of the sale's VAT summary
 // at their rate, each copy's share split from the net credited, as a row sold at that price is
 // put in (a negative quantity gives them back). `testata` is the sale's header (its number, kind,
-// date, VAT code and defiscalised discount).
-void resoInRiepilogo(const db::Recordset& reso, const db::Recordset& testata, vb::Currency quantita);
+// date, VAT code and defiscalised discount). `ricalcolo`: the whole routine sums the sale again
+// (REGISTRAiva::Riepilogo::ricalcolo).
+void resoInRiepilogo(const db::Recordset& reso, const db::Recordset& testata, vb::Currency quantita,
+                     bool ricalcolo = false);
 // What `quantita` copies of such a row credit the customer: their net, or with prices without VAT
 // their net and VAT shares as the summary takes them, to the cent.
 vb::Currency lordoReso(const db::Recordset& reso, bool scode, vb::Currency quantita);
