@@ -1,8 +1,10 @@
 #include "platform/voci_indicizzate.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QHash>
 #include <QStandardItemModel>
+#include <QTimer>
 
 #include <optional>
 
@@ -51,6 +53,7 @@ public:
         const auto scorda = [this] {
             esatti_.reset();
             piegati_.reset();
+            pianifica();
         };
         connect(this, &QAbstractItemModel::rowsInserted, this, scorda);
         connect(this, &QAbstractItemModel::rowsRemoved, this, scorda);
@@ -69,6 +72,16 @@ public:
         if (role != Qt::DisplayRole || hits != 1 || (!maiuscole && flags != Qt::MatchFixedString) || start.row() != 0 ||
             start.column() != 0 || start.parent().isValid() || value.typeId() != QMetaType::QString)
             return QStandardItemModel::match(start, role, value, hits, flags);
+        const QHash<QString, int>& voci = indice(maiuscole);
+        const QString cercato = value.toString();
+        const auto i = voci.constFind(maiuscole ? cercato : piegato(cercato));
+        if (i == voci.cend())
+            return {};
+        return {index(*i, 0)};
+    }
+
+private:
+    const QHash<QString, int>& indice(bool maiuscole) const {
         std::optional<QHash<QString, int>>& indice = maiuscole ? esatti_ : piegati_;
         if (!indice) {
             indice.emplace();
@@ -79,15 +92,28 @@ public:
                 indice->insert(maiuscole ? t : piegato(t), r);
             }
         }
-        const QString cercato = value.toString();
-        const auto i = indice->constFind(maiuscole ? cercato : piegato(cercato));
-        if (i == indice->cend())
-            return {};
-        return {index(*i, 0)};
+        return *indice;
     }
 
-private:
+    // An editable box looks its text up as the key that leaves it is pressed (the first F5 of a
+    // card): the index that search takes is made once the box is filled, while the shop types.
+    void pianifica() {
+        if (pianificato_)
+            return;
+        pianificato_ = true;
+        QTimer::singleShot(0, this, [this] {
+            pianificato_ = false;
+            const auto* box = qobject_cast<const QComboBox*>(QObject::parent());
+            if (!box || !box->isEditable() || box->model() != this || rowCount() == 0)
+                return;
+            // The flags the box searches its typed text with.
+            const QCompleter* c = box->completer();
+            indice(!c || c->caseSensitivity() == Qt::CaseSensitive);
+        });
+    }
+
     mutable std::optional<QHash<QString, int>> esatti_, piegati_;
+    bool pianificato_ = false;
 };
 
 } // namespace

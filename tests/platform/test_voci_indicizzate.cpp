@@ -1,6 +1,7 @@
 #include "platform/voci_indicizzate.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStandardItemModel>
 
@@ -11,9 +12,16 @@ using namespace velmo;
 
 namespace {
 
-// The same changes on a plain box and on an indexed one: every search answers the same.
-TEST(VociIndicizzate, FindEveryTextAsAPlainBoxThroughEveryChange) {
+// The same changes on a plain box and on an indexed one: every search answers the same, on a
+// box searched at once and on an editable one whose index is made while nothing happens (the
+// events let run after each change, so that a change after the index was made is searched too).
+class Cambi : public testing::TestWithParam<bool> {};
+
+TEST_P(Cambi, FindEveryTextAsAPlainBoxThroughEveryChange) {
+    const bool inAttesa = GetParam();
     QComboBox semplice, indicizzata;
+    semplice.setEditable(inAttesa);
+    indicizzata.setEditable(inAttesa);
     forms::vociIndicizzate(indicizzata);
     ASSERT_NE(indicizzata.model(), nullptr);
     const std::vector<std::pair<const char*, std::function<void(QComboBox&)>>> cambi = {
@@ -50,6 +58,8 @@ TEST(VociIndicizzate, FindEveryTextAsAPlainBoxThroughEveryChange) {
     for (const auto& [nome, cambio] : cambi) {
         cambio(semplice);
         cambio(indicizzata);
+        if (inAttesa)
+            QCoreApplication::processEvents();
         ASSERT_EQ(indicizzata.count(), semplice.count()) << nome;
         for (const QString& t : cercati)
             for (const Qt::MatchFlags m : modi)
@@ -57,6 +67,9 @@ TEST(VociIndicizzate, FindEveryTextAsAPlainBoxThroughEveryChange) {
                     << nome << ": \"" << qPrintable(t) << "\" " << int(m);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(VociIndicizzate, Cambi, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "InAttesa" : "Subito"; });
 
 // An editable box whose typed text is one of its entries, in any case, picks that entry when
 // it is left, as a plain box does; a text of no entry stays as typed.
