@@ -117,7 +117,14 @@ TEST_F(SecchiBanco, LeAliquoteStannoNellOrdineInCuiSonoVenuteChiunqueLeDisponga)
     struct Caso {
         const char* nome;
         std::vector<Passo> passi;
-        const char* atteso; // the summary after the last step
+        const char* atteso; // the summary after the last step, with prices including VAT
+    };
+    // The codes of a summary, in their order.
+    const auto codici = [](const QString& secchi) {
+        QStringList c;
+        for (const QString& s : secchi.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            c << s.section(QLatin1Char(':'), 0, 0);
+        return c.join(QLatin1Char(' '));
     };
     const Caso casi[] = {
         {"resi da due vendite, il primo azzera un'aliquota presente, poi una riga riscritta",
@@ -154,8 +161,12 @@ TEST_F(SecchiBanco, LeAliquoteStannoNellOrdineInCuiSonoVenuteChiunqueLeDisponga)
           {Passo::toglie, "1", 0, nullptr}},
          "10:6,68/0,67 22:-2,05/-0,45"},
     };
+    // With prices without VAT the same order, the figures with their VAT on top.
+    for (const bool netti : {false, true})
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
+        SCOPED_TRACE(netti ? "prezzi senza iva" : "prezzi con iva");
+        ctx().PREZZIivacompresa = netti ? QStringLiteral("N") : QStringLiteral("S");
         ultima_ = 0;
         totali_ = {};
         apre();
@@ -192,7 +203,10 @@ TEST_F(SecchiBanco, LeAliquoteStannoNellOrdineInCuiSonoVenuteChiunqueLeDisponga)
             }
             EXPECT_EQ(secchi(), secchiDellaRoutine());
         }
-        EXPECT_EQ(secchi(), QLatin1String(c.atteso));
+        if (netti)
+            EXPECT_EQ(codici(secchi()), codici(QLatin1String(c.atteso)));
+        else
+            EXPECT_EQ(secchi(), QLatin1String(c.atteso));
     }
 }
 
