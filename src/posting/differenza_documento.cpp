@@ -230,7 +230,11 @@ QStringList campiTestata(db::Database& db, const QString& tabella) {
 }
 
 Testata testataDa(const db::Recordset& h, const QString& tabella, qint64 operazione) {
-    const auto f = [&](const char* n) { return h.hasField(nome(n)) ? h[nome(n)] : db::FieldValue(); };
+    // Each field by its place, looked up once: a registration reads its header before every write.
+    const auto f = [&](const char* n) {
+        const int k = h.fieldIndex(nome(n));
+        return k >= 0 ? h.field(k) : db::FieldValue();
+    };
     Testata x;
     x.tabella = tabella;
     x.operazione = operazione;

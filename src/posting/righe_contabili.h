@@ -13,6 +13,8 @@ namespace velmo::posting {
 // The fields of one movement row being written.
 class RigaContabile {
 public:
+    // Room for every field a row sets, so that filling it moves nothing.
+    RigaContabile() { campi_.reserve(24); }
     void set(const QString& campo, const QVariant& valore);
     // Over the current stored row of the recordset (one edit and update).
     void salvaSu(db::Recordset& rs) const;
