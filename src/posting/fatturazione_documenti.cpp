@@ -611,14 +611,18 @@ void rimborsiCon(db::Database& db, qint64 fattura, const QString& tipo, qint64 o
     h.Close();
     if (manca <= Currency())
         return;
-    // (an operation invoiced as a voucher: a booking, an invoice)
-    db::Recordset o = db.openRecordset(S("SELECT CLIFOR, TRIM(IFNULL(FAT, '')) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ? "
-                                         "AND UPPER(TRIM(IFNULL(MENUPROV, ''))) IN ('VP', 'VF')"),
+    // (a delivery note, or an operation invoiced as a voucher: a booking, an invoice)
+    db::Recordset o = db.openRecordset(S("SELECT CLIFOR, TRIM(IFNULL(BOLLA, '')), 1 FROM vlm_01tb WHERE OPERAZIONE = ?1 AND "
+                                         "TIPO = ?2 AND UPPER(TRIM(IFNULL(TCLIFOR, ''))) = 'C' UNION ALL SELECT CLIFOR, "
+                                         "TRIM(IFNULL(FAT, '')), 0 FROM vlm_01t WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND "
+                                         "UPPER(TRIM(IFNULL(MENUPROV, ''))) IN ('VP', 'VF')"),
                                        {origine, tipo});
     if (o.EOF_())
         return;
     const QString suo = o.field(0).str();
     const QString proprio = o.field(1).str() == QLatin1String("0") ? QString() : o.field(1).str();
+    // A note's card counts a journal line linked to it; a booking's, only its own lines.
+    const bool nota = o.field(2).toLong() != 0;
     o.Close();
     // The refunds: on its page, and in the journal by its number.
     const QString rimborso = S("+TCLIFOR = 'C' AND UPPER(TRIM(IFNULL(SEZIONE, ''))) = 'D' AND IFNULL(DAMAGAZZ, 0) <> 1 AND "
@@ -657,10 +661,15 @@ void rimborsiCon(db::Database& db, qint64 fattura, const QString& tipo, qint64 o
                 movimentaSaldo(db, S("C"), suo, l[S("IMPORTODOC")].cur(), sezione, 1);
                 l.set(S("CONTO"), suo);
             }
-            l.set(S("OPERMOMA"), origine);
-            l.set(S("TIPOMOMA"), tipo);
+            if (nota && l[S("OPERMOMA")].toLong() == 0) {
+                if (l[S("TCLIFOR")].str().trimmed().toUpper() == QLatin1String("C"))
+                    l.set(S("OPEMAGACOLLE"), origine);
+            } else {
+                l.set(S("OPERMOMA"), origine);
+                l.set(S("TIPOMOMA"), tipo);
+                l.set(S("OPEMAGACOLLE"), 0);
+            }
             l.set(S("EXOPERMOMA"), 0);
-            l.set(S("OPEMAGACOLLE"), 0);
             l.set(S("DAVISUALIZZARE"), S("S"));
             if (l[S("TCLIFOR")].str().trimmed().toUpper() == QLatin1String("C")) {
                 l.set(S("DOCUMENTO"), proprio);

@@ -2652,6 +2652,14 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "NuovoDocumento(831,676,670,977,929,809) NuovaPrenotazione(889,130,61,267,375,829) "
          "VenditaBanco(859,952,593,813,20,350) FatturazioneBuoni(353,504,856,917,233,999) "
          "PrenotaOrdina(475,153,206,928,606,406)"},
+        {"una bolla incassata e ribassata fatturata intera, il credito della fattura rimborsato, poi la sua copia stornata",
+         "NuovoDocumento(2,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) RigaVendita(0,0,1,1,1,1) NumeraDocumento(0,0,0,0,0,0) "
+         "IncassoDdt(0,0,1,1999,0,0) ModificaVendita(0,0,1,1,3,1) FatturazioneDdt(1,255,0,0,0,0) "
+         "NumeraDocumento(1,0,0,0,0,0) IncassoGiornale(0,0,0,1,0,0) StornoVendita(1,0,0,0,0,0)"},
+        {"una bolla incassata e ribassata fatturata intera, il credito della fattura rimborsato, poi la fattura eliminata",
+         "NuovoDocumento(2,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) RigaVendita(0,0,1,1,1,1) NumeraDocumento(0,0,0,0,0,0) "
+         "IncassoDdt(0,0,1,1999,0,0) ModificaVendita(0,0,1,1,3,1) FatturazioneDdt(1,255,0,0,0,0) "
+         "NumeraDocumento(1,0,0,0,0,0) IncassoGiornale(0,0,0,1,0,0) EliminaDocumento(1,0,0,0,0,0)"},
         {"una prenotazione fatturata come buono, poi consegnata in parte",
          "NuovaPrenotazione(565,56,514,244,856,869) PrenotaOrdina(932,861,428,655,871,990) "
          "NuovoDocumento(912,37,813,989,489,237) FatturazioneBuoni(999,691,560,293,174,731) "

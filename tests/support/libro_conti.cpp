@@ -49,6 +49,21 @@ const QString kCassa = S("O|cassa");
 const QString kPos = S("O|pos");
 const QString kBanca = S("O|banca");
 
+// A note leaving invoice `f` takes back, with its collections, the refunds `f` paid out of them:
+// latest first, each whole, while `f` is left below nothing. `andate`: the notes' money still
+// listed on `f` that has left it.
+void rimborsiConLaBolla(Documento& f, Documento& n, Cent andate = 0) {
+    Cent resta = -andate;
+    for (const Denaro& m : f.denaro)
+        resta += m.importo;
+    for (size_t i = f.denaro.size(); i-- > 0 && resta < 0;)
+        if (f.denaro[i].bolla == 0 && f.denaro[i].importo < 0 && f.denaro[i].importo >= resta) {
+            resta -= f.denaro[i].importo;
+            n.denaro.push_back(f.denaro[i]);
+            f.denaro.erase(f.denaro.begin() + long(i));
+        }
+}
+
 } // namespace
 
 Cent arrotonda(__int128 num, __int128 den) {
@@ -133,6 +148,19 @@ void Libro::elimina(const Chiave& k) {
     // The journal's collections stay on the party's account; the document's own go with it; a
     // delivery note's it held go back to the note.
     const bool fuori = !it->second.fuori.isEmpty();
+    // (each note is given back before the invoice goes: the refunds paid out of its money with it)
+    if (!fuori) {
+        std::map<qint64, Cent> tenute;
+        for (const Denaro& m : it->second.denaro)
+            if (m.bolla != 0)
+                tenute[m.bolla] += m.importo;
+        Cent andate = 0;
+        for (const auto& [b, c] : tenute)
+            if (Documento* n = trova({S("vlm_01tb"), b, k.tipo})) {
+                andate += c;
+                rimborsiConLaBolla(it->second, *n, andate);
+            }
+    }
     for (const Denaro& m : it->second.denaro)
         if (m.bolla != 0) {
             if (fuori)
@@ -215,6 +243,7 @@ void Libro::fatturata(const Chiave& nota, qint64 fattura) {
     const Chiave prima{S("vlm_01t"), n->fatturataIn, nota.tipo}, dopo{S("vlm_01t"), fattura, nota.tipo};
     if (Documento* f = n->fatturataIn ? trova(prima) : nullptr) {
         sposta(*f, *n, false);
+        rimborsiConLaBolla(*f, *n);
         for (Denaro& m : n->denaro)
             m.bolla = 0;
         toccati_.insert(prima);
