@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QStyleOption>
 
+#include <algorithm>
+
 namespace velmo::forms {
 
 namespace {
@@ -59,12 +61,28 @@ private:
     bool disegna(const QStyleOptionSlider& o, const QWidget* w, qreal dpr, QPixmap& immagine) const {
         QPixmap fondi[2];
         const Qt::GlobalColor colori[2] = {Qt::black, Qt::white};
+        // The raster painter hands a fill of more than 96 lines to the threads of the global pool
+        // and waits for them all: on a busy machine a tall bar's first picture waited for eight
+        // threads to be given a processor, twice. Drawn in bands of 64 lines it stays on this one.
+        const int fascia = dpr == 1.0 ? 64 : 0;
         for (int i = 0; i < 2; ++i) {
             fondi[i] = QPixmap(o.rect.size() * dpr);
             fondi[i].setDevicePixelRatio(dpr);
             fondi[i].fill(colori[i]);
             QPainter q(&fondi[i]);
-            QProxyStyle::drawComplexControl(CC_ScrollBar, &o, &q, w);
+            if (fascia == 0 || o.rect.height() <= fascia) {
+                QProxyStyle::drawComplexControl(CC_ScrollBar, &o, &q, w);
+                continue;
+            }
+            for (int y = 0; y < o.rect.height(); y += fascia) {
+                QPixmap banda(o.rect.width(), std::min(fascia, o.rect.height() - y));
+                banda.fill(colori[i]);
+                QPainter b(&banda);
+                b.translate(0, -y);
+                QProxyStyle::drawComplexControl(CC_ScrollBar, &o, &b, w);
+                b.end();
+                q.drawPixmap(0, y, banda);
+            }
         }
         if (fondi[0].toImage() != fondi[1].toImage())
             return false;
