@@ -353,7 +353,7 @@ void incassoDdt(db::Database& db, libro::Libro& libro, const std::array<quint32,
         const libro::Cent cent = c.raw() / 100;
         libro.esito(k, !fatturataNelLibro && cent > 0 && cent <= libro.residuo(*l), registrato, S("pagina della bolla di ") + testo(c));
         if (registrato)
-            libro.denaro(k, libro::Mezzo::Contanti, cent, S("pagina"));
+            libro.denaro(k, libro::Mezzo::Contanti, cent, S("pagina"), ultimaRegistrazione(db));
     }
     if (oltre && (registrato || db.scalar(S("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt() != prima))
         throw std::runtime_error(n.fatturata ? "incasso registrato su una bolla fatturata"

@@ -2912,6 +2912,13 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "IncassoGiornale(438,228,630,246,86,721) PagamentoPrenotazione(917,245,369,257,441,388) "
          "FatturazioneBuoni(114,753,311,834,422,944) SecondoIncasso(872,594,41,552,885,664) "
          "CambioIncasso(433,645,61,471,968,890)"},
+        {"una bolla di sole spese incassata, fatturata in differita, il suo incasso eliminato dalla fattura e la "
+         "fattura eliminata; la bolla incassata di nuovo e rifatturata: l'incasso sta sulla nuova fattura",
+         "NuovoDocumento(185,403,130,792,440,148) NumeraDocumento(567,12,498,620,405,936) "
+         "SalvaVendita(443,680,419,44,319,65) IncassoDdt(805,530,191,445,852,803) "
+         "FatturazioneDifferita(166,40,815,669,828,773) CambioIncasso(665,272,10,803,466,333) "
+         "EliminaDifferita(781,638,831,895,770,390) IncassoDdt(738,717,499,130,702,633) "
+         "FatturazioneDifferita(179,703,914,199,46,578)"},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));

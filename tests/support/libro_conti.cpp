@@ -321,11 +321,19 @@ void Libro::bolle(db::Database& db, const std::set<Chiave>* solo) {
             note.push_back(k);
     for (const Chiave& k : note) {
         const Documento* d = trova(k);
-        if (!d || d->genere != Genere::Bolla || !d->fuori.isEmpty())
+        if (!d || d->genere != Genere::Bolla)
             continue;
         qint64 fattura = db.scalar(S("/* scelta della prova */ SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ?"),
                                    {k.operazione, k.tipo})
                              .toLongLong();
+        // An invoice that takes a note out of the ledger holds its collections, which the ledger
+        // does not know: it goes too, though no row of it came from the note (one of expenses only).
+        if (!d->fuori.isEmpty()) {
+            if (const Chiave c{S("vlm_01t"), fattura, k.tipo}; fattura != 0)
+                if (const Documento* f = trova(c); f && f->fuori.isEmpty())
+                    escludi(c, S("prende una bolla fuori dal libro"));
+            continue;
+        }
         if (fattura == 0 && !d->righe.empty()) {
             std::set<qint64> prese;
             bool aperte = false;
