@@ -75,8 +75,8 @@ void nascondeCauzione(db::Database& db, qint64 operazione) {
 }
 
 // The collection entry of slots 1 and 2 (CREAregistrazioneincasso): a new accounting number,
-// linked to the operation.
-void registraIncasso(db::Database& db, qint64 operazione, posting::ArrayContabili& a, const QString& descrizione,
+// linked to the operation. The operation's own lines come back as the entry left them.
+db::Recordset registraIncasso(db::Database& db, qint64 operazione, posting::ArrayContabili& a, const QString& descrizione,
                      const QString& assegno, const QDate& dataAssegno, const QDate& dataPagamento, bool bancomat) {
     db::Recordset testa =
         db.openRecordset(s("SELECT DATA, OPERCO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {operazione});
@@ -100,6 +100,7 @@ void registraIncasso(db::Database& db, qint64 operazione, posting::ArrayContabil
     db::Recordset coge = db.openRecordset(
         s("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' ORDER BY OPERAZIONE, NUMRIGA"), {operazione});
     posting::REGISTRAcontabile(r, a, salvati, coge);
+    return coge;
 }
 
 // The payment as the one place weighs it against what the booking still owes, inside the write
@@ -309,8 +310,8 @@ EsitoPagamento REGISTRApagamento(db::Database& db, qint64 operazione, const Camp
                 e.inEntrata = true;
                 throw;
             }
-            registraIncasso(db, operazione, a, c.txtdesope, c.txtass, vb::parseDate(c.txtdataass),
-                            vb::parseDate(c.txtdatapag), c.Bancomat);
+            db::Recordset proprie = registraIncasso(db, operazione, a, c.txtdesope, c.txtass,
+                                                    vb::parseDate(c.txtdataass), vb::parseDate(c.txtdatapag), c.Bancomat);
             if (usoCauzione)
                 nascondeCauzione(db, operazione);
             if (campo)
@@ -320,7 +321,13 @@ EsitoPagamento REGISTRApagamento(db::Database& db, qint64 operazione, const Camp
             if (codice == QLatin1String("BA"))
                 db.execute(s("UPDATE vlm_01t SET DATABUONOI = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
                            {ctx().DATAlavoro, operazione});
-            scrittura->muovi();
+            // The card reads the deposit and the deposit's lines: a payment that moved neither
+            // moves it by the entry's lines as written.
+            const auto cauzione = [](const char* f) { return f && QLatin1String(f) == QLatin1String("ACCONPREN"); };
+            if (usoCauzione || cauzione(campo) || cauzione(campoMeno))
+                scrittura->muovi();
+            else
+                scrittura->muoviProprie(operazione, s("VF"), proprie);
             t.commit();
         });
     } catch (const posting::PostingRefused&) {

@@ -86,9 +86,9 @@ const QString& nome(const char* n) {
     return *it;
 }
 
-std::vector<Linea> linee(db::Database& db, const QString& condizione, const QVariantList& valori) {
+// The lines of `m` from its current row on.
+std::vector<Linea> lineeDi(db::Recordset& m) {
     std::vector<Linea> out;
-    db::Recordset m = db.openRecordset(S("SELECT * FROM vlm_01m WHERE ") + condizione, valori);
     const auto f = [&](int k) {
         const QString& n = nome(kCampiLinea[k]);
         return m.hasField(n) ? m[n] : db::FieldValue();
@@ -96,6 +96,11 @@ std::vector<Linea> linee(db::Database& db, const QString& condizione, const QVar
     for (; !m.EOF_(); m.MoveNext())
         out.push_back(lineaDa(f));
     return out;
+}
+
+std::vector<Linea> linee(db::Database& db, const QString& condizione, const QVariantList& valori) {
+    db::Recordset m = db.openRecordset(S("SELECT * FROM vlm_01m WHERE ") + condizione, valori);
+    return lineeDi(m);
 }
 
 
@@ -610,9 +615,26 @@ void DifferenzaInCorso::muoviProprie() {
         muovi();
         return;
     }
+    muoviCon(Scheda::proprieDi(db_, carta_->testata));
+}
+
+void DifferenzaInCorso::muoviProprie(db::Recordset& righe) {
+    if (!attiva_)
+        return;
+    if (!carta_) {
+        muovi();
+        return;
+    }
+    if (!righe.EOF_() || !righe.BOF())
+        righe.MoveFirst();
+    std::vector<Linea> proprie = lineeDi(righe);
+    std::sort(proprie.begin(), proprie.end(), ordine);
+    muoviCon(std::move(proprie));
+}
+
+void DifferenzaInCorso::muoviCon(std::vector<Linea> proprie) {
     Carta& c = *carta_;
     const Testata& h = c.testata;
-    std::vector<Linea> proprie = Scheda::proprieDi(db_, h);
     // A line's key is its registration and row: the linked lines that were or are the
     // document's own stand as its own lines now do.
     auto chiave = [](const Linea& l) { return std::pair(l.operazione, l.numriga); };
@@ -822,6 +844,15 @@ void DifferenzeInCorso::muovi() {
 void DifferenzeInCorso::muoviProprie() {
     for (DifferenzaInCorso& c : carte_)
         c.muoviProprie();
+}
+
+void DifferenzeInCorso::muoviProprie(qint64 operazione, const QString& tipo, db::Recordset& proprie) {
+    const QString k = tipo.trimmed().toUpper();
+    for (DifferenzaInCorso& c : carte_)
+        if (c.documento().operazione == operazione && c.documento().tipo.trimmed().toUpper() == k)
+            c.muoviProprie(proprie);
+        else
+            c.muoviProprie();
 }
 
 } // namespace velmo::posting

@@ -13,6 +13,7 @@
 #include "platform/db.h"
 #include "platform/vb.h"
 #include "posting/blocchi.h"
+#include "posting/scheda_differenza.h"
 
 #include <list>
 #include <memory>
@@ -83,6 +84,9 @@ public:
     // TIPOMOMA its, an entry of its) and none of what its header holds for the card: the own lines
     // read once more, the others and the header as the card found them before the write.
     void muoviProprie();
+    // The same with the own lines as the write's own recordset `proprie` holds them after it (the
+    // rows of the document's operation and kind, every field): not read again.
+    void muoviProprie(db::Recordset& proprie);
 
     // Before a write that adds to the document only the lines of one registration no line of the
     // archive carries yet (`numero`, or 0 for one the write takes fresh), each told by `aggiunta`
@@ -100,11 +104,13 @@ public:
     // Whether the document had no line of its own nor any linked to it before the write (known
     // only where the card is not read: false otherwise).
     bool eraSenzaLinee() const;
+    const TestataBloccabile& documento() const { return t_; }
 
 private:
     struct Carta;
     struct Aggiunte;
     void leggiCarta(const db::Recordset* letta);
+    void muoviCon(std::vector<scheda::Riga> proprie);
     // The header (its table, keys and figures as read) takes what the card now gives, by what it
     // changed.
     void scrivi(const QString& tabella, qint64 operazione, const QString& tipo, vb::Currency differenza,
@@ -134,8 +140,10 @@ class DifferenzeInCorso {
 public:
     DifferenzeInCorso(db::Database& db, const std::vector<TestataBloccabile>& documenti);
     void muovi();
-    // After a write that changed of each document only its own lines (DifferenzaInCorso).
+    // After a write that changed of each document only its own lines (DifferenzaInCorso); those
+    // of document (`operazione`, `tipo`) as the write's recordset `proprie` holds them.
     void muoviProprie();
+    void muoviProprie(qint64 operazione, const QString& tipo, db::Recordset& proprie);
 
 private:
     std::list<DifferenzaInCorso> carte_;

@@ -122,8 +122,8 @@ QString numeroDi(db::Database& db, const DatiDovuto& d, qint64 operazione, const
         .toString();
 }
 
-// A document by its operation.
-std::optional<Stato> perOperazione(db::Database& db, const Incasso& i, qint64 esclusa) {
+// A document by its operation; without `nominato` its messages' name is not looked up.
+std::optional<Stato> perOperazione(db::Database& db, const Incasso& i, qint64 esclusa, bool nominato = true) {
     const QString tipo = i.tipo.trimmed().toUpper();
     const QString tabella = i.testata.trimmed().isEmpty() ? S("vlm_01t") : i.testata.trimmed().toLower();
     if (const QString chiuso = fatturato(db, i, tabella, tipo); !chiuso.isEmpty()) {
@@ -134,7 +134,8 @@ std::optional<Stato> perOperazione(db::Database& db, const Incasso& i, qint64 es
     const std::optional<DatiDovuto> d = datiDovuto(db, {tabella, i.operazione, tipo}, esclusa);
     if (!d)
         return std::nullopt;
-    return stato(*d, i.operazione, numeroDi(db, *d, i.operazione, i.parte.trimmed().toUpper(), i.conto));
+    return stato(*d, i.operazione,
+                 nominato ? numeroDi(db, *d, i.operazione, i.parte.trimmed().toUpper(), i.conto) : QString());
 }
 
 // The open items a journal line naming `documento` may settle: one of each kind the number is
@@ -213,14 +214,8 @@ Currency residuo(db::Database& db, qint64 operazione, const QString& tipo, const
     i.operazione = operazione;
     i.tipo = tipo;
     i.testata = testata;
-    const QString t = testata.trimmed().isEmpty() ? S("vlm_01t") : testata.trimmed().toLower();
-    db::Recordset h = db.openRecordset(S("SELECT CLIFOR, TCLIFOR FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t),
-                                       {operazione, tipo});
-    if (h.EOF_())
-        return {};
-    i.conto = h[S("CLIFOR")].str();
-    i.parte = h[S("TCLIFOR")].str().trimmed().isEmpty() ? partite::parteDelTipo(tipo) : h[S("TCLIFOR")].str();
-    const std::optional<Stato> s = perOperazione(db, i, 0);
+    // The amount alone: the party and number only name the document in a message.
+    const std::optional<Stato> s = perOperazione(db, i, 0, false);
     return s ? s->dovuto : Currency();
 }
 

@@ -84,6 +84,11 @@ public:
     // After a write that wrote and changed only lines of the documents' own (their entries and
     // collections under their operations) and none of what their headers hold for the cards.
     void muoviProprie() { carte_.muoviProprie(); }
+    // The same, document (`operazione`, `tipo`) taking its own lines from the write's recordset
+    // `proprie`, which holds them as they now stand.
+    void muoviProprie(qint64 operazione, const QString& tipo, db::Recordset& proprie) {
+        carte_.muoviProprie(operazione, tipo, proprie);
+    }
 
 private:
     DifferenzeInCorso carte_;

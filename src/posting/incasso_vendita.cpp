@@ -386,9 +386,9 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
             r.righe.datains[1] = i.dataIncasso;
             r.righe.datains[2] = i.dataIncasso;
             posting::REGISTRAcontabile(r, inc, nessuna, coge);
-            // The sale's entry and its collection are lines of the sale's own; its header took
-            // only what it was paid.
-            scrittura->muoviProprie();
+            // The sale's entry and its collection are lines of the sale's own, as the entry's
+            // recordset now holds them; its header took only what it was paid.
+            scrittura->muoviProprie(v.operazione, v.TI_PO, coge);
             t.commit();
         });
     } catch (const posting::PostingRefused&) {
