@@ -670,7 +670,7 @@ void DifferenzaInCorso::statoSegue() {
 
 namespace {
 
-// The statement writing a header's field, made once for each table.
+// The statement writing a header's fields ("A = ?, B" for two), made once for each table.
 const QString& scritturaDi(const QString& tabella, const char* campo) {
     thread_local QHash<QString, QString> fatte;
     const QString chiave = tabella + u'.' + QLatin1String(campo);
@@ -685,16 +685,18 @@ const QString& scritturaDi(const QString& tabella, const char* campo) {
 void DifferenzaInCorso::scrivi(const QString& tabella, qint64 operazione, const QString& tipo, Currency differenza,
                                Currency pagatoLetto, Currency dopo, const std::optional<Currency>& pagatoDopo) {
     const Currency nuova = differenza + dopo - prima_;
-    if (dopo != prima_)
-        db_.execute(scritturaDi(tabella, "DIFFERENZA"),
-                    {nuova.toVariant(), operazione, tipo});
     // What the document's own collections paid moves with them, whichever road moved them.
     Currency pagato = pagatoLetto;
-    if (pagatoDopo && pagatoPrima_ && *pagatoDopo != *pagatoPrima_) {
+    const bool paga = pagatoDopo && pagatoPrima_ && *pagatoDopo != *pagatoPrima_;
+    if (paga)
         pagato = pagatoLetto + *pagatoDopo - *pagatoPrima_;
-        db_.execute(scritturaDi(tabella, "PAGATO"),
-                    {pagato.toVariant(), operazione, tipo});
-    }
+    if (dopo != prima_ && paga)
+        db_.execute(scritturaDi(tabella, "DIFFERENZA = ?, PAGATO"),
+                    {nuova.toVariant(), pagato.toVariant(), operazione, tipo});
+    else if (dopo != prima_)
+        db_.execute(scritturaDi(tabella, "DIFFERENZA"), {nuova.toVariant(), operazione, tipo});
+    else if (paga)
+        db_.execute(scritturaDi(tabella, "PAGATO"), {pagato.toVariant(), operazione, tipo});
     if (carta_) {
         carta_->testata.differenza = nuova;
         carta_->testata.pagato = pagato;
