@@ -337,7 +337,7 @@ std::vector<const RigaLista*> potatura(const std::vector<RigaLista>& righe, std:
 }
 
 void scriviLinea(db::Database& db, const Linea& l, qint64 numero, bool nuovaRiga, std::optional<qint64> rowid,
-                 bool daDocumento, bool primaRiga) {
+                 bool daDocumento, bool primaRiga, posting::incassi::Scrittura* detta) {
     const RigaLista& r = *l.riga;
     QString descrizione = r[COL_CAUSALE];
     if (primaRiga && descrizione.contains(QLatin1String(" --("))) {
@@ -378,6 +378,8 @@ void scriviLinea(db::Database& db, const Linea& l, qint64 numero, bool nuovaRiga
             riga.set(s("MOVFAT"), true);
         }
         riga.inserisci(db);
+        if (detta)
+            detta->aggiunta(riga.campi());
         return;
     }
     db::Recordset rs = db.openRecordset(s("SELECT * FROM vlm_01m WHERE rowid = ?"), {*rowid});
@@ -481,6 +483,11 @@ qint64 salva(db::Database& db, const Salvataggio& sal) {
     // holds it inside the write (another workstation may have collected meanwhile); a changed
     // entry is weighed without what it stored. What each has left to collect follows its card.
     posting::incassi::Scrittura scrittura(db, incassiDelleLinee(linee), sal.nuovo ? 0 : sal.operazione);
+    // A new entry that settles no open item picked from a list only adds its lines: the cards
+    // move by them as written.
+    const bool dice = sal.nuovo && std::none_of(linee.begin(), linee.end(), [](const Linea& l) {
+                          return l.riga->partita && l.riga->partita->valida();
+                      });
 
     const qint64 numero = sal.nuovo ? posting::ASSEGNAOPERAZIONEcont(db) : sal.operazione;
     if (numero == 0)
@@ -511,7 +518,7 @@ qint64 salva(db::Database& db, const Salvataggio& sal) {
             db.scalar(s("SELECT 1 FROM %1 WHERE CODICE = ?").arg(posting::tabellaAnagrafica(m->tipo)), {m->conto}).isValid())
             posting::movimentaSaldo(db, m->tipo, m->conto, m->importo, m->sezione, -1);
         scriviLinea(db, l, numero, m == nullptr, m ? std::optional<qint64>(m->rowid) : std::nullopt, sal.causaleFattura,
-                    &l == &linee.front());
+                    &l == &linee.front(), dice ? &scrittura : nullptr);
         posting::movimentaSaldo(db, l.tipo, l.conto, l.importo, l.sezione, 1, posting::AvvisoAnagrafica::Manuale);
     }
 
@@ -557,7 +564,10 @@ qint64 salva(db::Database& db, const Salvataggio& sal) {
     for (const posting::partite::Nominato& n : posting::partite::nominati(db, righeRegistrazione, {numero}))
         nominati.push_back(n);
     posting::partite::aggiornaStati(db, nominati);
-    scrittura.muovi();
+    if (dice)
+        scrittura.muoviDette();
+    else
+        scrittura.muovi();
     tr.commit();
     for (const QString& m : messaggi)
         MsgBox(m, dialogs::vbOKOnly);

@@ -185,13 +185,19 @@ public:
     }
     std::vector<Linea>& proprie() { return proprie_; }
     std::vector<Linea>& collegate() { return collegate_; }
+    // The lines naming the number, with the party they were read for ("" when the card asked for
+    // none); given before `figure`, they are not read again for that party.
+    std::vector<Linea>& nominate() { return nominate_; }
+    QString& parteNominate() { return parteNominate_; }
 
     std::optional<scheda::Figure> figure() {
         const scheda::Documento d{t_.tabella, t_.tipo, t_.menu, t_.clifor, t_.fat, t_.operazione, t_.dato,
                                   !collegate_.empty()};
         return scheda::figure(d, righe(proprie_), [&](const QString& parte) {
-            if (!t_.fat.isEmpty())
+            if (!t_.fat.isEmpty() && parte != parteNominate_) {
                 nominate_ = linee(db_, S("DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ?") + senza(), {t_.fat, parte, t_.clifor});
+                parteNominate_ = parte;
+            }
             return scheda::collezioni(d, righe(collegate_), righe(nominate_));
         });
     }
@@ -205,6 +211,7 @@ private:
     const Testata& t_;
     const qint64 esclusa_;
     std::vector<Linea> proprie_, collegate_, nominate_;
+    QString parteNominate_;
 
     QString senza() const { return esclusa_ != 0 ? S(" AND OPERAZIONE <> %1").arg(esclusa_) : QString(); }
 
@@ -379,12 +386,24 @@ InCorso chiaveDi(const db::Database& db, const TestataBloccabile& t) {
     return {&db, t.operazione, t.tipo.trimmed().toUpper()};
 }
 
+// The writes under way themselves, for a step inside one that asks what its card now holds.
+std::vector<DifferenzaInCorso*>& attive() {
+    static std::vector<DifferenzaInCorso*> v;
+    return v;
+}
+
 } // namespace
 
 // The card as a write under way found it: its header and the lines read.
 struct DifferenzaInCorso::Carta {
     Testata testata;
-    std::vector<Linea> proprie, collegate;
+    std::vector<Linea> proprie, collegate, nominate;
+    QString parteNominate; // "" when the card read no line naming the number
+    // Lines the write told as it inserted them, not yet on the card; whether one could not be
+    // placed for sure (the card is then read again).
+    std::vector<std::pair<Linea, std::vector<std::pair<QString, QVariant>>>> dette;
+    bool incerta = false;
+    bool dice = false; // the write tells its lines
 };
 
 namespace {
@@ -486,6 +505,7 @@ DifferenzaInCorso::DifferenzaInCorso(db::Database& db, const TestataBloccabile& 
         return;
     leggiCarta(letta);
     inCorso().push_back(k);
+    attive().push_back(this);
     attiva_ = true;
 }
 
@@ -498,6 +518,8 @@ void DifferenzaInCorso::leggiCarta(const db::Recordset* letta) {
         std::tie(prima_, pagatoPrima_) = cifre(carta_->testata, scheda.figure());
         carta_->proprie = std::move(scheda.proprie());
         carta_->collegate = std::move(scheda.collegate());
+        carta_->nominate = std::move(scheda.nominate());
+        carta_->parteNominate = scheda.parteNominate();
     }
 }
 
@@ -547,12 +569,88 @@ DifferenzaInCorso::DifferenzaInCorso(db::Database& db, const TestataBloccabile& 
     if (!aggiunte_)
         leggiCarta(h && !h->EOF_() ? &*h : nullptr);
     inCorso().push_back(k);
+    attive().push_back(this);
     attiva_ = true;
 }
 
 void DifferenzaInCorso::aggiunta(const std::vector<std::pair<QString, QVariant>>& campi) {
     if (aggiunte_)
         aggiunte_->linee.push_back(lineaScritta(campi));
+}
+
+void DifferenzaInCorso::detta(const std::vector<std::pair<QString, QVariant>>& campi) {
+    if (attiva_ && carta_) {
+        carta_->dette.emplace_back(lineaScritta(campi), campi);
+        carta_->dice = true;
+    }
+}
+
+namespace {
+
+// A told field's value as the write set it ("" or 0 when it set none).
+QVariant valoreDetto(const std::vector<std::pair<QString, QVariant>>& campi, const char* campo) {
+    for (const auto& [c, v] : campi)
+        if (c.compare(QLatin1String(campo), Qt::CaseInsensitive) == 0)
+            return v;
+    return {};
+}
+
+// Whether a text the write set selects a row as the card's statement does: 1 it does, 0 it does
+// not, -1 when only a comparison without case or spaces would tell (the card is read instead).
+int scelta(const QVariant& detto, const QString& cercato) {
+    const QString d = detto.isNull() || !detto.isValid() ? QString() : detto.toString();
+    if (detto.isValid() && !detto.isNull() && d == cercato)
+        return 1;
+    return d.trimmed().compare(cercato.trimmed(), Qt::CaseInsensitive) == 0 ? -1 : 0;
+}
+
+} // namespace
+
+bool DifferenzaInCorso::unisciDette() {
+    Carta& c = *carta_;
+    if (c.incerta)
+        return false;
+    const Testata& h = c.testata;
+    for (auto& [l, campi] : c.dette) {
+        const int propria = l.opermoma == h.operazione ? scelta(valoreDetto(campi, "TIPOMOMA"), h.tipo) : 0;
+        int nominata = 0;
+        if (!c.parteNominate.isEmpty()) {
+            const int k[] = {scelta(valoreDetto(campi, "DOCUMENTO"), h.fat),
+                             scelta(valoreDetto(campi, "TCLIFOR"), c.parteNominate),
+                             scelta(valoreDetto(campi, "CONTO"), h.clifor)};
+            nominata = std::find(std::begin(k), std::end(k), 0) != std::end(k) ? 0 : *std::min_element(std::begin(k), std::end(k));
+        }
+        if (propria < 0 || nominata < 0) {
+            c.incerta = true;
+            return false;
+        }
+        if (propria)
+            c.proprie.push_back(l);
+        if (l.opemagacolle == h.operazione)
+            c.collegate.push_back(l);
+        if (nominata)
+            c.nominate.push_back(l);
+    }
+    c.dette.clear();
+    std::sort(c.proprie.begin(), c.proprie.end(), ordine);
+    return true;
+}
+
+void DifferenzaInCorso::muoviDette() {
+    if (!attiva_)
+        return;
+    if (!carta_ || !unisciDette()) {
+        muovi();
+        return;
+    }
+    Carta& c = *carta_;
+    const Testata& h = c.testata;
+    Scheda scheda(db_, h, c.proprie, c.collegate);
+    scheda.nominate() = c.nominate;
+    scheda.parteNominate() = c.parteNominate;
+    const auto [dopo, pagatoDopo] = cifre(h, scheda.figure());
+    scrivi(h.tabella, h.operazione, h.tipo, h.differenza, h.pagato, dopo, pagatoDopo);
+    statoSegue();
 }
 
 bool DifferenzaInCorso::eraSenzaLinee() const { return aggiunte_ && aggiunte_->senzaLinee; }
@@ -658,6 +756,13 @@ void DifferenzaInCorso::muoviCon(std::vector<Linea> proprie) {
     statoSegue();
 }
 
+bool DifferenzaInCorso::statoDetto(const QString& tabella) {
+    if (!carta_ || !carta_->dice || carta_->testata.tabella != tabella.trimmed().toLower() || !unisciDette())
+        return false;
+    statoSegue();
+    return true;
+}
+
 void DifferenzaInCorso::statoSegue() {
     Carta& c = *carta_;
     scriviStato(db_, c.testata, c.proprie, c.collegate);
@@ -711,6 +816,8 @@ DifferenzaInCorso::~DifferenzaInCorso() {
     auto& v = inCorso();
     if (const auto it = std::find(v.begin(), v.end(), chiaveDi(db_, t_)); it != v.end())
         v.erase(it);
+    auto& a = attive();
+    a.erase(std::remove(a.begin(), a.end(), this), a.end());
 }
 
 void DifferenzaInCorso::muovi(const db::Recordset* letta) {
@@ -764,6 +871,11 @@ std::optional<QString> statoDovuto(db::Database& db, const TestataBloccabile& t)
 }
 
 void STATOsegue(db::Database& db, const TestataBloccabile& t) {
+    // Inside a write that tells its lines, the card it holds is the archive as it stands.
+    const InCorso k = chiaveDi(db, t);
+    for (DifferenzaInCorso* c : attive())
+        if (chiaveDi(c->db_, c->t_) == k && c->statoDetto(t.tabella))
+            return;
     const std::optional<Testata> h = testata(db, t, nullptr);
     if (!h)
         return;
@@ -846,6 +958,16 @@ void DifferenzeInCorso::muovi() {
 void DifferenzeInCorso::muoviProprie() {
     for (DifferenzaInCorso& c : carte_)
         c.muoviProprie();
+}
+
+void DifferenzeInCorso::aggiunta(const std::vector<std::pair<QString, QVariant>>& campi) {
+    for (DifferenzaInCorso& c : carte_)
+        c.detta(campi);
+}
+
+void DifferenzeInCorso::muoviDette() {
+    for (DifferenzaInCorso& c : carte_)
+        c.muoviDette();
 }
 
 void DifferenzeInCorso::muoviProprie(qint64 operazione, const QString& tipo, db::Recordset& proprie) {

@@ -104,11 +104,25 @@ public:
     // Whether the document had no line of its own nor any linked to it before the write (known
     // only where the card is not read: false otherwise).
     bool eraSenzaLinee() const;
+
+    // A line a write inserted, as it inserted it, on a card read before the write.
+    void detta(const std::vector<std::pair<QString, QVariant>>& campi);
+    // After a write that, of the lines the card reads, only inserted those it told one by one
+    // (`detta`), and changed none of what the header holds for the
+    // card: the card moves by them, not read again. A line that could not be placed for sure on
+    // the card makes it read as `muovi` does. The document's open state asked meanwhile
+    // (STATOsegue) is worked out from the same card.
+    void muoviDette();
     const TestataBloccabile& documento() const { return t_; }
 
 private:
+    friend void STATOsegue(db::Database& db, const TestataBloccabile& t);
     struct Carta;
     struct Aggiunte;
+    // The lines told placed on the card; false when one could not be for sure.
+    bool unisciDette();
+    // The open state (as STATOsegue) from a card the write tells its lines to; false without one.
+    bool statoDetto(const QString& tabella);
     void leggiCarta(const db::Recordset* letta);
     void muoviCon(std::vector<scheda::Riga> proprie);
     // The header (its table, keys and figures as read) takes what the card now gives, by what it
@@ -144,6 +158,10 @@ public:
     // of document (`operazione`, `tipo`) as the write's recordset `proprie` holds them.
     void muoviProprie();
     void muoviProprie(qint64 operazione, const QString& tipo, db::Recordset& proprie);
+    // A line the write inserted, told to every card (DifferenzaInCorso::detta); `muoviDette`
+    // after the write.
+    void aggiunta(const std::vector<std::pair<QString, QVariant>>& campi);
+    void muoviDette();
 
 private:
     std::list<DifferenzaInCorso> carte_;

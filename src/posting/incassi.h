@@ -89,6 +89,10 @@ public:
     void muoviProprie(qint64 operazione, const QString& tipo, db::Recordset& proprie) {
         carte_.muoviProprie(operazione, tipo, proprie);
     }
+    // A write that only inserts lines (and changes none of what the headers hold for the cards)
+    // tells each as it inserts it; `muoviDette` then moves the cards by them.
+    void aggiunta(const std::vector<std::pair<QString, QVariant>>& campi) { carte_.aggiunta(campi); }
+    void muoviDette() { carte_.muoviDette(); }
 
 private:
     DifferenzeInCorso carte_;
