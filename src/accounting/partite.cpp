@@ -88,7 +88,7 @@ QStringList AGGIORNApartite(db::Database& db, qint64 numero, const std::vector<V
             if (!parte.isEmpty()) {
                 // Among the operation's lines: the party is no way in, or a never analysed archive
                 // would read the party's whole account.
-                sql += s(" AND +TCLIFOR = ? AND CONTO = ?");
+                sql += s(" AND +TCLIFOR = ? AND +CONTO = ?");
                 par << parte << v.conto;
             }
             sql += s(" ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA LIMIT 1");

@@ -352,7 +352,7 @@ std::optional<DatiDovuto> datiDovuto(db::Database& db, const TestataBloccabile& 
     // The party's line of the document's own entry (its charge), among the document's few lines:
     // none, of nothing (an entry that came to nothing charges nothing), or of an amount.
     const QVariant propria = db.scalar(S("SELECT MAX(IFNULL(IMPORTODOC, 0) <> 0) FROM vlm_01m WHERE OPERMOMA = ? AND "
-                                         "TIPOMOMA = ? AND +TCLIFOR = ? AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
+                                         "TIPOMOMA = ? AND +TCLIFOR = ? AND +CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
                                          "(DAMAGAZZ = 1 OR MOVFAT = 1)"),
                                        {t.operazione, tipo, parte, conto});
     d.entrata = !propria.isNull() && propria.toInt() != 0;
@@ -491,7 +491,7 @@ void scriviStato(db::Database& db, const Testata& h, const std::vector<Linea>& p
     // The party's row of its own entry is the open item the cards list: it says the same.
     if (d.entrata)
         db.execute(S("UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = (SELECT rowid FROM vlm_01m WHERE OPERMOMA = ? AND "
-                     "TIPOMOMA = ? AND +TCLIFOR = ? AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
+                     "TIPOMOMA = ? AND +TCLIFOR = ? AND +CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
                      "IFNULL(IMPORTODOC, 0) <> 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) ORDER BY OPERAZIONE, NUMRIGA LIMIT 1)"),
                    {stato, h.operazione, h.tipo, in(h.tipo, {"AM", "BF"}) ? S("F") : S("C"), h.clifor});
 }

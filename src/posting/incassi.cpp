@@ -112,7 +112,7 @@ Stato stato(const DatiDovuto& d, qint64 operazione, const QString& numero) {
 QString numeroDi(db::Database& db, const DatiDovuto& d, qint64 operazione, const QString& parte, const QString& conto) {
     const QString numero =
         db.scalar(S("SELECT TRIM(IFNULL(DOCUMENTO, '')) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND +TCLIFOR = ? "
-                    "AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND (DAMAGAZZ = 1 OR "
+                    "AND +CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND (DAMAGAZZ = 1 OR "
                     "MOVFAT = 1) ORDER BY OPERAZIONE, NUMRIGA LIMIT 1"),
                   {operazione, d.tipo, parte, conto})
             .toString();

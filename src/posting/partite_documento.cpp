@@ -28,10 +28,10 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kCollegateA = QStringLiteral("likelihood(OPEMAGACOLLE = ?, 0.000001)");
 
 // The row of the document's own entry that a settlement of it adds to, among the lines of its
-// operation: the party is no way in (+TCLIFOR), or a never analysed archive would read the party's
+// operation: the party is no way in (+TCLIFOR, +CONTO), or an archive would read the party's
 // whole account through vlm_01m_conto.
 QVariant rigaPropria(db::Database& db, qint64 operazione, const QString& tipo, const QString& tclifor, const QString& conto) {
-    return db.scalar(S("SELECT rowid FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND +TCLIFOR = ? AND CONTO = ? "
+    return db.scalar(S("SELECT rowid FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND +TCLIFOR = ? AND +CONTO = ? "
                        "AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 "
                        "ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA LIMIT 1"),
                      {operazione, tipo, tclifor, conto});

@@ -41,7 +41,7 @@ bool impostaRiga(db::Database& db, qint64 operazione, const QString& tipo, qint6
     if (conto.isEmpty())
         return false;
     db::Recordset rs = db.openRecordset(
-        s("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = ? AND CONTO = ? "
+        s("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND +TCLIFOR = ? AND +CONTO = ? "
           "AND (? = 0 OR OPERAZIONE = ?) ORDER BY OPERAZIONE, NUMRIGA"),
         {operazione, tipo, tclifor, conto, registrazione, registrazione});
     if (rs.EOF_())

@@ -2524,6 +2524,11 @@ TEST_F(OperazioniCasuali, OgniIstruzioneDelleRegistrazioniCercaPerIndice) {
     const QStringList grande = scansioniTabelleGrandi(db(), istruzioni) + lettureDelConto(db(), istruzioni);
     EXPECT_TRUE(grande.isEmpty()) << "con le statistiche dell'archivio grande:\n"
                                   << grande.join(QLatin1Char('\n')).toStdString();
+    // A journal half written by hand over short accounts makes an account's lines look fewer
+    // than a document's.
+    statisticheGiornaleAMano(db());
+    const QStringList mano = lettureDelConto(db(), istruzioni);
+    EXPECT_TRUE(mano.isEmpty()) << "con un giornale scritto a mano:\n" << mano.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(istruzioni.size(), 200u);
 }
 

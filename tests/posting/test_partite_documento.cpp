@@ -73,13 +73,16 @@ protected:
     }
 
     // No statement gathered reads the account whole, on the archive never analysed as the test
-    // made it and with a year's statistics.
+    // made it, with a year's statistics and with a journal half written by hand.
     void leggeSoloIDocumenti() {
         const QStringList mai = lettureDelConto(db(), istruzioni);
         EXPECT_TRUE(mai.isEmpty()) << "mai analizzato:\n" << mai.join(QLatin1Char('\n')).toStdString();
         statisticheArchivioGrande(db());
         const QStringList anno = lettureDelConto(db(), istruzioni);
         EXPECT_TRUE(anno.isEmpty()) << "con le statistiche di un anno:\n" << anno.join(QLatin1Char('\n')).toStdString();
+        statisticheGiornaleAMano(db());
+        const QStringList mano = lettureDelConto(db(), istruzioni);
+        EXPECT_TRUE(mano.isEmpty()) << "con un giornale scritto a mano:\n" << mano.join(QLatin1Char('\n')).toStdString();
     }
 
     std::map<QString, int> istruzioni;
