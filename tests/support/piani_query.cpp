@@ -275,7 +275,16 @@ QStringList lettureDelContoPerRiga(db::Database& db, const std::map<QString, int
             ordine.push_back(id);
         }
         sqlite3_finalize(st);
-        auto ciclo = [](const QString& d) { return d.startsWith(QLatin1String("SCAN ")) || d.startsWith(QLatin1String("SEARCH ")); };
+        // A loop over documents, their rows or journal lines (a party's table read once is no fault).
+        const std::map<QString, QString> nomi = alias(sql);
+        static const QRegularExpression giro(QStringLiteral("^(?:SCAN|SEARCH) (\\w+)"));
+        auto ciclo = [&nomi](const QString& d) {
+            const QRegularExpressionMatch m = giro.match(d);
+            if (!m.hasMatch())
+                return false;
+            const auto it = nomi.find(m.captured(1).toLower());
+            return kGrandi.count(it == nomi.end() ? m.captured(1).toLower() : it->second) > 0;
+        };
         bool perRiga = false;
         QStringList piano;
         for (size_t i = 0; i < ordine.size(); ++i) {
