@@ -597,19 +597,21 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo, c
 namespace {
 
 // A document leaving an invoice that stays takes its collections back; a refund the invoice paid
-// out of them goes with them (latest first, each whole), so that the invoice is left asking no
-// more than it charges and the document keeps only what is left of its money.
-void rimborsiCon(db::Database& db, qint64 fattura, const QString& tipo, qint64 origine, Currency ricevuto) {
-    db::Recordset h = db.openRecordset(S("SELECT IFNULL(PAGATO, 0), CLIFOR, TRIM(IFNULL(FAT, '')) FROM vlm_01t WHERE "
-                                         "OPERAZIONE = ? AND TIPO = ?"),
+// out of them goes with them, so that the invoice asks again for no refund and the document keeps
+// only what is left of its money. What of the refunds was paid out of that money: at most what the
+// document's money now leaves it in credit, and no more than the invoice would be left to ask
+// (its own collections pay its own credit first). Latest first; one above what is left of that is
+// parted, its two lines each, the rest staying the invoice's. Called with both headers moved.
+void rimborsiCon(db::Database& db, qint64 fattura, const QString& tipo, qint64 origine) {
+    // (the cards as the lines stand: a header may be moved by a write under way around this one)
+    db::Recordset h = db.openRecordset(S("SELECT CLIFOR, TRIM(IFNULL(FAT, '')) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
                                        {fattura, tipo});
     if (h.EOF_())
         return;
-    // (the header's PAGATO is still the card's as it stood before the collections went)
-    Currency manca = ricevuto - h.field(0).cur();
-    const QString cliente = h.field(1).str(), numero = h.field(2).str();
+    const QString cliente = h.field(0).str(), numero = h.field(1).str();
     h.Close();
-    if (manca <= Currency())
+    const Currency chiede = differenzaDocumento(db, {S("vlm_01t"), fattura, tipo}).value_or(Currency());
+    if (chiede <= Currency())
         return;
     // (a delivery note, or an operation invoiced as a voucher: a booking, an invoice)
     db::Recordset o = db.openRecordset(S("SELECT CLIFOR, TRIM(IFNULL(BOLLA, '')), 1 FROM vlm_01tb WHERE OPERAZIONE = ?1 AND "
@@ -624,6 +626,18 @@ void rimborsiCon(db::Database& db, qint64 fattura, const QString& tipo, qint64 o
     // A note's card counts a journal line linked to it; a booking's, only its own lines.
     const bool nota = o.field(2).toLong() != 0;
     o.Close();
+    // Its credit: a booking's on what it delivered (its booked goods are paid ahead), another's on
+    // what it owes.
+    const TestataBloccabile suaTestata{nota ? S("vlm_01tb") : S("vlm_01t"), origine, tipo};
+    std::optional<DatiDovuto> dd = datiDovuto(db, suaTestata);
+    if (!dd)
+        return;
+    dd->differenza = differenzaDocumento(db, suaTestata).value_or(Currency());
+    const bool prenotazione = !nota && dd->menu.trimmed().toUpper() == QLatin1String("VP");
+    const Currency credito = Currency() - (prenotazione ? dd->differenza : dovuto(*dd));
+    Currency manca = std::min(chiede, credito);
+    if (manca <= Currency())
+        return;
     // The refunds: on its page, and in the journal by its number.
     const QString rimborso = S("+TCLIFOR = 'C' AND UPPER(TRIM(IFNULL(SEZIONE, ''))) = 'D' AND IFNULL(DAMAGAZZ, 0) <> 1 AND "
                                "IFNULL(MOVFAT, 0) <> 1 AND IFNULL(IMPORTODOC, 0) > 0 AND ");
@@ -641,18 +655,42 @@ void rimborsiCon(db::Database& db, qint64 fattura, const QString& tipo, qint64 o
                                                 {numero, cliente, fattura});
              !r.EOF_(); r.MoveNext())
             rimborsi.emplace_back(r.field(0).toLong(), r.field(1).cur());
+    Currency rimborsato;
+    for (const auto& [r, c] : rimborsi)
+        rimborsato += c;
+    manca = std::min(manca, rimborsato);
+    if (manca <= Currency())
+        return;
     std::sort(rimborsi.begin(), rimborsi.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    bool spostati = false;
+    DifferenzaInCorso suaFattura(db, TestataBloccabile{S("vlm_01t"), fattura, tipo});
+    DifferenzaInCorso suoDocumento(db, TestataBloccabile{QString(), origine, tipo});
     for (const auto& [registrazione, importo] : rimborsi) {
         if (manca <= Currency())
             break;
-        if (importo > manca)
-            continue;
-        spostati = true;
-        manca -= importo;
-        db::Recordset l = db.openRecordset(S("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? AND IFNULL(OPERMOMA, 0) IN (0, ?)"),
-                                           {registrazione, fattura});
-        for (; !l.EOF_(); l.MoveNext()) {
+        std::vector<qint64> righe;
+        for (db::Recordset l = db.openRecordset(S("SELECT rowid, IFNULL(OPERMOMA, 0) FROM vlm_01m WHERE OPERAZIONE = ?"),
+                                                {registrazione});
+             !l.EOF_(); l.MoveNext())
+            if (l.field(1).toLong() == 0 || l.field(1).toLong() == fattura)
+                righe.push_back(l.field(0).toLong());
+        if (importo > manca) {
+            const QVariant due = db.scalar(S("SELECT COUNT(*) = 2 AND MIN(IMPORTODOC) = MAX(IMPORTODOC) FROM vlm_01m WHERE "
+                                             "OPERAZIONE = ?"),
+                                           {registrazione});
+            if (righe.size() != 2 || due.toInt() == 0)
+                continue;
+            for (qint64 riga : righe) {
+                db.execute(S("INSERT INTO vlm_01m SELECT * FROM vlm_01m WHERE rowid = ?"), {riga});
+                const qint64 resto = db.lastInsertRowId();
+                db.execute(S("UPDATE vlm_01m SET IMPORTODOC = ?, NUMRIGA = (SELECT MAX(NUMRIGA) FROM vlm_01m WHERE "
+                             "OPERAZIONE = ?) + 1 WHERE rowid = ?"),
+                           {(importo - manca).toVariant(), registrazione, resto});
+                db.execute(S("UPDATE vlm_01m SET IMPORTODOC = ? WHERE rowid = ?"), {manca.toVariant(), riga});
+            }
+        }
+        manca -= std::min(importo, manca);
+        for (qint64 riga : righe) {
+            db::Recordset l = db.openRecordset(S("SELECT * FROM vlm_01m WHERE rowid = ?"), {riga});
             l.Edit();
             if (l[S("TCLIFOR")].str().trimmed().toUpper() == QLatin1String("C") &&
                 l[S("CONTO")].str().compare(suo, Qt::CaseInsensitive) != 0 && !suo.trimmed().isEmpty()) {
@@ -679,8 +717,9 @@ void rimborsiCon(db::Database& db, qint64 fattura, const QString& tipo, qint64 o
         }
     }
     // The invoice's item no longer counts the refunds it gave away.
-    if (spostati)
-        partite::riallinea(db, fattura, tipo);
+    partite::riallinea(db, fattura, tipo);
+    suoDocumento.muovi();
+    suaFattura.muovi();
 }
 
 } // namespace
@@ -703,15 +742,8 @@ void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo,
         if (const qint64 origine = m[S("EXOPERMOMA")].toLong(); !origini.count(origine))
             origini.try_emplace(origine, db, TestataBloccabile{QString(), origine, tipo});
     std::map<qint64, Currency> pagati;
-    // What the customer's lines going back had brought the invoice.
-    Currency ricevuto;
     for (m.Requery(); !m.EOF_(); m.MoveNext()) {
         const qint64 origine = m[S("EXOPERMOMA")].toLong();
-        if (m[S("TCLIFOR")].str().trimmed().toUpper() == QLatin1String("C") && !m[S("DAMAGAZZ")].toBool() &&
-            !m[S("MOVFAT")].toBool()) {
-            const QString sezione = m[S("SEZIONE")].str().trimmed().toUpper();
-            ricevuto += sezione == QLatin1String("A") ? m[S("IMPORTODOC")].cur() : Currency() - m[S("IMPORTODOC")].cur();
-        }
         const bool esiste =
             !db.scalar(S("SELECT 1 FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ? UNION ALL "
                          "SELECT 1 FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
@@ -796,12 +828,16 @@ void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo,
         if (!pagato.isZero())
             db.execute(S("UPDATE vlm_01t SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?"),
                        {pagato.toVariant(), n, tipo});
-    if (propria && origini.count(da))
-        rimborsiCon(db, fattura, tipo, da, ricevuto);
     for (auto& [origine, differenza] : origini)
         differenza.muovi();
     if (propria)
         propria->muovi();
+    if (propria && origini.count(da)) {
+        // (the headers' writes under way end first)
+        origini.clear();
+        propria.reset();
+        rimborsiCon(db, fattura, tipo, da);
+    }
 }
 
 bool ddtFatturato(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {

@@ -14,7 +14,7 @@ std::vector<Violazione> verificaBuoni(db::Database& db, const Portata* portata) 
                        "IFNULL(T.DIFFERENZA, 0) > 0 AND EXISTS (SELECT 1 FROM vlm_01c C JOIN vlm_01t B ON B.OPERAZIONE = "
                        "C.OPERAZIONE AND B.TIPO = C.TIPO WHERE likelihood(C.OPE_ACQU = T.OPERAZIONE, 0.000001) AND C.TIPO = "
                        "T.TIPO AND C.OPERAZIONE <> T.OPERAZIONE AND IFNULL(B.OPEFATDIF, 0) <> T.OPERAZIONE AND "
-                       "UPPER(TRIM(IFNULL(B.MENUPROV, ''))) IN ('VP', 'VF'))") +
+                       "UPPER(TRIM(IFNULL(B.MENUPROV, ''))) IN ('VP', 'VF') AND IFNULL(B.DIFFERENZA, 0) < 0)") +
         (portata ? QStringLiteral(" AND ") + inElenco(QStringLiteral("T.OPERAZIONE")) : QString());
     for (db::Recordset r = db.openRecordset(sql, portata ? QVariantList{valoriJson(portata->operazioni)} : QVariantList{});
          !r.EOF_(); r.MoveNext())

@@ -2,7 +2,8 @@
 // The archive check of the money an invoice refunded out of a voucher's collections: a booking or
 // invoice invoiced as a voucher that left the invoice again (its rows still the invoice's) took
 // back its money; the invoice must not be left asking again for a refund it paid out of that
-// money (PAGATO below nothing while something is left to collect).
+// money (PAGATO below nothing while something is left to collect) while the voucher holds it
+// as a credit (DIFFERENZA below nothing).
 #include "posting/verifica_archivio.h"
 
 #include <vector>

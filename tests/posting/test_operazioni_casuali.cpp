@@ -2665,6 +2665,14 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "NuovoDocumento(2,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) RigaVendita(0,0,1,1,1,1) NumeraDocumento(0,0,0,0,0,0) "
          "IncassoDdt(0,0,1,1999,0,0) ModificaVendita(0,0,1,1,3,1) FatturazioneDdt(1,255,0,0,0,0) "
          "NumeraDocumento(1,0,0,0,0,0) IncassoGiornale(0,0,0,1,0,0) EliminaDocumento(1,0,0,0,0,0)"},
+        {"una bolla incassata e ribassata fatturata intera in una fattura pagata, il suo credito rimborsato, poi la copia stornata",
+         "NuovoDocumento(2,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) RigaVendita(0,0,1,1,1,1) RigaVendita(1,0,1,1,1,1) "
+         "NumeraDocumento(0,0,0,0,0,0) NumeraDocumento(1,0,0,0,0,0) IncassoGiornale(0,0,0,1,0,0) IncassoDdt(0,0,1,1999,0,0) "
+         "ModificaVendita(0,0,1,1,3,1) FatturazioneDdt(1,255,0,0,0,0) IncassoGiornale(0,0,0,1,0,0) StornoVendita(1,1,0,0,0,0)"},
+        {"una bolla incassata e ribassata fatturata intera in una fattura pagata, il suo credito rimborsato, poi la fattura eliminata",
+         "NuovoDocumento(2,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) RigaVendita(0,0,1,1,1,1) RigaVendita(1,0,1,1,1,1) "
+         "NumeraDocumento(0,0,0,0,0,0) NumeraDocumento(1,0,0,0,0,0) IncassoGiornale(0,0,0,1,0,0) IncassoDdt(0,0,1,1999,0,0) "
+         "ModificaVendita(0,0,1,1,3,1) FatturazioneDdt(1,255,0,0,0,0) IncassoGiornale(0,0,0,1,0,0) EliminaDocumento(1,0,0,0,0,0)"},
         {"una prenotazione fatturata come buono, poi consegnata in parte",
          "NuovaPrenotazione(565,56,514,244,856,869) PrenotaOrdina(932,861,428,655,871,990) "
          "NuovoDocumento(912,37,813,989,489,237) FatturazioneBuoni(999,691,560,293,174,731) "

@@ -524,13 +524,13 @@ const Guasto guastiGiunture[] = {
       "TOLTA) VALUES (42, 'VF', 3, 'VLM_01TB', 60, 1, 'COPIA', 8, 80, 1, 1, 1)"},
      "vlm_01cb", "operazione 60 VF riga 1", "OPE_ACQU (riga della copia della fattura dell'operazione 42)", "42", "0"},
     // Invoice 42 refunded 10 of what booking 43, invoiced into it as a voucher, had collected;
-    // then the booking left it (its row still the invoice's) with the whole collection: 42 asks
-    // for 43, its 33 and the 10 it refunded out of money it no longer holds.
+    // then the booking left it (its row still the invoice's) with the whole collection, 10 in
+    // credit: 42 asks for 43, its 33 and the 10 it refunded out of money it no longer holds.
     {"invoice asking again for a refund paid out of money that left it",
      {"INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, OPEMAGACOLLE, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
       "DOCUMENTO) VALUES (130, 1, 0, 'VF', 42, 'C', 'ROSSI', 'D', 10, '5'), (130, 2, 0, '', 0, 'O', '0101', 'A', 10, '')",
       "UPDATE vlm_01t SET MENUPROV = 'VF', PAGATO = -10, DIFFERENZA = 43 WHERE OPERAZIONE = 42",
-      "UPDATE vlm_01t SET MENUPROV = 'VP' WHERE OPERAZIONE = 43",
+      "UPDATE vlm_01t SET MENUPROV = 'VP', DIFFERENZA = -10 WHERE OPERAZIONE = 43",
       "UPDATE vlm_01c SET OPE_ACQU = 42, TEST_ACQU = 'S', OPEFATDIF = 42 WHERE OPERAZIONE = 43"},
      "vlm_01t", "operazione 42 VF", "PAGATO (rimborsato al più quanto incassato", "0", "-10"},
 };

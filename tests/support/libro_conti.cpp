@@ -49,18 +49,22 @@ const QString kCassa = S("O|cassa");
 const QString kPos = S("O|pos");
 const QString kBanca = S("O|banca");
 
-// A note leaving invoice `f` takes back, with its collections, the refunds `f` paid out of them:
-// latest first, each whole, while `f` is left below nothing. `andate`: the notes' money still
-// listed on `f` that has left it.
-void rimborsiConLaBolla(Documento& f, Documento& n, Cent andate = 0) {
-    Cent resta = -andate;
-    for (const Denaro& m : f.denaro)
-        resta += m.importo;
-    for (size_t i = f.denaro.size(); i-- > 0 && resta < 0;)
-        if (f.denaro[i].bolla == 0 && f.denaro[i].importo < 0 && f.denaro[i].importo >= resta) {
-            resta -= f.denaro[i].importo;
-            n.denaro.push_back(f.denaro[i]);
-            f.denaro.erase(f.denaro.begin() + long(i));
+// A note leaving invoice `f` takes back, with its collections, the refunds `f` paid out of them: at
+// most what its money leaves it in credit and what `f` is left to ask, latest first, one above
+// what is left parted.
+void rimborsiConLaBolla(Documento& f, Documento& n, Cent chiede, Cent credito) {
+    Cent manca = std::min(chiede, credito);
+    for (size_t i = f.denaro.size(); i-- > 0 && manca > 0;)
+        if (f.denaro[i].bolla == 0 && f.denaro[i].importo < 0) {
+            Denaro m = f.denaro[i];
+            if (-m.importo > manca) {
+                f.denaro[i].importo += manca;
+                m.importo = -manca;
+            } else {
+                f.denaro.erase(f.denaro.begin() + long(i));
+            }
+            manca += m.importo;
+            n.denaro.push_back(m);
         }
 }
 
@@ -154,11 +158,16 @@ void Libro::elimina(const Chiave& k) {
         for (const Denaro& m : it->second.denaro)
             if (m.bolla != 0)
                 tenute[m.bolla] += m.importo;
-        Cent andate = 0;
+        Documento resta = it->second;
         for (const auto& [b, c] : tenute)
             if (Documento* n = trova({S("vlm_01tb"), b, k.tipo})) {
-                andate += c;
-                rimborsiConLaBolla(it->second, *n, andate);
+                std::erase_if(resta.righe, [&](const auto& r) { return r.second.origine == b; });
+                std::erase_if(resta.denaro, [&](const Denaro& m) { return m.bolla == b; });
+                rimborsiConLaBolla(it->second, *n, residuo(resta), c - residuo(*n));
+                std::erase_if(resta.denaro, [](const Denaro& m) { return m.bolla == 0; });
+                for (const Denaro& m : it->second.denaro)
+                    if (m.bolla == 0)
+                        resta.denaro.push_back(m);
             }
     }
     for (const Denaro& m : it->second.denaro)
@@ -243,7 +252,7 @@ void Libro::fatturata(const Chiave& nota, qint64 fattura) {
     const Chiave prima{S("vlm_01t"), n->fatturataIn, nota.tipo}, dopo{S("vlm_01t"), fattura, nota.tipo};
     if (Documento* f = n->fatturataIn ? trova(prima) : nullptr) {
         sposta(*f, *n, false);
-        rimborsiConLaBolla(*f, *n);
+        rimborsiConLaBolla(*f, *n, differenza(*f), -residuo(*n));
         for (Denaro& m : n->denaro)
             m.bolla = 0;
         toccati_.insert(prima);
