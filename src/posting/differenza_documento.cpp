@@ -86,13 +86,13 @@ const QString& nome(const char* n) {
     return *it;
 }
 
-// The lines of `m` from its current row on.
+// The lines of `m` from its current row on, each field by its place, found once.
 std::vector<Linea> lineeDi(db::Recordset& m) {
     std::vector<Linea> out;
-    const auto f = [&](int k) {
-        const QString& n = nome(kCampiLinea[k]);
-        return m.hasField(n) ? m[n] : db::FieldValue();
-    };
+    int posti[kNumeroCampiLinea];
+    for (int k = 0; k < kNumeroCampiLinea; ++k)
+        posti[k] = m.fieldIndex(nome(kCampiLinea[k]));
+    const auto f = [&](int k) { return posti[k] >= 0 ? m.field(posti[k]) : db::FieldValue(); };
     for (; !m.EOF_(); m.MoveNext())
         out.push_back(lineaDa(f));
     return out;
