@@ -476,24 +476,36 @@ bool vuoto(const DatiDovuto& d, const std::vector<Linea>& proprie, const std::ve
            !mosse(collegate);
 }
 
-// The header's open state as what it owes says, written where it differs.
-void scriviStato(db::Database& db, const Testata& h, const std::vector<Linea>& proprie, const std::vector<Linea>& collegate) {
+// The header's open state as what it owes says, written where it differs; the state it holds after.
+// A state read before a write in course (`letto` false) may have been changed since by a step of
+// the same write: the state stored is weighed instead.
+QString scriviStato(db::Database& db, const Testata& h, const std::vector<Linea>& proprie, const std::vector<Linea>& collegate,
+                    bool letto = true) {
     if (!conStato(h))
-        return;
+        return h.testpartita;
     const DatiDovuto d = datiDi(db, h, proprie);
     if (vuoto(d, proprie, collegate))
-        return;
+        return h.testpartita;
     const QString stato = statoDi(d, h.testriba);
-    if (stato == h.testpartita)
-        return;
-    db.execute(S("UPDATE %1 SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(h.tabella),
-               {stato, h.operazione, h.tipo});
+    if (letto) {
+        if (stato == h.testpartita)
+            return stato;
+        db.execute(S("UPDATE %1 SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(h.tabella),
+                   {stato, h.operazione, h.tipo});
+    } else if (db.execute(S("UPDATE %1 SET TESTPARTITA = ?1 WHERE OPERAZIONE = ?2 AND TIPO = ?3 AND "
+                            "UPPER(TRIM(IFNULL(TESTPARTITA, ''))) <> ?1")
+                              .arg(h.tabella),
+                          {stato, h.operazione, h.tipo}) == 0 &&
+               stato == h.testpartita) {
+        return stato;
+    }
     // The party's row of its own entry is the open item the cards list: it says the same.
     if (d.entrata)
         db.execute(S("UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = (SELECT rowid FROM vlm_01m WHERE OPERMOMA = ? AND "
                      "TIPOMOMA = ? AND +TCLIFOR = ? AND +CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
                      "IFNULL(IMPORTODOC, 0) <> 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) ORDER BY OPERAZIONE, NUMRIGA LIMIT 1)"),
                    {stato, h.operazione, h.tipo, in(h.tipo, {"AM", "BF"}) ? S("F") : S("C"), h.clifor});
+    return stato;
 }
 
 } // namespace
@@ -703,7 +715,7 @@ void DifferenzaInCorso::muoviAggiunte() {
         return l.tclifor == parte && (l.damagazz || l.movfat) && l.opemagacolle == 0 && !l.importo.isZero() &&
                l.conto.compare(h.clifor, Qt::CaseInsensitive) == 0;
     });
-    scriviStato(db_, nuova, entrata || a->senzaLinee ? a->linee : Scheda::proprieDi(db_, h), {});
+    scriviStato(db_, nuova, entrata || a->senzaLinee ? a->linee : Scheda::proprieDi(db_, h), {}, false);
 }
 
 void DifferenzaInCorso::muoviProprie() {
@@ -765,12 +777,7 @@ bool DifferenzaInCorso::statoDetto(const QString& tabella) {
 
 void DifferenzaInCorso::statoSegue() {
     Carta& c = *carta_;
-    scriviStato(db_, c.testata, c.proprie, c.collegate);
-    if (conStato(c.testata)) {
-        const DatiDovuto d = datiDi(db_, c.testata, c.proprie);
-        if (!vuoto(d, c.proprie, c.collegate))
-            c.testata.testpartita = statoDi(d, c.testata.testriba);
-    }
+    c.testata.testpartita = scriviStato(db_, c.testata, c.proprie, c.collegate, false);
 }
 
 namespace {

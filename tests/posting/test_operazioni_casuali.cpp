@@ -2932,6 +2932,17 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "FatturazioneDifferita(166,40,815,669,828,773) CambioIncasso(665,272,10,803,466,333) "
          "EliminaDifferita(781,638,831,895,770,390) IncassoDdt(738,717,499,130,702,633) "
          "FatturazioneDifferita(179,703,914,199,46,578)"},
+        {"un carico pagato nel giornale, la sua riga stornata e il pagamento tolto, poi una riga della bolla del "
+         "fornitore presa nel carico: il carico deve la riga ed è aperto",
+         "NuovoDocumento(448,75,389,331,224,924) NuovoAcquisto(455,578,575,513,222,689) "
+         "CaricoOrdini(254,972,754,688,309,320) NuovoAcquisto(732,506,827,270,498,499) "
+         "NuovoDocumento(991,104,819,917,917,344) RigaAcquisto(374,785,174,367,515,426) "
+         "NumeraDocumento(266,179,901,229,670,771) NuovoAcquisto(499,950,790,0,464,898) "
+         "NuovoAcquisto(323,222,49,257,387,191) RigaAcquisto(149,634,249,975,350,487) "
+         "EliminaDocumento(601,250,380,113,422,55) RigaVendita(543,750,297,630,638,851) "
+         "IncassoGiornale(943,53,662,382,484,18) StornoAcquisto(596,541,223,464,698,632) "
+         "RigaAcquisto(867,73,825,801,87,827) CambioIncasso(149,378,390,19,923,512) "
+         "EliminaDocumento(358,108,720,40,45,407) AcquisizioneFornitore(267,596,380,413,598,481)"},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
