@@ -470,10 +470,14 @@ bool vuoto(const DatiDovuto& d, const std::vector<Linea>& proprie, const std::ve
     const auto mosse = [](const std::vector<Linea>& v) {
         return std::any_of(v.begin(), v.end(), [](const Linea& l) { return !l.importo.isZero(); });
     };
+    // A line linked to the operation's number under another kind is another document's (a load
+    // and a delivery note may share a number).
+    const bool collegata = std::any_of(collegate.begin(), collegate.end(), [&](const Linea& l) {
+        return !l.importo.isZero() && (l.tipomoma.isEmpty() || l.tipomoma == d.tipo);
+    });
     // (money standing only on lines that name its number shows in what is left)
     return !d.entrata && d.totale.isZero() && d.prenotato.isZero() && d.cauzione.isZero() && d.differenza.isZero() &&
-           !mosse(proprie) &&
-           !mosse(collegate);
+           !mosse(proprie) && !collegata;
 }
 
 // The header's open state as what it owes says, written where it differs; the state it holds after.

@@ -249,7 +249,8 @@ private:
 
     // A document is closed ("C") exactly when it owes nothing, as the cap takes it (or a Ri.Ba or
     // bill term was recorded for it, which closes it with nothing paid); a document with nothing
-    // in it yet (no movement, no goods) is neither. A document's own lines are reached by the
+    // in it yet (no movement, no goods) is neither; a line linked to its number under another kind
+    // is another document's (a load and a delivery note may share one). A document's own lines are reached by the
     // document alone (+CONTO): where ANALYZE finds short accounts and many hand entries, the
     // planner would read the party's whole history for each document.
     void stati(const QString& tabella) {
@@ -267,7 +268,8 @@ private:
               "+M.CONTO = T.CLIFOR AND IFNULL(M.OPEMAGACOLLE, 0) = 0 AND (M.DAMAGAZZ = 1 OR M.MOVFAT = 1)) AS "
               "ENTRATA, EXISTS (SELECT 1 FROM vlm_01m M WHERE M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND "
               "IFNULL(M.IMPORTODOC, 0) <> 0) OR EXISTS (SELECT 1 FROM vlm_01m M WHERE "
-              "likelihood(M.OPEMAGACOLLE = T.OPERAZIONE, 0.000001) AND IFNULL(M.IMPORTODOC, 0) <> 0) AS MOSSO, "
+              "likelihood(M.OPEMAGACOLLE = T.OPERAZIONE, 0.000001) AND IFNULL(M.IMPORTODOC, 0) <> 0 AND "
+              "UPPER(TRIM(IFNULL(M.TIPOMOMA, ''))) IN ('', UPPER(T.TIPO))) AS MOSSO, "
               "(SELECT %1 FROM vlm_01i I WHERE I.OPERMAGA = T.OPERAZIONE AND I.TIPO = T.TIPO) AS IVA "
               "FROM %2 T WHERE UPPER(T.TIPO) IN ('VF', 'NC', 'AM', 'BF')")
                 .arg(iva.join(S(" + ")), tabella) +

@@ -2,6 +2,7 @@
 #include "acquisto_prova.h"
 
 #include "accounting/registrazioni.h"
+#include "posting/differenza_documento.h"
 #include "posting/incassi.h"
 #include "posting/partite_documento.h"
 #include "purchases/movimenti_acquisto.h"
@@ -282,6 +283,42 @@ TEST_F(MovimentiAcquistoTest, TheSupplierInvoiceNumberReachesThePostedEntry) {
     EXPECT_EQ(posting::partite::saldoDocumento(db(), QStringLiteral("F7"), QStringLiteral("F"), QStringLiteral("FORN1"))
                   .residuo(),
               eur("122"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A load and a customer's delivery note may share an operation number. The note, with nothing in
+// it yet, is neither open nor closed; the load paid whole in the journal from its open item
+// closes the load alone: the payment's line, linked to the number under the load's kind, is no
+// money of the note, whose state stays as it was made, asked again or not.
+TEST_F(MovimentiAcquistoTest, ALoadsPaymentIsNoMoneyOfTheDeliveryNoteOfItsNumber) {
+    acquisto(kCarico, 10);
+    db().execute(QStringLiteral("INSERT INTO vlm_01tb (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, DATA, TESTFATT, TOTALEL, "
+                                "DIFFERENZA, PAGATO, TESTPARTITA) VALUES (10, 'VF', 'C', 'ROSSI', '2024-01-06', 'S', 0, "
+                                "0, 0, 'A')"));
+    const auto base = posting::verifica::riferimento(db());
+    const auto linea = [](const char* tag, const char* conto, const char* sezione) {
+        accounting::RigaLista r;
+        r.tag = QLatin1String(tag);
+        r[accounting::COL_TIPOCONTO] = r.tag;
+        r[accounting::COL_CONTO] = r[accounting::COL_CONTOCONF] = QLatin1String(conto);
+        r[accounting::COL_SEZIONE] = QLatin1String(sezione);
+        r[accounting::COL_IMPORTO] = r[accounting::COL_IMPORTOCONF] = QStringLiteral("122");
+        r[accounting::COL_DATAINS] = QStringLiteral("10/03/2024");
+        r[accounting::COL_DATADOC] = r[accounting::COL_DATAASS] = QStringLiteral("  /  /    ");
+        r[accounting::COL_SALVATA] = QStringLiteral("SI");
+        return r;
+    };
+    accounting::Salvataggio s;
+    s.righe = {linea("Fornitore", "FORN1", "D"), linea("Sottoconto", "0101", "A")};
+    s.righe[0][accounting::COL_DOCUMENTO] = QStringLiteral("F1");
+    s.righe[0].partita = accounting::PartitaRiga{QStringLiteral("10"), QStringLiteral("AM"), QStringLiteral("F1")};
+    ASSERT_NE(accounting::SALVAregistrazione(db(), s), 0);
+    EXPECT_TRUE(vb::Currency::fromVariant(campo(10, "DIFFERENZA")).isZero());
+    EXPECT_EQ(campo(10, "TESTPARTITA").toString(), QStringLiteral("C"));
+    EXPECT_EQ(campo(10, "TESTPARTITA", QStringLiteral("vlm_01tb")).toString(), QStringLiteral("A"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    posting::STATOsegue(db(), {QStringLiteral("vlm_01tb"), 10, QStringLiteral("VF")});
+    EXPECT_EQ(campo(10, "TESTPARTITA", QStringLiteral("vlm_01tb")).toString(), QStringLiteral("A"));
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
