@@ -119,34 +119,6 @@ struct DataScheda {
     }
 };
 
-// A text cell of the card as the cursor reads it, a short ASCII text kept as its bytes and
-// written only when its line is shown: most of a card's thousands of lines never are.
-struct TestoScheda {
-    QString testo;
-    char breve[15];
-    qint8 n = -1;
-    void leggi(const db::Cursor& rs, int col) {
-        n = -1;
-        const int tipo = rs.storedType(col);
-        if (tipo == SQLITE_NULL) {
-            testo = QString(); // as the cursor reads a Null
-            return;
-        }
-        if (tipo == SQLITE_TEXT) {
-            const QByteArrayView b = rs.bytes(col);
-            if (b.size() <= qsizetype(sizeof breve) &&
-                std::all_of(b.begin(), b.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-                std::copy(b.begin(), b.end(), breve);
-                n = qint8(b.size());
-                return;
-            }
-        }
-        testo = rs.text(col);
-    }
-    QString scritto() const { return n >= 0 ? QString::fromLatin1(breve, n) : testo; }
-    bool vuoto() const { return n >= 0 ? n == 0 : testo.isEmpty(); }
-};
-
 template <class T>
 using Blocchi = util::Blocchi<T, 1024>;
 
@@ -157,7 +129,7 @@ public:
     struct Movimento {
         DataScheda dataIns, dataDoc, dataAss;
         QString operazione, operMoma;
-        TestoScheda descrizione, documento, tipoMoma, nassegno;
+        lookup::TestoDifferito descrizione, documento, tipoMoma, nassegno;
         // OPERAZIONE and OPERMOMA stored as whole numbers: written when shown.
         qint64 numeroOperazione = 0, numeroMoma = 0;
         bool operazioneNumero = false, momaNumero = false;

@@ -1,9 +1,11 @@
 #include "lookup/lista_modello.h"
 
+#include "platform/db_cursor.h"
 #include "platform/db_internal.h"
 #include "platform/jeterror.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace velmo::lookup {
 
@@ -116,6 +118,41 @@ std::unique_ptr<SorgenteLista> sorgenteRecordset(db::Recordset rs) { return std:
 
 std::unique_ptr<SorgenteLista> sorgenteQuery(db::DatabasePtr db, const QString& sql, const QVariantList& parametri) {
     return std::make_unique<DaQuery>(std::move(db), sql, parametri);
+}
+
+// --- deferred texts ---------------------------------------------------------------------------
+
+void TestoDifferito::leggi(const db::Cursor& rs, int col) {
+    n = -1;
+    testo = QString(); // a Null reads as it
+    const int tipo = rs.storedType(col);
+    if (tipo == SQLITE_NULL)
+        return;
+    if (rs.textAsStored(col)) {
+        if (tipo == SQLITE_INTEGER) {
+            const qint64 v = rs.integer(col);
+            std::memcpy(breve, &v, sizeof v);
+            n = kNumero;
+            return;
+        }
+        const QByteArrayView b = rs.bytes(col);
+        if (b.size() <= qsizetype(sizeof breve) &&
+            std::all_of(b.begin(), b.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            std::copy(b.begin(), b.end(), breve);
+            n = qint8(b.size());
+            return;
+        }
+    }
+    testo = rs.text(col);
+}
+
+QString TestoDifferito::scritto() const {
+    if (n == kNumero) {
+        qint64 v;
+        std::memcpy(&v, breve, sizeof v);
+        return QString::number(v);
+    }
+    return n >= 0 ? QString::fromLatin1(breve, n) : testo;
 }
 
 // --- model ---------------------------------------------------------------------------------------

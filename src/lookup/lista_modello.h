@@ -10,6 +10,10 @@
 #include <memory>
 #include <vector>
 
+namespace velmo::db {
+class Cursor;
+}
+
 namespace velmo::lookup {
 
 struct RigaLista {
@@ -52,6 +56,22 @@ public:
     virtual RigaLista riga(size_t i) const = 0;
     // Every row written, in order.
     std::vector<RigaLista> tutte() const;
+};
+
+// A text cell as a cursor reads it, kept as it is stored when that is a short ASCII text or a
+// whole number and written only when its row is: most of a long list's rows never are shown.
+struct TestoDifferito {
+    QString testo; // any other value, as the cursor writes it, or a text made already
+    char breve[15];
+    qint8 n = -1; // the bytes in `breve`; kNumero: a whole number there
+    static constexpr qint8 kNumero = -2;
+    void leggi(const db::Cursor& rs, int col);
+    void poni(const QString& t) {
+        testo = t;
+        n = -1;
+    }
+    QString scritto() const;
+    bool vuoto() const { return n >= 0 ? n == 0 : n == kNumero ? false : testo.isEmpty(); }
 };
 
 class ModelloLista : public QAbstractTableModel {

@@ -94,6 +94,19 @@ QString Cursor::text(int col) const {
     return field(col).str();
 }
 
+bool Cursor::textAsStored(int col) const {
+    sqlite3_value* v = valore(st_, fine_, col, kinds_.size());
+    if (!v)
+        return false;
+    const detail::ValueKind k = kinds_[size_t(col)];
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return k == detail::ValueKind::Integer || k == detail::ValueKind::Unknown || k == detail::ValueKind::Text;
+    case SQLITE_TEXT: return k != detail::ValueKind::Date;
+    default: return false;
+    }
+}
+
 int Cursor::storedType(int col) const {
     sqlite3_value* v = valore(st_, fine_, col, kinds_.size());
     return v ? sqlite3_value_type(v) : SQLITE_NULL;

@@ -30,6 +30,8 @@ public:
     // text(col), or `precedente` itself (shared, no new text made) when the field holds the same:
     // for a column whose few values repeat down the rows.
     QString text(int col, const QString& precedente) const;
+    // text(col) is the stored value as it stands: a text's bytes, a whole number's digits.
+    bool textAsStored(int col) const;
     // The type the field's value is stored in: SQLITE_NULL, SQLITE_INTEGER, SQLITE_FLOAT,
     // SQLITE_TEXT or SQLITE_BLOB.
     int storedType(int col) const;

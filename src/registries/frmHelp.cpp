@@ -344,8 +344,7 @@ void frmHelp::Form_Load() {
         frmHelp* h;
         std::vector<lookup::RigaLista>& r;
         ~Fine() {
-            h->lotto_ = nullptr;
-            h->modello_->aggiungi(r);
+            h->mostraRighe(r);
         }
     } fine{this, righe};
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -371,8 +370,7 @@ void frmHelp::Form_Load() {
     if (DA_DOVE == QLatin1String("SCHE-VEAP"))
         adozioniAnnoPrecedente();
     righeChiusura();
-    lotto_ = nullptr;
-    modello_->aggiungi(righe);
+    mostraRighe(righe);
     if (modello_->righe() > 0)
         LISTA->setCurrentIndex(modello_->index(0, 0));
 }
@@ -397,20 +395,7 @@ void frmHelp::AGGIUNGErigalista() {
             }
             cella = k.etichetta;
         } else if (celle_[size_t(i)] == Cella::Data) {
-            // The rows of one day, one after the other, share its text.
-            Ripetuti& k = ripetuti_;
-            const bool testuale = cursore_ && cursore_->storedType(i) == SQLITE_TEXT;
-            const QByteArrayView letta = testuale ? cursore_->bytes(i) : QByteArrayView();
-            if (testuale && k.giornoLetto && letta == QByteArrayView(k.giorno)) {
-                cella = k.giornoScritto;
-            } else {
-                cella = data(i, true);
-                k.giornoLetto = testuale;
-                if (testuale) {
-                    k.giorno = letta.toByteArray();
-                    k.giornoScritto = cella;
-                }
-            }
+            cella = giorno(i, true, ripetuti_.giorno);
         } else if (i == campi_.QUA && cursore_) {
             cella = quantita(i);
         } else {

@@ -100,11 +100,20 @@ private:
     // How each shown cell of the source is made, found once per source.
     enum class Cella { Testo, Tipo, Data, Nome, Operazione, Prezzo };
     void AGGIUNGErigalista();
+    // An article card's movement lines, kept as read and written as they are shown
+    // (frmHelp_schede.cpp); the immediate lines before them and the closing lines after.
+    class RigheArticolo;
+    std::shared_ptr<RigheArticolo> righeArticolo_;
+    void rigaArticolo();
+    void mostraRighe(std::vector<lookup::RigaLista>& righe);
     // The card-type rules around the rows (frmHelp_schede.cpp).
     void collegaTastiScheda();
     void impostaScheda();
     bool rigaDaMostrare() const;
     void regolaCella(Cella tipo, QString& cella);
+    // The row's price after its discounts, without VAT where the prices hold it; none where the
+    // stored price stands.
+    const QString* prezzoNetto(const QString& tipo);
     void PREPARAdettaglio(lookup::RigaLista& riga);
     void dopoRiga(lookup::RigaLista& riga);
     void righeChiusura();
@@ -155,14 +164,31 @@ private:
         QString voceTqua, voceTipo;
         posting::VoceTotali voce;
         bool voceLetta = false;
-        QByteArray giorno;
-        QString giornoScritto;
-        bool giornoLetto = false;
-        std::unordered_map<qint64, QString> quantitaIntere, quantitaReali;
+        struct Giorno {
+            QByteArray letto;
+            QString scritto;
+            bool valido = false;
+        } giorno, giornoFattura, giornoDdt;
+        struct Numeri {
+            std::unordered_map<qint64, QString> intere, reali;
+        } quantita, prezzi;
         QString tag;
+        // The row's kinds as stored, for the lines kept as read.
+        struct Tipi {
+            QByteArray tqua, tipo;
+            int tipoTqua = -1, tipoTipo = -1;
+            QString testoTqua, testoTipo, etichetta;
+            posting::VoceTotali voce;
+            bool letti = false;
+        } tipi;
     };
     Ripetuti ripetuti_;
-    QString quantita(int posizione);
+    QString quantita(int posizione) { return numeroLetto(posizione, ripetuti_.quantita); }
+    // The field's stored number written once for each value it takes, as its text.
+    QString numeroLetto(int posizione, Ripetuti::Numeri& noti);
+    // data(posizione, breve), shared by the rows of one day one after the other.
+    QString giorno(int posizione, bool breve, Ripetuti::Giorno& noto);
+    const Ripetuti::Tipi& tipiRiga();
     vb::Currency importo(int posizione) const;  // campo(posizione).cur()
     // The field's date as "dd/MM/yyyy" (`breve`: "dd/MM/yy"), or its text when it is no date.
     QString data(int posizione, bool breve) const;

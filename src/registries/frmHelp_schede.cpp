@@ -12,6 +12,8 @@
 #include "posting/calcolo.h"
 #include "posting/filtri_movimenti.h"
 #include "posting/iva.h"
+#include "posting/tipi_movimento.h"
+#include "util/blocchi.h"
 #include "util/installation_settings.h"
 
 #include <QGroupBox>
@@ -136,7 +138,114 @@ void imposta(frmHelp& h, const QString& tipo, const QString& titoli, QList<int> 
         h.MIORS = std::move(rs);
 }
 
+// The fields a movement line's detail is written from.
+enum class Voce { Variante, Fattura, DataFattura, Ddt, DataDdt, Nome, Tipo, Scuola, Classe, Sezione };
+
+// The detail of a movement line, each field asked for only where the text needs it (the dates as
+// "dd/MM/yyyy"); an article card's names the party or the school where no document does.
+template <class Campo>
+QString testoDettaglio(bool articolo, const Campo& campo) {
+    QString t;
+    t.reserve(80);
+    auto del = [&t, &campo](Voce v) {
+        if (const QString d = campo(v); !d.isEmpty()) {
+            t += QLatin1String(" del ");
+            t += d;
+        }
+    };
+    if (const QString variante = campo(Voce::Variante); !variante.trimmed().isEmpty()) {
+        t += QLatin1String("Variante ");
+        t += variante;
+    }
+    if (const QString fat = campo(Voce::Fattura); !fat.isEmpty()) {
+        t += QLatin1String("         Fattura ");
+        t += fat;
+        del(Voce::DataFattura);
+    } else if (const QString bolla = campo(Voce::Ddt); !bolla.isEmpty()) {
+        t += QLatin1String("          DDT ");
+        t += bolla;
+        del(Voce::DataDdt);
+    }
+    if (t.isEmpty() && articolo) {
+        const QString nome = campo(Voce::Nome);
+        if (!nome.isEmpty()) {
+            const QString tipo = campo(Voce::Tipo).toUpper();
+            if (tipo == QLatin1String("SS"))
+                t += QLatin1String("Insegnante: ");
+            else if (tipo == QLatin1String("VF"))
+                t += QLatin1String("Cliente: ");
+            t += nome;
+        }
+        if (const QString scuola = campo(Voce::Scuola); !scuola.isEmpty()) {
+            t += QLatin1String(" -Scuola ");
+            t += scuola;
+            const QString classe = campo(Voce::Classe);
+            if (vb::Val(classe) != 0) {
+                t += QLatin1String(" ,Classe ");
+                t += classe;
+            }
+            if (const QString sezione = campo(Voce::Sezione); !sezione.isEmpty()) {
+                t += QLatin1String(" ,Sezione ");
+                t += sezione;
+            }
+        }
+    }
+    t = std::move(t).trimmed();
+    static const QString kNessuno = s("Nessun dettaglio.");
+    return t.isEmpty() ? kNessuno : t;
+}
+
 } // namespace
+
+// An article card's movement lines as read, each written as its cells and detail when it is
+// shown; then the lines that close the card, as written.
+class frmHelp::RigheArticolo : public lookup::RigheDifferite {
+public:
+    static constexpr int kCelle = 8;
+    struct Movimento {
+        std::array<lookup::TestoDifferito, kCelle> celle;
+        qint8 colonne = 0;
+        // The detail's fields; the date of the invoice, else of the delivery note, as written.
+        lookup::TestoDifferito variante, fattura, ddt, nome, tipo, scuola, classe, sezione;
+        QString quando;
+        QString tag; // the line's key, on a card whose lines have no detail
+    };
+    bool dettaglio = false;
+    size_t primo = 0; // the immediate lines read before the first of these
+    util::Blocchi<Movimento, 1024> movimenti;
+    std::vector<lookup::RigaLista> chiusura;
+
+    size_t conta() const override { return movimenti.size() + chiusura.size(); }
+    lookup::RigaLista riga(size_t i) const override {
+        if (i >= movimenti.size())
+            return chiusura[i - movimenti.size()];
+        const Movimento& m = movimenti[i];
+        lookup::RigaLista r;
+        r.colonne.reserve(m.colonne);
+        for (int k = 0; k < m.colonne; ++k)
+            r.colonne << (k == 0 ? m.celle[size_t(k)].scritto().trimmed() : m.celle[size_t(k)].scritto());
+        if (!dettaglio) {
+            r.tag = m.tag;
+            return r;
+        }
+        r.tag = testoDettaglio(true, [&m](Voce v) {
+            switch (v) {
+            case Voce::Variante: return m.variante.scritto();
+            case Voce::Fattura: return m.fattura.scritto();
+            case Voce::Ddt: return m.ddt.scritto();
+            case Voce::DataFattura:
+            case Voce::DataDdt: return m.quando;
+            case Voce::Nome: return m.nome.scritto();
+            case Voce::Tipo: return m.tipo.scritto();
+            case Voce::Scuola: return m.scuola.scritto();
+            case Voce::Classe: return m.classe.scritto();
+            case Voce::Sezione: return m.sezione.scritto();
+            }
+            return QString();
+        });
+        return r;
+    }
+};
 
 bool schedaDiMovimenti(const QString& tipo) {
     for (const char* t : {"SCHEART", "SCHEART-AP", "SCHECLI", "SCHEFOR", "SCHEINS", "SCHECAR", "PRO-FOR"})
@@ -398,15 +507,21 @@ void frmHelp::leggeRighe() {
     } fine{this};
     prezzi_.clear();
     ripetuti_ = Ripetuti{};
+    righeArticolo_.reset();
     const bool articolo = is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHEART-AP");
     int mostrate = 0, lette = 0;
     const bool partite = is(DA_DOVE, "PARTAPE");
+    // An article card's lines read from its query are written as they are shown.
+    bool differite = false;
     auto rigaLetta = [&] {
         ++lette;
         if (partite) {
             rigaPartita();
         } else if (!articolo || rigaDaMostrare()) {
-            AGGIUNGErigalista();
+            if (differite)
+                rigaArticolo();
+            else
+                AGGIUNGErigalista();
             ++mostrate;
         }
     };
@@ -423,6 +538,12 @@ void frmHelp::leggeRighe() {
         q.reset();
         cursore_ = std::make_unique<db::Cursor>(query.db, query.sql, query.valori);
         leggeCampi();
+        differite = articolo && celle_.size() <= size_t(RigheArticolo::kCelle);
+        if (differite && !righeArticolo_) {
+            righeArticolo_ = std::make_shared<RigheArticolo>();
+            righeArticolo_->dettaglio = is(DA_DOVE, "SCHEART");
+            righeArticolo_->primo = lotto_->size();
+        }
         const size_t campi = size_t(cursore_->fieldNames().size());
         while (cursore_->next()) {
             valori_.assign(campi, std::nullopt);
@@ -432,6 +553,7 @@ void frmHelp::leggeRighe() {
         valori_.clear();
         testi_.clear();
         cursore_.reset();
+        differite = false;
     };
     // The article card's caption counts the movements of its first source that has any (the
     // rows of the documents, else those of the delivery documents), and not the rows acquired
@@ -560,11 +682,11 @@ qint64 frmHelp::intero(int posizione) const {
     return campo(posizione).value().toLongLong();
 }
 
-QString frmHelp::quantita(int posizione) {
-    // A card's quantities are few: each stored number written once, as the field's text.
+QString frmHelp::numeroLetto(int posizione, Ripetuti::Numeri& numeri) {
+    // A card's quantities and prices are few: each stored number written once, as the field's text.
     const int tipo = cursore_->storedType(posizione);
-    std::unordered_map<qint64, QString>* noti = tipo == SQLITE_INTEGER ? &ripetuti_.quantitaIntere
-                                                : tipo == SQLITE_FLOAT  ? &ripetuti_.quantitaReali
+    std::unordered_map<qint64, QString>* noti = tipo == SQLITE_INTEGER ? &numeri.intere
+                                                : tipo == SQLITE_FLOAT  ? &numeri.reali
                                                                         : nullptr;
     if (!noti)
         return testo(posizione);
@@ -582,6 +704,122 @@ QString frmHelp::quantita(int posizione) {
         it = noti->emplace(chiave, testo(posizione)).first;
     }
     return it->second;
+}
+
+QString frmHelp::giorno(int posizione, bool breve, Ripetuti::Giorno& g) {
+    const bool testuale = cursore_ && cursore_->storedType(posizione) == SQLITE_TEXT;
+    const QByteArrayView letta = testuale ? cursore_->bytes(posizione) : QByteArrayView();
+    if (testuale && g.valido && letta == QByteArrayView(g.letto))
+        return g.scritto;
+    QString t = data(posizione, breve);
+    g.valido = testuale;
+    if (testuale) {
+        g.letto = letta.toByteArray();
+        g.scritto = t;
+    }
+    return t;
+}
+
+const frmHelp::Ripetuti::Tipi& frmHelp::tipiRiga() {
+    Ripetuti::Tipi& k = ripetuti_.tipi;
+    const int tq = cursore_->storedType(campi_.TQUA), tt = cursore_->storedType(campi_.TIPO);
+    // Kinds stored as texts read as they stand are compared as their bytes.
+    auto comeSta = [this](int posizione, int tipo) {
+        return tipo == SQLITE_NULL || (tipo == SQLITE_TEXT && cursore_->textAsStored(posizione));
+    };
+    const bool confrontabili = comeSta(campi_.TQUA, tq) && comeSta(campi_.TIPO, tt);
+    const QByteArrayView bq = cursore_->bytes(campi_.TQUA), bt = cursore_->bytes(campi_.TIPO);
+    if (confrontabili && k.letti && tq == k.tipoTqua && tt == k.tipoTipo && bq == QByteArrayView(k.tqua) &&
+        bt == QByteArrayView(k.tipo))
+        return k;
+    k.testoTqua = testo(campi_.TQUA);
+    k.testoTipo = testo(campi_.TIPO);
+    k.etichetta = posting::VEDETIPOoperazione(k.testoTqua, campi_.TIPO >= 0 && !nullo(campi_.TIPO) ? k.testoTipo : k.testoTqua);
+    if (A_RIEPILOGO)
+        k.voce = posting::voceTotali(k.testoTqua, k.testoTipo, s(posting::kSchedaMovimenti));
+    k.letti = confrontabili;
+    k.tipoTqua = tq;
+    k.tipoTipo = tt;
+    k.tqua = bq.toByteArray();
+    k.tipo = bt.toByteArray();
+    return k;
+}
+
+void frmHelp::rigaArticolo() {
+    RigheArticolo& righe = *righeArticolo_;
+    RigheArticolo::Movimento& m = righe.movimenti.aggiungi();
+    const Ripetuti::Tipi& k = tipiRiga();
+    // A change of stock outside any document.
+    const bool fuori = intero(campi_.OPERAZIONE) == -9999;
+    static const QString kZero = s("0"), kIniziale = s("Giacenza iniziale"), kVariazione = s("Variazione giacenza");
+    m.colonne = qint8(celle_.size());
+    for (int i = 0; i < m.colonne; ++i) {
+        lookup::TestoDifferito& c = m.celle[size_t(i)];
+        const Cella tipoCella = celle_[size_t(i)];
+        if (tipoCella == Cella::Tipo) {
+            // The label of the line's own kind, as the column's text gives it.
+            c.poni(i == campi_.TQUA ? k.etichetta
+                                    : posting::VEDETIPOoperazione(testo(i), campi_.TIPO >= 0 && !nullo(campi_.TIPO)
+                                                                                ? testo(campi_.TIPO)
+                                                                                : testo(i)));
+        } else if (tipoCella == Cella::Data) {
+            c.poni(giorno(i, true, ripetuti_.giorno));
+        } else if (i == campi_.QUA) {
+            c.poni(quantita(i));
+        } else if ((tipoCella == Cella::Nome || tipoCella == Cella::Operazione) && fuori) {
+            c.poni(tipoCella == Cella::Operazione ? kZero : k.testoTqua == QLatin1String("GI") ? kIniziale : kVariazione);
+        } else if (tipoCella == Cella::Prezzo) {
+            if (const QString* netto = prezzoNetto(k.testoTipo))
+                c.poni(*netto);
+            else
+                c.poni(numeroLetto(i, ripetuti_.prezzi));
+        } else {
+            c.leggi(*cursore_, i);
+        }
+    }
+    if (righe.dettaglio) {
+        m.variante.leggi(*cursore_, campi_.NUMPER);
+        m.fattura.leggi(*cursore_, campi_.FAT);
+        if (!m.fattura.vuoto()) {
+            m.quando = giorno(campi_.DATAFAT, false, ripetuti_.giornoFattura);
+        } else {
+            m.ddt.leggi(*cursore_, campi_.BOLLA);
+            if (!m.ddt.vuoto())
+                m.quando = giorno(campi_.DATABOLLA, false, ripetuti_.giornoDdt);
+        }
+        // The party and the school name only a line that names no document.
+        if (m.fattura.vuoto() && m.ddt.vuoto() && (m.variante.vuoto() || m.variante.scritto().trimmed().isEmpty())) {
+            m.nome.leggi(*cursore_, campi_.NOME);
+            m.tipo.leggi(*cursore_, campi_.TIPO);
+            m.scuola.leggi(*cursore_, campi_.SCUOLA);
+            m.classe.leggi(*cursore_, campi_.CLASSE);
+            m.sezione.leggi(*cursore_, campi_.SEZIONE);
+        }
+    } else if (RITcampo >= 0 && RITcampo < cursore_->fieldNames().size()) {
+        if (cursore_->storedType(RITcampo) == SQLITE_TEXT)
+            ripetuti_.tag = cursore_->text(RITcampo, ripetuti_.tag);
+        else
+            ripetuti_.tag = testo(RITcampo);
+        m.tag = ripetuti_.tag;
+    }
+    if (A_RIEPILOGO)
+        posting::aggiungeTotali(TOTALItipooperazione, k.voce, importo(campi_.QUA), vb::Currency::fromInt(1), vb::Currency(),
+                                vb::Currency());
+}
+
+void frmHelp::mostraRighe(std::vector<lookup::RigaLista>& righe) {
+    lotto_ = nullptr;
+    const std::shared_ptr<RigheArticolo> differite = std::move(righeArticolo_);
+    righeArticolo_.reset();
+    if (!differite || differite->movimenti.size() == 0) {
+        modello_->aggiungi(righe);
+        return;
+    }
+    const size_t primo = std::min(differite->primo, righe.size());
+    differite->chiusura.assign(std::make_move_iterator(righe.begin() + qsizetype(primo)), std::make_move_iterator(righe.end()));
+    righe.resize(primo);
+    modello_->aggiungi(righe);
+    modello_->aggiungi(std::shared_ptr<const lookup::RigheDifferite>(differite));
 }
 
 vb::Currency frmHelp::importo(int posizione) const {
@@ -623,86 +861,54 @@ void frmHelp::regolaCella(Cella tipoCella, QString& cella) {
     }
     if (tipoCella != Cella::Prezzo)
         return;
-    const QString tipo = testo(campi_.TIPO);
+    if (const QString* netto = prezzoNetto(testo(campi_.TIPO)))
+        cella = *netto;
+}
+
+const QString* frmHelp::prezzoNetto(const QString& tipo) {
     const bool ivato = tipo == QLatin1String("VF") && ctx().PREZZIivacompresa == QLatin1String("S");
     // The opening stock's rows hold the cost price carried over, without VAT whatever the
     // company's sale prices hold: nothing to take off.
     const bool costo = tipo.toUpper() == QLatin1String("GI");
     const vb::Currency prezzo = importo(campi_.PREZZO);
     if (ivato || costo || prezzo.isZero())
-        return;
+        return nullptr;
     vb::Currency s1 = importo(campi_.SCO1), s2 = importo(campi_.SCO2), s3 = importo(campi_.SCO3), s4 = importo(campi_.SCO4);
     const QString codiva = CODIVAscheda.value_or(QString());
     const ChiavePrezzo chiave{{prezzo.raw(), s1.raw(), s2.raw(), s3.raw(), s4.raw()}, tipo, codiva};
-    if (const auto noto = prezzi_.constFind(chiave); noto != prezzi_.constEnd()) {
-        if (*noto)
-            cella = **noto;
-        return;
+    auto noto = prezzi_.constFind(chiave);
+    if (noto == prezzi_.constEnd()) {
+        // The unit price after the discounts, without VAT where the prices hold it.
+        std::optional<QString> netto;
+        try {
+            netto = posting::calcolo::testoImporto(posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, vb::Currency(), false,
+                                                                           codiva, QString(), tipo, false, true));
+        } catch (const JetError&) {
+            // An article without a known VAT code shows its stored price.
+        }
+        noto = prezzi_.insert(chiave, netto);
     }
-    // The unit price after the discounts, without VAT where the prices hold it.
-    std::optional<QString> netto;
-    try {
-        netto = posting::calcolo::testoImporto(
-            posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, vb::Currency(), false, codiva, QString(), tipo, false, true));
-    } catch (const JetError&) {
-        // An article without a known VAT code shows its stored price.
-    }
-    prezzi_.insert(chiave, netto);
-    if (netto)
-        cella = *netto;
+    return *noto ? &**noto : nullptr;
 }
 
 void frmHelp::PREPARAdettaglio(lookup::RigaLista& riga) {
     if (!(is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHECLI") || is(DA_DOVE, "SCHEFOR")))
         return;
-    // Each line has one: it is written in place.
-    QString t;
-    t.reserve(80);
-    auto del = [this, &t](int p) {
-        if (const QString d = data(p, false); !d.isEmpty()) {
-            t += QLatin1String(" del ");
-            t += d;
+    riga.tag = testoDettaglio(is(DA_DOVE, "SCHEART"), [this](Voce v) {
+        switch (v) {
+        case Voce::Variante: return testo(campi_.NUMPER);
+        case Voce::Fattura: return testo(campi_.FAT);
+        case Voce::DataFattura: return data(campi_.DATAFAT, false);
+        case Voce::Ddt: return testo(campi_.BOLLA);
+        case Voce::DataDdt: return data(campi_.DATABOLLA, false);
+        case Voce::Nome: return testo(campi_.NOME);
+        case Voce::Tipo: return testo(campi_.TIPO);
+        case Voce::Scuola: return testo(campi_.SCUOLA);
+        case Voce::Classe: return testo(campi_.CLASSE);
+        case Voce::Sezione: return testo(campi_.SEZIONE);
         }
-    };
-    if (const QString variante = testo(campi_.NUMPER); !variante.trimmed().isEmpty()) {
-        t += QLatin1String("Variante ");
-        t += variante;
-    }
-    if (const QString fat = testo(campi_.FAT); !fat.isEmpty()) {
-        t += QLatin1String("         Fattura ");
-        t += fat;
-        del(campi_.DATAFAT);
-    } else if (const QString bolla = testo(campi_.BOLLA); !bolla.isEmpty()) {
-        t += QLatin1String("          DDT ");
-        t += bolla;
-        del(campi_.DATABOLLA);
-    }
-    if (t.isEmpty() && is(DA_DOVE, "SCHEART")) {
-        const QString nome = testo(campi_.NOME);
-        if (!nome.isEmpty()) {
-            const QString tipo = testo(campi_.TIPO).toUpper();
-            if (tipo == QLatin1String("SS"))
-                t += QLatin1String("Insegnante: ");
-            else if (tipo == QLatin1String("VF"))
-                t += QLatin1String("Cliente: ");
-            t += nome;
-        }
-        if (const QString scuola = testo(campi_.SCUOLA); !scuola.isEmpty()) {
-            t += QLatin1String(" -Scuola ");
-            t += scuola;
-            if (vb::Val(testo(campi_.CLASSE)) != 0) {
-                t += QLatin1String(" ,Classe ");
-                t += testo(campi_.CLASSE);
-            }
-            if (const QString sezione = testo(campi_.SEZIONE); !sezione.isEmpty()) {
-                t += QLatin1String(" ,Sezione ");
-                t += sezione;
-            }
-        }
-    }
-    t = std::move(t).trimmed();
-    static const QString kNessuno = s("Nessun dettaglio.");
-    riga.tag = t.isEmpty() ? kNessuno : t;
+        return QString();
+    });
 }
 
 void frmHelp::dopoRiga(lookup::RigaLista& riga) {

@@ -11,11 +11,12 @@ namespace velmo::util {
 template <class T, std::size_t N>
 class Blocchi {
 public:
-    void push_back(T v) {
+    void push_back(T v) { aggiungi() = std::move(v); }
+    // The next value, made in its place.
+    T& aggiungi() {
         if (n_ % N == 0)
             blocchi_.push_back(std::make_unique<T[]>(N));
-        blocchi_.back()[n_ % N] = std::move(v);
-        ++n_;
+        return blocchi_.back()[n_++ % N];
     }
     std::size_t size() const { return n_; }
     const T& operator[](std::size_t i) const { return blocchi_[i / N][i % N]; }

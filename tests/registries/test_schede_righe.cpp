@@ -113,4 +113,71 @@ TEST_F(SchedaRigheTest, TheArticleAndPartyCardsShowEveryLineAsBefore) {
     EXPECT_EQ(righe.join(u'\n').toStdString(), attese.join(u'\n').toStdString());
 }
 
+// The article cards' lines, written as the list shows them, against the same card read from a
+// copy of its rows and written at once: cell for cell with their detail, and after the sales
+// filter. The archive adds the texts a short copy cannot keep (letters past ASCII, long texts,
+// blanks), documents numbered by whole numbers and a variant of blanks.
+TEST_F(SchedaRigheTest, TheArticleCardsWriteEveryLineAsTheCopyOfTheirRowsDoes) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, NOME, FAT, DATAFAT, BOLLA, DATABOLLA, "
+                                "DATA, SCUOLA, CLASSE, SEZIONE) VALUES "
+                                "(60, 'VF', '  P7  ', 'C', 'Libreria dell''Università di Città', 7, '2024-05-02', NULL, "
+                                "NULL, '2024-05-01', NULL, NULL, NULL), "
+                                "(61, 'SS', 'P8', 'C', 'Niccolò', NULL, NULL, 'DDT-2024/0001234', '2024-05-03', '2024-05-02', "
+                                "'ITC Città', '3A', 'ü'), "
+                                "(62, 'vf', 'P9', 'C', NULL, '', NULL, '', NULL, '2024-05-03', 'LICEO', '0', ''), "
+                                "(63, 'SS', 'P8', 'C', 'Niccolò', NULL, NULL, NULL, NULL, '2024-05-04', 'ITC Città', '3A', 'ü')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, SCO1, MAGA, CLIFOR, "
+                                "TCLIFOR, DATAOP, OPE_ACQU, NUMPER) VALUES "
+                                "(60, 'VF', 1, 'LIB1', 'VE', 2.5, 18.3, 0, 'DP', '  P7  ', 'C', '2024-05-01', 0, 'Variante più lunga'), "
+                                "(61, 'SS', 1, 'LIB1', 'SS', 1, 12, 10, 'DP', 'P8', 'C', '2024-05-02', 0, '   '), "
+                                "(62, 'vf', 1, 'LIB1', 'VE', 3, 9.9, 0, 'DP', 'P9', 'C', '2024-05-03', 0, '  '), "
+                                "(63, 'SS', 1, 'LIB1', 'SS', 1, 12, 10, 'DP', 'P8', 'C', '2024-05-04', 0, NULL)"));
+    auto righe = [](bool copia, QStringList& venduto) {
+        frmHelp& h = registries::help();
+        if (copia) {
+            // The rows of each query copied first, as a recordset.
+            if (h.RIGHE)
+                h.MIORS = h.RIGHE->db->openRecordset(h.RIGHE->sql, h.RIGHE->valori);
+            if (h.RIGHEtb)
+                h.MIORStb = h.RIGHEtb->db->openRecordset(h.RIGHEtb->sql, h.RIGHEtb->valori);
+            h.RIGHE.reset();
+            h.RIGHEtb.reset();
+        }
+        h.Load();
+        auto linee = [&h] {
+            QStringList l;
+            for (int i = 0; i < h.modello().righe(); ++i) {
+                QStringList c;
+                for (int k = 0; k < h.modello().columnCount(); ++k)
+                    c << h.modello().riga(i).colonne.value(k);
+                l << c.join(u'|') + QStringLiteral(" | ") + h.modello().riga(i).tag.toString();
+            }
+            return l;
+        };
+        const QStringList tutte = QStringList{h.windowTitle()} + linee();
+        h.FILTRAlista(QStringLiteral("f6"));
+        venduto = linee();
+        h.Unload();
+        return tutte;
+    };
+    for (const char* tipo : {"SCHEART", "SCHEART-AP"}) {
+        SCOPED_TRACE(tipo);
+        QStringList lette[2], vendute[2];
+        for (bool copia : {false, true}) {
+            RichiestaScheda r;
+            r.tipoScheda = QString::fromLatin1(tipo);
+            r.codice1 = QStringLiteral("LIB1");
+            r.archivio = arc;
+            r.giacenzaIniziale = vb::Currency::fromInt(2);
+            r.giacenza = vb::Currency::fromInt(7);
+            ASSERT_TRUE(registries::PREPARAhelp(r));
+            lette[copia] = righe(copia, vendute[copia]);
+        }
+        EXPECT_GT(lette[0].size(), 50);
+        EXPECT_FALSE(vendute[0].isEmpty());
+        EXPECT_EQ(lette[0].join(u'\n').toStdString(), lette[1].join(u'\n').toStdString());
+        EXPECT_EQ(vendute[0].join(u'\n').toStdString(), vendute[1].join(u'\n').toStdString());
+    }
+}
+
 } // namespace
