@@ -9,6 +9,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -299,6 +300,80 @@ QString lettereRighe(const QString& t) {
 static double leggibile(double minimo, double corpo) { return std::max(minimo, std::min(print::kCorpoLeggibile, corpo)); }
 
 namespace {
+// Printable ASCII letters from `da` to `a`, as most texts of a print are: looked over four at a
+// time (a register's million texts).
+bool asciiStampabile(const QString& testo, int da, int a) {
+    const char16_t* lettera = reinterpret_cast<const char16_t*>(testo.constData());
+    constexpr std::uint64_t uno = 0x0001000100010001ULL, segni = 0x8000800080008000ULL, alti = 0xFF80FF80FF80FF80ULL;
+    std::uint64_t fuori = 0;
+    int k = da;
+    for (; k + 4 <= a; k += 4) {
+        std::uint64_t x;
+        std::memcpy(&x, lettera + k, sizeof x);
+        // A letter from 0x80 up; else one below 0x20, or 0x7F (each exact while no letter is
+        // from 0x80 up, which the first already tells).
+        const std::uint64_t canc = x ^ (0x7F * uno);
+        fuori |= (x & alti) | ((x - 0x20 * uno) & ~x & segni) | ((canc - uno) & ~canc & segni);
+    }
+    for (; k < a; ++k) fuori |= char16_t(lettera[k] - 0x20) >= 0x5F;
+    return fuori == 0;
+}
+
+// A row whose texts are printable ASCII in the row's own type, given in the order of where their
+// letters begin and each within its column (as the layout below finds them, nothing moved nor
+// made smaller), in a face of one advance `passo`: each stands as given, its letters counted;
+// `vuoti` marks the texts of blanks alone. False for any other row, which the layout then lays out.
+bool rigaComeData(const std::vector<TestoRiga>& testi, long xInizio, long xFine, double corpo, bool grassetto, double passo,
+                  long bianco, std::uint32_t& vuoti) {
+    constexpr size_t kMassimo = 16;
+    if (passo <= 0 || testi.size() > kMassimo) return false;
+    // The texts with letters: where their letters begin, their width, their column's room.
+    std::array<long, kMassimo> p, w, largo;
+    std::array<bool, kMassimo> fisso;
+    size_t n = 0;
+    vuoti = 0;
+    for (size_t t = 0; t < testi.size(); ++t) {
+        const TestoRiga& r = testi[t];
+        if ((r.corpo > 0 && r.corpo != corpo) || (r.grassetto && !grassetto) || (r.aPosto && r.larghezza > 0)) return false;
+        int b = 0;
+        while (b < r.testo.size() && r.testo.at(b).isSpace()) ++b;
+        int fine = int(r.testo.size());
+        while (fine > b && r.testo.at(fine - 1).isSpace()) --fine;
+        if (fine == b) {
+            vuoti |= 1u << t;
+            continue;
+        }
+        if (!asciiStampabile(r.testo, 0, fine)) return false;
+        p[n] = r.x + (b > 0 ? long(double(b + 1) * passo - passo) : 0);
+        if (n > 0 && p[n] < p[n - 1]) return false;
+        w[n] = long(double(fine - b) * passo);
+        largo[n] = r.larghezza > 0 ? std::max(1L, r.x + r.larghezza - p[n]) : 0;
+        fisso[n] = r.fisso;
+        ++n;
+    }
+    // The texts between two fixed ones (or the row's ends), each within its own column.
+    for (size_t i = 0; i < n;) {
+        if (fisso[i]) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < n && !fisso[j]) ++j;
+        const long a = i > 0 ? p[i - 1] + w[i - 1] + bianco : xInizio;
+        const long b = j < n ? p[j] - bianco : xFine;
+        const long fermo = j < n ? p[j] - bianco / 2 : b;
+        if (p[i] < a) return false;
+        for (size_t k = i; k < j; ++k) {
+            const long proprio = largo[k] > 0 ? std::min(largo[k], fermo - p[k]) : (k + 1 < j ? p[k + 1] - bianco : b) - p[k];
+            if (w[k] > proprio) return false;
+        }
+        i = j;
+    }
+    return true;
+}
+} // namespace
+
+namespace {
 std::vector<Pezzo> parole(const QString& t) {
     std::vector<Pezzo> v;
     for (const QString& p : t.split(QLatin1Char(' '), Qt::SkipEmptyParts)) v.push_back({p, QStringLiteral(" ")});
@@ -382,6 +457,17 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
     const double passoRiga = print::asciiPitch(font);
     const long bianco = passoRiga > 0 ? long(2 * passoRiga - passoRiga)
                                       : long(larghezzaTesto(font, QStringLiteral(" x")) - larghezzaTesto(font, QStringLiteral("x")));
+    // Most rows stand as they are given: drawn so, in their order, in the row's type.
+    if (std::uint32_t vuoti; rigaComeData(testi, xInizio, xFine, corpo, grassetto, passoRiga, bianco, vuoti)) {
+        for (size_t t = 0; t < testi.size(); ++t) {
+            const TestoRiga& r = testi[t];
+            STAMPAtesto(r.testo, y + r.abbassa, r.x, colour, mode, printer);
+            if (vuoti & (1u << t)) continue;
+            segnaAdattato(mode, corpo, leggibile(r.corpoMinimo > 0 ? std::min(r.corpoMinimo, corpo) : corpoMinimo, corpo),
+                          QString());
+        }
+        return;
+    }
     struct Voce {
         // Without the blanks around it: the given text's letters from `b` to `fine`, copied
         // only when its text has to change (most rows stand as they are given).
@@ -431,27 +517,9 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         e.b = b;
         e.fine = fine;
         e.fisso = r.fisso;
-        // Printable ASCII from its first blank to its last letter, as most texts of a print are:
-        // looked over four letters at a time (a register's million texts).
-        const char16_t* lettera = reinterpret_cast<const char16_t*>(r.testo.constData());
-        auto soloAscii = [lettera](int da, int a) {
-            constexpr std::uint64_t uno = 0x0001000100010001ULL, segni = 0x8000800080008000ULL,
-                                    alti = 0xFF80FF80FF80FF80ULL;
-            std::uint64_t fuori = 0;
-            int k = da;
-            for (; k + 4 <= a; k += 4) {
-                std::uint64_t x;
-                std::memcpy(&x, lettera + k, sizeof x);
-                // A letter from 0x80 up; else one below 0x20, or 0x7F (each exact while no
-                // letter is from 0x80 up, which the first already tells).
-                const std::uint64_t canc = x ^ (0x7F * uno);
-                fuori |= (x & alti) | ((x - 0x20 * uno) & ~x & segni) | ((canc - uno) & ~canc & segni);
-            }
-            for (; k < a; ++k) fuori |= char16_t(lettera[k] - 0x20) >= 0x5F;
-            return fuori == 0;
-        };
-        const bool ascii = soloAscii(0, fine);
-        e.ascii = ascii || soloAscii(b, fine);
+        // Printable ASCII from its first blank to its last letter, as most texts of a print are.
+        const bool ascii = asciiStampabile(r.testo, 0, fine);
+        e.ascii = ascii || asciiStampabile(r.testo, b, fine);
         e.corpo = r.corpo > 0 ? r.corpo : corpo;
         e.grassetto = grassetto || r.grassetto;
         e.abbassa = r.abbassa;

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 using namespace velmo;
 using namespace velmo::print;
 
@@ -880,6 +882,75 @@ TEST(RigaStampata, EachTextStandsAtItsPlaceOrTakesTheRoomItsNeighboursLeave) {
             EXPECT_LE(fine, k.fine) << k.nome;
         }
     }
+}
+
+// A row of plain texts that fit their columns is drawn as given: the same texts, places, types
+// and fitted marks as the layout gives the same row when it lays it out (a row of more than
+// sixteen texts, its last ones blanks that take no room, is always laid out). The rows stand
+// around the limits: texts a blank apart or a little closer, rooms given just wide enough or
+// not, blanks in front and after, amounts, a blank cell, a text past ASCII, a type of its own.
+TEST(RigaStampata, ARowOfPlainTextsThatFitStandsAsTheLayoutGivesIt) {
+    const Font dieci{QStringLiteral("Courier New"), 10};
+    const long c = long(textWidth(dieci, QStringLiteral("x")));
+    PrintRun run;
+    RunScope scope(run);
+    auto disegna = [&](const std::vector<TestoRiga>& testi) {
+        run.MIAimg.Cls();
+        run.MIAimg.font = dieci;
+        STAMPAriga(testi, 500, 100, 11000, 7, 0, QStringLiteral("V"), QString());
+        EXPECT_EQ(run.MIAimg.font, dieci);
+        QStringList visti;
+        for (const Item& it : run.MIAimg.Image().items)
+            visti << QStringLiteral("%1,%2 [%3] %4%5 %6/%7 %8")
+                         .arg(it.x)
+                         .arg(it.y)
+                         .arg(it.text)
+                         .arg(it.font().size)
+                         .arg(it.font().bold ? "B" : "")
+                         .arg(it.layoutSize)
+                         .arg(it.minimumSize)
+                         .arg(it.wholeText());
+        return visti;
+    };
+    const QStringList parole = {QStringLiteral("Uno"), QStringLiteral("Vendita"), QStringLiteral("15/03/2024"),
+                                QStringLiteral("  12,00"), QStringLiteral("FT 2024/00125/A"), QStringLiteral("Dp"),
+                                QStringLiteral("Città"), QStringLiteral("1.850,00  "), QStringLiteral("   "),
+                                QStringLiteral("Istituto Comprensivo")};
+    std::uint32_t seme = 12345;
+    auto caso = [&seme](std::uint32_t n) {
+        seme = seme * 1103515245u + 12345u;
+        return (seme >> 8) % n;
+    };
+    int comeDate = 0;
+    for (int riga = 0; riga < 400; ++riga) {
+        std::vector<TestoRiga> testi;
+        long x = 100 + long(caso(3)) * c / 2;
+        const int quanti = 2 + int(caso(8));
+        for (int k = 0; k < quanti; ++k) {
+            TestoRiga t{parole[qsizetype(caso(quanti > 5 ? 9 : 10))], x};
+            t.fisso = caso(4) == 0;
+            if (caso(6) == 0) t.larghezza = long(t.testo.trimmed().size() + long(caso(3)) - 1) * c;
+            if (caso(20) == 0) t.corpo = 10;
+            if (caso(30) == 0) t.grassetto = true;
+            if (caso(15) == 0) t.corpoMinimo = 8;
+            testi.push_back(t);
+            // The next text a blank after this one's letters, or a little nearer or further.
+            x += long(t.testo.size() + 1) * c + (long(caso(5)) - 2) * c / 2;
+        }
+        std::vector<TestoRiga> disposti = testi;
+        while (disposti.size() <= 16) disposti.push_back({QString(), 200});
+        QStringList attesi = disegna(disposti);
+        attesi = attesi.mid(0, attesi.size() - qsizetype(disposti.size() - testi.size()));
+        const QStringList visti = disegna(testi);
+        EXPECT_EQ(visti, attesi) << "riga " << riga;
+        bool dati = visti.size() == qsizetype(testi.size());
+        for (size_t k = 0; dati && k < testi.size(); ++k)
+            dati = visti[qsizetype(k)].startsWith(QStringLiteral("%1,500 [%2] 10").arg(testi[k].x).arg(testi[k].testo));
+        comeDate += dati;
+    }
+    // Both kinds of rows were met: those standing as given and those the layout moves.
+    EXPECT_GT(comeDate, 40);
+    EXPECT_LT(comeDate, 360);
 }
 
 // A layout may give a text its column's room (a store "Dp" stands closer to the code after it
