@@ -11,6 +11,9 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <cmath>
+
 namespace velmo::orders {
 
 using vb::Currency;
@@ -32,13 +35,40 @@ QString quantita(Currency c) {
 
 QString numero(Currency c) { return intera(c) ? QString::number(c.raw() / 10000) : posting::testoNumero(c); }
 
+// The texts of the small whole figures of one list, each written once: its thousands of lines
+// take a few.
+class Scritte {
+public:
+    explicit Scritte(QString (*scrivi)(Currency)) : scrivi_(scrivi) {}
+    QString operator()(Currency c) {
+        const qint64 n = c.raw() / 10000;
+        if (!intera(c) || n < 0 || n >= qint64(noti_.size()))
+            return scrivi_(c);
+        QString& t = noti_[size_t(n)];
+        if (t.isNull())
+            t = scrivi_(c);
+        return t;
+    }
+
+private:
+    QString (*scrivi_)(Currency);
+    std::array<QString, 256> noti_;
+};
+
 // A figure the query works out, as its field reads it: a whole number taken as it stands, without
-// a value made of it first (four figures on each of thousands of lines).
+// a value made of it first (four figures on each of thousands of lines), a sum's whole number
+// too.
 Currency figura(const db::Cursor& c, int col) {
-    if (c.storedType(col) == SQLITE_INTEGER) {
+    const int tipo = c.storedType(col);
+    if (tipo == SQLITE_INTEGER) {
         const qint64 v = c.integer(col);
         if (v > -922337203685477LL && v < 922337203685477LL)
             return Currency::fromRaw(v * 10000);
+    } else if (tipo == SQLITE_FLOAT) {
+        const double v = c.real(col);
+        // Within the whole numbers a double holds times ten thousand exactly.
+        if (v == std::trunc(v) && std::abs(v) < 900719925474.0)
+            return Currency::fromRaw(qint64(v) * 10000);
     }
     return c.currency(col);
 }
@@ -83,10 +113,10 @@ const ColonnaPrenord kColonnePrenord[colonnaPrenord::Numero] = {
 
 namespace {
 
-// The row of an article from its figures.
+// The row of an article from its figures (their texts through `quantita` and `numeri` when given).
 RigaPrenord riga(const QString& codice, const QString& descrizione, Currency giacenza, const QString& codiceCasa,
                  const QString& fornitore, const bookings::TotaliOrdine& o, Currency prenotato, Currency busta,
-                 const QString& deposito) {
+                 const QString& deposito, Scritte* quantitaScritte = nullptr, Scritte* numeriScritti = nullptr) {
     RigaPrenord r;
     r.codice = codice;
     r.fornitore = fornitore;
@@ -95,13 +125,14 @@ RigaPrenord riga(const QString& codice, const QString& descrizione, Currency gia
     r.ordinato = o.primo;
     r.prenotato = prenotato;
     r.busta = busta;
+    auto q = [quantitaScritte](Currency c) { return quantitaScritte ? (*quantitaScritte)(c) : quantita(c); };
     r.celle = QStringList{r.codice.toLower(),
                           descrizione,
-                          numero(r.giacenza),
-                          quantita(r.daOrdinare),
-                          quantita(r.ordinato),
-                          quantita(r.prenotato),
-                          quantita(r.busta),
+                          numeriScritti ? (*numeriScritti)(r.giacenza) : numero(r.giacenza),
+                          q(r.daOrdinare),
+                          q(r.ordinato),
+                          q(r.prenotato),
+                          q(r.busta),
                           codiceCasa,
                           r.fornitore,
                           deposito};
@@ -156,6 +187,7 @@ QList<RigaPrenord> righePrenord(db::Database& db, const FiltroPrenord& f, const 
     db::Cursor c(db.shared_from_this(), sel.sql, sel.parametri);
     // A row shows the totals alone, not whether the article has lines: they are not counted.
     enum : int { cCodice, cDescrizione, cGiacenza, cCodiceCasa, cFornitore, cQ1, cQ2, cPrenotato, cBusta };
+    Scritte quantitaScritte(quantita), numeriScritti(numero);
     while (c.next()) {
         bookings::TotaliOrdine o;
         const Currency q1 = figura(c, cQ1), q2 = figura(c, cQ2);
@@ -163,7 +195,7 @@ QList<RigaPrenord> righePrenord(db::Database& db, const FiltroPrenord& f, const 
         o.secondo = q1 + q2;
         righe << riga(c.text(cCodice), c.text(cDescrizione), c.currency(cGiacenza), c.text(cCodiceCasa),
                       c.text(cFornitore), o, figura(c, cPrenotato), figura(c, cBusta),
-                      m.deposito);
+                      m.deposito, &quantitaScritte, &numeriScritti);
     }
     return righe;
 }
