@@ -226,6 +226,10 @@ void eliminaDocumento(db::Database& db, const OperazioneDaEliminare& o, const QS
     db::Recordset iva = db.openRecordset(S("SELECT * FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(t.iva), {o.operazione, o.tipo});
     db::Recordset corpo = db.openRecordset(
         S("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG").arg(t.righe), {o.operazione, o.tipo});
+    // The notes' money its own lines stand beside goes back before those lines go, with the
+    // refunds paid out of it.
+    if (storna && t.testata == QLatin1String("vlm_01t"))
+        RESTITUISCEalleBolle(db, o.operazione, o.tipo);
     // Rows taken from other documents' rows go back there first (part quantities, header
     // totals, marks), and a bought consignment row is taken back as it was written.
     if (!preventivo) {

@@ -596,49 +596,10 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo, c
 
 namespace {
 
-// A document leaving an invoice that stays takes its collections back; a refund the invoice paid
-// out of them goes with them, so that the invoice asks again for no refund and the document keeps
-// only what is left of its money. What of the refunds was paid out of that money: at most what the
-// document's money now leaves it in credit, and no more than the invoice would be left to ask
-// (its own collections pay its own credit first). Latest first; one above what is left of that is
-// parted, its two lines each, the rest staying the invoice's. Called with both headers moved.
-void rimborsiCon(db::Database& db, qint64 fattura, const QString& tipo, qint64 origine) {
-    // (the cards as the lines stand: a header may be moved by a write under way around this one)
-    db::Recordset h = db.openRecordset(S("SELECT CLIFOR, TRIM(IFNULL(FAT, '')) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
-                                       {fattura, tipo});
-    if (h.EOF_())
-        return;
-    const QString cliente = h.field(0).str(), numero = h.field(1).str();
-    h.Close();
-    const Currency chiede = differenzaDocumento(db, {S("vlm_01t"), fattura, tipo}).value_or(Currency());
-    if (chiede <= Currency())
-        return;
-    // (a delivery note, or an operation invoiced as a voucher: a booking, an invoice)
-    db::Recordset o = db.openRecordset(S("SELECT CLIFOR, TRIM(IFNULL(BOLLA, '')), 1 FROM vlm_01tb WHERE OPERAZIONE = ?1 AND "
-                                         "TIPO = ?2 AND UPPER(TRIM(IFNULL(TCLIFOR, ''))) = 'C' UNION ALL SELECT CLIFOR, "
-                                         "TRIM(IFNULL(FAT, '')), 0 FROM vlm_01t WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND "
-                                         "UPPER(TRIM(IFNULL(MENUPROV, ''))) IN ('VP', 'VF')"),
-                                       {origine, tipo});
-    if (o.EOF_())
-        return;
-    const QString suo = o.field(0).str();
-    const QString proprio = o.field(1).str() == QLatin1String("0") ? QString() : o.field(1).str();
-    // A note's card counts a journal line linked to it; a booking's, only its own lines.
-    const bool nota = o.field(2).toLong() != 0;
-    o.Close();
-    // Its credit: a booking's on what it delivered (its booked goods are paid ahead), another's on
-    // what it owes.
-    const TestataBloccabile suaTestata{nota ? S("vlm_01tb") : S("vlm_01t"), origine, tipo};
-    std::optional<DatiDovuto> dd = datiDovuto(db, suaTestata);
-    if (!dd)
-        return;
-    dd->differenza = differenzaDocumento(db, suaTestata).value_or(Currency());
-    const bool prenotazione = !nota && dd->menu.trimmed().toUpper() == QLatin1String("VP");
-    const Currency credito = Currency() - (prenotazione ? dd->differenza : dovuto(*dd));
-    Currency manca = std::min(chiede, credito);
-    if (manca <= Currency())
-        return;
-    // The refunds: on its page, and in the journal by its number.
+// The refunds of invoice `fattura` to its customer `cliente`: on its page, and in the journal by its
+// number.
+std::vector<std::pair<qint64, Currency>> rimborsiDi(db::Database& db, qint64 fattura, const QString& tipo,
+                                                    const QString& cliente, const QString& numero) {
     const QString rimborso = S("+TCLIFOR = 'C' AND UPPER(TRIM(IFNULL(SEZIONE, ''))) = 'D' AND IFNULL(DAMAGAZZ, 0) <> 1 AND "
                                "IFNULL(MOVFAT, 0) <> 1 AND IFNULL(IMPORTODOC, 0) > 0 AND ");
     std::vector<std::pair<qint64, Currency>> rimborsi;
@@ -655,15 +616,42 @@ void rimborsiCon(db::Database& db, qint64 fattura, const QString& tipo, qint64 o
                                                 {numero, cliente, fattura});
              !r.EOF_(); r.MoveNext())
             rimborsi.emplace_back(r.field(0).toLong(), r.field(1).cur());
-    Currency rimborsato;
-    for (const auto& [r, c] : rimborsi)
-        rimborsato += c;
-    manca = std::min(manca, rimborsato);
-    if (manca <= Currency())
-        return;
     std::sort(rimborsi.begin(), rimborsi.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    return rimborsi;
+}
+
+// The document a refund goes back to: its customer, its number, and whether it is a delivery note.
+struct Origine {
+    qint64 operazione = 0;
+    QString cliente, numero;
+    bool nota = false;
+};
+
+std::optional<Origine> origineDi(db::Database& db, qint64 origine, const QString& tipo) {
+    // (a delivery note, or an operation invoiced as a voucher: a booking, an invoice)
+    db::Recordset o = db.openRecordset(S("SELECT CLIFOR, TRIM(IFNULL(BOLLA, '')), 1 FROM vlm_01tb WHERE OPERAZIONE = ?1 AND "
+                                         "TIPO = ?2 AND UPPER(TRIM(IFNULL(TCLIFOR, ''))) = 'C' UNION ALL SELECT CLIFOR, "
+                                         "TRIM(IFNULL(FAT, '')), 0 FROM vlm_01t WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND "
+                                         "UPPER(TRIM(IFNULL(MENUPROV, ''))) IN ('VP', 'VF')"),
+                                       {origine, tipo});
+    if (o.EOF_())
+        return std::nullopt;
+    Origine d;
+    d.operazione = origine;
+    d.cliente = o.field(0).str();
+    d.numero = o.field(1).str() == QLatin1String("0") ? QString() : o.field(1).str();
+    d.nota = o.field(2).toLong() != 0;
+    return d;
+}
+
+// Of the refunds `rimborsi` of invoice `fattura` (latest first), `manca` goes to document `o`: one
+// above what is left of it parted, its two lines each, the rest staying the invoice's. Returns
+// what went.
+Currency restituisceRimborsi(db::Database& db, qint64 fattura, const QString& tipo, const Origine& o,
+                             const std::vector<std::pair<qint64, Currency>>& rimborsi, Currency manca) {
+    const Currency chiesto = manca;
     DifferenzaInCorso suaFattura(db, TestataBloccabile{S("vlm_01t"), fattura, tipo});
-    DifferenzaInCorso suoDocumento(db, TestataBloccabile{QString(), origine, tipo});
+    DifferenzaInCorso suoDocumento(db, TestataBloccabile{QString(), o.operazione, tipo});
     for (const auto& [registrazione, importo] : rimborsi) {
         if (manca <= Currency())
             break;
@@ -693,25 +681,25 @@ void rimborsiCon(db::Database& db, qint64 fattura, const QString& tipo, qint64 o
             db::Recordset l = db.openRecordset(S("SELECT * FROM vlm_01m WHERE rowid = ?"), {riga});
             l.Edit();
             if (l[S("TCLIFOR")].str().trimmed().toUpper() == QLatin1String("C") &&
-                l[S("CONTO")].str().compare(suo, Qt::CaseInsensitive) != 0 && !suo.trimmed().isEmpty()) {
+                l[S("CONTO")].str().compare(o.cliente, Qt::CaseInsensitive) != 0 && !o.cliente.trimmed().isEmpty()) {
                 const QString sezione = l[S("SEZIONE")].str().trimmed().toUpper();
                 movimentaSaldo(db, S("C"), l[S("CONTO")].str(), l[S("IMPORTODOC")].cur(), sezione, -1);
-                movimentaSaldo(db, S("C"), suo, l[S("IMPORTODOC")].cur(), sezione, 1);
-                l.set(S("CONTO"), suo);
+                movimentaSaldo(db, S("C"), o.cliente, l[S("IMPORTODOC")].cur(), sezione, 1);
+                l.set(S("CONTO"), o.cliente);
             }
-            if (nota && l[S("OPERMOMA")].toLong() == 0) {
+            if (o.nota && l[S("OPERMOMA")].toLong() == 0) {
                 if (l[S("TCLIFOR")].str().trimmed().toUpper() == QLatin1String("C"))
-                    l.set(S("OPEMAGACOLLE"), origine);
+                    l.set(S("OPEMAGACOLLE"), o.operazione);
             } else {
-                l.set(S("OPERMOMA"), origine);
+                l.set(S("OPERMOMA"), o.operazione);
                 l.set(S("TIPOMOMA"), tipo);
                 l.set(S("OPEMAGACOLLE"), 0);
             }
             l.set(S("EXOPERMOMA"), 0);
             l.set(S("DAVISUALIZZARE"), S("S"));
             if (l[S("TCLIFOR")].str().trimmed().toUpper() == QLatin1String("C")) {
-                l.set(S("DOCUMENTO"), proprio);
-                l.set(S("PROT"), proprio.right(5));
+                l.set(S("DOCUMENTO"), o.numero);
+                l.set(S("PROT"), o.numero.right(5));
             }
             l.Update();
         }
@@ -720,11 +708,53 @@ void rimborsiCon(db::Database& db, qint64 fattura, const QString& tipo, qint64 o
     partite::riallinea(db, fattura, tipo);
     suoDocumento.muovi();
     suaFattura.muovi();
+    return chiesto - manca;
+}
+
+// A document leaving an invoice that stays takes its collections back; a refund the invoice paid
+// out of them goes with them, so that the invoice asks again for no refund and the document keeps
+// only what is left of its money. What of the refunds was paid out of that money: at most what the
+// document's money now leaves it in credit, and no more than the invoice would be left to ask
+// (its own collections pay its own credit first). Called with both headers moved.
+void rimborsiCon(db::Database& db, qint64 fattura, const QString& tipo, qint64 origine) {
+    // (the cards as the lines stand: a header may be moved by a write under way around this one)
+    db::Recordset h = db.openRecordset(S("SELECT CLIFOR, TRIM(IFNULL(FAT, '')) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                       {fattura, tipo});
+    if (h.EOF_())
+        return;
+    const QString cliente = h.field(0).str(), numero = h.field(1).str();
+    h.Close();
+    const Currency chiede = differenzaDocumento(db, {S("vlm_01t"), fattura, tipo}).value_or(Currency());
+    if (chiede <= Currency())
+        return;
+    const std::optional<Origine> o = origineDi(db, origine, tipo);
+    if (!o)
+        return;
+    // Its credit: a booking's on what it delivered (its booked goods are paid ahead), another's on
+    // what it owes. A note's card counts a journal line linked to it; a booking's, only its own lines.
+    const TestataBloccabile suaTestata{o->nota ? S("vlm_01tb") : S("vlm_01t"), origine, tipo};
+    std::optional<DatiDovuto> dd = datiDovuto(db, suaTestata);
+    if (!dd)
+        return;
+    dd->differenza = differenzaDocumento(db, suaTestata).value_or(Currency());
+    const bool prenotazione = !o->nota && dd->menu.trimmed().toUpper() == QLatin1String("VP");
+    const Currency credito = Currency() - (prenotazione ? dd->differenza : dovuto(*dd));
+    Currency manca = std::min(chiede, credito);
+    if (manca <= Currency())
+        return;
+    const std::vector<std::pair<qint64, Currency>> rimborsi = rimborsiDi(db, fattura, tipo, cliente, numero);
+    Currency rimborsato;
+    for (const auto& [r, c] : rimborsi)
+        rimborsato += c;
+    manca = std::min(manca, rimborsato);
+    if (manca > Currency())
+        restituisceRimborsi(db, fattura, tipo, *o, rimborsi, manca);
 }
 
 } // namespace
 
-void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo, const QString& numero, qint64 da) {
+void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo, const QString& numero, qint64 da,
+                          bool conRimborsi) {
     // Money lines moved onto the invoice go back to their document; where that is gone they
     // leave the balances with it. What is left to collect on each follows them.
     const QString dove = S("OPERMOMA = ? AND TIPOMOMA = ? AND EXOPERMOMA <> 0 AND EXOPERMOMA <> ?") +
@@ -832,11 +862,64 @@ void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo,
         differenza.muovi();
     if (propria)
         propria->muovi();
-    if (propria && origini.count(da)) {
+    if (conRimborsi && propria && origini.count(da)) {
         // (the headers' writes under way end first)
         origini.clear();
         propria.reset();
         rimborsiCon(db, fattura, tipo, da);
+    }
+}
+
+void RESTITUISCEalleBolle(db::Database& db, qint64 fattura, const QString& tipo) {
+    db::Recordset h = db.openRecordset(S("SELECT CLIFOR, TRIM(IFNULL(FAT, '')) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                       {fattura, tipo});
+    if (h.EOF_())
+        return;
+    const QString cliente = h.field(0).str();
+    const QString numero = h.field(1).str() == QLatin1String("0") ? QString() : h.field(1).str();
+    h.Close();
+    std::vector<qint64> note;
+    for (db::Recordset n = db.openRecordset(S("SELECT DISTINCT m.EXOPERMOMA FROM vlm_01m m JOIN vlm_01tb b ON b.OPERAZIONE = "
+                                              "m.EXOPERMOMA AND b.TIPO = m.TIPOMOMA WHERE m.OPERMOMA = ?1 AND m.TIPOMOMA = ?2 "
+                                              "AND m.EXOPERMOMA NOT IN (0, ?1) AND UPPER(TRIM(IFNULL(b.TCLIFOR, ''))) = 'C' "
+                                              "ORDER BY 1"),
+                                            {fattura, tipo});
+         !n.EOF_(); n.MoveNext())
+        note.push_back(n.field(0).toLong());
+    if (note.empty())
+        return;
+    // Its goods go with it, and so does its own money: what that leaves it asking is its refunds
+    // less its own collections, on its page and in the journal by its number (in ten-thousandths,
+    // summed exactly).
+    const QString somma = S("SELECT IFNULL(SUM(CAST(ROUND(IMPORTODOC * 10000) AS INTEGER) * CASE WHEN UPPER(TRIM(IFNULL("
+                            "SEZIONE, ''))) = 'D' THEN 1 ELSE -1 END), 0) FROM vlm_01m WHERE ");
+    const QString denaro = S(" AND +TCLIFOR = 'C' AND IFNULL(DAMAGAZZ, 0) <> 1 AND IFNULL(MOVFAT, 0) <> 1");
+    Currency chiede = Currency::fromRaw(
+        db.scalar(somma + S("OPERMOMA = ?1 AND TIPOMOMA = ?2 AND IFNULL(EXOPERMOMA, 0) IN (0, ?1) AND +CONTO = ?3") + denaro,
+                  {fattura, tipo, cliente})
+            .toLongLong());
+    if (!numero.isEmpty())
+        chiede += Currency::fromRaw(db.scalar(somma + S("DOCUMENTO = ?1 AND +CONTO = ?2 AND IFNULL(OPERMOMA, 0) = 0 AND "
+                                                        "IFNULL(OPEMAGACOLLE, 0) IN (0, ?3)") + denaro,
+                                              {numero, cliente, fattura})
+                                        .toLongLong());
+    for (qint64 nota : note) {
+        // What the note had collected, now standing on the invoice.
+        const Currency suo = Currency() - Currency::fromRaw(db.scalar(somma + S("OPERMOMA = ? AND TIPOMOMA = ? AND "
+                                                                                "EXOPERMOMA = ? AND +TCLIFOR = 'C'"),
+                                                                      {fattura, tipo, nota})
+                                                                .toLongLong());
+        RESTITUISCEmovimenti(db, fattura, tipo, numero, nota, false);
+        Currency manca = std::min(chiede, suo);
+        if (manca <= Currency())
+            continue;
+        const std::vector<std::pair<qint64, Currency>> rimborsi = rimborsiDi(db, fattura, tipo, cliente, numero);
+        Currency rimborsato;
+        for (const auto& [r, c] : rimborsi)
+            rimborsato += c;
+        manca = std::min(manca, rimborsato);
+        if (const std::optional<Origine> o = origineDi(db, nota, tipo); o && manca > Currency())
+            chiede -= restituisceRimborsi(db, fattura, tipo, *o, rimborsi, manca);
     }
 }
 

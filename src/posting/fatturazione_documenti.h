@@ -69,8 +69,15 @@ QString rifiutoOperazioneFatturata(db::Database& db, qint64 operazione, const QS
 void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo, const QString& numero = {});
 // Its last step alone: the money lines moved onto the invoice `fattura` (from document `da`
 // alone, every one when 0) go back as there. An invoice that stays loses on its card what it
-// gave back. Runs inside the caller's transaction.
-void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo, const QString& numero, qint64 da = 0);
+// gave back; with `conRimborsi`, document `da` takes back the refunds paid out of its money.
+// Runs inside the caller's transaction.
+void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo, const QString& numero, qint64 da = 0,
+                          bool conRimborsi = true);
+// Before invoice `fattura` is deleted: each delivery note whose money stands on it takes that
+// money back, with the invoice's refunds its own money did not pay for (they were paid out of the
+// notes'): latest first, each note at most what it had collected, one above that parted. Runs
+// inside the caller's transaction.
+void RESTITUISCEalleBolle(db::Database& db, qint64 fattura, const QString& tipo);
 
 // Whether the delivery note `operazione` of kind `tipo` (in "vlm_01tb", or a supplier's load
 // kept in "vlm_01t" without its invoice number) was invoiced: taken whole into a document, a

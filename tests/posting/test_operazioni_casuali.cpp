@@ -21,6 +21,7 @@
 #include "posting/calcolo.h"
 #include "posting/cambio_parte.h"
 #include "posting/fatturazione_documenti.h"
+#include "posting/incassi.h"
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
 #include "posting/riepilogo_iva.h"
@@ -2621,6 +2622,18 @@ const char* const kBollaDopoIlBuono =
          "OccupatoDopoElenco(989,635,766,904,494,969)";
 
 // Sequences the long run once reduced a fault to, kept as they stand.
+// ROSSI's delivery note 43 (a copy at 2,25 and 1,92 of expenses) collected whole on its page,
+// invoiced by the deferred invoicing into invoice 49, which takes none of its expenses; the credit
+// that leaves the invoice refunded in part in cash on its page, then the invoice deleted.
+const char* const kBollaRimborsataInDifferita =
+    "NuovoDocumento(776,339,977,421,101,522) NuovoDocumento(110,321,970,601,756,839) "
+    "NuovoDocumento(26,478,757,689,649,794) RigaVendita(955,871,436,831,915,321) ModificaVendita(502,222,520,135,652,124) "
+    "NuovoDocumento(399,539,386,766,2,601) NumeraDocumento(293,394,738,930,72,676) NuovoDocumento(618,5,223,812,739,683) "
+    "NuovoDocumento(729,479,830,281,404,958) NuovoDocumento(540,425,783,431,835,456) "
+    "EliminaDocumento(903,260,176,458,332,574) SalvaVendita(180,726,345,205,184,530) IncassoDdt(677,205,302,729,971,103) "
+    "FatturazioneDifferita(463,160,711,386,110,660) IncassoPagina(612,568,808,498,168,492) "
+    "EliminaDifferita(939,204,990,322,343,133)";
+
 TEST_F(OperazioniCasuali, SequenzeTrovate) {
     const struct {
         const char* cosa;
@@ -2943,6 +2956,9 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "IncassoGiornale(943,53,662,382,484,18) StornoAcquisto(596,541,223,464,698,632) "
          "RigaAcquisto(867,73,825,801,87,827) CambioIncasso(149,378,390,19,923,512) "
          "EliminaDocumento(358,108,720,40,45,407) AcquisizioneFornitore(267,596,380,413,598,481)"},
+        {"una bolla con spese incassata, fatturata in differita senza le spese, il credito rimborsato sulla pagina della "
+         "fattura, poi la fattura eliminata: il rimborso torna alla bolla",
+         kBollaRimborsataInDifferita, true},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
@@ -3021,6 +3037,45 @@ TEST_F(OperazioniCasuali, IlRimborsoDellaFatturaTornaConLaPrenotazione) {
             EXPECT_EQ(f.field(1).cur(), vb::Currency()) << c.passo;
             EXPECT_EQ(f.field(2).cur(), vb::Currency::fromRaw(75000)) << c.passo;
         }
+    }
+}
+
+// The cash the refund paid out stays paid out once the invoice is gone: the note keeps what the
+// customer left of its money and asks for the rest, its goods and expenses waiting again.
+TEST_F(OperazioniCasuali, IlRimborsoDellaFatturaEliminataTornaAllaBolla) {
+    const struct {
+        bool netti;
+        vb::Currency rimborso; // what the invoice's credit refunded: its credit is the expenses it did not take
+    } casi[] = {{false, vb::Currency::fromRaw(15300)}, {true, vb::Currency::fromRaw(11300)}};
+    for (const auto& c : casi) {
+        QString rapporto;
+        ASSERT_LT(esegui(leggeSequenza(QLatin1String(kBollaRimborsataInDifferita)), c.netti, &rapporto), 0)
+            << c.netti << "\n" << rapporto.toStdString();
+        const vb::Currency incassato = vb::Currency::fromRaw(41700);
+        ASSERT_TRUE(db().scalar(QStringLiteral("SELECT 1 FROM vlm_01t WHERE OPERAZIONE = 49 AND TIPO = 'VF'")).isNull());
+        db::Recordset n = db().openRecordset(QStringLiteral("SELECT IFNULL(OPEFATDIF, 0), IFNULL(PAGATO, 0), "
+                                                            "IFNULL(DIFFERENZA, 0), TESTPARTITA FROM vlm_01tb WHERE "
+                                                            "OPERAZIONE = 43 AND TIPO = 'VF'"));
+        ASSERT_FALSE(n.EOF_()) << c.netti;
+        EXPECT_EQ(n.field(0).toLong(), 0) << c.netti;
+        EXPECT_EQ(n.field(1).cur(), incassato - c.rimborso) << c.netti;
+        EXPECT_EQ(n.field(2).cur(), c.rimborso - incassato) << c.netti;
+        EXPECT_EQ(n.field(3).str(), QStringLiteral("A")) << c.netti;
+        EXPECT_EQ(posting::incassi::residuo(db(), 43, QStringLiteral("VF"), QStringLiteral("vlm_01tb")), c.rimborso)
+            << c.netti;
+        // The till holds what came in less what went out, the refund as the note's.
+        EXPECT_EQ(vb::Currency::fromVariant(db().scalar(
+                      QStringLiteral("SELECT TOTAL(CASE WHEN SEZIONE = 'D' THEN IMPORTODOC ELSE -IMPORTODOC END) FROM "
+                                     "vlm_01m WHERE CONTO = ?"),
+                      {ctx().CONTOcassa})),
+                  incassato - c.rimborso)
+            << c.netti;
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = 43 AND TIPOMOMA = 'VF' AND "
+                                             "TCLIFOR = 'C' AND SEZIONE = 'D' AND IMPORTODOC = ?"),
+                              {c.rimborso.toVariant()})
+                      .toInt(),
+                  1)
+            << c.netti;
     }
 }
 
