@@ -7,6 +7,7 @@
 #include "posting/differenza_documento.h"
 #include "posting/filtri_movimenti.h"
 #include "posting/partite_documento.h"
+#include "posting/riallineamento.h"
 #include "posting/riga_magazzino.h"
 #include "posting/righe_contabili.h"
 #include "posting/saldi.h"
@@ -625,13 +626,15 @@ struct Origine {
     qint64 operazione = 0;
     QString cliente, numero;
     bool nota = false;
+    Currency spese; // a delivery note's, which no invoice takes
 };
 
 std::optional<Origine> origineDi(db::Database& db, qint64 origine, const QString& tipo) {
     // (a delivery note, or an operation invoiced as a voucher: a booking, an invoice)
-    db::Recordset o = db.openRecordset(S("SELECT CLIFOR, TRIM(IFNULL(BOLLA, '')), 1 FROM vlm_01tb WHERE OPERAZIONE = ?1 AND "
-                                         "TIPO = ?2 AND UPPER(TRIM(IFNULL(TCLIFOR, ''))) = 'C' UNION ALL SELECT CLIFOR, "
-                                         "TRIM(IFNULL(FAT, '')), 0 FROM vlm_01t WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND "
+    db::Recordset o = db.openRecordset(S("SELECT CLIFOR, TRIM(IFNULL(BOLLA, '')), 1, IFNULL(SPESETRA, 0) + IFNULL(SPESEFAT, 0) + "
+                                         "IFNULL(SPESEESE, 0) FROM vlm_01tb WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND "
+                                         "UPPER(TRIM(IFNULL(TCLIFOR, ''))) = 'C' UNION ALL SELECT CLIFOR, "
+                                         "TRIM(IFNULL(FAT, '')), 0, 0 FROM vlm_01t WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND "
                                          "UPPER(TRIM(IFNULL(MENUPROV, ''))) IN ('VP', 'VF')"),
                                        {origine, tipo});
     if (o.EOF_())
@@ -641,6 +644,7 @@ std::optional<Origine> origineDi(db::Database& db, qint64 origine, const QString
     d.cliente = o.field(0).str();
     d.numero = o.field(1).str() == QLatin1String("0") ? QString() : o.field(1).str();
     d.nota = o.field(2).toLong() != 0;
+    d.spese = o.field(3).cur();
     return d;
 }
 
@@ -738,7 +742,9 @@ void rimborsiCon(db::Database& db, qint64 fattura, const QString& tipo, qint64 o
         return;
     dd->differenza = differenzaDocumento(db, suaTestata).value_or(Currency());
     const bool prenotazione = !o->nota && dd->menu.trimmed().toUpper() == QLatin1String("VP");
-    const Currency credito = Currency() - (prenotazione ? dd->differenza : dovuto(*dd));
+    // A note's money paid its expenses on nobody's charge while the invoice held it: what it left
+    // in credit there counts its goods alone.
+    const Currency credito = Currency() - (prenotazione ? dd->differenza : dovuto(*dd)) + (o->nota ? o->spese : Currency());
     Currency manca = std::min(chiede, credito);
     if (manca <= Currency())
         return;
@@ -888,38 +894,45 @@ void RESTITUISCEalleBolle(db::Database& db, qint64 fattura, const QString& tipo)
         note.push_back(n.field(0).toLong());
     if (note.empty())
         return;
-    // Its goods go with it, and so does its own money: what that leaves it asking is its refunds
-    // less its own collections, on its page and in the journal by its number (in ten-thousandths,
-    // summed exactly).
-    const QString somma = S("SELECT IFNULL(SUM(CAST(ROUND(IMPORTODOC * 10000) AS INTEGER) * CASE WHEN UPPER(TRIM(IFNULL("
-                            "SEZIONE, ''))) = 'D' THEN 1 ELSE -1 END), 0) FROM vlm_01m WHERE ");
-    const QString denaro = S(" AND +TCLIFOR = 'C' AND IFNULL(DAMAGAZZ, 0) <> 1 AND IFNULL(MOVFAT, 0) <> 1");
-    Currency chiede = Currency::fromRaw(
-        db.scalar(somma + S("OPERMOMA = ?1 AND TIPOMOMA = ?2 AND IFNULL(EXOPERMOMA, 0) IN (0, ?1) AND +CONTO = ?3") + denaro,
-                  {fattura, tipo, cliente})
-            .toLongLong());
-    if (!numero.isEmpty())
-        chiede += Currency::fromRaw(db.scalar(somma + S("DOCUMENTO = ?1 AND +CONTO = ?2 AND IFNULL(OPERMOMA, 0) = 0 AND "
-                                                        "IFNULL(OPEMAGACOLLE, 0) IN (0, ?3)") + denaro,
-                                              {numero, cliente, fattura})
-                                        .toLongLong());
+    // What it would be left to ask without the notes given back so far and the one being given
+    // back, their goods and money (its own goods, expenses and money staying: its own collections
+    // pay its own credit first): its routine on its rows without theirs, taken back once read.
+    const TestataBloccabile suaTestata{S("vlm_01t"), fattura, tipo};
+    std::vector<qint64> date;
+    const auto chiede = [&] {
+        db::Transaction prova(db);
+        for (qint64 n : date)
+            db.execute(S("DELETE FROM vlm_01c WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND NUMRIG IN (SELECT NUMRIG FROM "
+                         "vlm_acquisiti WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND OPESORG = ?3 AND UPPER(TRIM(ARKIVIO)) = "
+                         "'VLM_01TB')"),
+                       {fattura, tipo, n});
+        riallineaDocumento(db, suaTestata);
+        return differenzaDocumento(db, suaTestata).value_or(Currency());
+    };
+    const bool prese = db.tableExists(S("vlm_acquisiti"));
     for (qint64 nota : note) {
         // What the note had collected, now standing on the invoice.
-        const Currency suo = Currency() - Currency::fromRaw(db.scalar(somma + S("OPERMOMA = ? AND TIPOMOMA = ? AND "
-                                                                                "EXOPERMOMA = ? AND +TCLIFOR = 'C'"),
+        const Currency suo = Currency() - Currency::fromRaw(db.scalar(S("SELECT IFNULL(SUM(CAST(ROUND(IMPORTODOC * 10000) AS "
+                                                                        "INTEGER) * CASE WHEN UPPER(TRIM(IFNULL(SEZIONE, "
+                                                                        "''))) = 'D' THEN 1 ELSE -1 END), 0) FROM vlm_01m "
+                                                                        "WHERE OPERMOMA = ? AND TIPOMOMA = ? AND "
+                                                                        "EXOPERMOMA = ? AND +TCLIFOR = 'C'"),
                                                                       {fattura, tipo, nota})
                                                                 .toLongLong());
         RESTITUISCEmovimenti(db, fattura, tipo, numero, nota, false);
-        Currency manca = std::min(chiede, suo);
-        if (manca <= Currency())
+        date.push_back(nota);
+        if (suo <= Currency())
             continue;
         const std::vector<std::pair<qint64, Currency>> rimborsi = rimborsiDi(db, fattura, tipo, cliente, numero);
         Currency rimborsato;
         for (const auto& [r, c] : rimborsi)
             rimborsato += c;
-        manca = std::min(manca, rimborsato);
+        if (rimborsato <= Currency())
+            continue;
+        const Currency manca =
+            std::min({suo, rimborsato, prese ? chiede() : differenzaDocumento(db, suaTestata).value_or(Currency())});
         if (const std::optional<Origine> o = origineDi(db, nota, tipo); o && manca > Currency())
-            chiede -= restituisceRimborsi(db, fattura, tipo, *o, rimborsi, manca);
+            restituisceRimborsi(db, fattura, tipo, *o, rimborsi, manca);
     }
 }
 

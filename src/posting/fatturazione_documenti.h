@@ -73,10 +73,11 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo, c
 // Runs inside the caller's transaction.
 void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo, const QString& numero, qint64 da = 0,
                           bool conRimborsi = true);
-// Before invoice `fattura` is deleted: each delivery note whose money stands on it takes that
-// money back, with the invoice's refunds its own money did not pay for (they were paid out of the
-// notes'): latest first, each note at most what it had collected, one above that parted. Runs
-// inside the caller's transaction.
+// Before invoice `fattura` is deleted: each delivery note whose money stands on it (in their
+// order) takes that money back, with the refunds paid out of it: latest first, at most what the
+// note had collected and what the invoice without the notes' goods and money would be left to ask
+// (its own collections pay its own credit first), one above that parted. Runs inside the
+// caller's transaction.
 void RESTITUISCEalleBolle(db::Database& db, qint64 fattura, const QString& tipo);
 
 // Whether the delivery note `operazione` of kind `tipo` (in "vlm_01tb", or a supplier's load

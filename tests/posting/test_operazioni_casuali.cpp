@@ -2959,6 +2959,12 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
         {"una bolla con spese incassata, fatturata in differita senza le spese, il credito rimborsato sulla pagina della "
          "fattura, poi la fattura eliminata: il rimborso torna alla bolla",
          kBollaRimborsataInDifferita, true},
+        {"una bolla con spese incassata intera, fatturata senza le spese, il credito rimborsato nel giornale, poi la sua "
+         "copia stornata: il rimborso torna alla bolla e la fattura non chiede nulla",
+         "NuovoDocumento(2,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) RigaVendita(0,0,1,1,1,1) NumeraDocumento(0,0,0,0,0,0) "
+         "SalvaVendita(0,726,345,205,184,530) IncassoDdt(0,0,1,1999,0,0) IncassoDdt(0,0,1,191,0,0) "
+         "FatturazioneDdt(1,255,0,0,0,0) NumeraDocumento(1,0,0,0,0,0) IncassoGiornale(0,0,0,1,0,0) "
+         "StornoVendita(1,0,0,0,0,0)"},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
@@ -3040,42 +3046,83 @@ TEST_F(OperazioniCasuali, IlRimborsoDellaFatturaTornaConLaPrenotazione) {
     }
 }
 
-// The cash the refund paid out stays paid out once the invoice is gone: the note keeps what the
-// customer left of its money and asks for the rest, its goods and expenses waiting again.
-TEST_F(OperazioniCasuali, IlRimborsoDellaFatturaEliminataTornaAllaBolla) {
+// ROSSI's invoice 43 of a copy at 20,00, collected in the journal, takes delivery note 42 whole
+// (collected 20,00 on its page, then lowered to 8,26); its credit of 11,74 refunded in the journal,
+// then the invoice deleted.
+const char* const kFatturaPagataConLaBolla =
+    "NuovoDocumento(2,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) RigaVendita(0,0,1,1,1,1) RigaVendita(1,0,1,1,1,1) "
+    "NumeraDocumento(0,0,0,0,0,0) NumeraDocumento(1,0,0,0,0,0) IncassoGiornale(0,0,0,1,0,0) IncassoDdt(0,0,1,1999,0,0) "
+    "ModificaVendita(0,0,1,1,3,1) FatturazioneDdt(1,255,0,0,0,0) IncassoGiornale(0,0,0,1,0,0) "
+    "EliminaDocumento(1,0,0,0,0,0)";
+
+// ROSSI's delivery note 42 (two copies at 10,00 and 1,92 of expenses) collected whole on its page,
+// invoiced whole into invoice 43, which takes none of its expenses; the credit that leaves refunded
+// (in the journal, or on the page) and then the note's copy given back from the invoice.
+const char* const kBollaConSpeseFatturata =
+    "NuovoDocumento(2,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) RigaVendita(0,0,1,1,1,1) NumeraDocumento(0,0,0,0,0,0) "
+    "SalvaVendita(0,726,345,205,184,530) IncassoDdt(0,0,1,1999,0,0) IncassoDdt(0,0,1,191,0,0) "
+    "FatturazioneDdt(1,255,0,0,0,0) NumeraDocumento(1,0,0,0,0,0) ";
+
+// The cash a refund paid out of a note's money stays paid out once the note leaves the invoice (its
+// copy given back, or the invoice deleted): the note keeps what the customer left of its money and
+// asks for the rest, its goods and expenses waiting again; an invoice that stays asks for nothing
+// of it, and the invoice's own collection paid its own goods, not the refund.
+TEST_F(OperazioniCasuali, IlRimborsoDellaFatturaTornaConLaBolla) {
+    const auto eur = [](qint64 centesimi) { return vb::Currency::fromRaw(centesimi * 100); };
     const struct {
+        QString sequenza;
         bool netti;
-        vb::Currency rimborso; // what the invoice's credit refunded: its credit is the expenses it did not take
-    } casi[] = {{false, vb::Currency::fromRaw(15300)}, {true, vb::Currency::fromRaw(11300)}};
+        qint64 nota, fattura;
+        bool restaFattura; // the note's copy given back: the invoice stays, asking nothing
+        vb::Currency pagato, resta, cassa, rimborso; // the note's; the till's; the refund it holds
+    } casi[] = {
+        // the credit is the note's expenses, which the invoice did not take: 1,53, without VAT 1,13
+        {QLatin1String(kBollaRimborsataInDifferita), false, 43, 49, false, eur(264), eur(153), eur(264), eur(153)},
+        {QLatin1String(kBollaRimborsataInDifferita), true, 43, 49, false, eur(304), eur(113), eur(304), eur(113)},
+        // the journal's collection stays on the customer's account
+        {QLatin1String(kFatturaPagataConLaBolla), false, 42, 43, false, eur(826), vb::Currency(), eur(2826), eur(1174)},
+        {QLatin1String(kBollaConSpeseFatturata) + QLatin1String("IncassoGiornale(0,0,0,1,0,0) StornoVendita(1,0,0,0,0,0)"),
+         false, 42, 43, true, eur(2000), eur(192), eur(2000), eur(192)},
+        {QLatin1String(kBollaConSpeseFatturata) + QLatin1String("IncassoPagina(0,0,0,0,0,0) StornoVendita(1,0,0,0,0,0)"),
+         false, 42, 43, true, eur(2000), eur(192), eur(2000), eur(192)},
+        {QLatin1String(kBollaConSpeseFatturata) + QLatin1String("IncassoPagina(0,0,0,0,0,0) EliminaDocumento(1,0,0,0,0,0)"),
+         false, 42, 43, false, eur(2000), eur(192), eur(2000), eur(192)},
+    };
     for (const auto& c : casi) {
         QString rapporto;
-        ASSERT_LT(esegui(leggeSequenza(QLatin1String(kBollaRimborsataInDifferita)), c.netti, &rapporto), 0)
-            << c.netti << "\n" << rapporto.toStdString();
-        const vb::Currency incassato = vb::Currency::fromRaw(41700);
-        ASSERT_TRUE(db().scalar(QStringLiteral("SELECT 1 FROM vlm_01t WHERE OPERAZIONE = 49 AND TIPO = 'VF'")).isNull());
+        ASSERT_LT(esegui(leggeSequenza(c.sequenza), c.netti, &rapporto), 0)
+            << c.sequenza.toStdString() << "\n" << rapporto.toStdString();
+        db::Recordset f = db().openRecordset(QStringLiteral("SELECT IFNULL(PAGATO, 0), IFNULL(DIFFERENZA, 0) FROM vlm_01t "
+                                                            "WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                                             {c.fattura});
+        ASSERT_EQ(f.EOF_(), !c.restaFattura) << c.sequenza.toStdString();
+        if (c.restaFattura) {
+            EXPECT_EQ(f.field(0).cur(), vb::Currency()) << c.sequenza.toStdString();
+            EXPECT_EQ(f.field(1).cur(), vb::Currency()) << c.sequenza.toStdString();
+        }
         db::Recordset n = db().openRecordset(QStringLiteral("SELECT IFNULL(OPEFATDIF, 0), IFNULL(PAGATO, 0), "
-                                                            "IFNULL(DIFFERENZA, 0), TESTPARTITA FROM vlm_01tb WHERE "
-                                                            "OPERAZIONE = 43 AND TIPO = 'VF'"));
-        ASSERT_FALSE(n.EOF_()) << c.netti;
-        EXPECT_EQ(n.field(0).toLong(), 0) << c.netti;
-        EXPECT_EQ(n.field(1).cur(), incassato - c.rimborso) << c.netti;
-        EXPECT_EQ(n.field(2).cur(), c.rimborso - incassato) << c.netti;
-        EXPECT_EQ(n.field(3).str(), QStringLiteral("A")) << c.netti;
-        EXPECT_EQ(posting::incassi::residuo(db(), 43, QStringLiteral("VF"), QStringLiteral("vlm_01tb")), c.rimborso)
-            << c.netti;
-        // The till holds what came in less what went out, the refund as the note's.
+                                                            "IFNULL(DIFFERENZA, 0) FROM vlm_01tb WHERE OPERAZIONE = ? AND "
+                                                            "TIPO = 'VF'"),
+                                             {c.nota});
+        ASSERT_FALSE(n.EOF_()) << c.sequenza.toStdString();
+        EXPECT_EQ(n.field(0).toLong(), 0) << c.sequenza.toStdString();
+        EXPECT_EQ(n.field(1).cur(), c.pagato) << c.sequenza.toStdString() << " " << c.netti;
+        EXPECT_EQ(n.field(2).cur(), vb::Currency() - c.pagato) << c.sequenza.toStdString() << " " << c.netti;
+        EXPECT_EQ(posting::incassi::residuo(db(), c.nota, QStringLiteral("VF"), QStringLiteral("vlm_01tb")), c.resta)
+            << c.sequenza.toStdString() << " " << c.netti;
+        // The till holds what came in less what went out.
         EXPECT_EQ(vb::Currency::fromVariant(db().scalar(
                       QStringLiteral("SELECT TOTAL(CASE WHEN SEZIONE = 'D' THEN IMPORTODOC ELSE -IMPORTODOC END) FROM "
                                      "vlm_01m WHERE CONTO = ?"),
                       {ctx().CONTOcassa})),
-                  incassato - c.rimborso)
-            << c.netti;
-        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = 43 AND TIPOMOMA = 'VF' AND "
-                                             "TCLIFOR = 'C' AND SEZIONE = 'D' AND IMPORTODOC = ?"),
-                              {c.rimborso.toVariant()})
+                  c.cassa)
+            << c.sequenza.toStdString() << " " << c.netti;
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE (OPERMOMA = ?1 OR OPEMAGACOLLE = ?1) AND "
+                                             "TCLIFOR = 'C' AND SEZIONE = 'D' AND IMPORTODOC = ?2"),
+                              {c.nota, c.rimborso.toVariant()})
                       .toInt(),
                   1)
-            << c.netti;
+            << c.sequenza.toStdString() << " " << c.netti;
     }
 }
 

@@ -152,20 +152,22 @@ void Libro::elimina(const Chiave& k) {
     // The journal's collections stay on the party's account; the document's own go with it; a
     // delivery note's it held go back to the note.
     const bool fuori = !it->second.fuori.isEmpty();
-    // (each note is given back before the invoice goes, with the refunds paid out of its money:
-    // those the invoice's own money did not pay for, its goods going with it)
+    // (each note is given back before the invoice goes: the refunds paid out of its money with it)
     if (!fuori) {
         std::map<qint64, Cent> tenute;
         for (const Denaro& m : it->second.denaro)
             if (m.bolla != 0)
                 tenute[m.bolla] += m.importo;
+        Documento resta = it->second;
         for (const auto& [b, c] : tenute)
             if (Documento* n = trova({S("vlm_01tb"), b, k.tipo})) {
-                Cent proprio = 0;
+                std::erase_if(resta.righe, [&](const auto& r) { return r.second.origine == b; });
+                std::erase_if(resta.denaro, [&](const Denaro& m) { return m.bolla == b; });
+                rimborsiConLaBolla(it->second, *n, residuo(resta), c - residuo(*n));
+                std::erase_if(resta.denaro, [](const Denaro& m) { return m.bolla == 0; });
                 for (const Denaro& m : it->second.denaro)
                     if (m.bolla == 0)
-                        proprio += m.importo;
-                rimborsiConLaBolla(it->second, *n, -proprio, c - residuo(*n));
+                        resta.denaro.push_back(m);
             }
     }
     for (const Denaro& m : it->second.denaro)
