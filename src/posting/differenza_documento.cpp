@@ -455,11 +455,14 @@ DatiDovuto datiDi(db::Database& db, const Testata& h, const std::vector<Linea>& 
 // A document is closed ("C") exactly when it owes nothing, or a Ri.Ba or bill term was recorded
 // for it (which closes it with nothing paid); open ("A") otherwise. A booking owes what its account
 // leaves: its booked rows charge nothing yet, its deposit pays nothing till it is used.
-QString statoDi(const DatiDovuto& d, const QString& testriba) {
+Currency restaDi(const DatiDovuto& d) {
     const bool prenotazione =
         d.tipo == QLatin1String("VF") && d.menu == QLatin1String("VP") && d.tabella == QLatin1String("vlm_01t");
-    const Currency resta = prenotazione ? d.differenza : dovuto(d);
-    return resta.isZero() || testriba == QLatin1String("S") || testriba == QLatin1String("E") ? S("C") : S("A");
+    return prenotazione ? d.differenza : dovuto(d);
+}
+bool perTermine(const QString& testriba) { return testriba == QLatin1String("S") || testriba == QLatin1String("E"); }
+QString statoDi(const DatiDovuto& d, const QString& testriba) {
+    return restaDi(d).isZero() || perTermine(testriba) ? S("C") : S("A");
 }
 
 bool conStato(const Testata& h) { return in(h.tipo, {"VF", "NC", "AM", "BF"}); }
@@ -503,8 +506,9 @@ QString scriviStato(db::Database& db, const Testata& h, const std::vector<Linea>
                stato == h.testpartita) {
         return stato;
     }
-    // The party's row of its own entry is the open item the cards list: it says the same.
-    if (d.entrata)
+    // The party's row of its own entry is the open item the cards list: it says the same, but for a
+    // Ri.Ba or bill term closing a document that still owes, whose row its settlements keep.
+    if (d.entrata && !(perTermine(h.testriba) && !restaDi(d).isZero()))
         db.execute(S("UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = (SELECT rowid FROM vlm_01m WHERE OPERMOMA = ? AND "
                      "TIPOMOMA = ? AND +TCLIFOR = ? AND +CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
                      "IFNULL(IMPORTODOC, 0) <> 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) ORDER BY OPERAZIONE, NUMRIGA LIMIT 1)"),
@@ -879,6 +883,13 @@ std::optional<QString> statoDovuto(db::Database& db, const TestataBloccabile& t)
     if (vuoto(d, scheda.proprie(), scheda.collegate()))
         return std::nullopt;
     return statoDi(d, h->testriba);
+}
+
+bool chiusaDalTermine(db::Database& db, const TestataBloccabile& t) {
+    const std::optional<Testata> h = testata(db, t, nullptr);
+    if (!h || !conStato(*h) || !perTermine(h->testriba))
+        return false;
+    return !restaDi(datiDi(db, *h, Scheda::proprieDi(db, *h))).isZero();
 }
 
 void STATOsegue(db::Database& db, const TestataBloccabile& t) {

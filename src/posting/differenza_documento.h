@@ -63,6 +63,10 @@ void DIFFERENZAsegue(db::Database& db, const TestataBloccabile& t, const db::Rec
 // it yet (no goods, no money moved), or of no kind that keeps one. As the archive holds it now.
 std::optional<QString> statoDovuto(db::Database& db, const TestataBloccabile& t);
 
+// Whether a Ri.Ba or bill term closes document `t` while it still owes: the party's row of its
+// entry then keeps the state its settlements give it, not the header's.
+bool chiusaDalTermine(db::Database& db, const TestataBloccabile& t);
+
 // The header's open state alone, as what the document owes now says: after a write that changes
 // what it charges without moving its card (a row of a delivery note, which posts no entry).
 void STATOsegue(db::Database& db, const TestataBloccabile& t);

@@ -49,12 +49,14 @@ void AGGIORNApartita(db::Database& db, const TabelleAcquisto& t, qint64 operazio
                {stato, operazione, t.tipo});
     // The row the entry wrote on the supplier is the open item the card lists and a payment
     // settles: it took the header's state as it stood when posted (a delivery note completed on
-    // its foot was still "closed", nothing being due on it), so it follows the header here.
-    db.execute(QStringLiteral("UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = (SELECT rowid FROM vlm_01m WHERE "
-                              "OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = 'F' AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
-                              "IFNULL(IMPORTODOC, 0) <> 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) ORDER BY OPERAZIONE, NUMRIGA "
-                              "LIMIT 1)"),
-               {stato, operazione, t.tipo});
+    // its foot was still "closed", nothing being due on it), so it follows the header here; but a
+    // Ri.Ba or bill term closing a load that still owes leaves it to the load's payments.
+    if (stato != QLatin1String("C") || !posting::chiusaDalTermine(db, {tab, operazione, t.tipo}))
+        db.execute(QStringLiteral("UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = (SELECT rowid FROM vlm_01m WHERE "
+                                  "OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = 'F' AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
+                                  "IFNULL(IMPORTODOC, 0) <> 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) ORDER BY OPERAZIONE, "
+                                  "NUMRIGA LIMIT 1)"),
+                   {stato, operazione, t.tipo});
     tr.commit();
 }
 

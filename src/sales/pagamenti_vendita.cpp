@@ -152,7 +152,14 @@ EsitoPagamento REGISTRApagamento(db::Database& db, const Documento& d, const Pag
                                           "AND TIPO = ?")
                                .arg(d.testata()),
                            {util::codiceVoce(p.LISTApaga), d.operazione, d.TI_PO});
-                CHIUDEpartita(db, p.numeroDocumento, s("C"), p.txtCODcli, s("C"), d.operazione);
+                // Its open item closes with the term, but one collections linked to it settle in
+                // part already stays as they leave it: the bank brings the rest.
+                if (!db.scalar(s("SELECT 1 FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND +TCLIFOR = 'C' AND "
+                                 "IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND "
+                                 "IFNULL(TOTPARTITA, 0) <> 0 LIMIT 1"),
+                               {d.operazione, d.TI_PO})
+                         .isValid())
+                    CHIUDEpartita(db, p.numeroDocumento, s("C"), p.txtCODcli, s("C"), d.operazione);
                 t.commit();
                 e.riba = true;
                 return;
@@ -332,7 +339,8 @@ Saldo AGGIORNAsaldo(db::Database& db, const Documento& d, const DatiSaldo& x) {
             const int n = db.execute(
                 QStringLiteral("UPDATE %1 SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
                 {stato, d.operazione, d.TI_PO});
-            if (n > 0)
+            if (n > 0 &&
+                (stato != QLatin1String("C") || !posting::chiusaDalTermine(db, {d.testata(), d.operazione, d.TI_PO})))
                 CHIUDEpartita(db, x.txtNfat, s("C"), x.txtCODcli, stato, d.operazione);
             t.commit();
         });

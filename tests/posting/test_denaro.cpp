@@ -116,6 +116,14 @@ protected:
         dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare"), dialogs::vbYes);
         return posting::ELIMINAoperazione(db(), o, true);
     }
+    // The open state of the customer's row of the document's entry: its open item.
+    QString statoPartita(const sales::Documento& d) {
+        return valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' AND "
+                                     "TCLIFOR = 'C' AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IMPORTODOC <> 0 ORDER BY "
+                                     "OPERAZIONE, NUMRIGA LIMIT 1"),
+                      {d.operazione})
+            .toString();
+    }
     Currency testata(const sales::Documento& d, const char* campo) {
         return importo(QStringLiteral("SELECT %1 FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'").arg(QLatin1String(campo)),
                        {d.operazione});
@@ -282,6 +290,59 @@ TEST_F(Denaro, AnInvoiceOwingBackStaysOpenWhenAJournalCollectionGoes) {
     EXPECT_EQ(testata(d, "DIFFERENZA"), eur("-50"));
     EXPECT_EQ(valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}).toString(),
               QStringLiteral("A"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// Invoice 1 of 100,00 with a Ri.Ba term recorded on its page is closed with nothing paid; the
+// bank's 40,00 collected in the journal from its open item leaves it closed, while its open item
+// (the customer's row of its entry) is open for the 60,00 the bank has still to bring, also once
+// the window has worked out its balance again; the rest closes both.
+TEST_F(Denaro, AnInvoiceClosedByItsRiBaStaysClosedAsTheJournalCollectsIt) {
+    const sales::Documento d = fattura("10", "1");
+    sales::Pagamento p;
+    p.TIPOpagamento = QStringLiteral("R");
+    p.LISTApaga = QStringLiteral("RI.BA. --(RB)");
+    p.txtCODcli = QStringLiteral("ROSSI");
+    p.numeroDocumento = QStringLiteral("1");
+    ASSERT_TRUE(sales::REGISTRApagamento(db(), d, p).riba);
+    const auto stato = [&] {
+        return valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}).toString();
+    };
+    EXPECT_EQ(stato(), QStringLiteral("C"));
+    ASSERT_TRUE(archivioCoerente(db(), &base));
+    giornale("40", "1", d.operazione);
+    EXPECT_EQ(testata(d, "DIFFERENZA"), eur("60"));
+    EXPECT_EQ(stato(), QStringLiteral("C"));
+    EXPECT_EQ(statoPartita(d), QStringLiteral("A"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    sales::DatiSaldo x;
+    x.txtCODcli = QStringLiteral("ROSSI");
+    x.txtNfat = QStringLiteral("1");
+    sales::AGGIORNAsaldo(db(), d, x);
+    EXPECT_EQ(stato(), QStringLiteral("C"));
+    EXPECT_EQ(statoPartita(d), QStringLiteral("A"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    giornale("60", "1", d.operazione);
+    EXPECT_TRUE(testata(d, "DIFFERENZA").isZero());
+    EXPECT_EQ(stato(), QStringLiteral("C"));
+    EXPECT_EQ(statoPartita(d), QStringLiteral("C"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// Invoice 1 of 100,00 collected 40,00 in the journal from its open item, then given a Ri.Ba term
+// for the rest: it is closed, its open item still open for the 60,00 the bank will bring.
+TEST_F(Denaro, ARiBaAfterAJournalCollectionLeavesTheOpenItemToItsCollections) {
+    const sales::Documento d = fattura("10", "1");
+    giornale("40", "1", d.operazione);
+    sales::Pagamento p;
+    p.TIPOpagamento = QStringLiteral("R");
+    p.LISTApaga = QStringLiteral("RI.BA. --(RB)");
+    p.txtCODcli = QStringLiteral("ROSSI");
+    p.numeroDocumento = QStringLiteral("1");
+    ASSERT_TRUE(sales::REGISTRApagamento(db(), d, p).riba);
+    EXPECT_EQ(valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}).toString(),
+              QStringLiteral("C"));
+    EXPECT_EQ(statoPartita(d), QStringLiteral("A"));
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 

@@ -7,6 +7,7 @@
 #include "posting/partite_documento.h"
 #include "purchases/movimenti_acquisto.h"
 #include "purchases/operazione_acquisto.h"
+#include "purchases/saldo_acquisto.h"
 #include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,26 @@ using namespace velmo::testing;
 
 class MovimentiAcquistoTest : public AcquistoPosting {
 protected:
+    // A journal entry paying `importo` of FORN1's invoice F1, taken from the open item of load 10.
+    static accounting::Salvataggio pagamentoNelGiornale(const char* importo) {
+        const auto linea = [&](const char* tag, const char* conto, const char* sezione) {
+            accounting::RigaLista r;
+            r.tag = QLatin1String(tag);
+            r[accounting::COL_TIPOCONTO] = r.tag;
+            r[accounting::COL_CONTO] = r[accounting::COL_CONTOCONF] = QLatin1String(conto);
+            r[accounting::COL_SEZIONE] = QLatin1String(sezione);
+            r[accounting::COL_IMPORTO] = r[accounting::COL_IMPORTOCONF] = QLatin1String(importo);
+            r[accounting::COL_DATAINS] = QStringLiteral("10/03/2024");
+            r[accounting::COL_DATADOC] = r[accounting::COL_DATAASS] = QStringLiteral("  /  /    ");
+            r[accounting::COL_SALVATA] = QStringLiteral("SI");
+            return r;
+        };
+        accounting::Salvataggio s;
+        s.righe = {linea("Fornitore", "FORN1", "D"), linea("Sottoconto", "0101", "A")};
+        s.righe[0][accounting::COL_DOCUMENTO] = QStringLiteral("F1");
+        s.righe[0].partita = accounting::PartitaRiga{QStringLiteral("10"), QStringLiteral("AM"), QStringLiteral("F1")};
+        return s;
+    }
     static QStringList testi(const MovimentiAcquisto& m) {
         QStringList out;
         for (const sales::RigaMovimento& r : m.righe)
@@ -296,29 +317,39 @@ TEST_F(MovimentiAcquistoTest, ALoadsPaymentIsNoMoneyOfTheDeliveryNoteOfItsNumber
                                 "DIFFERENZA, PAGATO, TESTPARTITA) VALUES (10, 'VF', 'C', 'ROSSI', '2024-01-06', 'S', 0, "
                                 "0, 0, 'A')"));
     const auto base = posting::verifica::riferimento(db());
-    const auto linea = [](const char* tag, const char* conto, const char* sezione) {
-        accounting::RigaLista r;
-        r.tag = QLatin1String(tag);
-        r[accounting::COL_TIPOCONTO] = r.tag;
-        r[accounting::COL_CONTO] = r[accounting::COL_CONTOCONF] = QLatin1String(conto);
-        r[accounting::COL_SEZIONE] = QLatin1String(sezione);
-        r[accounting::COL_IMPORTO] = r[accounting::COL_IMPORTOCONF] = QStringLiteral("122");
-        r[accounting::COL_DATAINS] = QStringLiteral("10/03/2024");
-        r[accounting::COL_DATADOC] = r[accounting::COL_DATAASS] = QStringLiteral("  /  /    ");
-        r[accounting::COL_SALVATA] = QStringLiteral("SI");
-        return r;
-    };
-    accounting::Salvataggio s;
-    s.righe = {linea("Fornitore", "FORN1", "D"), linea("Sottoconto", "0101", "A")};
-    s.righe[0][accounting::COL_DOCUMENTO] = QStringLiteral("F1");
-    s.righe[0].partita = accounting::PartitaRiga{QStringLiteral("10"), QStringLiteral("AM"), QStringLiteral("F1")};
-    ASSERT_NE(accounting::SALVAregistrazione(db(), s), 0);
+    ASSERT_NE(accounting::SALVAregistrazione(db(), pagamentoNelGiornale("122")), 0);
     EXPECT_TRUE(vb::Currency::fromVariant(campo(10, "DIFFERENZA")).isZero());
     EXPECT_EQ(campo(10, "TESTPARTITA").toString(), QStringLiteral("C"));
     EXPECT_EQ(campo(10, "TESTPARTITA", QStringLiteral("vlm_01tb")).toString(), QStringLiteral("A"));
     EXPECT_TRUE(archivioCoerente(db(), &base));
     posting::STATOsegue(db(), {QStringLiteral("vlm_01tb"), 10, QStringLiteral("VF")});
     EXPECT_EQ(campo(10, "TESTPARTITA", QStringLiteral("vlm_01tb")).toString(), QStringLiteral("A"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A load of 122,00 with a Ri.Ba term recorded is closed with nothing paid; 50,00 paid in the
+// journal from its open item leaves it closed, while its open item (the supplier's row of its
+// entry) is open for the rest, also once the window has worked out its balance again.
+TEST_F(MovimentiAcquistoTest, ALoadClosedByItsRiBaKeepsItsOpenItemAsItsPaymentsLeaveIt) {
+    acquisto(kCarico, 10);
+    PagamentoAcquisto riba = pagamento("", "R");
+    riba.LISTApaga = QStringLiteral("RIBA 60 GG --(R60)");
+    ASSERT_TRUE(REGISTRApagamento(db(), kCarico, 10, riba).riba);
+    const auto base = posting::verifica::riferimento(db());
+    const auto riga = [&] {
+        return db().scalar(QStringLiteral("SELECT TESTPARTITA FROM vlm_01m WHERE OPERMOMA = 10 AND TIPOMOMA = 'AM' AND "
+                                          "TCLIFOR = 'F' AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IMPORTODOC <> 0 ORDER BY "
+                                          "OPERAZIONE, NUMRIGA LIMIT 1"))
+            .toString();
+    };
+    ASSERT_NE(accounting::SALVAregistrazione(db(), pagamentoNelGiornale("50")), 0);
+    EXPECT_EQ(vb::Currency::fromVariant(campo(10, "DIFFERENZA")), eur("72"));
+    EXPECT_EQ(campo(10, "TESTPARTITA").toString(), QStringLiteral("C"));
+    EXPECT_EQ(riga(), QStringLiteral("A"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    AGGIORNApartita(db(), kCarico, 10, calcolaSaldo(kCarico, eur("122"), eur("50"), {}));
+    EXPECT_EQ(campo(10, "TESTPARTITA").toString(), QStringLiteral("C"));
+    EXPECT_EQ(riga(), QStringLiteral("A"));
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
