@@ -1,6 +1,6 @@
 // A counter sale's collection straight on SQLite, as durable as the program's: what the sale owes
-// read once by its header's key, then only the rows the collection writes; every statement
-// prepared once.
+// read once by its header's key (with its open state and its own party line), then only the rows
+// the collection writes, the open state where it changes; every statement prepared once.
 #include "floors/floors_banco.h"
 
 #include "floors/comuni.h"
@@ -9,9 +9,16 @@ namespace velmo::bench::floors {
 
 namespace {
 
+// Beside what is owed: what is left to collect, the open state, and the sale's own party line (the
+// open item the cards list, which takes the open state with its header).
+#define STATO_E_RIGA                                                                                              \
+    "IFNULL(DIFFERENZA, 0), IFNULL(TESTPARTITA, ''), (SELECT rowid FROM vlm_01m WHERE OPERMOMA = ?1 AND "            \
+    "TIPOMOMA = 'VF' AND +TCLIFOR = 'C' AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND "       \
+    "(DAMAGAZZ = 1 OR MOVFAT = 1) ORDER BY OPERAZIONE, NUMRIGA LIMIT 1)"
+
 const char* const kFrasi[] = {
     "BEGIN IMMEDIATE",
-    "SELECT ROUND(IFNULL(TOTALEL, 0), 2) - IFNULL(STORNO_AV, 0) - IFNULL(PAGATO, 0), DATA FROM vlm_01t "
+    "SELECT ROUND(IFNULL(TOTALEL, 0), 2) - IFNULL(STORNO_AV, 0) - IFNULL(PAGATO, 0), DATA, " STATO_E_RIGA " FROM vlm_01t "
     "WHERE OPERAZIONE = ?1 AND TIPO = 'VF'",
     "UPDATE vlm_ditt SET operCO = IFNULL(operCO, 0) + 1 RETURNING operCO",
     "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DATAINS, "
@@ -21,17 +28,18 @@ const char* const kFrasi[] = {
     "WHERE CODICE = ?1",
     "UPDATE vlm_con SET SALDODARE = IFNULL(SALDODARE, 0) + ?2, SALDO = IFNULL(SALDODARE, 0) + ?2 - IFNULL(SALDOAVERE, 0) "
     "WHERE CODICE = ?1",
-    "UPDATE vlm_01t SET PAGATO = IFNULL(PAGATO, 0) + ?2, DIFFERENZA = IFNULL(DIFFERENZA, 0) - ?2, TESTPARTITA = 'C' "
+    "UPDATE vlm_01t SET PAGATO = IFNULL(PAGATO, 0) + ?2, DIFFERENZA = IFNULL(DIFFERENZA, 0) - ?2, TESTPARTITA = ?3 "
     "WHERE OPERAZIONE = ?1 AND TIPO = 'VF'",
+    "UPDATE vlm_01m SET TESTPARTITA = ?2 WHERE rowid = ?1",
     "COMMIT"};
 
-enum { kInizio, kDovuto, kNumero, kRiga, kCliente, kConto, kTestata, kFine };
+enum { kInizio, kDovuto, kNumero, kRiga, kCliente, kConto, kTestata, kStato, kFine };
 
 // What a booking's operation owes: its booked goods and used copies less the deposit in hand and
 // what it was paid.
 const char* const kDovutoPrenotazione =
-    "SELECT IFNULL(TOTALEP, 0) + IFNULL(TOTALEPU, 0) - IFNULL(ACCONPREN, 0) - IFNULL(PAGATO, 0), DATA FROM vlm_01t "
-    "WHERE OPERAZIONE = ?1 AND TIPO = 'VF'";
+    "SELECT IFNULL(TOTALEP, 0) + IFNULL(TOTALEPU, 0) - IFNULL(ACCONPREN, 0) - IFNULL(PAGATO, 0), DATA, " STATO_E_RIGA
+    " FROM vlm_01t WHERE OPERAZIONE = ?1 AND TIPO = 'VF'";
 
 bool passo(sqlite3* db, sqlite3_stmt* s) {
     const int rc = sqlite3_step(s);
@@ -67,6 +75,10 @@ long long IncassoBanco::scrive(long long operazione, const char* cliente, const 
     }
     long long dovuto = decimillesimi(d, 0);
     const std::string data = testo(d, 1);
+    const long long differenza = decimillesimi(d, 2);
+    const std::string statoPrima = testo(d, 3);
+    const bool conRiga = sqlite3_column_type(d, 4) != SQLITE_NULL;
+    const long long riga = sqlite3_column_int64(d, 4);
     sqlite3_reset(d);
     if (importoDato >= 0) {
         if (importoDato > dovuto) {
@@ -103,10 +115,22 @@ long long IncassoBanco::scrive(long long operazione, const char* cliente, const 
         if (!passo(db_, b))
             return -1;
     }
+    // Closed when nothing is left to the cent.
+    const char* stato = std::llabs(differenza - dovuto) < 50 ? "C" : "A";
     sqlite3_stmt* t = frasi_[kTestata];
     sqlite3_bind_int64(t, 1, operazione);
     sqlite3_bind_double(t, 2, importo);
-    if (!passo(db_, t) || !passo(db_, frasi_[kFine]))
+    sqlite3_bind_text(t, 3, stato, -1, SQLITE_STATIC);
+    if (!passo(db_, t))
+        return -1;
+    if (conRiga && statoPrima != stato) {
+        sqlite3_stmt* r = frasi_[kStato];
+        sqlite3_bind_int64(r, 1, riga);
+        sqlite3_bind_text(r, 2, stato, -1, SQLITE_STATIC);
+        if (!passo(db_, r))
+            return -1;
+    }
+    if (!passo(db_, frasi_[kFine]))
         return -1;
     return dovuto;
 }

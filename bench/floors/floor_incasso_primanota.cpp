@@ -1,6 +1,7 @@
 // A journal entry collecting a sale document whole straight on SQLite, as durable as the
-// program's: what the document owes read once, found by the number the customer's line names,
-// then only the rows the entry writes; every statement prepared once.
+// program's: what the document owes read once, found by the number the customer's line names
+// (with its open state and its own party line), then only the rows the entry writes, what it was
+// paid and the open state; every statement prepared once.
 #include "floors/floors_banco.h"
 
 #include "floors/comuni.h"
@@ -11,7 +12,8 @@ namespace {
 
 const char* const kFrasi[] = {
     "BEGIN IMMEDIATE",
-    "SELECT t.OPERAZIONE, IFNULL(t.DIFFERENZA, 0), m.DATAINS FROM vlm_01m m JOIN vlm_01t t ON t.OPERAZIONE = m.OPERMOMA "
+    "SELECT t.OPERAZIONE, IFNULL(t.DIFFERENZA, 0), m.DATAINS, IFNULL(t.TESTPARTITA, ''), m.rowid FROM vlm_01m m JOIN "
+    "vlm_01t t ON t.OPERAZIONE = m.OPERMOMA "
     "AND t.TIPO = m.TIPOMOMA WHERE m.DOCUMENTO = ?1 AND m.TCLIFOR = 'C' AND m.CONTO = ?2 AND m.DAMAGAZZ = 1 "
     "AND m.TIPOMOMA = 'VF' LIMIT 1",
     "UPDATE vlm_ditt SET operCO = IFNULL(operCO, 0) + 1 RETURNING operCO",
@@ -21,10 +23,12 @@ const char* const kFrasi[] = {
     "WHERE CODICE = ?1",
     "UPDATE vlm_con SET SALDODARE = IFNULL(SALDODARE, 0) + ?2, SALDO = IFNULL(SALDODARE, 0) + ?2 - IFNULL(SALDOAVERE, 0) "
     "WHERE CODICE = ?1",
-    "UPDATE vlm_01t SET DIFFERENZA = IFNULL(DIFFERENZA, 0) - ?2, TESTPARTITA = 'C' WHERE OPERAZIONE = ?1 AND TIPO = 'VF'",
+    "UPDATE vlm_01t SET DIFFERENZA = IFNULL(DIFFERENZA, 0) - ?2, PAGATO = IFNULL(PAGATO, 0) + ?2, TESTPARTITA = ?3 "
+    "WHERE OPERAZIONE = ?1 AND TIPO = 'VF'",
+    "UPDATE vlm_01m SET TESTPARTITA = ?2 WHERE rowid = ?1",
     "COMMIT"};
 
-enum { kInizio, kDovuto, kNumero, kRiga, kCliente, kConto, kTestata, kFine };
+enum { kInizio, kDovuto, kNumero, kRiga, kCliente, kConto, kTestata, kStato, kFine };
 
 bool passo(sqlite3* db, sqlite3_stmt* s) {
     const int rc = sqlite3_step(s);
@@ -65,6 +69,8 @@ long long IncassoPrimaNota::scrive(const char* documento, const char* cliente, c
     const long long operazione = sqlite3_column_int64(d, 0);
     const long long dovuto = decimillesimi(d, 1);
     const std::string data = testo(d, 2);
+    const std::string statoPrima = testo(d, 3);
+    const long long riga = sqlite3_column_int64(d, 4);
     sqlite3_reset(d);
     sqlite3_stmt* n = frasi_[kNumero];
     if (sqlite3_step(n) != SQLITE_ROW)
@@ -91,10 +97,22 @@ long long IncassoPrimaNota::scrive(const char* documento, const char* cliente, c
         if (!passo(db_, b))
             return -1;
     }
+    // Collected whole: closed, and so is its own party line, the open item the cards list.
+    const char* stato = "C";
     sqlite3_stmt* t = frasi_[kTestata];
     sqlite3_bind_int64(t, 1, operazione);
     sqlite3_bind_double(t, 2, importo);
-    if (!passo(db_, t) || !passo(db_, frasi_[kFine]))
+    sqlite3_bind_text(t, 3, stato, -1, SQLITE_STATIC);
+    if (!passo(db_, t))
+        return -1;
+    if (statoPrima != stato) {
+        sqlite3_stmt* r = frasi_[kStato];
+        sqlite3_bind_int64(r, 1, riga);
+        sqlite3_bind_text(r, 2, stato, -1, SQLITE_STATIC);
+        if (!passo(db_, r))
+            return -1;
+    }
+    if (!passo(db_, frasi_[kFine]))
         return -1;
     return dovuto;
 }

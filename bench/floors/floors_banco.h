@@ -25,7 +25,8 @@ private:
 // A counter sale's collection of what it owes in cash: in one transaction what the sale owes read
 // from its header (its total less what it took back and what it was paid), the collection entry
 // (its accounting number from the company's counter, the customer in Avere and the cash in Dare)
-// with the two balances, the header's paid amount and what is left to collect moved by it.
+// with the two balances, the header's paid amount and what is left to collect moved by it, and
+// the open state of the header and of the sale's own party line written where it changes.
 // A booking's payment (`prenotazione`) the same way, of `importo` ten-thousandths, what the
 // operation owes being its booked goods and used copies less the deposit in hand and what it was
 // paid: refused (below 0) above it.
@@ -47,7 +48,8 @@ private:
 // A journal entry collecting what a sale document owes: in one transaction the document the
 // customer's line names found and what it owes read (one statement, by the number's index), the
 // entry's accounting number, the customer in Avere and the cash in Dare with their balances, and
-// what is left to collect on the document moved by it.
+// what is left to collect and what was paid on the document moved by it, its open state and that
+// of its own party line written where it changes.
 class IncassoPrimaNota {
 public:
     explicit IncassoPrimaNota(sqlite3* db);
