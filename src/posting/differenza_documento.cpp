@@ -323,13 +323,19 @@ std::optional<DatiDovuto> datiDovuto(db::Database& db, const TestataBloccabile& 
     if (tabella != QLatin1String("vlm_01t") && tabella != QLatin1String("vlm_01tb"))
         return std::nullopt;
     const QString tipo = t.tipo.trimmed().toUpper();
-    db::Recordset h = db.openRecordset(S("SELECT UPPER(TRIM(IFNULL(MENUPROV, ''))), IFNULL(DIFFERENZA, 0), "
-                                         "IFNULL(TOTALEL, 0), IFNULL(SPESETRA, 0) + IFNULL(SPESEFAT, 0) + IFNULL(SPESEESE, 0), "
-                                         "IFNULL(TOTALEP, 0) + IFNULL(TOTALEPU, 0), IFNULL(ACCONPREN, 0), CLIFOR, "
-                                         "UPPER(TRIM(IFNULL(TCLIFOR, ''))), IFNULL(TOTALEPU, 0) FROM %1 WHERE OPERAZIONE = ? "
-                                         "AND TIPO = ?")
-                                           .arg(tabella),
-                                       {t.operazione, tipo});
+    // With the header, in the same statement, the party's line of the document's own entry (its
+    // charge) among the document's few lines: none (Null), of nothing (an entry that came to
+    // nothing charges nothing), or of an amount; the party is no way in (+TCLIFOR, +CONTO).
+    db::Recordset h = db.openRecordset(
+        S("SELECT UPPER(TRIM(IFNULL(MENUPROV, ''))), IFNULL(DIFFERENZA, 0), IFNULL(TOTALEL, 0), IFNULL(SPESETRA, 0) + "
+          "IFNULL(SPESEFAT, 0) + IFNULL(SPESEESE, 0), IFNULL(TOTALEP, 0) + IFNULL(TOTALEPU, 0), IFNULL(ACCONPREN, 0), CLIFOR, "
+          "UPPER(TRIM(IFNULL(TCLIFOR, ''))), IFNULL(TOTALEPU, 0), IFNULL(OPEFATDIF, 0), (SELECT MAX(IFNULL(m.IMPORTODOC, 0) "
+          "<> 0) FROM vlm_01m m WHERE m.OPERMOMA = ?1 AND m.TIPOMOMA = ?2 AND +m.TCLIFOR = CASE WHEN "
+          "UPPER(TRIM(IFNULL(h.TCLIFOR, ''))) <> '' THEN UPPER(TRIM(IFNULL(h.TCLIFOR, ''))) WHEN ?2 IN ('AM', 'BF') THEN "
+          "'F' ELSE 'C' END AND +m.CONTO = IFNULL(h.CLIFOR, '') AND IFNULL(m.OPEMAGACOLLE, 0) = 0 AND (m.DAMAGAZZ = 1 OR "
+          "m.MOVFAT = 1)) FROM %1 h WHERE h.OPERAZIONE = ?1 AND h.TIPO = ?2")
+            .arg(tabella),
+        {t.operazione, tipo});
     if (h.EOF_())
         return std::nullopt;
     DatiDovuto d;
@@ -345,16 +351,8 @@ std::optional<DatiDovuto> datiDovuto(db::Database& db, const TestataBloccabile& 
             d.prenotato = *merce + h.field(8).cur();
         d.cauzione = h.field(5).cur();
     }
-    const QString conto = h.field(6).str();
-    QString parte = h.field(7).str();
-    if (parte.isEmpty())
-        parte = in(tipo, {"AM", "BF"}) ? S("F") : S("C");
-    // The party's line of the document's own entry (its charge), among the document's few lines:
-    // none, of nothing (an entry that came to nothing charges nothing), or of an amount.
-    const QVariant propria = db.scalar(S("SELECT MAX(IFNULL(IMPORTODOC, 0) <> 0) FROM vlm_01m WHERE OPERMOMA = ? AND "
-                                         "TIPOMOMA = ? AND +TCLIFOR = ? AND +CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
-                                         "(DAMAGAZZ = 1 OR MOVFAT = 1)"),
-                                       {t.operazione, tipo, parte, conto});
+    d.fattura = h.field(9).toLong();
+    const db::FieldValue propria = h.field(10);
     d.entrata = !propria.isNull() && propria.toInt() != 0;
     if (propria.isNull()) {
         if (in(tipo, {"AM", "BF"})) {

@@ -42,6 +42,7 @@ struct DatiDovuto {
     bool entrata = false;           // an entry of its own stands on the party's account
     vb::Currency totale;            // what a document without one charges (none when it came to nothing)
     vb::Currency prenotato, cauzione; // a booking's goods booked and deposit in hand
+    qint64 fattura = 0;             // the operation it was invoiced into (OPEFATDIF), 0 for none
 };
 vb::Currency dovuto(const DatiDovuto& d);
 

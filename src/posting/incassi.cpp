@@ -6,6 +6,7 @@
 #include "posting/tipi.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -28,6 +29,8 @@ struct Stato {
     Currency dovuto;    // left to collect on that side; below nothing the party's credit
     Currency cauzione;  // a booking's deposit in hand
     QString chiuso;     // a refusal whatever the amount (a delivery note invoiced)
+    std::function<QString()> nomina; // the name by the document's number, looked up for a message alone
+    QString nominato() const { return nomina ? nomina() : nome; }
 };
 
 QString latoProprio(const QString& tipo) {
@@ -45,6 +48,15 @@ Stato partita(db::Database& db, const QString& documento, const QString& parte, 
     const partite::SaldoDocumento saldo = partite::saldoDocumento(db, documento, parte, conto, tipo, esclusa);
     s.dovuto = lato == QLatin1String("D") ? saldo.dare - saldo.avere : saldo.avere - saldo.dare;
     return s;
+}
+
+// Why an operation invoiced into operation `fattura` (0 for none) takes nothing: that one collects.
+QString fatturata(const Incasso& i, qint64 fattura) {
+    if (fattura == 0 || fattura == i.operazione)
+        return {};
+    return S("Attenzione : Impossibile aggiungere movimenti contabili, operazione già fatturata (operazione di magazzino "
+             "%1).")
+        .arg(fattura);
 }
 
 // Why a document takes nothing whatever the amount: its goods are on an invoice, whose open
@@ -75,14 +87,15 @@ QString fatturato(db::Database& db, const Incasso& i, const QString& tabella, co
             .arg(fattura);
     }
     // An operation invoiced into another document: that one collects.
-    const qint64 fattura =
-        db.scalar(S("SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {i.operazione, tipo})
-            .toLongLong();
-    if (fattura == 0 || fattura == i.operazione)
-        return {};
-    return S("Attenzione : Impossibile aggiungere movimenti contabili, operazione già fatturata (operazione di magazzino "
-             "%1).")
-        .arg(fattura);
+    return fatturata(i,
+                     db.scalar(S("SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {i.operazione, tipo})
+                         .toLongLong());
+}
+
+// How the messages name a document: by its number where it has one, else by its operation.
+QString nomeDi(Stato::Genere genere, qint64 operazione, const QString& numero) {
+    const bool perNumero = !numero.isEmpty() && (genere == Stato::Genere::Partita || genere == Stato::Genere::Bolla);
+    return perNumero ? S("del documento ") + numero : S("dell'operazione ") + QString::number(operazione);
 }
 
 // What a document owes, as the one statement gives it (posting/differenza_documento.h), with the
@@ -99,8 +112,7 @@ Stato stato(const DatiDovuto& d, qint64 operazione, const QString& numero) {
         s.genere = Stato::Genere::Bolla;
     else
         s.genere = d.entrata ? Stato::Genere::Partita : Stato::Genere::Senza;
-    const bool perNumero = !numero.isEmpty() && (s.genere == Stato::Genere::Partita || s.genere == Stato::Genere::Bolla);
-    s.nome = perNumero ? S("del documento ") + numero : S("dell'operazione ") + QString::number(operazione);
+    s.nome = nomeDi(s.genere, operazione, numero);
     s.lato = latoProprio(tipo);
     s.dovuto = dovuto(d);
     s.cauzione = d.cauzione;
@@ -126,16 +138,29 @@ QString numeroDi(db::Database& db, const DatiDovuto& d, qint64 operazione, const
 std::optional<Stato> perOperazione(db::Database& db, const Incasso& i, qint64 esclusa, bool nominato = true) {
     const QString tipo = i.tipo.trimmed().toUpper();
     const QString tabella = i.testata.trimmed().isEmpty() ? S("vlm_01t") : i.testata.trimmed().toLower();
-    if (const QString chiuso = fatturato(db, i, tabella, tipo); !chiuso.isEmpty()) {
+    const auto chiusa = [](const QString& perche) {
         Stato s;
-        s.chiuso = chiuso;
+        s.chiuso = perche;
         return s;
-    }
+    };
+    // An operation's header tells in the statement of what it owes whether it was invoiced.
+    const bool operazione = tabella == QLatin1String("vlm_01t") && esclusa == 0;
+    if (!operazione)
+        if (const QString chiuso = fatturato(db, i, tabella, tipo); !chiuso.isEmpty())
+            return chiusa(chiuso);
     const std::optional<DatiDovuto> d = datiDovuto(db, {tabella, i.operazione, tipo}, esclusa);
     if (!d)
         return std::nullopt;
-    return stato(*d, i.operazione,
-                 nominato ? numeroDi(db, *d, i.operazione, i.parte.trimmed().toUpper(), i.conto) : QString());
+    if (operazione)
+        if (const QString chiuso = fatturata(i, d->fattura); !chiuso.isEmpty())
+            return chiusa(chiuso);
+    Stato s = stato(*d, i.operazione, QString());
+    if (nominato)
+        s.nomina = [&db, d = *d, operazione = i.operazione, parte = i.parte.trimmed().toUpper(), conto = i.conto,
+                    genere = s.genere] {
+            return nomeDi(genere, operazione, numeroDi(db, d, operazione, parte, conto));
+        };
+    return s;
 }
 
 // The open items a journal line naming `documento` may settle: one of each kind the number is
@@ -269,9 +294,9 @@ QString rifiuto(db::Database& db, const std::vector<Incasso>& incassi, qint64 es
                     return S("Attenzione: l'importo della riga %1 (%2) supera il credito %3 (%4): la registrazione non è "
                              "stata salvata.")
                         .arg(i.riga)
-                        .arg(importo, s.nome, cifra(credito));
+                        .arg(importo, s.nominato(), cifra(credito));
                 return S("Attenzione: l'importo %1 supera il credito %2 (%3): il pagamento non è stato registrato.")
-                    .arg(importo, s.nome, cifra(credito));
+                    .arg(importo, s.nominato(), cifra(credito));
             }
             if (s.genere == Stato::Genere::Prenotazione && resto.isZero())
                 return S("Attenzione: operazione già chiusa.");
@@ -283,9 +308,9 @@ QString rifiuto(db::Database& db, const std::vector<Incasso>& incassi, qint64 es
                 return S("Attenzione: l'importo della riga %1 (%2) supera il residuo %3 (%4): la registrazione non è "
                          "stata salvata.")
                     .arg(i.riga)
-                    .arg(importo, s.nome, cifra(resto));
+                    .arg(importo, s.nominato(), cifra(resto));
             return S("Attenzione: l'importo %1 supera il residuo %2 (%3): il pagamento non è stato registrato.")
-                .arg(importo, s.nome, cifra(resto));
+                .arg(importo, s.nominato(), cifra(resto));
         }
     }
     return {};
