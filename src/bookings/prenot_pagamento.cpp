@@ -75,9 +75,10 @@ void nascondeCauzione(db::Database& db, qint64 operazione) {
 }
 
 // The collection entry of slots 1 and 2 (CREAregistrazioneincasso): a new accounting number,
-// linked to the operation. The operation's own lines come back as the entry left them.
-db::Recordset registraIncasso(db::Database& db, qint64 operazione, posting::ArrayContabili& a, const QString& descrizione,
-                     const QString& assegno, const QDate& dataAssegno, const QDate& dataPagamento, bool bancomat) {
+// linked to the operation, each line told to `scrittura` as written.
+void registraIncasso(db::Database& db, qint64 operazione, posting::ArrayContabili& a, const QString& descrizione,
+                     const QString& assegno, const QDate& dataAssegno, const QDate& dataPagamento, bool bancomat,
+                     posting::incassi::Scrittura& scrittura) {
     db::Recordset testa =
         db.openRecordset(s("SELECT DATA, OPERCO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {operazione});
     posting::Registrazione r;
@@ -96,11 +97,10 @@ db::Recordset registraIncasso(db::Database& db, qint64 operazione, posting::Arra
         r.righe.dataass[k] = dataAssegno.isValid() && dataAssegno.year() >= 2000 ? dataAssegno : QDate();
         r.righe.datains[k] = dataPagamento;
     }
+    r.dette = [&](const std::vector<std::pair<QString, QVariant>>& campi) { scrittura.aggiunta(campi); };
     posting::ArrayContabili salvati;
-    db::Recordset coge = db.openRecordset(
-        s("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' ORDER BY OPERAZIONE, NUMRIGA"), {operazione});
-    posting::REGISTRAcontabile(r, a, salvati, coge);
-    return coge;
+    db::Recordset nessuna;
+    posting::REGISTRAcontabile(r, a, salvati, nessuna);
 }
 
 // The payment as the one place weighs it against what the booking still owes, inside the write
@@ -310,8 +310,8 @@ EsitoPagamento REGISTRApagamento(db::Database& db, qint64 operazione, const Camp
                 e.inEntrata = true;
                 throw;
             }
-            db::Recordset proprie = registraIncasso(db, operazione, a, c.txtdesope, c.txtass,
-                                                    vb::parseDate(c.txtdataass), vb::parseDate(c.txtdatapag), c.Bancomat);
+            registraIncasso(db, operazione, a, c.txtdesope, c.txtass, vb::parseDate(c.txtdataass),
+                            vb::parseDate(c.txtdatapag), c.Bancomat, *scrittura);
             if (usoCauzione)
                 nascondeCauzione(db, operazione);
             if (campo)
@@ -327,7 +327,7 @@ EsitoPagamento REGISTRApagamento(db::Database& db, qint64 operazione, const Camp
             if (usoCauzione || cauzione(campo) || cauzione(campoMeno))
                 scrittura->muovi();
             else
-                scrittura->muoviProprie(operazione, s("VF"), proprie);
+                scrittura->muoviDette();
             t.commit();
         });
     } catch (const posting::PostingRefused&) {
@@ -392,7 +392,7 @@ Currency UTILIZZAcauzione(db::Database& db, qint64 operazione, const QString& co
             db::Transaction tr(db);
             posting::incassi::Scrittura scrittura(db, {pagamento(operazione, txtCODcli, u, true, true)});
             registraIncasso(db, operazione, a, s("CAUZIONE: UTILIZZO --(CU)"), QString(), QDate(), ctx().DATAlavoro,
-                            false);
+                            false, scrittura);
             nascondeCauzione(db, operazione);
             aggiungeTestata(db, operazione, "ACCONPREN", Currency() - u);
             scrittura.muovi();

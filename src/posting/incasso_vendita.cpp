@@ -12,6 +12,8 @@
 #include "posting/registrazione.h"
 #include "posting/usato.h"
 
+#include <sqlite3.h>
+
 #include <map>
 #include <set>
 
@@ -134,6 +136,8 @@ bool posta(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,
     posting::Registrazione r =
         interno::registrazioneVendita(v, QStringLiteral("FTV"), operazioneContabile, nuova, bancomat);
     r.dataIns = t.EOF_() ? QDate() : t[QStringLiteral("DATA")].date();
+    // Its rows were just read inside the write: the rewrite takes them as they are.
+    r.righeLette = db.inTransaction();
     // What is left to collect moves by what the entry changed, from the header a row's write read.
     r.differenzaSegue = false;
     DifferenzaInCorso differenza(db, {QStringLiteral("vlm_01t"), v.operazione, v.TI_PO}, &t);
@@ -362,7 +366,13 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
                 scrittura.emplace(db, incassi::Scrittura::Pesati{}, pagina);
             else
                 scrittura.emplace(db, pagina);
-            interno::ripostaVendita(db, v, operazioneContabile, copia, i.bancomat);
+            // The header read once: the sale's entry posted again from it, the collection dated by it.
+            const db::Recordset testa = testataEntrata(db, v);
+            const sqlite3_int64 primaDellEntrata = sqlite3_total_changes64(db.handle());
+            posta(db, v, operazioneContabile, testa, copia, i.bancomat);
+            // An entry posted as it stood leaves the sale's lines as the card read them: the
+            // collection's own are told as written.
+            const bool entrataUguale = sqlite3_total_changes64(db.handle()) == primaDellEntrata;
             db.execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?"),
                        {importo.toVariant(), v.operazione, v.TI_PO});
             posting::ArrayContabili inc;
@@ -374,21 +384,26 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
             }
             // The collection has no saved entry of its own: the sale's stays as it was posted.
             posting::ArrayContabili nessuna;
-            const QDate dataTestata = db.scalar(QStringLiteral("SELECT DATA FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
-                                                {v.operazione, v.TI_PO})
-                                          .toDate();
-            db::Recordset coge = db.openRecordset(
-                QStringLiteral("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
-                {v.operazione, v.TI_PO});
+            const QDate dataTestata = testa.EOF_() ? QDate() : testa[QStringLiteral("DATA")].date();
             posting::Registrazione r =
                 interno::registrazioneVendita(v, QStringLiteral("INC"), operazioneContabile, true, i.bancomat);
             r.dataIns = dataTestata.isValid() ? dataTestata : ctx().DATAlavoro;
             r.righe.datains[1] = i.dataIncasso;
             r.righe.datains[2] = i.dataIncasso;
+            db::Recordset coge;
+            if (entrataUguale)
+                r.dette = [&](const std::vector<std::pair<QString, QVariant>>& campi) { scrittura->aggiunta(campi); };
+            else
+                coge = db.openRecordset(
+                    QStringLiteral("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
+                    {v.operazione, v.TI_PO});
             posting::REGISTRAcontabile(r, inc, nessuna, coge);
-            // The sale's entry and its collection are lines of the sale's own, as the entry's
-            // recordset now holds them; its header took only what it was paid.
-            scrittura->muoviProprie(v.operazione, v.TI_PO, coge);
+            // The sale's entry and its collection are lines of the sale's own: told as written, or
+            // as the entry's recordset now holds them; its header took only what it was paid.
+            if (entrataUguale)
+                scrittura->muoviDette();
+            else
+                scrittura->muoviProprie(v.operazione, v.TI_PO, coge);
             t.commit();
         });
     } catch (const posting::PostingRefused&) {

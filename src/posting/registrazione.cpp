@@ -13,6 +13,8 @@
 #include "posting/righe_contabili.h"
 #include "posting/saldi.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -165,7 +167,8 @@ bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContab
     }
     if (!w.nuoveRighe) {
         // The rows as the archive holds them inside this write, whatever the caller read before.
-        rs.Requery();
+        if (!w.righeLette)
+            rs.Requery();
         if (rs.EOF_() && rs.BOF())
             return false;
         rs.MoveFirst();
@@ -211,7 +214,11 @@ bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContab
     }
 
     const bool fattura = tipo == QLatin1String("FTV") || tipo == QLatin1String("FTA");
-    const bool rigaCorrenteAllInizio = !rs.EOF_() && !rs.BOF();
+    // The lines told as written: the caller's recordset stays as it was given.
+    const bool dice = w.dette && w.nuoveRighe && !fattura;
+    const bool rigaCorrenteAllInizio = !dice && !rs.EOF_() && !rs.BOF();
+    // What this connection has written so far: the rows read above are the archive's while it stays.
+    const sqlite3_int64 scritte = sqlite3_total_changes64(db.handle());
     size_t prossima = 0;
 
     // The row of the next slot: the next stored row of the registration (its position in the
@@ -265,6 +272,8 @@ bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContab
             inserite = true;
             if (differenza)
                 differenza->aggiunta(riga.campi());
+            if (w.dette)
+                w.dette(riga.campi());
         }
     };
 
@@ -292,8 +301,10 @@ bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContab
     if (fattura) {
         w.programma = w.programma.toUpper();
         if (w.programma != QLatin1String("PREVENTIVI") && w.programma != QLatin1String("VENDITE_B")) {
-            // The rows were written straight into the table: the recordset shows them now.
-            rs.Requery();
+            // The rows were written straight into the table: the recordset shows them now. A
+            // rewrite that wrote nothing leaves them as read inside this write.
+            if (w.nuoveRighe || sqlite3_total_changes64(db.handle()) != scritte)
+                rs.Requery();
             detail::ricaricaImporti(w.programma, rs, nullptr, nullptr, a, numero, false);
             riletto = true;
         }
@@ -304,7 +315,7 @@ bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContab
             partite::riallinea(db, static_cast<qint64>(vb::Val(w.operMoma)), w.tipoMoma);
     }
     // The caller's recordset shows the rows of the registration, as it would after adding them.
-    if (!riletto && (inserite || !daEliminare.empty()))
+    if (!riletto && (inserite || !daEliminare.empty()) && !dice)
         rs.Requery();
     return true;
 }

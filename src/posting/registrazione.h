@@ -11,6 +11,9 @@
 #include <QVariant>
 
 #include <array>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace velmo::posting {
 
@@ -45,6 +48,12 @@ struct Registrazione {
     bool differenzaSegue = true; // a document's entry ("FTV", "FTA") moves its header's DIFFERENZA by what
                                  // it changed of the card; false: the caller does, with the header it holds
     int contaRegistrazioni = 0;  // in/out: raised after each automatic registration
+    // The caller read rsCoge inside this write and wrote nothing since: a rewrite takes its rows
+    // as they are, not read again first.
+    bool righeLette = false;
+    // A collection or payment of new rows (INC, PAG): each line told as inserted, for the cards
+    // that move by them; rsCoge is neither read nor read again (it may be left unopened).
+    std::function<void(const std::vector<std::pair<QString, QVariant>>&)> dette;
     RigheManuali righe;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "posting/accorpa_vendita.h"
 #include "posting/annulla_operazione.h"
+#include "posting/differenza_documento.h"
 #include "posting/incasso_vendita.h"
 #include "posting/riga_vendita.h"
 #include "posting/storno_riga_vendita.h"
@@ -529,6 +530,50 @@ TEST_F(FatturaBanco, UnContoDellInterfacciaVuotoRifiutaLaRegistrazione) {
     saldiCoerenti();
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
+
+// The 30,00 sale collected in two goes, 10,00 and 20,00, its entry as posted or left 5,00 short of
+// its rows (as another workstation's interrupted posting leaves it), which the collection posts
+// again: each time the header owes what its card says, and once all is paid the sale and its open
+// item on the customer's account are closed.
+class IncassoBancoEntrata : public FatturaBanco, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(IncassoBancoEntrata, QuantoRestaSegueLeRigheDellaVendita) {
+    const auto base = posting::verifica::riferimento(*arc);
+    if (GetParam()) {
+        arc->execute(QStringLiteral("UPDATE vlm_01m SET IMPORTODOC = IMPORTODOC - 5 WHERE OPERAZIONE = 121 AND NUMRIGA IN (1, 2)"));
+        arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDODARE = SALDODARE - 5, SALDO = SALDO - 5 WHERE CODICE = 'CL-GE'"));
+        arc->execute(QStringLiteral("UPDATE vlm_con SET SALDOAVERE = SALDOAVERE - 5, SALDO = SALDO + 5 WHERE CODICE = '0501'"));
+        DIFFERENZAsegue(*arc, {QStringLiteral("vlm_01t"), 42, QStringLiteral("VF")});
+        ASSERT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("DIFFERENZA"), QStringLiteral("OPERAZIONE = 42"), {}), euro("25"));
+    }
+    const auto dalla = [&](const char* c) {
+        return valore(QStringLiteral("SELECT %1 FROM vlm_01t WHERE OPERAZIONE = 42").arg(QLatin1String(c)));
+    };
+    const struct {
+        const char *incasso, *resta, *pagato, *stato;
+    } passi[] = {{"10", "20", "10", "A"}, {"20", "0", "30", "C"}};
+    for (const auto& p : passi) {
+        SCOPED_TRACE(p.incasso);
+        ASSERT_TRUE(REGISTRAincasso(*arc, v, operCo, salvati, Incasso{euro(p.incasso), 0, ctx().DATAlavoro, QStringLiteral("CL-GE")})
+                        .registrato);
+        EXPECT_EQ(Currency::fromVariant(dalla("DIFFERENZA")), euro(p.resta));
+        EXPECT_EQ(differenzaDocumento(*arc, {QStringLiteral("vlm_01t"), 42, QStringLiteral("VF")}),
+                  std::optional<Currency>(euro(p.resta)));
+        EXPECT_EQ(Currency::fromVariant(dalla("PAGATO")), euro(p.pagato));
+        EXPECT_EQ(dalla("TESTPARTITA").toString(), QLatin1String(p.stato));
+    }
+    EXPECT_EQ(valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01m WHERE OPERAZIONE = 121 AND NUMRIGA = 1")).toString(),
+              QStringLiteral("C"));
+    EXPECT_EQ(movimenti(), (QStringList{QStringLiteral("121/1 C CL-GE D 30,00"), QStringLiteral("121/2 O 0501 A 27,43"),
+                                        QStringLiteral("121/3 O 0301 A 2,57"), QStringLiteral("122/1 C CL-GE A 10,00"),
+                                        QStringLiteral("122/2 O 0101 D 10,00"), QStringLiteral("123/1 C CL-GE A 20,00"),
+                                        QStringLiteral("123/2 O 0101 D 20,00")}));
+    saldiCoerenti();
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entrata, IncassoBancoEntrata, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "DaRipostare" : "ComeRegistrata"; });
 
 } // namespace
 // Each customer box the window reads is written to the column its data lists, in the new
