@@ -230,15 +230,35 @@ const char* const kCampiTestata[] = {"OPERAZIONE", "TIPO",        "MENUPROV", "C
                                      "TOTALEL",    "SPESETRA",    "SPESEFAT", "SPESEESE", "TOTALEP",  "TOTALEPU",
                                      "ACCONPREN",  "TESTRIBA",    "TESTPARTITA"};
 
-QStringList campiTestata(db::Database& db, const QString& tabella) {
+struct LetturaTestata {
+    QStringList colonne; // the table's, as last found
+    QStringList campi;   // those of kCampiTestata among them
+    QString sql;         // the statement reading them by the header's keys
+};
+
+// Made again only when the table's columns are not those of the last time: a card reads its
+// header before every write, and the columns' names are the same texts the last time kept.
+LetturaTestata campiTestata(db::Database& db, const QString& tabella) {
+    thread_local QHash<QString, LetturaTestata> fatte;
+    const std::vector<db::FieldInfo> colonne = db.fields(tabella);
+    LetturaTestata& l = fatte[tabella];
+    bool stesse = l.colonne.size() == qsizetype(colonne.size());
+    for (size_t i = 0; stesse && i < colonne.size(); ++i)
+        stesse = l.colonne[qsizetype(i)] == colonne[i].name;
+    if (stesse)
+        return l;
     QSet<QString> presenti;
-    for (const db::FieldInfo& f : db.fields(tabella))
+    l.colonne.clear();
+    for (const db::FieldInfo& f : colonne) {
+        l.colonne << f.name;
         presenti << f.name.toUpper();
-    QStringList campi;
+    }
+    l.campi.clear();
     for (const char* c : kCampiTestata)
         if (presenti.contains(S(c)))
-            campi << S(c);
-    return campi;
+            l.campi << S(c);
+    l.sql = S("SELECT %1 FROM %2 WHERE OPERAZIONE = ? AND TIPO = ?").arg(l.campi.join(S(", ")), tabella);
+    return l;
 }
 
 Testata testataDa(const db::Recordset& h, const QString& tabella, qint64 operazione) {
@@ -280,13 +300,12 @@ std::optional<Testata> testata(db::Database& db, const TestataBloccabile& t, con
     }
     if (tabella != QLatin1String("vlm_01t") && tabella != QLatin1String("vlm_01tb"))
         return std::nullopt;
-    const QStringList campi = campiTestata(db, tabella);
+    const LetturaTestata lettura = campiTestata(db, tabella);
+    const QStringList& campi = lettura.campi;
     if (letta && !letta->EOF_() &&
         std::all_of(campi.begin(), campi.end(), [&](const QString& c) { return letta->hasField(c); }))
         return testataDa(*letta, tabella, t.operazione);
-    db::Recordset h = db.openRecordset(
-        S("SELECT %1 FROM %2 WHERE OPERAZIONE = ? AND TIPO = ?").arg(campi.join(S(", ")), tabella),
-        {t.operazione, t.tipo.trimmed().toUpper()});
+    db::Recordset h = db.openRecordset(lettura.sql, {t.operazione, t.tipo.trimmed().toUpper()});
     if (h.EOF_())
         return std::nullopt;
     return testataDa(h, tabella, t.operazione);
