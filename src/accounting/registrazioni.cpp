@@ -336,6 +336,12 @@ std::vector<const RigaLista*> potatura(const std::vector<RigaLista>& righe, std:
     return restano;
 }
 
+// The kind a line names (TIPOMOMA): the row that settles an item names the item's kind, so that
+// the link finds the document.
+QString tipoMomaDi(const RigaLista& r) {
+    return r[COL_TIPOMOMA].isEmpty() && r.partita && r.partita->valida() ? r.partita->tipo : r[COL_TIPOMOMA];
+}
+
 void scriviLinea(db::Database& db, const Linea& l, qint64 numero, bool nuovaRiga, std::optional<qint64> rowid,
                  bool daDocumento, bool primaRiga, posting::incassi::Scrittura* detta) {
     const RigaLista& r = *l.riga;
@@ -365,9 +371,7 @@ void scriviLinea(db::Database& db, const Linea& l, qint64 numero, bool nuovaRiga
     riga.set(s("DATAASS"), dataDaTenere(dataass) ? QVariant(dataass) : QVariant());
     riga.set(s("NUMRIGA"), l.numriga);
     riga.set(s("OPERMOMA"), l.opermoma);
-    // The row that settles an item names the item's kind, so that the link finds the document.
-    riga.set(s("TIPOMOMA"), r[COL_TIPOMOMA].isEmpty() && r.partita && r.partita->valida() ? r.partita->tipo
-                                                                                            : r[COL_TIPOMOMA]);
+    riga.set(s("TIPOMOMA"), tipoMomaDi(r));
     riga.set(s("TIPOMOVIMENTO"), QString(QLatin1String("")));
     riga.set(s("STATUS"), false);
     riga.set(s("UTENTE"), utente);
@@ -560,9 +564,20 @@ qint64 salva(db::Database& db, const Salvataggio& sal) {
         if (!voci.empty())
             messaggi = AGGIORNApartite(db, numero, voci, controp);
     }
-    // Every document the entry names, before or after, is open or closed as its movements are.
-    for (const posting::partite::Nominato& n : posting::partite::nominati(db, righeRegistrazione, {numero}))
-        nominati.push_back(n);
+    // Every document the entry names, before or after, is open or closed as its movements are: a
+    // new entry's lines, all inserted as told, name those their party lines name.
+    if (dice) {
+        for (const Linea& l : linee) {
+            const QString& documento = (*l.riga)[COL_DOCUMENTO];
+            const QString parte = l.tipo.toUpper();
+            if (!documento.isEmpty() && (parte == QLatin1String("C") || parte == QLatin1String("F")) &&
+                tipoMomaDi(*l.riga) != QLatin1String("AC"))
+                nominati.push_back({documento, parte, l.conto});
+        }
+    } else {
+        for (const posting::partite::Nominato& n : posting::partite::nominati(db, righeRegistrazione, {numero}))
+            nominati.push_back(n);
+    }
     posting::partite::aggiornaStati(db, nominati);
     if (dice)
         scrittura.muoviDette();
