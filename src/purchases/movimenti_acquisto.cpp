@@ -210,19 +210,20 @@ EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto
             r.righe.dataass[k] = vb::IsDate(p.txtdataass) ? vb::parseDate(p.txtdataass) : QDate();
             r.righe.datains[k] = vb::parseDate(p.txtdatapag);
         }
+        // No Ri.Ba or bill term stands for it any more: its card reads the header so.
+        db.execute(QStringLiteral("UPDATE %1 SET TESTRIBA = 'N' WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
+                   {operazione, t.tipo});
         posting::incassi::Scrittura scrittura(db, {posting::incassi::dellaPagina(operazione, t.tipo, testata, r.documento,
                                                                                 s("F"), p.txtCODcli, pag.sezione[1],
                                                                                 importo)});
+        // The payment's lines told as written: what it paid follows its card, moved with what is
+        // left to pay.
+        r.dette = [&](const std::vector<std::pair<QString, QVariant>>& campi) { scrittura.aggiunta(campi); };
         posting::ArrayContabili nessuna;
-        db::Recordset coge = db.openRecordset(
-            s("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
-            {operazione, t.tipo});
-        posting::REGISTRAcontabile(r, pag, nessuna, coge);
+        db::Recordset nessunaRiga;
+        posting::REGISTRAcontabile(r, pag, nessuna, nessunaRiga);
         posting::partite::aggiornaStati(db, {{r.documento, s("F"), p.txtCODcli}});
-        // What it paid follows its card, moved with what is left to pay.
-        db.execute(QStringLiteral("UPDATE %1 SET TESTRIBA = 'N' WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
-                   {operazione, t.tipo});
-        scrittura.muovi();
+        scrittura.muoviDette();
         tr.commit();
         e.registrato = true;
     } catch (const posting::PostingRefused&) {

@@ -193,17 +193,20 @@ EsitoPagamento REGISTRApagamento(db::Database& db, const Documento& d, const Pag
                 r.righe.dataass[k] = vb::IsDate(p.txtdataass) ? vb::parseDate(p.txtdataass) : QDate();
                 r.righe.datains[k] = vb::parseDate(p.txtdatapag);
             }
+            // No Ri.Ba or bill term stands for it any more: its card reads the header so.
+            db.execute(QStringLiteral("UPDATE %1 SET TESTRIBA = 'N' WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
+                       {d.operazione, d.TI_PO});
             posting::incassi::Scrittura scrittura(db, {posting::incassi::dellaPagina(d.operazione, d.TI_PO, d.testata(),
                                                                                     r.documento, s("C"), p.txtCODcli,
                                                                                     inc.sezione[1], importo)});
+            // The collection's lines told as written: what it paid follows its card, moved with
+            // what is left to collect.
+            r.dette = [&](const std::vector<std::pair<QString, QVariant>>& campi) { scrittura.aggiunta(campi); };
             posting::ArrayContabili nessuna;
-            db::Recordset coge = righeContabili(db, d);
-            posting::REGISTRAcontabile(r, inc, nessuna, coge);
+            db::Recordset nessunaRiga;
+            posting::REGISTRAcontabile(r, inc, nessuna, nessunaRiga);
             posting::partite::aggiornaStati(db, {{p.numeroDocumento, s("C"), p.txtCODcli}});
-            // What it paid follows its card, moved with what is left to collect.
-            db.execute(QStringLiteral("UPDATE %1 SET TESTRIBA = 'N' WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
-                       {d.operazione, d.TI_PO});
-            scrittura.muovi();
+            scrittura.muoviDette();
             t.commit();
             e.registrato = true;
         });

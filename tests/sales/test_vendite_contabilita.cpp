@@ -12,6 +12,7 @@
 #include "support/archivio_documenti.h"
 #include "support/risposte_fisse.h"
 #include "support/verifica_prova.h"
+#include "posting/differenza_documento.h"
 #include "posting/riga_magazzino.h"
 #include "posting/vendita_aperta.h"
 #include "util/module1.h"
@@ -397,6 +398,41 @@ TEST_F(ContabilitaVenditaTest, CollectionsRibaAndTheBalance) {
                      {d.operazione})
                   .toString(),
               QStringLiteral("SRBC"));
+}
+
+// A collection on the page of an invoice whose Ri.Ba term closed it takes the term back: the
+// invoice of 100 owes what its collections leave and is open until it is paid whole.
+TEST_F(ContabilitaVenditaTest, ACollectionAfterARibaTermLeavesTheInvoiceOpenUntilPaid) {
+    const auto base = posting::verifica::riferimento(db());
+    Documento d = nuovo();
+    vende(d, "LIB1", "10");
+    salva(d, piede(), true);
+    Pagamento p;
+    p.TIPOpagamento = QStringLiteral("R");
+    p.LISTApaga = QStringLiteral("Ricevuta bancaria --(RB)");
+    p.txtdatapag = QStringLiteral("16/03/2024");
+    p.txtCODcli = QStringLiteral("ROSSI");
+    ASSERT_TRUE(REGISTRApagamento(db(), d, p).riba);
+    const auto testata = [&] {
+        return valore(QStringLiteral("SELECT TESTRIBA || ' ' || TESTPARTITA || ' ' || PRINTF('%.2f', DIFFERENZA) || ' ' || "
+                                     "PRINTF('%.2f', PAGATO) FROM vlm_01t WHERE OPERAZIONE = ?"),
+                      {d.operazione})
+            .toString();
+    };
+    EXPECT_EQ(testata(), QStringLiteral("S C 100.00 0.00"));
+    p.TIPOpagamento = QStringLiteral("C");
+    p.LISTApaga.clear();
+    for (const auto& [incasso, atteso] : {std::pair{"30", "N A 70.00 30.00"}, std::pair{"70", "N C 0.00 100.00"}}) {
+        SCOPED_TRACE(incasso);
+        p.TXTpIMP = QLatin1String(incasso);
+        ASSERT_TRUE(REGISTRApagamento(db(), d, p).registrato);
+        EXPECT_EQ(testata(), QLatin1String(atteso));
+        EXPECT_EQ(posting::differenzaDocumento(db(), {QStringLiteral("vlm_01t"), d.operazione, d.TI_PO}),
+                  std::optional<Currency>(importo(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = ?"),
+                                                  {d.operazione})));
+    }
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
 // A new shop's road: the invoice's rows and its entry first, then the number (F5) and the save
