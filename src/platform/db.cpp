@@ -316,9 +316,17 @@ void Database::release(sqlite3_stmt* s) noexcept
 int Database::execute(const QString& sql, const QVariantList& params)
 {
     sqlite3_stmt* s = prepare(sql);
-    bindAll(db_, s, params);
+    // The texts bound from this frame's room: a row of a posting binds a dozen.
+    TestiLegati testi;
     const sqlite3_int64 before = sqlite3_total_changes64(db_);
-    stepAll(db_, s, sql);
+    try {
+        bindAll(db_, s, params, 0, &testi);
+        stepAll(db_, s, sql);
+    } catch (...) {
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        throw;
+    }
     sqlite3_clear_bindings(s);
     if (sqlite3_total_changes64(db_) == before)
         return 0;

@@ -84,9 +84,25 @@ QString currencyText(vb::Currency c);
 
 // Binds one value in the file's representation (Currency as REAL to four decimals, dates as
 // ISO text, bool as 1/0, null as NULL).
-void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& value);
+// Room, on the stack of one run of a statement, for the bytes of its short texts: bound from
+// there without a copy of the statement's own. Whoever gives it clears the statement's bindings
+// before it goes, whatever happens (a bound text would name freed room).
+struct TestiLegati {
+    char spazio[2048];
+    size_t usato = 0;
+    // `n` bytes of room, or nullptr when there is not enough left.
+    char* prendi(size_t n)
+    {
+        if (n > sizeof spazio - usato)
+            return nullptr;
+        char* p = spazio + usato;
+        usato += n;
+        return p;
+    }
+};
+void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& value, TestiLegati* testi = nullptr);
 // Binds the list, checking the count against the statement's placeholders (fewer -> 3061).
-void bindAll(sqlite3* db, sqlite3_stmt* stmt, const QVariantList& params, int first = 0);
+void bindAll(sqlite3* db, sqlite3_stmt* stmt, const QVariantList& params, int first = 0, TestiLegati* testi = nullptr);
 
 // ISO text of a date or date-time; a date-time at midnight is stored as its date alone, so that
 // the two compare equal as they do in Jet.

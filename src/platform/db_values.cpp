@@ -7,6 +7,7 @@
 #include <QDir>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -268,8 +269,17 @@ QVariant columnValue(sqlite3_stmt* stmt, int col, ValueKind kind)
     return {};
 }
 
-void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& v)
+void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& v, TestiLegati* testi)
 {
+    // A short text from the caller's room, as it stands; else copied by the statement.
+    const auto testo = [&](const char* c, int n) {
+        if (testi)
+            if (char* p = testi->prendi(size_t(n))) {
+                std::memcpy(p, c, size_t(n));
+                return sqlite3_bind_text(stmt, index, p, n, SQLITE_STATIC);
+            }
+        return sqlite3_bind_text(stmt, index, c, n, SQLITE_TRANSIENT);
+    };
     int rc = SQLITE_OK;
     if (!v.isValid() || v.isNull()) {
         rc = sqlite3_bind_null(stmt, index);
@@ -316,7 +326,7 @@ void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& v)
             }
             char c[20];
             if (const int n = isoCifre(d, nullptr, c)) {
-                rc = sqlite3_bind_text(stmt, index, c, n, SQLITE_TRANSIENT);
+                rc = testo(c, n);
                 break;
             }
             const QByteArray t = isoText(d).toUtf8();
@@ -332,7 +342,7 @@ void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& v)
             char c[20];
             const QTime ora = dt.time();
             if (const int n = isoCifre(dt.date(), &ora, c)) {
-                rc = sqlite3_bind_text(stmt, index, c, n, SQLITE_TRANSIENT);
+                rc = testo(c, n);
                 break;
             }
             const QByteArray t = isoText(dt).toUtf8();
@@ -357,7 +367,7 @@ void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& v)
                 c[i] = char(u);
             }
             if (ascii) {
-                rc = sqlite3_bind_text(stmt, index, c, int(n), SQLITE_TRANSIENT);
+                rc = testo(c, int(n));
             } else {
                 const QByteArray b = t.toUtf8();
                 rc = sqlite3_bind_text(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
@@ -378,7 +388,7 @@ void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& v)
         throwLast(db, rc);
 }
 
-void bindAll(sqlite3* db, sqlite3_stmt* stmt, const QVariantList& params, int first)
+void bindAll(sqlite3* db, sqlite3_stmt* stmt, const QVariantList& params, int first, TestiLegati* testi)
 {
     const int wanted = sqlite3_bind_parameter_count(stmt) - first;
     if (params.size() < wanted)
@@ -386,7 +396,7 @@ void bindAll(sqlite3* db, sqlite3_stmt* stmt, const QVariantList& params, int fi
     if (params.size() > wanted)
         fail(jet::InvalidArgument, QStringLiteral("Troppi parametri: %1 invece di %2.").arg(params.size()).arg(wanted));
     for (int i = 0; i < params.size(); ++i)
-        bindValue(db, stmt, first + i + 1, params[i]);
+        bindValue(db, stmt, first + i + 1, params[i], testi);
 }
 
 int jetNumber(int ext, const QString& msg)

@@ -134,6 +134,32 @@ TEST_F(DbValues, DatesAreIsoTextAndReadBackTyped)
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT strftime('%d', giorno) FROM v WHERE id = 2")).toString(), QStringLiteral("01"));
 }
 
+// A write's short texts are bound from room of its own: each text is stored as bound, past the
+// room's end, and after a write refused halfway the same statement stores its next texts whole.
+TEST_F(DbValues, TheTextsOfAWriteAreStoredAsBound)
+{
+    db->execute(QStringLiteral("CREATE TABLE lunghi (x TEXT, y TEXT)"));
+    QVariantList parti;
+    QString atteso, somma;
+    for (int i = 0; i < 30; ++i) {
+        const QString p = QString(100, QChar(u'a' + i % 26)) + QString::number(i);
+        parti << p;
+        atteso += p;
+        somma += (i ? QStringLiteral(" || ?") : QStringLiteral("?"));
+    }
+    parti << QDate(2024, 3, 15);
+    db->execute(QStringLiteral("INSERT INTO lunghi (x, y) VALUES (%1, ?)").arg(somma), parti);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT x FROM lunghi")).toString(), atteso);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT y FROM lunghi")).toString(), QStringLiteral("2024-03-15"));
+
+    const QString inserisci = QStringLiteral("INSERT INTO v (testo, giorno) VALUES (?, ?)");
+    EXPECT_THROW(db->execute(inserisci, {QString(60, u'x'), QDate(2024, 1, 2)}), JetError);
+    db->execute(inserisci, {QStringLiteral("Vendita"), QDate(2024, 1, 3)});
+    db->execute(QStringLiteral("INSERT INTO v (testo) VALUES (?)"), {QStringLiteral("Reso cliente")});
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT group_concat(testo || '/' || IFNULL(giorno, '-'), ';') FROM v")).toString(),
+              QStringLiteral("Vendita/2024-01-03;Reso cliente/-"));
+}
+
 TEST_F(DbValues, NullIsStoredAndReadAsNull)
 {
     db->execute(QStringLiteral("INSERT INTO v (testo, giorno, prezzo, peso) VALUES (?, ?, ?, ?)"),
