@@ -76,6 +76,10 @@ ValueKind kindOfJetType(int jetType);
 
 // Value of column `col` of the current row of `stmt`, typed by `kind`.
 QVariant columnValue(sqlite3_stmt* stmt, int col, ValueKind kind);
+// The same, the column's storage class (sqlite3_column_type) already asked.
+QVariant columnValue(sqlite3_stmt* stmt, int col, ValueKind kind, int type);
+// A stored text of `n` UTF-8 bytes as a column of `kind` reads it.
+QVariant textValue(const char* p, int n, ValueKind kind);
 // The date of a stored "yyyy-MM-dd" (its first ten bytes) of plain digits; invalid for any
 // other text, which the general reading then takes.
 QDate isoDate(const char* p);

@@ -126,7 +126,9 @@ namespace {
 // binds its dates and time so.
 int isoCifre(const QDate& d, const QTime* t, char* out)
 {
-    const int a = d.year();
+    // The day's three parts worked out of its number once, not once each.
+    int a = 0, m = 0, g = 0;
+    d.getDate(&a, &m, &g);
     if (a < 1000 || a > 9999)
         return 0;
     auto due = [](char* p, int v) {
@@ -136,9 +138,9 @@ int isoCifre(const QDate& d, const QTime* t, char* out)
     due(out, a / 100);
     due(out + 2, a % 100);
     out[4] = '-';
-    due(out + 5, d.month());
+    due(out + 5, m);
     out[7] = '-';
-    due(out + 8, d.day());
+    due(out + 8, g);
     if (!t || (t->hour() == 0 && t->minute() == 0 && t->second() == 0))
         return 10;
     out[10] = 'T';
@@ -216,9 +218,29 @@ QVariant parseIso(const QString& text)
     return {};
 }
 
+QVariant textValue(const char* p, int n, ValueKind kind)
+{
+    // The stored "yyyy-MM-dd" of a date column is read without a text made of it first.
+    if (kind == ValueKind::Date && n == 10) {
+        if (const QDate d = isoDate(p); d.isValid())
+            return QVariant(d);
+    }
+    const QString s = QString::fromUtf8(p, n);
+    if (kind == ValueKind::Date) {
+        QVariant d = parseIso(s);
+        if (d.isValid())
+            return d;
+    }
+    return QVariant(s);
+}
+
 QVariant columnValue(sqlite3_stmt* stmt, int col, ValueKind kind)
 {
-    const int type = sqlite3_column_type(stmt, col);
+    return columnValue(stmt, col, kind, sqlite3_column_type(stmt, col));
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int col, ValueKind kind, int type)
+{
     switch (type) {
     case SQLITE_NULL:
         return {};
@@ -247,19 +269,7 @@ QVariant columnValue(sqlite3_stmt* stmt, int col, ValueKind kind)
     }
     case SQLITE_TEXT: {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-        const int n = sqlite3_column_bytes(stmt, col);
-        // The stored "yyyy-MM-dd" of a date column is read without a text made of it first.
-        if (kind == ValueKind::Date && n == 10) {
-            if (const QDate d = isoDate(p); d.isValid())
-                return QVariant(d);
-        }
-        const QString s = QString::fromUtf8(p, n);
-        if (kind == ValueKind::Date) {
-            QVariant d = parseIso(s);
-            if (d.isValid())
-                return d;
-        }
-        return QVariant(s);
+        return textValue(p, sqlite3_column_bytes(stmt, col), kind);
     }
     case SQLITE_BLOB: {
         const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt, col));

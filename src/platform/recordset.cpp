@@ -306,6 +306,22 @@ std::shared_ptr<const Columns> describe(sqlite3_stmt* st, bool withRowid)
     return m;
 }
 
+// Whether `v` holds the text of `n` UTF-8 bytes (all of them ASCII, one a character).
+bool stessoTesto(const QVariant& v, const char* testo, int n)
+{
+    if (v.metaType().id() != QMetaType::QString)
+        return false;
+    const QString& t = *static_cast<const QString*>(v.constData());
+    const auto* p = reinterpret_cast<const unsigned char*>(testo);
+    if (!p || t.size() != n)
+        return false;
+    const QChar* q = t.constData();
+    for (int i = 0; i < n; ++i)
+        if (p[i] >= 0x80 || q[i].unicode() != p[i])
+            return false;
+    return true;
+}
+
 bool sameColumns(const Columns& m, sqlite3_stmt* st, bool withRowid)
 {
     // The statement described is alive while its description is kept (the cache lets go of
@@ -455,8 +471,26 @@ void Recordset::load(Database& db)
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         if (withRowid)
             I.rowids.push_back(sqlite3_column_int64(st, 0));
-        for (int c = 0; c < I.cols; ++c)
-            I.values.push_back(columnValue(st, c + off, I.kinds[size_t(c)]));
+        const size_t sopra = I.values.size() - (I.rows > 0 ? size_t(I.cols) : 0);
+        for (int c = 0; c < I.cols; ++c) {
+            const int tipo = sqlite3_column_type(st, c + off);
+            if (tipo != SQLITE_TEXT) {
+                I.values.push_back(columnValue(st, c + off, I.kinds[size_t(c)], tipo));
+                continue;
+            }
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c + off));
+            const int n = sqlite3_column_bytes(st, c + off);
+            // A text the row above holds as it stands is shared, not made again: the lines of
+            // a document repeat their kinds, sides, user and number.
+            if (I.rows > 0 && I.kinds[size_t(c)] != ValueKind::Date) {
+                QVariant prima = I.values[sopra + size_t(c)];
+                if (stessoTesto(prima, p, n)) {
+                    I.values.push_back(std::move(prima));
+                    continue;
+                }
+            }
+            I.values.push_back(textValue(p, n, I.kinds[size_t(c)]));
+        }
         ++I.rows;
     }
     if (rc != SQLITE_DONE) {
@@ -928,6 +962,13 @@ double FieldValue::toDouble() const
 
 bool FieldValue::toBool() const
 {
+    // The kinds a mark is read as, as they are held (a Null of them holds false or 0).
+    switch (v_.metaType().id()) {
+    case QMetaType::Bool: return *static_cast<const bool*>(v_.constData());
+    case QMetaType::Int: return *static_cast<const int*>(v_.constData()) != 0;
+    case QMetaType::LongLong: return *static_cast<const qlonglong*>(v_.constData()) != 0;
+    default: break;
+    }
     if (isNull())
         return false;
     if (isCurrency(v_))

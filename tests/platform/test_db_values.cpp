@@ -160,6 +160,28 @@ TEST_F(DbValues, TheTextsOfAWriteAreStoredAsBound)
               QStringLiteral("Vendita/2024-01-03;Reso cliente/-"));
 }
 
+// Each row reads its own text, whatever the row above it holds: the same letters, one of them in
+// another case, a space more, empty, Null, accented, or a byte that is no UTF-8 after the
+// character of that code.
+TEST_F(DbValues, EachRowOfARecordsetReadsItsOwnText)
+{
+    const QString citta = QStringLiteral("citt\u00e0"), e = QStringLiteral("\u00e9");
+    const QVariantList testi = {QStringLiteral("Vendita"), QStringLiteral("Vendita"), QStringLiteral("vendita"),
+                                QStringLiteral("Vendita "), QString(""), QString(""), QVariant(), QString(""),
+                                citta, QStringLiteral("citta"), citta, citta, e};
+    for (const QVariant& t : testi)
+        db->execute(QStringLiteral("INSERT INTO v (testo) VALUES (?)"), {t});
+    db->execute(QStringLiteral("INSERT INTO v (testo) VALUES (CAST(X'E9' AS TEXT))"));
+    db::Recordset rs = db->openRecordset(QStringLiteral("SELECT testo, id FROM v ORDER BY id"));
+    for (const QVariant& t : testi) {
+        ASSERT_FALSE(rs.EOF_());
+        EXPECT_EQ(rs[QStringLiteral("testo")].isNull(), t.isNull()) << rs[QStringLiteral("id")].toInt();
+        EXPECT_EQ(rs[QStringLiteral("testo")].str(), t.toString()) << rs[QStringLiteral("id")].toInt();
+        rs.MoveNext();
+    }
+    EXPECT_EQ(rs[QStringLiteral("testo")].str(), QString(QChar(0xFFFD)));
+}
+
 TEST_F(DbValues, NullIsStoredAndReadAsNull)
 {
     db->execute(QStringLiteral("INSERT INTO v (testo, giorno, prezzo, peso) VALUES (?, ?, ?, ?)"),
