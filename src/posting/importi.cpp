@@ -159,7 +159,7 @@ ArrayContabili vociDocumentoVendita(const QString& cliente, bool notaCredito) {
 namespace detail {
 
 QString ricaricaImporti(const QString& programma, db::Recordset& rsCoge, db::Recordset* rsTesta, db::Recordset* rsIva,
-                        ArrayContabili& a, std::optional<qint64> operazione, bool rileggi) {
+                        ArrayContabili& a, std::optional<qint64> operazione, bool rileggi, bool conTotale) {
     if (rileggi && vuoto(rsCoge))
         return QString();
     db::Database& db = archivioAperto();
@@ -237,7 +237,7 @@ QString ricaricaImporti(const QString& programma, db::Recordset& rsCoge, db::Rec
     // After a registration, a recordset that does not show its rows leaves the arrays as posted.
     if (trovate || !operazione)
         a = nuovi;
-    return calcolo::testoImporto(totale);
+    return conTotale ? calcolo::testoImporto(totale) : QString();
 }
 
 } // namespace detail

@@ -45,9 +45,11 @@ std::array<vb::Currency, 8> cifreDocumento(bool acquisti, db::Recordset& rsTesta
 namespace detail {
 // The reload, with the accounting number of the registration just written when the caller
 // knows it (else the header's OPERCO for sales, every line for purchases). `rileggi` false:
-// the caller has just requeried the accounting lines. No transaction of its own.
+// the caller has just requeried the accounting lines. No transaction of its own. `totale`
+// false: the caller wants the arrays alone, and the lines' total is not written out ("").
 QString ricaricaImporti(const QString& programma, db::Recordset& rsCoge, db::Recordset* rsTesta, db::Recordset* rsIva,
-                        ArrayContabili& importi, std::optional<qint64> operazione, bool rileggi = true);
+                        ArrayContabili& importi, std::optional<qint64> operazione, bool rileggi = true,
+                        bool totale = true);
 } // namespace detail
 
 } // namespace velmo::posting

@@ -305,7 +305,7 @@ bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContab
             // rewrite that wrote nothing leaves them as read inside this write.
             if (w.nuoveRighe || sqlite3_total_changes64(db.handle()) != scritte)
                 rs.Requery();
-            detail::ricaricaImporti(w.programma, rs, nullptr, nullptr, a, numero, false);
+            detail::ricaricaImporti(w.programma, rs, nullptr, nullptr, a, numero, false, false);
             riletto = true;
         }
         COGEcaricaOLDimporti(w.programma, a, o);

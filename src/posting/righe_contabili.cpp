@@ -130,7 +130,15 @@ void SCRIVErigacontabile(RigaContabile& rs, qint32 operazione, const QString& op
                          int numRiga, const QString& tipo, const QString& conto, Currency importo,
                          const QDate& dataIns, const QString& documento, const QVariant& dataDoc,
                          db::Recordset* rsTesta, const QVariant& ora) {
-    rs.set(QStringLiteral("OPERAZIONE"), operazione);
+    // Each field below once: a row that holds none yet takes them without a search each.
+    const bool vuota = rs.campi().empty();
+    const auto set = [&](const QString& campo, const QVariant& valore) {
+        if (vuota)
+            rs.aggiungi(campo, valore);
+        else
+            rs.set(campo, valore);
+    };
+    set(QStringLiteral("OPERAZIONE"), operazione);
     // The rows of one registration share the operation's number: its text read once.
     thread_local QString testoLetto;
     thread_local qint64 numeroLetto = 0;
@@ -138,24 +146,24 @@ void SCRIVErigacontabile(RigaContabile& rs, qint32 operazione, const QString& op
         numeroLetto = static_cast<qint64>(vb::Val(operMoma));
         testoLetto = operMoma;
     }
-    rs.set(QStringLiteral("OPERMOMA"), numeroLetto);
-    rs.set(QStringLiteral("TIPOMOMA"), tipoMoma);
-    rs.set(QStringLiteral("NUMRIGA"), numRiga);
-    rs.set(QStringLiteral("TCLIFOR"), tipo);
-    rs.set(QStringLiteral("CONTO"), conto);
-    rs.set(QStringLiteral("DATAINS"), dataIns.isValid() ? dataIns : ctx().DATAlavoro);
-    rs.set(QStringLiteral("UTENTE"), ctx().UTENTEcorrente);
-    rs.set(QStringLiteral("IMPORTODOC"), importo.toVariant());
-    rs.set(QStringLiteral("ORA"), ora);
-    rs.set(QStringLiteral("DOCUMENTO"), documento);
+    set(QStringLiteral("OPERMOMA"), numeroLetto);
+    set(QStringLiteral("TIPOMOMA"), tipoMoma);
+    set(QStringLiteral("NUMRIGA"), numRiga);
+    set(QStringLiteral("TCLIFOR"), tipo);
+    set(QStringLiteral("CONTO"), conto);
+    set(QStringLiteral("DATAINS"), dataIns.isValid() ? dataIns : ctx().DATAlavoro);
+    set(QStringLiteral("UTENTE"), ctx().UTENTEcorrente);
+    set(QStringLiteral("IMPORTODOC"), importo.toVariant());
+    set(QStringLiteral("ORA"), ora);
+    set(QStringLiteral("DOCUMENTO"), documento);
     if (const auto d = comeData(dataDoc))
-        rs.set(QStringLiteral("DATADOC"), *d);
+        set(QStringLiteral("DATADOC"), *d);
     if (tipoMoma == QLatin1String("VF") || tipoMoma == QLatin1String("NC"))
-        rs.set(QStringLiteral("TIPORIGA"), tipo == QLatin1String("C") ? QStringLiteral("P") : QStringLiteral("R"));
+        set(QStringLiteral("TIPORIGA"), tipo == QLatin1String("C") ? QStringLiteral("P") : QStringLiteral("R"));
     else if (tipoMoma == QLatin1String("AM") || tipoMoma == QLatin1String("BF"))
-        rs.set(QStringLiteral("TIPORIGA"), tipo == QLatin1String("F") ? QStringLiteral("P") : QStringLiteral("C"));
+        set(QStringLiteral("TIPORIGA"), tipo == QLatin1String("F") ? QStringLiteral("P") : QStringLiteral("C"));
     if (rsTesta && !rsTesta->EOF_() && !rsTesta->BOF())
-        rs.set(QStringLiteral("TESTPARTITA"), rsTesta->field(QStringLiteral("TESTPARTITA")).value());
+        set(QStringLiteral("TESTPARTITA"), rsTesta->field(QStringLiteral("TESTPARTITA")).value());
 }
 
 // Collections and payments close alike: the balance moves, the cheque and entry dates go on the row.
