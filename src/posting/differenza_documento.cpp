@@ -51,6 +51,19 @@ enum CampoLinea {
 constexpr int kNumeroCampiLinea = int(std::size(kCampiLinea));
 static_assert(kNumeroCampiLinea == cImporto + 1);
 
+// A text trimmed and in capitals, as the card compares a line's marks: one that is so already
+// (plain letters) is kept as read.
+QString maiuscola(QString t) {
+    const qsizetype n = t.size();
+    const QChar* c = t.constData();
+    bool gia = n == 0 || (c[0].unicode() > u' ' && c[n - 1].unicode() > u' ');
+    for (qsizetype i = 0; gia && i < n; ++i)
+        gia = c[i].unicode() < 0x80 && !(c[i].unicode() >= u'a' && c[i].unicode() <= u'z');
+    if (gia)
+        return t;
+    return std::move(t).trimmed().toUpper();
+}
+
 // A journal line as the card reads it, its fields from `f` (by their place in kCampiLinea).
 template <typename F>
 Linea lineaDa(const F& f) {
@@ -60,17 +73,17 @@ Linea lineaDa(const F& f) {
     l.opermoma = f(cOpermoma).toLong();
     l.opemagacolle = f(cOpemagacolle).toLong();
     l.exopermoma = f(cExopermoma).toLong();
-    l.tipomoma = f(cTipomoma).str().trimmed().toUpper();
-    l.tclifor = f(cTclifor).str().trimmed().toUpper();
+    l.tipomoma = maiuscola(f(cTipomoma).str());
+    l.tclifor = maiuscola(f(cTclifor).str());
     l.conto = f(cConto).str().trimmed();
     l.sezione = f(cSezione).str();
     l.documento = f(cDocumento).str().trimmed();
-    l.automatismo = f(cAutomatismo).str().trimmed().toUpper();
+    l.automatismo = maiuscola(f(cAutomatismo).str());
     const db::FieldValue vis = f(cVisualizzare);
     l.visibile = vis.isNull() || vis.str().toUpper() == QLatin1String("S");
     l.visibileS = vis.str().toUpper() == QLatin1String("S");
     l.damagazz = f(cDamagazz).toBool();
-    l.pagamento = f(cTiporiga).str().trimmed().toUpper() == QLatin1String("P");
+    l.pagamento = maiuscola(f(cTiporiga).str()) == QLatin1String("P");
     l.movfat = f(cMovfat).toBool();
     l.importoNullo = f(cImporto).isNull();
     l.importo = f(cImporto).cur();
@@ -262,29 +275,37 @@ LetturaTestata campiTestata(db::Database& db, const QString& tabella) {
 }
 
 Testata testataDa(const db::Recordset& h, const QString& tabella, qint64 operazione) {
-    // Each field by its place, looked up once: a registration reads its header before every write.
-    const auto f = [&](const char* n) {
-        const int k = h.fieldIndex(nome(n));
-        return k >= 0 ? h.field(k) : db::FieldValue();
-    };
+    // Each field by its place, found once for the columns of a statement: a registration reads
+    // its header before every write.
+    enum { tTipo = 1, tMenu, tClifor, tFat, tTotaleb, tValced, tUsatoContabilizzato, tTotaleau, tDifferenza, tPagato,
+           tTotalel, tSpesetra, tSpesefat, tSpeseese, tTotalep, tTotalepu, tAcconpren, tTestriba, tTestpartita, tCampi };
+    static_assert(tCampi == int(std::size(kCampiTestata)));
+    thread_local QStringList colonne;
+    thread_local int posti[tCampi];
+    if (const QStringList c = h.fieldNames(); c != colonne || colonne.isEmpty()) {
+        for (int k = 0; k < tCampi; ++k)
+            posti[k] = h.fieldIndex(nome(kCampiTestata[k]));
+        colonne = c;
+    }
+    const auto f = [&](int k) { return posti[k] >= 0 ? h.field(posti[k]) : db::FieldValue(); };
     Testata x;
     x.tabella = tabella;
     x.operazione = operazione;
-    x.tipo = f("TIPO").str().trimmed().toUpper();
-    x.menu = f("MENUPROV").str().trimmed().toUpper();
-    x.clifor = f("CLIFOR").str().trimmed();
-    x.fat = f("FAT").str().trimmed();
-    x.dato = f("TOTALEB").cur() + f("VALCEDVERSATI").cur();
-    if (f("USATOCONTABILIZZATO").str().trimmed().toUpper() == QLatin1String("S"))
-        x.dato += f("TOTALEAU").cur();
-    x.differenza = f("DIFFERENZA").cur();
-    x.pagato = f("PAGATO").cur();
-    x.totalel = f("TOTALEL").cur();
-    x.spese = f("SPESETRA").cur() + f("SPESEFAT").cur() + f("SPESEESE").cur();
-    x.prenotato = f("TOTALEP").cur() + f("TOTALEPU").cur();
-    x.cauzione = f("ACCONPREN").cur();
-    x.testriba = f("TESTRIBA").str().trimmed().toUpper();
-    x.testpartita = f("TESTPARTITA").str().trimmed().toUpper();
+    x.tipo = f(tTipo).str().trimmed().toUpper();
+    x.menu = f(tMenu).str().trimmed().toUpper();
+    x.clifor = f(tClifor).str().trimmed();
+    x.fat = f(tFat).str().trimmed();
+    x.dato = f(tTotaleb).cur() + f(tValced).cur();
+    if (f(tUsatoContabilizzato).str().trimmed().toUpper() == QLatin1String("S"))
+        x.dato += f(tTotaleau).cur();
+    x.differenza = f(tDifferenza).cur();
+    x.pagato = f(tPagato).cur();
+    x.totalel = f(tTotalel).cur();
+    x.spese = f(tSpesetra).cur() + f(tSpesefat).cur() + f(tSpeseese).cur();
+    x.prenotato = f(tTotalep).cur() + f(tTotalepu).cur();
+    x.cauzione = f(tAcconpren).cur();
+    x.testriba = f(tTestriba).str().trimmed().toUpper();
+    x.testpartita = f(tTestpartita).str().trimmed().toUpper();
     return x;
 }
 

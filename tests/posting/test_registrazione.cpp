@@ -818,7 +818,8 @@ TEST_F(PostingRegistrazioneManuale, InvoiceEntryRowsComeFromADocument) {
 
 // A new entry moves what is left to collect on its document by its own lines, whatever the
 // document held before: nothing, a book voucher, a collection on its page, a collection in the
-// journal naming its number (which starts counting with the document's first line of its own).
+// journal naming its number (which starts counting with the document's first line of its own),
+// that one with its party's kind and its row's kind typed in small letters too.
 TEST_F(PostingRegistrazione, ANewEntryMovesWhatIsLeftToCollectByItsOwnLines) {
     struct Caso {
         const char* nome;
@@ -830,6 +831,8 @@ TEST_F(PostingRegistrazione, ANewEntryMovesWhatIsLeftToCollectByItsOwnLines) {
         // The whole check where the fixture is what the program's roads leave (a voucher and a
         // collection written here by the registration alone leave the open item to those roads).
         bool verifica;
+        const char* cliente = "C"; // the journal line's TCLIFOR and TIPORIGA
+        const char* riga = "P";
     };
     const Caso casi[] = {
         {"nulla prima", "0", "0", "0", "134.20", "0", true},
@@ -837,6 +840,7 @@ TEST_F(PostingRegistrazione, ANewEntryMovesWhatIsLeftToCollectByItsOwnLines) {
         {"incasso sulla pagina", "0", "50", "0", "84.20", "50", false},
         {"incasso in prima nota", "0", "0", "30", "104.20", "30", true},
         {"buono e incasso", "5", "20", "0", "109.20", "20", false},
+        {"incasso in prima nota, segni minuscoli", "0", "0", "30", "104.20", "30", false, "c", "p"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -852,9 +856,10 @@ TEST_F(PostingRegistrazione, ANewEntryMovesWhatIsLeftToCollectByItsOwnLines) {
         }
         if (!eur(c.giornale).isZero()) {
             db().execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
-                                        "DOCUMENTO, TIPORIGA) VALUES (900, 1, 'C', 'ROSSI', 'A', ?1, '2024/17', 'P'), "
-                                        "(900, 2, 'O', ?2, 'D', ?1, '2024/17', 'P')"),
-                         {eur(c.giornale).toVariant(), ctx().CONTOcassa});
+                                        "DOCUMENTO, TIPORIGA) VALUES (900, 1, ?3, 'ROSSI', 'A', ?1, '2024/17', ?4), "
+                                        "(900, 2, 'O', ?2, 'D', ?1, '2024/17', ?4)"),
+                         {eur(c.giornale).toVariant(), ctx().CONTOcassa, QString::fromLatin1(c.cliente),
+                          QString::fromLatin1(c.riga)});
             db().execute(QStringLiteral("UPDATE vlm_cl SET SALDOAVERE = ?1, SALDO = -?1 WHERE CODICE = 'ROSSI'"),
                          {eur(c.giornale).toVariant()});
             db().execute(QStringLiteral("UPDATE vlm_con SET SALDODARE = ?1, SALDO = ?1 WHERE CODICE = ?2"),
@@ -877,4 +882,9 @@ TEST_F(PostingRegistrazione, ANewEntryMovesWhatIsLeftToCollectByItsOwnLines) {
         if (c.verifica)
             EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
     }
+    // The card counts the same lines with their marks typed in small letters.
+    db().execute(QStringLiteral("UPDATE vlm_01m SET TCLIFOR = lower(TCLIFOR), TIPOMOMA = lower(TIPOMOMA), "
+                                "TIPORIGA = lower(TIPORIGA)"));
+    EXPECT_EQ(posting::differenzaDocumento(db(), {QStringLiteral("vlm_01t"), 42, QStringLiteral("VF")}),
+              std::optional<Currency>(eur(std::end(casi)[-1].differenza)));
 }
