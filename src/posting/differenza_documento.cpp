@@ -761,7 +761,9 @@ void DifferenzaInCorso::muoviAggiunte() {
         return l.tclifor == parte && (l.damagazz || l.movfat) && l.opemagacolle == 0 && !l.importo.isZero() &&
                l.conto.compare(h.clifor, Qt::CaseInsensitive) == 0;
     });
-    scriviStato(db_, nuova, entrata || a->senzaLinee ? a->linee : Scheda::proprieDi(db_, h), {}, false);
+    // A document that had no line has had no collection settled by the entry (`riallinea` is not
+    // asked): nothing of this write moved its state since the write read it.
+    scriviStato(db_, nuova, entrata || a->senzaLinee ? a->linee : Scheda::proprieDi(db_, h), {}, a->senzaLinee);
 }
 
 void DifferenzaInCorso::muoviProprie() {
