@@ -474,6 +474,11 @@ void Recordset::load(Database& db)
         const size_t sopra = I.values.size() - (I.rows > 0 ? size_t(I.cols) : 0);
         for (int c = 0; c < I.cols; ++c) {
             const int tipo = sqlite3_column_type(st, c + off);
+            // (most fields of a journal line are empty)
+            if (tipo == SQLITE_NULL) {
+                I.values.emplace_back();
+                continue;
+            }
             if (tipo != SQLITE_TEXT) {
                 I.values.push_back(columnValue(st, c + off, I.kinds[size_t(c)], tipo));
                 continue;
