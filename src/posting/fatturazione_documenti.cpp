@@ -92,7 +92,11 @@ public:
             S("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG").arg(t.righe), {d.operazione, f_.tipo});
         // Nothing of the invoice's kind: it keeps waiting. The deferred invoicing takes such a
         // note all the same (its mark and money lines), so that it does not come back each run.
-        const bool vuota = sorgente.EOF_();
+        // An operation's own entry charges what it holds: one with no goods the invoice would copy
+        // (text rows, goods another document took) gives the invoice nothing to charge, and taken
+        // it would leave its charge where no page collects it.
+        const bool operazione = t.righe.compare(S("vlm_01c"), Qt::CaseInsensitive) == 0;
+        const bool vuota = sorgente.EOF_() || (genere_ == Genere::Buoni && operazione && !conMerce(sorgente));
         if (vuota && genere_ != Genere::Differita)
             return true;
         db::Recordset testata = db_.openRecordset(S("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t.testata),
@@ -117,7 +121,7 @@ public:
             riferimento = genere_ == Genere::Differita ? QString() : riferimentoOrdine(testata);
         }
 
-        const bool ancheSorgente = genere_ == Genere::Buoni && t.righe.compare(S("vlm_01c"), Qt::CaseInsensitive) == 0;
+        const bool ancheSorgente = genere_ == Genere::Buoni && operazione;
         for (vuota ? void() : sorgente.MoveFirst(); !sorgente.EOF_(); sorgente.MoveNext()) {
             // A row another document took whole is invoiced there.
             if (genere_ != Genere::Preventivi && presaDaAltri(sorgente))
@@ -258,6 +262,13 @@ private:
             righe_.set(S("OPETESTATA"), f_.operazione);
         }
         righe_.Update();
+    }
+
+    static bool conMerce(db::Recordset& righe) {
+        for (righe.MoveFirst(); !righe.EOF_(); righe.MoveNext())
+            if (!righe[S("CODICE")].str().trimmed().isEmpty() && !presaDaAltri(righe))
+                return true;
+        return false;
     }
 
     static bool presaDaAltri(const db::Recordset& r) {

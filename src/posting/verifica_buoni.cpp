@@ -21,6 +21,21 @@ std::vector<Violazione> verificaBuoni(db::Database& db, const Portata* portata) 
         out.push_back({QStringLiteral("vlm_01t"), QStringLiteral("operazione %1 VF").arg(r.field(0).toLong()),
                        QStringLiteral("PAGATO (rimborsato al più quanto incassato, con un residuo da incassare)"), Currency(),
                        r.field(1).cur()});
+    // An operation invoiced as a voucher has goods in its invoice: its own entry charges what it
+    // holds, and nothing else collects it once its page refuses.
+    if (!db.tableExists(QStringLiteral("vlm_acquisiti")))
+        return out;
+    const QString senzaMerce =
+        QStringLiteral("SELECT T.OPERAZIONE, T.OPEFATDIF FROM vlm_01t T WHERE UPPER(T.TIPO) = 'VF' AND IFNULL(T.OPEFATDIF, 0) "
+                       "NOT IN (0, T.OPERAZIONE) AND NOT EXISTS (SELECT 1 FROM vlm_acquisiti A WHERE A.OPESORG = "
+                       "T.OPERAZIONE AND A.TIPO = T.TIPO AND A.OPERAZIONE = T.OPEFATDIF AND UPPER(TRIM(A.ARKIVIO)) = "
+                       "'VLM_01T' AND TRIM(IFNULL(A.CODICE, '')) <> '')") +
+        (portata ? QStringLiteral(" AND ") + inElenco(QStringLiteral("T.OPERAZIONE")) : QString());
+    for (db::Recordset r = db.openRecordset(senzaMerce, portata ? QVariantList{valoriJson(portata->operazioni)} : QVariantList{});
+         !r.EOF_(); r.MoveNext())
+        out.push_back({QStringLiteral("vlm_01t"), QStringLiteral("operazione %1 VF").arg(r.field(0).toLong()),
+                       QStringLiteral("OPEFATDIF (fatturata come buono in una fattura che ne tiene la merce)"), Currency(),
+                       Currency::fromRaw(10000LL * r.field(1).toLong())});
     return out;
 }
 

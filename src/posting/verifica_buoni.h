@@ -3,7 +3,8 @@
 // invoice invoiced as a voucher that left the invoice again (its rows still the invoice's) took
 // back its money; the invoice must not be left asking again for a refund it paid out of that
 // money (PAGATO below nothing while something is left to collect) while the voucher holds it
-// as a credit (DIFFERENZA below nothing).
+// as a credit (DIFFERENZA below nothing). And an operation invoiced as a voucher has goods in
+// that invoice.
 #include "posting/verifica_archivio.h"
 
 #include <vector>

@@ -2686,6 +2686,14 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "NuovoDocumento(2,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) RigaVendita(0,0,1,1,1,1) RigaVendita(1,0,1,1,1,1) "
          "NumeraDocumento(0,0,0,0,0,0) NumeraDocumento(1,0,0,0,0,0) IncassoGiornale(0,0,0,1,0,0) IncassoDdt(0,0,1,1999,0,0) "
          "ModificaVendita(0,0,1,1,3,1) FatturazioneDdt(1,255,0,0,0,0) IncassoGiornale(0,0,0,1,0,0) EliminaDocumento(1,0,0,0,0,0)"},
+        {"una fattura di sole spese con la riga di riferimento di una bolla tolta: come buono non si fattura, resta da incassare",
+         "NuovoDocumento(945,306,660,909,687,861) NuovoDocumento(338,872,451,559,645,227) "
+         "NumeraDocumento(798,630,997,537,771,600) NuovoDocumento(794,264,604,643,322,331) "
+         "NumeraDocumento(49,832,622,957,920,80) RigaVendita(388,621,401,217,871,128) "
+         "NuovoDocumento(444,203,562,674,23,435) FatturazioneDdt(359,847,474,677,620,897) "
+         "NuovoDocumento(57,206,9,917,340,31) SalvaVendita(448,322,22,604,993,544) "
+         "CopiaDdtCambiata(711,126,632,752,3,458) NumeroRidato(973,362,473,55,698,189) "
+         "FatturazioneBuoni(817,28,428,501,647,228)"},
         {"una prenotazione fatturata come buono, poi consegnata in parte",
          "NuovaPrenotazione(565,56,514,244,856,869) PrenotaOrdina(932,861,428,655,871,990) "
          "NuovoDocumento(912,37,813,989,489,237) FatturazioneBuoni(999,691,560,293,174,731) "

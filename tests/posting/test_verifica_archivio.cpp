@@ -533,6 +533,20 @@ const Guasto guastiGiunture[] = {
       "UPDATE vlm_01t SET MENUPROV = 'VP', DIFFERENZA = -10 WHERE OPERAZIONE = 43",
       "UPDATE vlm_01c SET OPE_ACQU = 42, TEST_ACQU = 'S', OPEFATDIF = 42 WHERE OPERAZIONE = 43"},
      "vlm_01t", "operazione 42 VF", "PAGATO (rimborsato al più quanto incassato", "0", "-10"},
+    // Operation 44 of ROSSI charges 12,20 of transport on its own entry and holds one text row;
+    // invoiced into 42 as a voucher, 42 holds a copy of that row alone: 44's page refuses, 42
+    // asks nothing of it, and the 12,20 is collected nowhere.
+    {"operation invoiced as a voucher with no goods in its invoice",
+     {"INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, OPERCO, DATA, MENUPROV, SPESETRA, DIFFERENZA, TESTFATT, "
+      "OPEFATDIF) VALUES (44, 'VF', 'ROSSI', 'C', 123, '2024-03-01', 'VF', 10, 12.20, 'N', 42)",
+      "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, DESCRIZ, OPEFATDIF) VALUES "
+      "(44, 'VF', 1, '', 'VE', 1, 'Rif. DDT N. 6', 42), (42, 'VF', 3, '', 'VE', 1, 'Rif. DDT N. 6', 42)",
+      "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, INTERA, SCRITTA, CODICE) "
+      "VALUES (42, 'VF', 3, 'VLM_01T', 44, 1, 'COPIA', 1, 1, 1, '')",
+      "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DAMAGAZZ) VALUES "
+      "(123, 1, 44, 'VF', 'C', 'ROSSI', 'D', 12.20, 1), (123, 2, 44, 'VF', 'O', '0502', 'A', 10, 1), "
+      "(123, 3, 44, 'VF', 'O', '0301', 'A', 2.20, 1)"},
+     "vlm_01t", "operazione 44 VF", "OPEFATDIF (fatturata come buono in una fattura che ne tiene la merce)", "0", "42"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Giunture, GuastiArchivio, ::testing::ValuesIn(guastiGiunture));
