@@ -131,6 +131,38 @@ TEST_F(Fatturazione, VouchersFromBothTablePairsWithAndWithoutReferences) {
     EXPECT_EQ(righe().mid(9), QStringList{"10 ART1|Articolo ART1|VE|S|500|500"});
 }
 
+// Operations ticked as vouchers whose own entry charges (transport, say): 73 holds a text row
+// only, 74 a text row and goods another invoice took whole. The invoice would charge nothing of
+// them while their pages refuse as invoiced: both keep waiting, their entries and money theirs.
+// 75, with goods of its own beside its text row, is invoiced.
+TEST_F(Fatturazione, AVoucherWithNoGoodsForTheInvoiceKeepsWaiting) {
+    for (qint64 op : {73, 74, 75}) {
+        testata(QStringLiteral("vlm_01t"), op, {}, {}, 140 + op);
+        riga(QStringLiteral("vlm_01c"), op, 1, QString(), 1);
+        linea(op, 1, QStringLiteral("ROSSI"), QStringLiteral("C"), 140 + op, "12.20");
+        linea(op, 2, QStringLiteral("0502"), QStringLiteral("O"), 140 + op, "10.00", QStringLiteral("A"));
+        linea(op, 3, QStringLiteral("0301"), QStringLiteral("O"), 140 + op, "2.20", QStringLiteral("A"));
+    }
+    riga(QStringLiteral("vlm_01c"), 74, 2, QStringLiteral("ART1"), 1);
+    db().execute(QStringLiteral("UPDATE vlm_01c SET TEST_ACQU = 'S', OPE_ACQU = 999 WHERE OPERAZIONE = 74 AND NUMRIG = 2"));
+    riga(QStringLiteral("vlm_01c"), 75, 2, QStringLiteral("ART2"), 2);
+    const QStringList prima = righe();
+
+    dlg->expectMsgBox(QStringLiteral("Importare i riferimenti"), dialogs::vbNo);
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    const posting::EsitoFatturazione e = posting::FATTURAbuoni(
+        fattura->testata, QStringLiteral("VENDITE"),
+        {voce(73, QStringLiteral("VLM_01T")), voce(74, QStringLiteral("VLM_01T")), voce(75, QStringLiteral("VLM_01T"))});
+    ASSERT_TRUE(e.eseguita);
+    EXPECT_EQ(e.fatturati, QList<qint64>{75});
+    EXPECT_EQ(righe().mid(prima.size()), (QStringList{"5 |testo||S|500|500", "6 ART2|Articolo ART2|VE|S|500|500"}));
+    for (qint64 op : {73, 74}) {
+        EXPECT_EQ(marca(QStringLiteral("vlm_01t"), op), "S/0") << op;
+        EXPECT_EQ(linee(op), (QStringList{"1 ROSSI 0 S", "2 0502 0 S", "3 0301 0 S"})) << op;
+    }
+    EXPECT_EQ(marca(QStringLiteral("vlm_01t"), 75), "N/500");
+}
+
 // A voucher's collection that names no number, invoiced into invoice 9: it names the invoice now,
 // so that the invoice's open item counts what it paid; the invoice deleted, it names nothing again.
 TEST_F(Fatturazione, AVouchersCollectionNamesTheNumberedInvoiceThatTakesIt) {
