@@ -118,6 +118,8 @@ void riapre(db::Database& db, bool operazioni, qint64 operazione, const QString&
                                       "UPPER(IFNULL(CODICE, '')) FROM vlm_acquisiti WHERE rowid = ?4 AND "
                                       "UPPER(TRIM(IFNULL(TQUASORG, ''))) IN ('VP', 'PU'))"),
                        {fattura, operazione, tipo, escluso, rigaEsclusa});
+        if (!operazioni)
+            righeDiChiLeTiene(db, operazione, tipo, fattura);
         db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = 0 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
                    {operazione, tipo});
     } else if (!chiusaDalProgramma(db, testata, operazione, tipo)) {
@@ -348,6 +350,18 @@ void rifiutaSeAcquisita(db::Database& db, qint64 operazione, const QString& tipo
                           QString::number(sorgente.toLongLong()) + S("): stornarla e acquisirla di nuovo.");
     MsgBox(testo);
     throw PostingRefused(testo);
+}
+
+void righeDiChiLeTiene(db::Database& db, qint64 nota, const QString& tipo, qint64 fattura) {
+    const QString presa = S("(SELECT MIN(a.OPERAZIONE) FROM vlm_acquisiti a WHERE a.OPESORG = vlm_01cb.OPERAZIONE AND "
+                            "a.TIPO = vlm_01cb.TIPO AND a.RIGASORG = vlm_01cb.NUMRIG AND a.INTERA <> 0 AND "
+                            "(a.OPERAZIONE <> ?3 OR ") + presaDellAnnoPrecedente(S("a.")) +
+                          S(") AND UPPER(TRIM(a.ARKIVIO)) = 'VLM_01TB' AND UPPER(TRIM(a.COSA)) IN ('DDT', 'DDTVEN', "
+                            "'COPIA') AND a.OPERAZIONE <> a.OPESORG)");
+    db.execute(S("UPDATE vlm_01cb SET TEST_ACQU = 'S', OPE_ACQU = %1, OPEFATDIF = %1 WHERE OPERAZIONE = ?1 AND TIPO = ?2 "
+                 "AND %1 IS NOT NULL")
+                   .arg(presa),
+               {nota, tipo, fattura});
 }
 
 void chiudeSePreseTutte(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {

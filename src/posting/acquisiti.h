@@ -94,6 +94,10 @@ void rifiutaSeAcquisita(db::Database& db, qint64 operazione, const QString& tipo
 // left on it (its row given back deleted from the note, or taken again), as invoicing left it.
 // A customer's note it closes hands its collections to the invoice that took its last goods.
 void chiudeSePreseTutte(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
+// A customer's note's rows (in "vlm_01cb") another document took whole, or another invoice's copy
+// holds, stay that document's whatever marks invoice `fattura` (or the check of invoiced
+// operations) left on them: its note, freed of `fattura`, waits only for what is left.
+void righeDiChiLeTiene(db::Database& db, qint64 nota, const QString& tipo, qint64 fattura);
 // That last step alone, for a road that closes the note itself ("vlm_01tb" only). The note's
 // collections go with it to the invoice.
 void ricollegaAllaFattura(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);

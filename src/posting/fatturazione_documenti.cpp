@@ -573,15 +573,7 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo, c
     // So does a row another invoice's copy holds (its copy kept when the note waited again).
     // One last year's document took stays its, whatever this year's operation of its number.
     for (qint64 nota : db.tableExists(S("vlm_acquisiti")) ? note : QList<qint64>{}) {
-        const QString presa = S("(SELECT MIN(a.OPERAZIONE) FROM vlm_acquisiti a WHERE a.OPESORG = vlm_01cb.OPERAZIONE AND "
-                                "a.TIPO = vlm_01cb.TIPO AND a.RIGASORG = vlm_01cb.NUMRIG AND a.INTERA <> 0 AND "
-                                "(a.OPERAZIONE <> ?3 OR ") + acquisiti::presaDellAnnoPrecedente(S("a.")) +
-                              S(") AND UPPER(TRIM(a.ARKIVIO)) = 'VLM_01TB' AND UPPER(TRIM(a.COSA)) IN ('DDT', 'DDTVEN', "
-                                "'COPIA') AND a.OPERAZIONE <> a.OPESORG)");
-        db.execute(S("UPDATE vlm_01cb SET TEST_ACQU = 'S', OPE_ACQU = %1, OPEFATDIF = %1 WHERE OPERAZIONE = ?1 AND TIPO = ?2 "
-                     "AND %1 IS NOT NULL")
-                       .arg(presa),
-                   {nota, tipo, operazione});
+        acquisiti::righeDiChiLeTiene(db, nota, tipo, operazione);
         acquisiti::chiudeSePreseTutte(db, S("vlm_01tb"), nota, tipo);
     }
     // An estimate's rows carry the invoice in OPE_ACQU.

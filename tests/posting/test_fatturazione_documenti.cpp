@@ -4,6 +4,7 @@
 #include "company/verifiche_varie.h"
 #include "platform/context.h"
 #include "posting/annulla_operazione.h"
+#include "sales/righe_vendita.h"
 #include "sales/storno_vendita.h"
 #include "support/verifica_prova.h"
 #include "util/edition.h"
@@ -220,6 +221,45 @@ TEST_F(Fatturazione, TheCheckOfInvoicedOperationsLeavesARowAnotherInvoiceHolds) 
     company::VERIFICHEvarie::VERIFICAoperazionifatturate();
     dlg->expectAllAnswered();
     EXPECT_EQ(righe(71), (QStringList{"1 ART1|Articolo ART1|VE|S|500|500", "2 ART2|Articolo ART2|VE|S|600|600"}));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A delivery note invoiced whole into 500, the copy of row 2 given back, the note invoiced whole
+// again into 600 for that row, then the check of invoiced operations (it marks both rows as
+// 600's). 600's copy given back with F3: the note waits for row 2 alone, row 1 is 500's again,
+// or the note would be invoiced a second time for a row 500 bills.
+TEST_F(Fatturazione, ANoteWaitingAgainLeavesARowAnotherInvoiceHoldsToIt) {
+    testata(QStringLiteral("vlm_01tb"), 70);
+    riga(QStringLiteral("vlm_01cb"), 70, 1, QStringLiteral("ART1"), 1);
+    riga(QStringLiteral("vlm_01cb"), 70, 2, QStringLiteral("ART2"), 2);
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    ASSERT_TRUE(posting::FATTURAddt(fattura->testata, QStringLiteral("VENDITE"), {voce(70, QStringLiteral("B70"))}).eseguita);
+    ASSERT_EQ(righe().mid(5), (QStringList{"6 ART1|Articolo ART1|VE|S|500|500", "7 ART2|Articolo ART2|VE|S|500|500"}));
+    sales::Documento doc;
+    doc.operazione = 500;
+    sales::TotaliVendita totali;
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), doc, 7, totali).eseguito);
+    ASSERT_EQ(marca(QStringLiteral("vlm_01tb"), 70), "S/0");
+
+    auto altra = operazione(600, QStringLiteral("VF"), QStringLiteral("VENDITE_F"), QStringLiteral("ROSSI"));
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    ASSERT_TRUE(posting::FATTURAddt(altra->testata, QStringLiteral("VENDITE"), {voce(70, QStringLiteral("B70"))}).eseguita);
+    ASSERT_EQ(marca(QStringLiteral("vlm_01tb"), 70), "N/600");
+    // (as its window does once the invoicing is over)
+    sales::Documento seconda = sales::Documento::perProgramma(QStringLiteral("VENDITE_F"), QStringLiteral("VF"),
+                                                              QStringLiteral("vlm_01t"), QStringLiteral("vlm_01c"), {});
+    seconda.operazione = 600;
+    ASSERT_TRUE(sales::RICALCOLAdocumento(db(), seconda));
+    dlg->expectMsgBox(QStringLiteral("Elaborazione conclusa"), dialogs::vbOK);
+    company::VERIFICHEvarie::VERIFICAoperazionifatturate();
+    const posting::verifica::Riferimento base = posting::verifica::riferimento(db());
+
+    const int copia = db().scalar(QStringLiteral("SELECT NUMRIG FROM vlm_01c WHERE OPERAZIONE = 600 AND CODICE = 'ART2'")).toInt();
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), seconda, copia, totali).eseguito);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(righe(70, QStringLiteral("vlm_01cb")),
+              (QStringList{"1 ART1|Articolo ART1|VE|S|500|500", "2 ART2|Articolo ART2|VE|N|0|0"}));
+    EXPECT_EQ(marca(QStringLiteral("vlm_01tb"), 70), "S/0");
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 

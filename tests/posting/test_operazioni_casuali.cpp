@@ -2694,6 +2694,20 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "NuovoDocumento(57,206,9,917,340,31) SalvaVendita(448,322,22,604,993,544) "
          "CopiaDdtCambiata(711,126,632,752,3,458) NumeroRidato(973,362,473,55,698,189) "
          "FatturazioneBuoni(817,28,428,501,647,228)"},
+        {"una bolla fatturata intera, la copia di una riga cambiata, la bolla fatturata intera in un'altra fattura, la "
+         "verifica delle operazioni fatturate, poi la copia dell'altra resa e ripresa: la riga che la prima tiene resta sua",
+         "NuovoDocumento(905,873,162,630,211,387) RigaVendita(744,881,10,983,537,761) "
+         "RigaVendita(57,272,875,362,195,372) NuovoDocumento(582,477,237,394,233,652) "
+         "NumeraDocumento(515,531,903,797,568,252) NuovoDocumento(737,13,562,451,134,594) "
+         "NuovoDocumento(65,716,115,141,365,594) NuovoDocumento(144,948,904,682,462,973) "
+         "NumeroRidato(973,656,535,464,813,657) NuovoDocumento(317,327,542,384,12,245) "
+         "NuovoDocumento(992,603,374,840,661,383) RigaVendita(586,386,982,817,68,813) "
+         "RigaVendita(802,377,823,757,761,285) NuovoDocumento(500,808,272,603,918,690) "
+         "NuovoDocumento(672,924,534,361,191,345) NumeraDocumento(720,212,959,545,494,436) "
+         "FatturazioneDdt(760,36,342,564,528,39) CopiaDdtCambiata(753,360,412,12,685,621) "
+         "FatturazioneDdt(921,728,624,559,900,44) DdtFatturatoAperto(954,364,631,840,566,888) "
+         "RipresaDdt(807,669,917,574,757,83)",
+         true},
         {"una prenotazione fatturata come buono, poi consegnata in parte",
          "NuovaPrenotazione(565,56,514,244,856,869) PrenotaOrdina(932,861,428,655,871,990) "
          "NuovoDocumento(912,37,813,989,489,237) FatturazioneBuoni(999,691,560,293,174,731) "
