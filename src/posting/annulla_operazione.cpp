@@ -20,6 +20,8 @@
 
 #include <QApplication>
 
+#include <set>
+
 namespace velmo::posting {
 
 using vb::Currency;
@@ -51,8 +53,9 @@ bool tabelleDi(const QString& tabella, Tabelle& t) {
 
 QString testoNumero(Currency c) { return vb::Format(c, S("0.####")); }
 
-// The payment kinds of an automatic line and what deleting it does to its operation's header.
-void restituisceAutomatico(db::Database& db, const db::Recordset& m) {
+// The payment kinds of an automatic line and what deleting it does to its operation's header;
+// the operation whose deposit in hand it lowered, or 0.
+qint64 restituisceAutomatico(db::Database& db, const db::Recordset& m) {
     const QString tipo = m[S("TIPOAUTOMATISMO")].str().trimmed().toUpper();
     const char* campo = nullptr;
     int segno = 0;
@@ -62,7 +65,7 @@ void restituisceAutomatico(db::Database& db, const db::Recordset& m) {
     else if (tipo == QLatin1String("BA")) { campo = "BUONOINT"; segno = -1; }
     else if (in(tipo, {"BU", "BR"})) { campo = "BUONOINT"; segno = 1; }
     if (!campo || !db.fieldExists(S("vlm_01t"), S(campo)))
-        return;
+        return 0;
     const double importo = m[S("IMPORTODOC")].cur().toDouble() * segno;
     // A booking's deposit stays in hand on the booking when its money goes to the invoice that
     // took it as a voucher: a deposit line moved there gives it back on the booking.
@@ -75,12 +78,15 @@ void restituisceAutomatico(db::Database& db, const db::Recordset& m) {
         operazione = da;
     db.execute(S("UPDATE vlm_01t SET %1 = ROUND(COALESCE(%1, 0) + ?, 4) WHERE OPERAZIONE = ? AND TIPO = ?").arg(S(campo)),
                {importo, operazione, m[S("TIPOMOMA")].str()});
+    return QLatin1String(campo) == QLatin1String("ACCONPREN") && importo < 0 ? operazione : 0;
 }
 
 // The accounting lines chosen leave the balances they went into and go; an automatic line gives
 // its amount back to its operation, each document whose card they were on has what it left to
-// collect moved, and each open item gets its state again.
-void rimuoveLinee(db::Database& db, const QString& dove, const QVariantList& valori) {
+// collect moved, and each open item gets its state again. The operations (and kinds) whose
+// deposit in hand a deposit paid going lowered.
+std::set<std::pair<qint64, QString>> rimuoveLinee(db::Database& db, const QString& dove, const QVariantList& valori) {
+    std::set<std::pair<qint64, QString>> cauzioni;
     incassi::Scrittura carte(db, dove, valori);
     // What the lines settled of the documents they name is taken back from them.
     const std::vector<partite::Regolazione> regolate = partite::regolazioni(db, dove, valori);
@@ -92,7 +98,8 @@ void rimuoveLinee(db::Database& db, const QString& dove, const QVariantList& val
         const QString documento = m[S("DOCUMENTO")].str();
         const Currency importo = m[S("IMPORTODOC")].cur();
         if (!m[S("TIPOAUTOMATISMO")].str().trimmed().isEmpty() && tc == QLatin1String("O"))
-            restituisceAutomatico(db, m);
+            if (const qint64 op = restituisceAutomatico(db, m))
+                cauzioni.insert({op, m[S("TIPOMOMA")].str()});
         // A party deleted since holds no balance to take the line out of.
         const QString tabella = tabellaAnagrafica(tc);
         if (!tabella.isEmpty() && !importo.isZero() &&
@@ -113,6 +120,7 @@ void rimuoveLinee(db::Database& db, const QString& dove, const QVariantList& val
     carte.muovi();
     partite::applicaDifferenza(db, regolate, {});
     partite::aggiornaStati(db, nominati);
+    return cauzioni;
 }
 
 // Takes one row back: its share of the VAT summary, then its stock, booking, order and party
@@ -455,7 +463,15 @@ bool ELIMINAoperazione(db::Database& db, const OperazioneDaEliminare& o, bool UT
             // journal: the document's card moves its paid amount (a counter sale's apart).
             if (o.restituiscePagato || registrazione)
                 partite::applicaPagati(db, partite::pagati(db, dove, valori), {});
-            rimuoveLinee(db, dove, valori);
+            // A deposit paid may go only while what it paid is still in hand: a use of it goes first.
+            for (const auto& [op, tipo] : rimuoveLinee(db, dove, valori))
+                if (db.scalar(S("SELECT 1 FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ? AND ROUND(IFNULL(ACCONPREN, 0), 2) < 0"),
+                              {op, tipo})
+                        .isValid()) {
+                    const QString testo = S("Attenzione: Importo digitato maggiore della cauzione versata.");
+                    MsgBox(testo);
+                    throw PostingRefused(testo);
+                }
             if (registrazione)
                 dimenticaBloccoRegistrazione(db, o.operazione);
         } else {

@@ -501,6 +501,36 @@ TEST_F(PagamentiPrenot, UtilizzoCauzione) {
     EXPECT_EQ(testa(op, QStringLiteral("ACCONPREN")), euro("20"));
 }
 
+// A deposit of 30 of which 12 paid the goods: deleting its payment would leave 18 - 30 in hand.
+// It is refused, nothing moved; once the use is deleted the payment may go.
+TEST_F(PagamentiPrenot, ADepositPaymentPartlyUsedIsNotDeleted) {
+    ASSERT_TRUE(REGISTRApagamento(*arc, op, campi(voce("CAUZIONE: VERSAMENTO", "CV"), "30")).registrato);
+    imposta(QStringLiteral("TOTALEP = 0"));
+    dlg->expectInput(QStringLiteral("12"));
+    ASSERT_EQ(UTILIZZAcauzione(*arc, op, QString(), QStringLiteral("CL-GE"), QStringLiteral("0")), euro("12"));
+    const auto numero = [&](const char* codice) {
+        return valore(QStringLiteral("SELECT OPERAZIONE FROM vlm_01m WHERE OPERMOMA = ? AND TIPOAUTOMATISMO = ?"),
+                      {op, QLatin1String(codice)})
+            .toLongLong();
+    };
+    const int righe = linee().size();
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare l'incasso"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Importo digitato maggiore della cauzione versata."), dialogs::vbOK);
+    EXPECT_FALSE(ELIMINAincasso(*arc, op, numero("CV"), true));
+    EXPECT_EQ(linee().size(), righe);
+    EXPECT_EQ(testa(op, QStringLiteral("ACCONPREN")), euro("18"));
+    EXPECT_EQ(testa(op, QStringLiteral("PAGATO")), euro("12"));
+
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare l'incasso"), dialogs::vbYes);
+    EXPECT_TRUE(ELIMINAincasso(*arc, op, numero("CU"), true));
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare l'incasso"), dialogs::vbYes);
+    EXPECT_TRUE(ELIMINAincasso(*arc, op, numero("CV"), true));
+    EXPECT_EQ(testa(op, QStringLiteral("ACCONPREN")), Currency());
+    EXPECT_EQ(saldo(QStringLiteral("vlm_cl"), QStringLiteral("CL-GE")), saldoRighe(QStringLiteral("CL-GE")));
+    EXPECT_EQ(saldo(QStringLiteral("vlm_con"), QStringLiteral("0101")), saldoRighe(QStringLiteral("0101")));
+    dlg->expectAllAnswered();
+}
+
 // Deleting a payment takes its lines out of the balances and its amount out of the header field
 // its kind moved; without the right nothing happens.
 TEST_F(PagamentiPrenot, EliminaIncasso) {

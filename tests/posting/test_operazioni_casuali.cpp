@@ -2708,6 +2708,43 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "FatturazioneDdt(921,728,624,559,900,44) DdtFatturatoAperto(954,364,631,840,566,888) "
          "RipresaDdt(807,669,917,574,757,83)",
          true},
+        {"la cauzione di una prenotazione passata con il buono a una fattura, questa fatturata come buono in un'altra, "
+         "poi il versamento eliminato dalla seconda: rifiutato, la cauzione resta alla prenotazione",
+         "NuovaPrenotazione(549,321,218,180,307,550) VenditaBanco(2,745,287,431,878,171) "
+         "PagamentoPrenotazione(779,924,212,504,648,300) NuovoDocumento(510,282,609,574,440,191) "
+         "NumeraDocumento(523,901,303,845,365,174) NuovoDocumento(21,844,798,49,226,903) "
+         "NuovoDocumento(615,788,479,666,956,695) NuovoDocumento(937,313,450,984,908,436) "
+         "NuovoDocumento(744,685,171,212,237,643) NuovoDocumento(624,114,589,23,171,196) "
+         "NuovoDocumento(243,987,934,435,535,733) FatturazioneBuoni(502,248,922,270,304,872) "
+         "NumeroRidato(421,551,976,200,821,850) NuovoDocumento(75,178,91,83,491,365) "
+         "FatturazioneBuoni(880,794,965,737,2,669) CambioIncasso(801,420,443,565,139,837)"},
+        {"una prenotazione con la cauzione in parte usata fatturata come buono, poi un versamento eliminato dalla fattura "
+         "oltre la cauzione rimasta: rifiutato",
+         "NuovoDocumento(232,31,92,576,732,623) RigaVendita(797,388,895,553,684,177) "
+         "NuovoDocumento(891,719,201,912,104,162) RigaVendita(713,678,494,166,492,838) "
+         "NumeraDocumento(557,379,890,815,399,955) NuovoDocumento(29,383,594,8,107,281) "
+         "NuovoDocumento(13,247,409,28,958,211) NumeroRidato(788,481,236,804,174,734) "
+         "NumeraDocumento(952,313,517,722,478,320) IncassoGiornale(455,896,261,578,911,264) "
+         "NuovoDocumento(328,43,3,227,505,59) CambioIncasso(927,307,921,877,930,775) "
+         "EliminaDocumento(975,790,362,908,390,580) IncassoGiornale(536,192,185,4,790,565) "
+         "NumeroRidato(157,872,106,848,201,192) IncassoGiornale(725,749,946,603,43,146) "
+         "IncassoGiornale(880,895,747,369,318,845) NuovoDocumento(442,952,822,879,680,13) "
+         "NuovoDocumento(323,822,831,350,338,406) NuovoDocumento(299,774,474,472,864,536) "
+         "NuovaPrenotazione(662,772,925,956,5,554) CambioIncasso(46,683,826,608,0,373) "
+         "IncassoGiornale(53,841,129,351,787,582) ModificaVendita(640,986,899,398,581,994) "
+         "PrenotaOrdina(215,257,711,950,412,198) NuovoAcquisto(690,544,433,950,919,743) "
+         "PagamentoPrenotazione(542,903,977,387,437,607) NumeroRidato(240,277,256,372,512,438) "
+         "Acconto(327,954,227,354,867,947) Acconto(346,511,312,918,951,501) "
+         "CaricoOrdini(938,991,426,528,451,470) IncassoGiornale(659,681,463,494,31,426) "
+         "ModificaEliminata(530,296,890,584,979,218) RigaAcquisto(827,592,743,390,939,849) "
+         "CaricoOrdini(725,3,222,696,831,728) PagamentoPrenotazione(492,704,924,268,999,638) "
+         "Prenota(757,606,420,235,630,216) Acconto(966,85,594,104,452,59) "
+         "VenditaAlBanco(220,668,683,509,941,632) CaricoOrdini(116,846,468,929,382,385) "
+         "IncassoGiornale(598,302,270,221,706,601) StornoVendita(993,822,161,87,860,295) "
+         "IncassoGiornale(739,787,320,934,909,14) Consegna(684,108,807,774,783,867) "
+         "BancoAlCliente(799,437,707,171,246,751) PagamentoPrenotazione(169,588,877,623,242,325) "
+         "PagamentoPrenotazione(992,29,969,515,158,258) FatturazioneBuoni(781,732,346,689,222,436) "
+         "CambioIncasso(194,18,363,560,30,196)"},
         {"una prenotazione fatturata come buono, poi consegnata in parte",
          "NuovaPrenotazione(565,56,514,244,856,869) PrenotaOrdina(932,861,428,655,871,990) "
          "NuovoDocumento(912,37,813,989,489,237) FatturazioneBuoni(999,691,560,293,174,731) "
