@@ -2745,6 +2745,17 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "BancoAlCliente(799,437,707,171,246,751) PagamentoPrenotazione(169,588,877,623,242,325) "
          "PagamentoPrenotazione(992,29,969,515,158,258) FatturazioneBuoni(781,732,346,689,222,436) "
          "CambioIncasso(194,18,363,560,30,196)"},
+        {"una bolla fatturata intera, una copia stornata dalla fattura, la verifica delle operazioni fatturate, poi "
+         "un'altra copia stornata: la riga che la fattura tiene ancora resta sua",
+         "NuovoDocumento(349,645,662,927,10,91) NuovoDocumento(695,368,104,850,89,967) "
+         "NuovoDocumento(511,569,136,227,803,128) EliminaDocumento(378,665,595,834,351,33) "
+         "NuovoDocumento(927,16,283,938,639,217) RigaVendita(480,367,803,108,956,251) "
+         "NuovoDocumento(549,356,301,332,821,956) NuovoDocumento(816,812,458,968,383,818) "
+         "NumeraDocumento(265,305,375,873,702,531) NuovoDocumento(505,856,939,291,472,14) "
+         "RigaVendita(396,424,286,913,502,725) FatturazioneDdt(427,382,368,814,258,741) "
+         "StornoVendita(999,718,574,940,616,511) OccupatoDopoElenco(257,871,568,163,525,635) "
+         "NuovoDocumento(144,992,777,258,686,181) NuovoDocumento(636,502,513,90,146,514) "
+         "DdtFatturatoAperto(91,572,358,403,858,633) StornoVendita(924,939,118,246,754,25)"},
         {"una prenotazione fatturata come buono, poi consegnata in parte",
          "NuovaPrenotazione(565,56,514,244,856,869) PrenotaOrdina(932,861,428,655,871,990) "
          "NuovoDocumento(912,37,813,989,489,237) FatturazioneBuoni(999,691,560,293,174,731) "
