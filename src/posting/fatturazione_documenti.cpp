@@ -604,17 +604,19 @@ namespace {
 // number.
 std::vector<std::pair<qint64, Currency>> rimborsiDi(db::Database& db, qint64 fattura, const QString& tipo,
                                                     const QString& cliente, const QString& numero) {
-    const QString rimborso = S("+TCLIFOR = 'C' AND UPPER(TRIM(IFNULL(SEZIONE, ''))) = 'D' AND IFNULL(DAMAGAZZ, 0) <> 1 AND "
-                               "IFNULL(MOVFAT, 0) <> 1 AND IFNULL(IMPORTODOC, 0) > 0 AND ");
+    // (a refund given on the customer's side, or typed on the page as a collection below nothing)
+    const QString rimborso = S("+TCLIFOR = 'C' AND ((UPPER(TRIM(IFNULL(SEZIONE, ''))) = 'D' AND IFNULL(IMPORTODOC, 0) > 0) OR "
+                               "(UPPER(TRIM(IFNULL(SEZIONE, ''))) = 'A' AND IFNULL(IMPORTODOC, 0) < 0)) AND "
+                               "IFNULL(DAMAGAZZ, 0) <> 1 AND IFNULL(MOVFAT, 0) <> 1 AND ");
     std::vector<std::pair<qint64, Currency>> rimborsi;
-    for (db::Recordset r = db.openRecordset(S("SELECT OPERAZIONE, IMPORTODOC, CONTO FROM vlm_01m WHERE OPERMOMA = ? AND "
+    for (db::Recordset r = db.openRecordset(S("SELECT OPERAZIONE, ABS(IMPORTODOC), CONTO FROM vlm_01m WHERE OPERMOMA = ? AND "
                                               "TIPOMOMA = ? AND IFNULL(EXOPERMOMA, 0) = 0 AND ") + rimborso + S("1"),
                                             {fattura, tipo});
          !r.EOF_(); r.MoveNext())
         if (r.field(2).str().compare(cliente, Qt::CaseInsensitive) == 0)
             rimborsi.emplace_back(r.field(0).toLong(), r.field(1).cur());
     if (!numero.isEmpty() && numero != QLatin1String("0"))
-        for (db::Recordset r = db.openRecordset(S("SELECT OPERAZIONE, IMPORTODOC FROM vlm_01m WHERE DOCUMENTO = ? AND "
+        for (db::Recordset r = db.openRecordset(S("SELECT OPERAZIONE, ABS(IMPORTODOC) FROM vlm_01m WHERE DOCUMENTO = ? AND "
                                                   "TCLIFOR = 'C' AND CONTO = ? AND IFNULL(OPERMOMA, 0) = 0 AND "
                                                   "IFNULL(OPEMAGACOLLE, 0) IN (0, ?) AND ") + rimborso + S("1"),
                                                 {numero, cliente, fattura});
@@ -677,10 +679,12 @@ Currency restituisceRimborsi(db::Database& db, qint64 fattura, const QString& ti
             for (qint64 riga : righe) {
                 db.execute(S("INSERT INTO vlm_01m SELECT * FROM vlm_01m WHERE rowid = ?"), {riga});
                 const qint64 resto = db.lastInsertRowId();
-                db.execute(S("UPDATE vlm_01m SET IMPORTODOC = ?, NUMRIGA = (SELECT MAX(NUMRIGA) FROM vlm_01m WHERE "
-                             "OPERAZIONE = ?) + 1 WHERE rowid = ?"),
+                // (each part keeps the sign its lines were typed with)
+                db.execute(S("UPDATE vlm_01m SET IMPORTODOC = CASE WHEN IMPORTODOC < 0 THEN -?1 ELSE ?1 END, NUMRIGA = "
+                             "(SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERAZIONE = ?2) + 1 WHERE rowid = ?3"),
                            {(importo - manca).toVariant(), registrazione, resto});
-                db.execute(S("UPDATE vlm_01m SET IMPORTODOC = ? WHERE rowid = ?"), {manca.toVariant(), riga});
+                db.execute(S("UPDATE vlm_01m SET IMPORTODOC = CASE WHEN IMPORTODOC < 0 THEN -?1 ELSE ?1 END WHERE rowid = ?2"),
+                           {manca.toVariant(), riga});
             }
         }
         manca -= std::min(importo, manca);

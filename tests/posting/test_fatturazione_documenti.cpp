@@ -4,6 +4,7 @@
 #include "company/verifiche_varie.h"
 #include "platform/context.h"
 #include "posting/annulla_operazione.h"
+#include "posting/differenza_documento.h"
 #include "sales/righe_vendita.h"
 #include "sales/storno_vendita.h"
 #include "support/verifica_prova.h"
@@ -13,6 +14,7 @@ namespace velmo::testing {
 namespace {
 
 using posting::DocumentoLista;
+using vb::Currency;
 
 class Fatturazione : public ArchivioFatturazione {
 protected:
@@ -348,6 +350,42 @@ TEST_F(Fatturazione, ACopyGivenBackTakesWhatWasCollectedBackToItsDocument) {
         EXPECT_EQ(cassa(c.documento), 0);
         dlg->expectAllAnswered();
     }
+}
+
+// Voucher 71 collected 20,00 and was invoiced into 500; 500 refunded 8,00 of it on its page,
+// typed as a collection below nothing. The copy given back, 71 waits again with its 20,00: the
+// refund paid out of that money goes with it, as one given on the customer's side does, and 500
+// asks for nothing it no longer holds.
+TEST_F(Fatturazione, ARefundTypedBelowNothingGoesBackWithTheVouchersMoney) {
+    testata(QStringLiteral("vlm_01t"), 71);
+    db().execute(QStringLiteral("UPDATE vlm_01t SET MENUPROV = 'VF' WHERE OPERAZIONE = 71"));
+    riga(QStringLiteral("vlm_01c"), 71, 1, QStringLiteral("ART1"), 1);
+    linea(71, 1, QStringLiteral("0101"), QStringLiteral("O"), 141, "20.00");
+    linea(71, 2, QStringLiteral("ROSSI"), QStringLiteral("C"), 141, "20.00", QStringLiteral("A"));
+    dlg->expectMsgBox(QStringLiteral("Importare i riferimenti"), dialogs::vbNo);
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    ASSERT_TRUE(posting::FATTURAbuoni(fattura->testata, QStringLiteral("VENDITE"), {voce(71, QStringLiteral("VLM_01T"))})
+                    .eseguita);
+    linea(500, 8, QStringLiteral("0101"), QStringLiteral("O"), 150, "-8.00");
+    linea(500, 9, QStringLiteral("ROSSI"), QStringLiteral("C"), 150, "-8.00", QStringLiteral("A"));
+    const auto dove = [&](qint64 registrazione) {
+        return db().scalar(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT OPERMOMA) FROM vlm_01m WHERE OPERAZIONE = ?"),
+                           {registrazione})
+            .toString();
+    };
+    ASSERT_EQ(dove(141), "500");
+
+    sales::Documento doc;
+    doc.operazione = 500;
+    sales::TotaliVendita totali;
+    const int copia = db().scalar(QStringLiteral("SELECT MAX(NUMRIG) FROM vlm_01c WHERE OPERAZIONE = 500 AND CODICE = 'ART1'")).toInt();
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), doc, copia, totali).eseguito);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(marca(QStringLiteral("vlm_01t"), 71), "S/0");
+    EXPECT_EQ(dove(141), "71");
+    EXPECT_EQ(dove(150), "71");
+    EXPECT_EQ(posting::differenzaDocumento(db(), {QStringLiteral("vlm_01t"), 500, QStringLiteral("VF")}).value_or(Currency()),
+              Currency());
 }
 
 // The two roads above in turn: a note collected 20,00 and invoiced whole into 500, one copy
