@@ -97,6 +97,33 @@ QString senzaRiferimento(const QString& lista, const QString& documento) {
     return voci.isEmpty() ? QString() : voci.join(QLatin1Char(',')) + QLatin1Char(',');
 }
 
+// The lines of no document naming `numero` on the account of document (`operazione`, `tipo`),
+// about to take that number, are the collections of the one other document of the account
+// already under it (an invoice and a credit note are numbered apart): linked to it they stay
+// its own, not counted again on the document numbered.
+void restanoAllAltro(db::Database& db, qint64 operazione, const QString& tipo, const QString& numero) {
+    const QString parte = parteDelTipo(tipo);
+    if (parte.isEmpty())
+        return;
+    const QString conto = db.scalar(S("SELECT TRIM(IFNULL(CLIFOR, '')) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                    {operazione, tipo})
+                              .toString();
+    if (conto.isEmpty())
+        return;
+    std::vector<TestataBloccabile> altri = documentiDelNumero(db, numero, parte, conto);
+    std::erase_if(altri, [&](const TestataBloccabile& t) {
+        return (t.operazione == operazione && t.tipo == tipo) || t.tabella == QLatin1String("vlm_01tb");
+    });
+    if (altri.size() != 1)
+        return;
+    const TestataBloccabile& a = altri.front();
+    if (db.execute(S("UPDATE vlm_01m SET OPEMAGACOLLE = ?, TIPOMOMA = ? WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND "
+                     "IFNULL(OPERMOMA, 0) = 0 AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(DAMAGAZZ, 0) = 0 AND "
+                     "IFNULL(MOVFAT, 0) = 0 AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '')"),
+                   {a.operazione, a.tipo, numero, parte, conto, a.tipo}) > 0)
+        riallinea(db, a.operazione, a.tipo);
+}
+
 } // namespace
 
 QVariant rigaDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto) {
@@ -436,12 +463,15 @@ void numeraRighe(db::Database& db, qint64 operazione, const QString& tipo, const
     else
         db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ? WHERE ") + dove,
                    {numero, numero.right(5), operazione, tipo, vecchio});
+    if (vecchio != numero)
+        restanoAllAltro(db, operazione, tipo.trimmed().toUpper(), numero);
     if (!vecchio.isEmpty() && vecchio != numero) {
         db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ? WHERE ") + kCollegateA + S(" AND TIPOMOMA = ? AND DOCUMENTO = ?"),
                    {numero, numero.right(5), operazione, tipo, vecchio});
         // The journal's lines that only named the old number on the party's account were this
         // document's collections while no other document of the account has that number: they
-        // follow it to the new one.
+        // follow it to the new one, linked to it, or another document under the new number (an
+        // invoice and a credit note are numbered apart) would count them too.
         const QString k = tipo.trimmed().toUpper();
         const QString parte = parteDelTipo(k);
         db::Recordset p = db.openRecordset(
@@ -459,10 +489,10 @@ void numeraRighe(db::Database& db, qint64 operazione, const QString& tipo, const
                            parte == QLatin1String("C") ? S("NC") : S("BF")})
                     .isValid();
             if (!altri)
-                db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ? WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND "
-                             "IFNULL(OPERMOMA, 0) = 0 AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(DAMAGAZZ, 0) = 0 AND "
-                             "IFNULL(MOVFAT, 0) = 0 AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '')"),
-                           {numero, numero.right(5), vecchio, parte, conto, k});
+                db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ?, OPEMAGACOLLE = ?, TIPOMOMA = ? WHERE DOCUMENTO = ? AND "
+                             "TCLIFOR = ? AND CONTO = ? AND IFNULL(OPERMOMA, 0) = 0 AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
+                             "IFNULL(DAMAGAZZ, 0) = 0 AND IFNULL(MOVFAT, 0) = 0 AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '')"),
+                           {numero, numero.right(5), operazione, k, vecchio, parte, conto, k});
         }
     }
     riallinea(db, operazione, tipo);

@@ -99,7 +99,9 @@ void lasciaAlDocumento(db::Database& db, qint64 operazione, const QString& tipo)
 
 // The number and date of a numbered document on every line of its own entry (the entry its
 // posting wrote, collections apart), so that its open item and its collections find it; numbered
-// again, its collections that named the old number name the new one.
+// again, its collections that named only the old number name the new one, linked to it. The
+// lines of no document that already name the number stay with the one other document of the
+// account under it, linked to that one.
 void numeraRighe(db::Database& db, qint64 operazione, const QString& tipo, const QString& numero, const QDate& data);
 
 // A document without an entry of its own (a delivery note) numbered again: its collections that

@@ -3083,6 +3083,18 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "SalvaVendita(0,726,345,205,184,530) IncassoDdt(0,0,1,1999,0,0) IncassoDdt(0,0,1,191,0,0) "
          "FatturazioneDdt(1,255,0,0,0,0) NumeraDocumento(1,0,0,0,0,0) IncassoGiornale(0,0,0,1,0,0) "
          "StornoVendita(1,0,0,0,0,0)"},
+        {"una nota di credito rimborsata nel giornale che la nomina per numero, poi numerata di nuovo con il numero di "
+         "una fattura dello stesso cliente: il rimborso va con la nota, la fattura non lo conta",
+         "NuovoDocumento(1,0,0,0,0,0) SalvaVendita(0,1,0,0,0,0) NumeraDocumento(0,0,0,0,0,0) NumeraDocumento(0,0,0,0,0,0) "
+         "NumeraDocumento(0,0,0,0,0,0) NumeraDocumento(0,0,0,0,0,0) NumeraDocumento(0,0,0,0,0,0) "
+         "NumeraDocumento(0,0,0,0,0,0) NumeraDocumento(0,0,0,0,0,0) IncassoGiornale(0,0,0,0,0,0) "
+         "NuovoDocumento(0,0,0,0,0,0) SalvaVendita(1,1,0,0,0,0) NumeraDocumento(1,0,0,0,0,0) NumeraDocumento(0,0,0,0,0,0)"},
+        {"una nota di credito rimborsata nel giornale che la nomina per numero, poi una fattura dello stesso cliente "
+         "numerata con lo stesso numero: il rimborso resta alla nota, la fattura non lo conta",
+         "NuovoDocumento(1,0,0,0,0,0) SalvaVendita(0,1,0,0,0,0) NumeraDocumento(0,0,0,0,0,0) NumeraDocumento(0,0,0,0,0,0) "
+         "NumeraDocumento(0,0,0,0,0,0) NumeraDocumento(0,0,0,0,0,0) NumeraDocumento(0,0,0,0,0,0) "
+         "NumeraDocumento(0,0,0,0,0,0) NumeraDocumento(0,0,0,0,0,0) NumeraDocumento(0,0,0,0,0,0) "
+         "IncassoGiornale(0,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) SalvaVendita(1,1,0,0,0,0) NumeraDocumento(1,0,0,0,0,0)"},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
