@@ -335,6 +335,23 @@ QWidget* modale(const QWidget* tranne) {
     return nullptr;
 }
 
+// The test's own double click leaves the button held for the application, which then takes every
+// later button drawn down by its Alt+letter for one held by the mouse and waits for none of their
+// clicks: the button is let go where it was pressed, or (the double click closed it) on a window
+// still shown.
+void doppioClic(QWidget* w, const QPoint& dove) {
+    QPointer<QWidget> qui(w);
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, dove);
+    QWidget* su = qui.data();
+    if (!su)
+        su = QApplication::activeWindow();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (!su && top->isVisible())
+            su = top;
+    if (su)
+        QTest::mouseRelease(su, Qt::LeftButton, Qt::NoModifier, qui ? dove : QPoint());
+}
+
 // A step's end: the boxes answered, and the focus still where it came to rest (the window
 // system's focus and activation come back through the X server).
 void fermo(Guardiano& g) {
@@ -580,7 +597,7 @@ public:
         l->scrollTo(l->model()->index(riga, 0));
         const QRect r = l->visualRect(l->model()->index(riga, 0));
         if (p.x[2] % 4 == 0)
-            QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+            doppioClic(l->viewport(), r.center());
         else
             QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     }
@@ -875,7 +892,7 @@ public:
         righe->scrollTo(righe->model()->index(riga, 0));
         const QRect r = righe->visualRect(righe->model()->index(riga, 0));
         if (p.x[2] % 2)
-            QTest::mouseDClick(righe->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+            doppioClic(righe->viewport(), r.center());
         else
             QTest::mouseClick(righe->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
         fermo(g);

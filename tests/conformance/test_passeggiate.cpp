@@ -58,6 +58,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QString>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -1234,14 +1235,21 @@ TEST(Passeggiate, LungaCorsa) {
 
 // A button pressed by its letter clicks on a timer after it is drawn down: the step waits for the
 // click, or the window may be closed under the click still to come (and its action run on a
-// window gone).
+// window gone). So it does after a list's row double-clicked by an earlier step.
 TEST(Passeggiate, UnPassoAttendeIlClicDelBottonePremutoDallaLettera) {
+    static const auto alt4 = [] { ASSERT_TRUE(conformita::tastiera_x::batte({{Qt::Key_4, Qt::AltModifier}})); };
     const struct {
         const char* come;
-        void (*preme)(QPushButton&);
+        void (*preme)(QPushButton&, QTableWidget&);
     } casi[] = {
-        {"Alt+4 dalla tastiera", [](QPushButton&) { ASSERT_TRUE(conformita::tastiera_x::batte({{Qt::Key_4, Qt::AltModifier}})); }},
-        {"animateClick", [](QPushButton& b) { b.animateClick(); }},
+        {"Alt+4 dalla tastiera", [](QPushButton&, QTableWidget&) { alt4(); }},
+        {"animateClick", [](QPushButton& b, QTableWidget&) { b.animateClick(); }},
+        {"Alt+4 dopo un doppio clic su una riga",
+         [](QPushButton&, QTableWidget& l) {
+             doppioClic(l.viewport(), l.visualItemRect(l.item(0, 0)).center());
+             ASSERT_TRUE(conformita::quiete());
+             alt4();
+         }},
     };
     // The keyboard given back to the window that had it, for the walks that follow.
     QPointer<QWidget> prima = QApplication::activeWindow();
@@ -1257,13 +1265,16 @@ TEST(Passeggiate, UnPassoAttendeIlClicDelBottonePremutoDallaLettera) {
     for (const auto& c : casi) {
         QWidget finestra;
         auto* b = new QPushButton(s("F&4 Acquisisce Buoni"), &finestra);
+        auto* righe = new QTableWidget(1, 1, &finestra);
+        righe->setItem(0, 0, new QTableWidgetItem(s("QUAD01")));
+        righe->move(0, b->sizeHint().height() + 4);
         int clic = 0;
         QObject::connect(b, &QPushButton::clicked, [&clic] { ++clic; });
         finestra.show();
         finestra.activateWindow();
         ASSERT_TRUE(conformita::attendi([&] { return finestra.isActiveWindow(); })) << c.come;
         ASSERT_TRUE(conformita::quiete()) << c.come;
-        c.preme(*b);
+        c.preme(*b, *righe);
         EXPECT_TRUE(conformita::quiete()) << c.come;
         EXPECT_EQ(clic, 1) << c.come;
     }
