@@ -1131,6 +1131,9 @@ const Trovata kTrovate[] = {
     {"banco", "Incolla(220,167,701) Invio(104,441,883) Tasto(555,745,80) ClicScheda(350,200,567) Spunta(150,692,920) "
               "ShiftTab(809,508,813) Tasto(385,192,628)"},
     {"banco", "Avanti(829,569,109) ClicScheda(859,823,326) ClicCasella(558,849,297) Tasto(114,930,794)"},
+    // A payment's row double-clicked, then a lit key's Alt+letter: the key is judged once its
+    // button, drawn down, has clicked.
+    {"fattura", "ClicScheda(68,734,642) ClicRiga(542,491,640) Alt(769,218,188)"},
 };
 
 // The sample copies' every key on each page it is lit on: the header with an operation, the
