@@ -335,13 +335,10 @@ QWidget* modale(const QWidget* tranne) {
     return nullptr;
 }
 
-// The test's own double click leaves the button held for the application, which then takes every
-// later button drawn down by its Alt+letter for one held by the mouse and waits for none of their
-// clicks: the button is let go where it was pressed, or (the double click closed it) on a window
-// still shown.
-void doppioClic(QWidget* w, const QPoint& dove) {
-    QPointer<QWidget> qui(w);
-    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, dove);
+// The mouse's button let go where it was pressed, or (the press closed the widget) on a window still
+// shown: a button the test leaves held is held for the application, which then takes every later
+// button drawn down by its Alt+letter for one held by the mouse and waits for none of their clicks.
+void lascia(const QPointer<QWidget>& qui, const QPoint& dove) {
     QWidget* su = qui.data();
     if (!su)
         su = QApplication::activeWindow();
@@ -350,6 +347,13 @@ void doppioClic(QWidget* w, const QPoint& dove) {
             su = top;
     if (su)
         QTest::mouseRelease(su, Qt::LeftButton, Qt::NoModifier, qui ? dove : QPoint());
+}
+
+// The test's own double click ends with the button held: let go, as a person's ends.
+void doppioClic(QWidget* w, const QPoint& dove) {
+    QPointer<QWidget> qui(w);
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, dove);
+    lascia(qui, dove);
 }
 
 // A step's end: the boxes answered, and the focus still where it came to rest (the window
@@ -613,12 +617,14 @@ public:
         segnaTasto(f, k);
         // Pressed, the button takes the keyboard and the box left may complete itself (an empty
         // quantity becomes 1): the row the click writes is what the boxes show as it is let go.
-        QPushButton* b = a->keyButton(k);
-        QTest::mousePress(b, Qt::LeftButton);
+        QPointer<QWidget> b = a->keyButton(k);
+        if (!b)
+            return;
+        const QPoint centro = b->rect().center();
+        QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, centro);
         if (mostrata_ && b)
             mostrata_.emplace(a);
-        if (b)
-            QTest::mouseRelease(b, Qt::LeftButton);
+        lascia(b, centro);
     }
     void sopra(Guardiano& g, Form* f, const Passo& p) {
         static const char* const sopra[] = {"frmClienti", "frmArticoli", "frmFornitori"};
