@@ -349,10 +349,16 @@ void lascia(const QPointer<QWidget>& qui, const QPoint& dove) {
         QTest::mouseRelease(su, Qt::LeftButton, Qt::NoModifier, qui ? dove : QPoint());
 }
 
-// The test's own double click ends with the button held: let go, as a person's ends.
+// A double click as the window system brings a person's: pressed and let go, then the double
+// click and the button let go again. (The test's own double click is the double click alone, its
+// button left held, with no click before it for the widget to act on.)
 void doppioClic(QWidget* w, const QPoint& dove) {
     QPointer<QWidget> qui(w);
-    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, dove);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, dove);
+    lascia(qui, dove);
+    if (!qui)
+        return;
+    QTest::mouseDClick(qui, Qt::LeftButton, Qt::NoModifier, dove);
     lascia(qui, dove);
 }
 

@@ -162,7 +162,7 @@ bool rimettePreparato();
 // step, the sample's party or article codes as they were at the start.
 void fermo(Guardiano& g);
 QWidget* modale(const QWidget* tranne);
-// A double click ended with the button let go, as a person's ends.
+// A double click as the window system brings a person's: a click, the double click, the button let go.
 void doppioClic(QWidget* w, const QPoint& dove);
 // The card of a registry window ("frmClienti", "frmArticoli"...) opened from the menu on the
 // code typed into its code box, the program settled; null when it does not open.

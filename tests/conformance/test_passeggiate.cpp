@@ -58,6 +58,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QString>
+#include <QStyleHints>
+#include <QScreen>
+#include <QWindow>
+#include <QGuiApplication>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -1134,6 +1138,9 @@ const Trovata kTrovate[] = {
     // A payment's row double-clicked, then a lit key's Alt+letter: the key is judged once its
     // button, drawn down, has clicked.
     {"fattura", "ClicScheda(68,734,642) ClicRiga(542,491,640) Alt(769,218,188)"},
+    // The document's row written and double-clicked, then an Alt+letter: the double click has
+    // clicked the row, whose keys the bar shows, and the letter's key is judged once it has acted.
+    {"ddt,fattura,notacredito,preventivo", "Scansione(0,0,0) Tasto(8,0,0) ClicRiga(0,0,0) Alt(6,0,0)"},
 };
 
 // The sample copies' every key on each page it is lit on: the header with an operation, the
@@ -1280,6 +1287,62 @@ TEST(Passeggiate, UnPassoAttendeIlClicDelBottonePremutoDallaLettera) {
         c.preme(*b, *righe);
         EXPECT_TRUE(conformita::quiete()) << c.come;
         EXPECT_EQ(clic, 1) << c.come;
+    }
+}
+
+// The walk's double click on a list's row is what the window system brings of a person's: the
+// row clicked and double-clicked as often, and no button left held.
+TEST(Passeggiate, IlDoppioClicDellaPasseggiataEQuelloDiUnaPersona) {
+    QPointer<QWidget> prima = QApplication::activeWindow();
+    QWidget finestra;
+    auto* righe = new QTableWidget(1, 1, &finestra);
+    righe->setItem(0, 0, new QTableWidgetItem(s("QUAD01")));
+    // Where the pointer finds it: beside the program's main window, over nothing.
+    const QRect schermo = QGuiApplication::primaryScreen()->geometry();
+    finestra.setGeometry(schermo.right() - 240, schermo.bottom() - 130, 220, 110);
+    righe->setGeometry(0, 0, 220, 110);
+    finestra.show();
+    finestra.raise();
+    finestra.activateWindow();
+    ASSERT_TRUE(conformita::attendi([&] {
+        return finestra.isActiveWindow() && finestra.windowHandle()->isExposed() &&
+               QApplication::widgetAt(righe->viewport()->mapToGlobal(righe->viewport()->rect().center())) == righe->viewport();
+    }));
+    ASSERT_TRUE(conformita::quiete());
+    const QPoint dove = righe->visualItemRect(righe->item(0, 0)).center();
+    struct Conta {
+        int clic = 0, doppi = 0;
+        bool operator==(const Conta&) const = default;
+    };
+    auto conta = [&](const std::function<void()>& fa) {
+        Conta c;
+        const auto a = QObject::connect(righe, &QTableWidget::cellClicked, [&c] { ++c.clic; });
+        const auto b = QObject::connect(righe, &QTableWidget::cellDoubleClicked, [&c] { ++c.doppi; });
+        fa();
+        EXPECT_TRUE(conformita::quiete());
+        QObject::disconnect(a);
+        QObject::disconnect(b);
+        return c;
+    };
+    // A person's, through the X server: two clicks well within the double click's time, however
+    // busy the machine.
+    QStyleHints* suggerimenti = QGuiApplication::styleHints();
+    const int intervallo = suggerimenti->mouseDoubleClickInterval();
+    suggerimenti->setMouseDoubleClickInterval(5000);
+    const Conta persona = conta([&] {
+        const QPoint schermo = righe->viewport()->mapToGlobal(dove);
+        ASSERT_TRUE(conformita::tastiera_x::clic(schermo));
+        ASSERT_TRUE(conformita::tastiera_x::clic(schermo));
+    });
+    suggerimenti->setMouseDoubleClickInterval(intervallo);
+    ASSERT_EQ(persona.doppi, 1) << "il doppio clic della persona non arriva come tale (clic " << persona.clic << ")";
+    const Conta passeggiata = conta([&] { doppioClic(righe->viewport(), dove); });
+    EXPECT_EQ(passeggiata.clic, persona.clic);
+    EXPECT_EQ(passeggiata.doppi, persona.doppi);
+    EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton) << "il tasto del mouse resta premuto";
+    if (prima) {
+        prima->activateWindow();
+        conformita::attendi([&] { return prima && prima->isActiveWindow(); });
     }
 }
 
