@@ -335,6 +335,7 @@ QWidget* modale(const QWidget* tranne) {
     return nullptr;
 }
 
+namespace {
 // The mouse's button let go where it was pressed, or (the press closed the widget) on a window still
 // shown: a button the test leaves held is held for the application, which then takes every later
 // button drawn down by its Alt+letter for one held by the mouse and waits for none of their clicks.
@@ -348,6 +349,7 @@ void lascia(const QPointer<QWidget>& qui, const QPoint& dove) {
     if (su)
         QTest::mouseRelease(su, Qt::LeftButton, Qt::NoModifier, qui ? dove : QPoint());
 }
+} // namespace
 
 // A double click as the window system brings a person's: pressed and let go, then the double
 // click and the button let go again. (The test's own double click is the double click alone, its
