@@ -152,6 +152,9 @@ QString barraDeiTasti(QWidget* c) {
     return d.join(s("; "));
 }
 
+// A window a press may have closed, and deleted with it (a document window goes on closing).
+bool aperta(const QPointer<QWidget>& c) { return c && c->isVisible(); }
+
 struct Censimento {
     Guardiano& g;
     QStringList trovati;
@@ -373,15 +376,15 @@ struct Censimento {
         for (const Controllo& k : tutti)
             chi << conformita::lettere::descrive(k);
         const QString quali = chi.join(s(", "));
+        QPointer<QWidget> finestra(c);
         stato(c, dove, tasto);
-        if (!c->isVisible() || riapri)
+        if (riapri || !aperta(finestra))
             return;
         if (!allaFinestra(c)) {
             trova(dove, s("la finestra non ha la tastiera per il tasto"));
             return;
         }
         pronti = conformita::lettere::pronti(c, tasto);
-        QPointer<QWidget> finestra(c);
         const QString tenuto = pronti.size() == 1 ? trattenuto(c, pronti.front()) : QString();
         conformita::lettere::Sonda sonda(c, !tenuto.isEmpty());
         const auto dopo = [&](const QString& cosa) {
@@ -506,9 +509,9 @@ struct Censimento {
     // able to take it; the letters of its buttons are its own entry's or its opener's.
     void raggiunto(const QString& dove) {
         QWidget* f = QApplication::focusWidget();
-        QWidget* c = f ? conformita::lettere::cornice(f) : nullptr;
+        const QPointer<QWidget> c = f ? conformita::lettere::cornice(f) : nullptr;
         Form* finestra = c ? formaDi(c) : nullptr;
-        if (!finestra || !c->isVisible() || QApplication::activeModalWidget())
+        if (!finestra || !aperta(c) || QApplication::activeModalWidget())
             return;
         // The state as its window shows it: the keys lit and their captions, the tabs in front.
         QString firma = finestra->formName();
@@ -523,7 +526,7 @@ struct Censimento {
         statiVisti.insert(firma);
         ++nRaggiunti;
         for (const auto& [tasto, controlli] : conformita::lettere::lettere(c)) {
-            if (!c->isVisible() || QApplication::activeModalWidget())
+            if (!aperta(c) || QApplication::activeModalWidget())
                 return;
             std::vector<Controllo> pronti = conformita::lettere::pronti(c, tasto);
             if (pronti.empty() || (pronti.size() == 1 && pronti.front().bottone))
@@ -532,7 +535,7 @@ struct Censimento {
             std::optional<std::pair<QWidget*, int>> ultimo;
             const size_t volte = pronti.size();
             conformita::lettere::Sonda sonda(c);
-            for (size_t n = 0; n < volte && c->isVisible(); ++n) {
+            for (size_t n = 0; n < volte && aperta(c); ++n) {
                 pronti = conformita::lettere::pronti(c, tasto);
                 if (pronti.empty())
                     break;
@@ -553,7 +556,7 @@ struct Censimento {
                 }
                 if (const QSet<QWidget*> p = sonda.premuti(); !p.isEmpty())
                     trova(qui, s("preme ") + conformita::lettere::nomi(p));
-                if (!c->isVisible())
+                if (!aperta(c))
                     break;
                 // A tab alone with the letter, in front already, stays there.
                 const bool inFronte = atteso.scheda >= 0 && atteso.mostra &&
@@ -572,6 +575,7 @@ struct Censimento {
     // The page shown: its colours, its key bar, its letters without tabs first, then those with a
     // tab, which turn the page.
     void pagina(QWidget* c, const QString& nome) {
+        const QPointer<QWidget> finestra(c);
         if (!fatti.contains(s("pagina ") + nome)) {
             fatti.insert(s("pagina ") + nome);
             ++nPagine;
@@ -588,16 +592,17 @@ struct Censimento {
         }
         for (const std::vector<int>* l : {&semplici, &conSchede})
             for (int t : *l)
-                if (c->isVisible() && !riapri)
+                if (!riapri && aperta(finestra))
                     lettera(c, nome, t);
     }
 
     // The window's pages: the one shown, then each tab of each tab widget (and of those inside
     // its pages), put in front as the gallery puts them.
     void percorre(QWidget* c, QWidget* dentro, const QString& nome, int livello = 0) {
+        const QPointer<QWidget> finestra(c);
         if (livello == 0)
             pagina(c, nome);
-        if (livello > 2 || riapri)
+        if (livello > 2 || riapri || !aperta(finestra))
             return;
         QList<QTabWidget*> schede;
         for (QTabWidget* t : dentro->findChildren<QTabWidget*>()) {
@@ -611,13 +616,13 @@ struct Censimento {
             if (!t)
                 continue;
             const int inizio = t->currentIndex();
-            for (int i = 0; i < t->count() && t && c->isVisible() && !riapri; ++i) {
+            for (int i = 0; t && i < t->count() && !riapri && aperta(finestra); ++i) {
                 if (!t->isTabVisible(i) || !t->isTabEnabled(i))
                     continue;
                 if (i != inizio) {
                     t->setCurrentIndex(i);
                     calma(g);
-                    if (!t || t->currentIndex() != i || !t->isVisible())
+                    if (!t || !aperta(finestra) || t->currentIndex() != i || !t->isVisible())
                         continue; // the window's rule sends it elsewhere
                 }
                 QString titolo = t->tabText(i);
@@ -625,9 +630,10 @@ struct Censimento {
                 const QString qui = nome + s(" [") + titolo + s("]");
                 if (i != inizio)
                     pagina(c, qui);
-                percorre(c, t->widget(i), qui, livello + 1);
+                if (!riapri && aperta(finestra))
+                    percorre(c, t->widget(i), qui, livello + 1);
             }
-            if (t && t->currentIndex() != inizio && c->isVisible() && !riapri) {
+            if (t && t->currentIndex() != inizio && !riapri && aperta(finestra)) {
                 t->setCurrentIndex(inizio);
                 calma(g);
             }
