@@ -420,6 +420,19 @@ void ricollegaAllaFattura(db::Database& db, const QString& testata, qint64 opera
 }
 
 void spostaMovimenti(db::Database& db, qint64 ddt, qint64 fattura, const QString& tipo) {
+    // A taker since invoiced into another document (a voucher's invoice) holds no collections:
+    // they go on to that invoice, remembering the taker, so that its leaving takes them back.
+    qint64 da = ddt;
+    for (int passi = 0; passi < 16; ++passi) {
+        const qint64 oltre =
+            db.scalar(QStringLiteral("SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                      {fattura, tipo})
+                .toLongLong();
+        if (oltre == 0 || oltre == fattura || oltre == ddt)
+            break;
+        da = fattura;
+        fattura = oltre;
+    }
     // What is left to collect on both follows the movements.
     DifferenzaInCorso daNota(db, {QStringLiteral("vlm_01tb"), ddt, tipo});
     DifferenzaInCorso daFattura(db, {QString(), fattura, tipo});
@@ -427,6 +440,7 @@ void spostaMovimenti(db::Database& db, qint64 ddt, qint64 fattura, const QString
         QStringLiteral("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ?"), {fattura, tipo});
     qint64 numero = ultima.isNull() ? 0 : ultima.toLongLong();
     const bool visibilita = db.fieldExists(QStringLiteral("vlm_01m"), QStringLiteral("DAVISUALIZZARE"));
+    std::vector<qint64> spostate;
     db::Recordset rs = db.openRecordset(
         QStringLiteral("SELECT rowid, CONTO FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"),
         {ddt, tipo});
@@ -436,11 +450,16 @@ void spostaMovimenti(db::Database& db, qint64 ddt, qint64 fattura, const QString
         const bool resta = !conto.isEmpty() && (conto == cassa || conto == pos);
         db.execute(QStringLiteral("UPDATE vlm_01m SET NUMRIGA = ?, EXOPERMOMA = OPERMOMA, OPERMOMA = ? WHERE rowid = ?"),
                    {++numero, fattura, rs[QStringLiteral("rowid")].toLong()});
+        spostate.push_back(rs[QStringLiteral("rowid")].toLong());
         if (visibilita && !resta)
             db.execute(QStringLiteral("UPDATE vlm_01m SET DAVISUALIZZARE = 'N' WHERE rowid = ?"),
                        {rs[QStringLiteral("rowid")].toLong()});
     }
+    // Named after the invoice as the note's own, then the taker's to give back.
     partite::numeraSpostate(db, fattura, tipo, ddt);
+    if (da != ddt)
+        for (qint64 rowid : spostate)
+            db.execute(QStringLiteral("UPDATE vlm_01m SET EXOPERMOMA = ? WHERE rowid = ?"), {da, rowid});
     daNota.muovi();
     daFattura.muovi();
 }

@@ -2634,6 +2634,18 @@ const char* const kBollaRimborsataInDifferita =
     "FatturazioneDifferita(463,160,711,386,110,660) IncassoPagina(612,568,808,498,168,492) "
     "EliminaDifferita(939,204,990,322,343,133)";
 
+// A note a voucher took a row of, the voucher invoiced, 0,81 collected on the note's page, then
+// the note's last row taken back: the note is closed by it.
+const char* const kBollaChiusaDopoIlBuonoFatturato =
+    "VenditaFidelity(991,874,897,71,850,209) NuovaPrenotazione(954,272,603,803,637,584) "
+    "NuovoDocumento(996,356,444,955,271,932) NuovoDocumento(273,584,88,263,489,778) NumeraDocumento(589,929,930,767,520,869) "
+    "NuovoDocumento(213,932,476,543,849,949) CambioCliente(10,492,849,622,579,65) NuovoDocumento(761,428,808,397,680,296) "
+    "NuovoDocumento(520,559,996,286,221,983) NuovoDocumento(38,197,480,78,546,356) NuovoDocumento(903,777,314,357,197,478) "
+    "NuovoDocumento(959,72,256,529,302,408) NumeroRidato(821,357,185,99,770,566) NumeraDocumento(998,153,306,79,88,73) "
+    "SalvaRifiutata(462,851,527,206,86,591) RigaVendita(30,316,849,5,912,835) AcquisizioneDdt(846,795,440,734,754,358) "
+    "FatturazioneBuoni(591,476,131,108,297,741) IncassoDdt(645,247,338,80,0,372) NuovoDocumento(72,630,758,790,199,865) "
+    "StornoVendita(951,236,947,722,708,914)";
+
 TEST_F(OperazioniCasuali, SequenzeTrovate) {
     const struct {
         const char* cosa;
@@ -3095,6 +3107,9 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "NumeraDocumento(0,0,0,0,0,0) NumeraDocumento(0,0,0,0,0,0) NumeraDocumento(0,0,0,0,0,0) "
          "NumeraDocumento(0,0,0,0,0,0) NumeraDocumento(0,0,0,0,0,0) NumeraDocumento(0,0,0,0,0,0) "
          "IncassoGiornale(0,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) SalvaVendita(1,1,0,0,0,0) NumeraDocumento(1,0,0,0,0,0)"},
+        {"la bolla chiusa dallo storno della sua ultima riga, l'altra presa da un buono fatturato: i suoi incassi "
+         "vanno alla fattura del buono",
+         kBollaChiusaDopoIlBuonoFatturato},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
@@ -3104,6 +3119,43 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
         EXPECT_LT(caduta, 0) << c.cosa << ": l'archivio non quadra dopo l'operazione " << caduta + 1 << ":\n"
                              << rapporto.toStdString();
     }
+}
+
+// The customer's 0,81 paid on note 51 for goods voucher 50 took stands on invoice 52 that holds
+// the voucher, not on the voucher; deleting the invoice gives it back to the voucher.
+TEST_F(OperazioniCasuali, IncassiDellaBollaChiusaAllaFatturaDelBuono) {
+    const auto denaro = [this](qint64 operazione) {
+        db::Recordset r = db().openRecordset(QStringLiteral("SELECT IFNULL(PAGATO, 0), IFNULL(DIFFERENZA, 0) FROM vlm_01t "
+                                                            "WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                                             {operazione});
+        return r.EOF_() ? std::pair<vb::Currency, vb::Currency>{} : std::pair{r.field(0).cur(), r.field(1).cur()};
+    };
+    const auto incassiSu = [this](qint64 operazione) {
+        return vb::Currency::fromVariant(
+            db().scalar(QStringLiteral("SELECT TOTAL(CASE SEZIONE WHEN 'A' THEN IMPORTODOC ELSE -IMPORTODOC END) FROM "
+                                       "vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' AND TCLIFOR = 'C' AND "
+                                       "IFNULL(DAMAGAZZ, 0) = 0 AND IFNULL(MOVFAT, 0) = 0"),
+                        {operazione}));
+    };
+    const vb::Currency pagato = vb::Currency::fromRaw(8100);
+    QString rapporto;
+    ASSERT_LT(esegui(leggeSequenza(QLatin1String(kBollaChiusaDopoIlBuonoFatturato)), false, &rapporto), 0)
+        << rapporto.toStdString();
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT OPEFATDIF FROM vlm_01t WHERE OPERAZIONE = 50 AND TIPO = 'VF'")).toLongLong(), 52);
+    EXPECT_EQ(incassiSu(50), vb::Currency());
+    EXPECT_EQ(incassiSu(51), vb::Currency());
+    // 143,22 charged, 94,50 collected on the journal and 0,81 on the note's page.
+    EXPECT_EQ(incassiSu(52), pagato);
+    EXPECT_EQ(denaro(52), std::pair(vb::Currency::fromRaw(953100), vb::Currency::fromRaw(479100)));
+
+    ASSERT_LT(esegui(leggeSequenza(QLatin1String(kBollaChiusaDopoIlBuonoFatturato) +
+                                   QLatin1String(" EliminaDocumento(7,2,0,0,0,0)")),
+                     false, &rapporto),
+              0)
+        << rapporto.toStdString();
+    ASSERT_FALSE(db().scalar(QStringLiteral("SELECT 1 FROM vlm_01t WHERE OPERAZIONE = 52")).isValid());
+    EXPECT_EQ(incassiSu(50), pagato);
+    EXPECT_EQ(denaro(50), std::pair(pagato, vb::Currency::fromRaw(332200) - pagato));
 }
 
 // Where the voucher's copy is the note row's only one in the invoice, one more copy of it is
