@@ -4,6 +4,7 @@
 #include "platform/jeterror.h"
 #include "posting/acquisiti.h"
 #include "posting/differenza_documento.h"
+#include "posting/filtri_movimenti.h"
 #include "posting/movimenta_magazzino.h"
 #include "posting/numerazione.h"
 #include "posting/registrazione.h"
@@ -522,6 +523,9 @@ qint64 copiaDeposito(db::Database& cur, db::Database& prec, Campi& campi, const 
     for (; !corpo.EOF_(); corpo.MoveNext()) {
         const QString codice = posting::RIASSEGNAtipo(corpo[s("TQUA")].str().trimmed().toUpper(), corpo[s("TIPO")].str());
         if (codice != QLatin1String("CDAM") || corpo[s("CODICE")].str().isEmpty())
+            continue;
+        // An article's further description line goes with it and counts nothing.
+        if (corpo.hasField(s("LEGATOA")) && posting::rigaDescrizione(corpo[s("CODICE")].str(), corpo[s("LEGATOA")].str()))
             continue;
         Currency s1 = corpo[s("SCO1")].cur(), s2 = corpo[s("SCO2")].cur(), s3 = corpo[s("SCO3")].cur(),
                  s4 = corpo[s("SCO4")].cur();

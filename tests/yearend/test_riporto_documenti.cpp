@@ -530,6 +530,39 @@ TEST_F(RiportoDocumenti, UnaRipresaDiNuovoCopiaSoloLeRigheNonAncoraRiportate) {
     dlg->expectAllAnswered();
 }
 
+// A consignment load whose article has a further description line: the line goes with its
+// article into the new year, and the new load counts the article's copies once, in its pieces
+// and in the stock, as the load's own rows counted them.
+TEST_F(RiportoDocumenti, LaRigaDiDescrizioneDiUnArticoloInContoDepositoNonSiContaDueVolte) {
+    prec->execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, GIACENZA, TART, CODIVA) VALUES ('L9', 'Atlante', 8, '', '4'), "
+                    "('L1', 'Grammatica', 2, '', '4')"));
+    prec->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, DATA, OPERCO, FAT, DATAFAT) VALUES "
+                    "(8, 'AM', 'F', 'EDI', '2024-03-01', 30, '7014', '2024-03-01')"));
+    riga("vlm_01c", 8, 1, "L9", "CD", 5, 4, "AM", s("EDI"));
+    riga("vlm_01c", 8, 2, "L9", "CD", 5, 0, "AM", s("EDI"));
+    riga("vlm_01c", 8, 3, "L1", "CD", 2, 10, "AM", s("EDI"));
+    riga("vlm_01c", 8, 4, "L1", "CD", 2, 0, "AM", s("EDI"));
+    prec->execute(s("UPDATE vlm_01c SET COLLI = 0, DESCRIZ = 'copertina rigida', LEGATOA = (NUMRIG - 1) || '-_-' || CODICE "
+                    "WHERE NUMRIG IN (2, 4)"));
+    prec->execute(s("UPDATE vlm_01c SET CODIVA = '4'"));
+    aperto->execute(s("INSERT INTO vlm_alt (TIP, COD, N1) VALUES ('CI', '4', 4)"));
+    aperto->execute(s("UPDATE vlm_ditt SET operazione = 100, operaQ = 200, operCO = 500"));
+
+    const EsitoRipresa e = RIPRENDEdeposito(*aperto, *prec, {});
+    EXPECT_EQ(e.operazioni, 1);
+    EXPECT_EQ(e.righe, 4);
+    EXPECT_EQ(t(*aperto, s("SELECT group_concat(NUMRIG || ':' || CODICE || ':' || QUA || ':' || IFNULL(LEGATOA, ''), ' ') "
+                           "FROM (SELECT * FROM vlm_01c WHERE OPERAZIONE = 201 ORDER BY NUMRIG)")),
+              s("1:L9:5.0: 2:L9:5.0:1-_-L9 3:L1:2.0: 4:L1:2.0:3-_-L1"));
+    EXPECT_EQ(t(*aperto, s("SELECT TOTALEP || ' ' || ARTICP FROM vlm_01t WHERE OPERAZIONE = 201 AND TIPO = 'AM'")),
+              s("40.0 7.0"));
+    EXPECT_EQ(t(*aperto, s("SELECT group_concat(CODICE || ':' || GIACENZA, ' ') FROM (SELECT * FROM vlm_art ORDER BY CODICE)")),
+              s("L1:2.0 L9:5.0"));
+    EXPECT_TRUE(testing::archivioCoerente(*aperto));
+    EXPECT_TRUE(verificaRiporto(*aperto, *prec, {PassoRiporto::Deposito}).empty());
+    dlg->expectAllAnswered();
+}
+
 // The suppliers' consignment held at the end of the year is in last year's stock: with the stock
 // carried and the consignment rows carried, in either order and run again, the shelf holds what
 // it held (68, of which 9 on consignment), and the two used copies stay used copies.
