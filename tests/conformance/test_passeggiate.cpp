@@ -1233,7 +1233,8 @@ TEST(Passeggiate, LungaCorsa) {
     const int lunghezza = qEnvironmentVariableIsSet("VELMO_PASSEGGIATE_LUNGHEZZA")
                               ? std::max(1, qEnvironmentVariableIntValue("VELMO_PASSEGGIATE_LUNGHEZZA"))
                               : 80;
-    const quint32 primo = quint32(qEnvironmentVariableIntValue("VELMO_PASSEGGIATE_SEME"));
+    // A seed above the largest int is a seed too, as the fixed seeds' run reads it.
+    const quint32 primo = qEnvironmentVariable("VELMO_PASSEGGIATE_SEME").toUInt();
     for (const Finestra& w : scelte()) {
         int fatti = 0, cadute = 0;
         for (quint32 seme = primo; fatti < quanti && cadute < 3; ++seme)
