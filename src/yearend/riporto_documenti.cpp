@@ -470,7 +470,9 @@ qint64 copiaDeposito(db::Database& cur, db::Database& prec, Campi& campi, const 
                                          {prima.operazione, s(p.tipo), prima.tipo});
     const Imposti propri{{s("OPERAZIONE"), nuova},       {s("TIPO"), prima.tipo},   {s("OPERCO"), 0},
                          {s("RIFOPEAP"), prima.operazione}, {s("OPE_AP"), prima.operazione}, {s("TESTPARTITA"), s("A")},
-                         {s("STATUS"), false},          {s("STATUS_UTENTE"), QString()}};
+                         {s("STATUS"), false},          {s("STATUS_UTENTE"), QString()},
+                         // Last year's money stays with last year's document: this year's card has no line of it.
+                         {s("PAGATO"), 0},              {s("DIFFERENZA"), 0}};
     if (!h.EOF_()) {
         inserisciCopia(cur, campi, testata, h, propri);
     } else {

@@ -530,6 +530,36 @@ TEST_F(RiportoDocumenti, UnaRipresaDiNuovoCopiaSoloLeRigheNonAncoraRiportate) {
     dlg->expectAllAnswered();
 }
 
+// A load and a sale paid in part last year, each with a row still on consignment: the new year's
+// operation holding the row owes nothing and was paid nothing, as this year's card has no line
+// of it; last year's money stays with last year's document.
+TEST_F(RiportoDocumenti, IlDenaroDellAnnoPrecedenteNonSegueLeRigheInContoDeposito) {
+    prec->execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, GIACENZA, TART, CODIVA) VALUES ('L9', 'Atlante', 5, '', '4'), "
+                    "('L1', 'Grammatica', 3, '', '4')"));
+    prec->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, DATA, OPERCO, FAT, DATAFAT, PAGATO, "
+                    "DIFFERENZA, TESTPARTITA) VALUES (8, 'AM', 'F', 'EDI', '2024-03-01', 30, '7014', '2024-03-01', 30, "
+                    "12, 'A')"));
+    riga("vlm_01c", 8, 1, "L1", "AM", 3, 14, "AM", s("EDI"));
+    riga("vlm_01c", 8, 2, "L9", "CD", 5, 4, "AM", s("EDI"));
+    testata("vlm_01t", 40, s("ROSSI"), s("2024-04-01"), QVariant(), "PAGATO = 15, DIFFERENZA = 5, TESTPARTITA = 'A'");
+    riga("vlm_01c", 40, 1, "L1", "VE", 2, 10, "VF", s("ROSSI"));
+    riga("vlm_01c", 40, 2, "L9", "CD", 1, 10, "VF", s("ROSSI"));
+    prec->execute(s("UPDATE vlm_01c SET CODIVA = '4'"));
+    aperto->execute(s("INSERT INTO vlm_alt (TIP, COD, N1) VALUES ('CI', '4', 4)"));
+    aperto->execute(s("UPDATE vlm_ditt SET operazione = 100, operaQ = 200, operCO = 500"));
+
+    EXPECT_EQ(RIPRENDEdeposito(*aperto, *prec, {}).operazioni, 2);
+    EXPECT_EQ(t(*aperto, s("SELECT group_concat(OPE_AP || ':' || TIPO || ':' || PAGATO || ':' || DIFFERENZA, ' ') FROM "
+                           "(SELECT * FROM vlm_01t ORDER BY OPE_AP)")),
+              s("8:AM:0.0:0.0 40:VF:0.0:0.0"));
+    EXPECT_EQ(t(*prec, s("SELECT group_concat(OPERAZIONE || ':' || PAGATO || ':' || DIFFERENZA, ' ') FROM "
+                         "(SELECT * FROM vlm_01t ORDER BY OPERAZIONE)")),
+              s("8:30.0:12.0 40:15.0:5.0"));
+    EXPECT_TRUE(testing::archivioCoerente(*aperto));
+    EXPECT_TRUE(verificaRiporto(*aperto, *prec, {PassoRiporto::Deposito}).empty());
+    dlg->expectAllAnswered();
+}
+
 // A consignment load whose article has a further description line: the line goes with its
 // article into the new year, and the new load counts the article's copies once, in its pieces
 // and in the stock, as the load's own rows counted them.
