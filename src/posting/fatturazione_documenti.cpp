@@ -741,8 +741,9 @@ void rimborsiCon(db::Database& db, qint64 fattura, const QString& tipo, qint64 o
     const std::optional<Origine> o = origineDi(db, origine, tipo);
     if (!o)
         return;
-    // Its credit: a booking's on what it delivered (its booked goods are paid ahead), another's on
-    // what it owes. A note's card counts a journal line linked to it; a booking's, only its own lines.
+    // Its credit: a booking's on what it delivered (its booked goods are paid ahead) with its
+    // deposit in hand, which went to the invoice with its money; another's on what it owes. A
+    // note's card counts a journal line linked to it; a booking's, only its own lines.
     const TestataBloccabile suaTestata{o->nota ? S("vlm_01tb") : S("vlm_01t"), origine, tipo};
     std::optional<DatiDovuto> dd = datiDovuto(db, suaTestata);
     if (!dd)
@@ -751,7 +752,8 @@ void rimborsiCon(db::Database& db, qint64 fattura, const QString& tipo, qint64 o
     const bool prenotazione = !o->nota && dd->menu.trimmed().toUpper() == QLatin1String("VP");
     // A note's money paid its expenses on nobody's charge while the invoice held it: what it left
     // in credit there counts its goods alone.
-    const Currency credito = Currency() - (prenotazione ? dd->differenza : dovuto(*dd)) + (o->nota ? o->spese : Currency());
+    const Currency credito = Currency() - (prenotazione ? dd->differenza - dd->cauzione : dovuto(*dd)) +
+                             (o->nota ? o->spese : Currency());
     Currency manca = std::min(chiede, credito);
     if (manca <= Currency())
         return;

@@ -3110,6 +3110,26 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
         {"la bolla chiusa dallo storno della sua ultima riga, l'altra presa da un buono fatturato: i suoi incassi "
          "vanno alla fattura del buono",
          kBollaChiusaDopoIlBuonoFatturato},
+        {"una prenotazione con la cauzione in mano fatturata come buono, il rimborso dato dalla fattura, poi la "
+         "prenotazione lascia la fattura: il rimborso della cauzione va con lei, la fattura non lo chiede di nuovo",
+         "NuovoDocumento(798,612,915,961,373,362) NuovoDocumento(637,311,36,631,601,596) "
+         "EliminaDocumento(688,931,8,413,366,177) NuovaPrenotazione(936,153,683,970,279,225) "
+         "NuovoDocumento(303,930,723,59,968,508) NuovoDocumento(520,481,931,764,314,48) "
+         "NuovoDocumento(97,436,543,859,288,227) PrenotaOrdina(465,677,835,354,423,445) "
+         "NumeraDocumento(794,595,180,910,952,126) NuovoDocumento(47,539,69,87,199,570) "
+         "SalvaVendita(333,875,427,845,380,763) NuovoAcquisto(184,655,528,602,913,654) "
+         "Prenota(64,387,775,354,652,54) NuovoAcquisto(967,10,603,598,364,20) "
+         "PagamentoPrenotazione(306,602,276,777,490,16) NumeraDocumento(573,831,34,704,171,228) "
+         "PagamentoPrenotazione(985,635,109,923,612,454) NuovoDocumento(487,370,497,394,326,674) "
+         "CaricoOrdini(32,241,499,744,594,817) NuovoDocumento(476,839,623,445,348,632) "
+         "NuovoDocumento(50,602,302,959,583,999) NuovoDocumento(599,962,728,190,605,927) "
+         "NuovoDocumento(277,631,978,931,927,789) RigaVendita(72,570,238,94,144,422) "
+         "NuovoDocumento(475,393,45,733,632,485) Prenota(706,754,332,112,286,177) "
+         "NuovoAcquisto(25,242,5,755,523,402) NumeraDocumento(617,198,691,102,332,178) "
+         "Consegna(226,694,657,664,463,543) EliminaDocumento(53,348,495,962,590,423) "
+         "RigaAcquisto(15,514,868,827,229,957) FatturazioneBuoni(91,866,49,209,801,686) "
+         "RigaAcquisto(72,122,855,380,411,967) IncassoPagina(835,798,201,69,330,59) "
+         "PrenotaOrdina(780,471,986,558,163,929) SecondoIncasso(513,405,797,983,139,191)"},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
