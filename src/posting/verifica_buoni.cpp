@@ -8,13 +8,15 @@ using vb::Currency;
 
 std::vector<Violazione> verificaBuoni(db::Database& db, const Portata* portata) {
     std::vector<Violazione> out;
+    // (a booking's deposit in hand is its money too: it went to the invoice with the rest)
     const QString sql =
         QStringLiteral("SELECT T.OPERAZIONE, IFNULL(T.PAGATO, 0) FROM vlm_01t T WHERE UPPER(T.TIPO) = 'VF' AND "
                        "UPPER(TRIM(IFNULL(T.MENUPROV, ''))) = 'VF' AND IFNULL(T.PAGATO, 0) < 0 AND "
                        "IFNULL(T.DIFFERENZA, 0) > 0 AND EXISTS (SELECT 1 FROM vlm_01c C JOIN vlm_01t B ON B.OPERAZIONE = "
                        "C.OPERAZIONE AND B.TIPO = C.TIPO WHERE likelihood(C.OPE_ACQU = T.OPERAZIONE, 0.000001) AND C.TIPO = "
                        "T.TIPO AND C.OPERAZIONE <> T.OPERAZIONE AND IFNULL(B.OPEFATDIF, 0) <> T.OPERAZIONE AND "
-                       "UPPER(TRIM(IFNULL(B.MENUPROV, ''))) IN ('VP', 'VF') AND IFNULL(B.DIFFERENZA, 0) < 0)") +
+                       "UPPER(TRIM(IFNULL(B.MENUPROV, ''))) IN ('VP', 'VF') AND IFNULL(B.DIFFERENZA, 0) - CASE WHEN "
+                       "UPPER(TRIM(IFNULL(B.MENUPROV, ''))) = 'VP' THEN IFNULL(B.ACCONPREN, 0) ELSE 0 END < 0)") +
         (portata ? QStringLiteral(" AND ") + inElenco(QStringLiteral("T.OPERAZIONE")) : QString());
     for (db::Recordset r = db.openRecordset(sql, portata ? QVariantList{valoriJson(portata->operazioni)} : QVariantList{});
          !r.EOF_(); r.MoveNext())
