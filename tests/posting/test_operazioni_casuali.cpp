@@ -743,10 +743,10 @@ protected:
         bolleNelLibro();
     }
 
-    // A part given back that finds its note's row closed by a later take comes back as a row of its
-    // own (the note's first new row of that article holding the part, read by its key): its copies
-    // move there. One row for each part, so that parts of two rows given back at once (a document
-    // deleted) each leave their own row.
+    // Copies given back that find their note's row closed by a later take come back as a row of
+    // their own (the note's first new row of that article holding those copies, read by its key):
+    // they move there. One row for each give-back, so that copies of two rows given back at once
+    // (a document deleted) each leave their own row.
     void restaAParte(const libro::Chiave& nota, const libro::Riga& r) {
         libro::Documento* n = libro().trova(nota);
         if (!n || !n->fuori.isEmpty() || !n->righe.count(r.rigaOrigine))
