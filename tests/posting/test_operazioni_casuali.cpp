@@ -399,6 +399,11 @@ protected:
     // what it found.
     int esegui(const std::vector<Mossa>& mosse, bool prezziNetti, QString* rapporto = nullptr) {
         nuovoArchivio(prezziNetti);
+        return prosegui(mosse, rapporto);
+    }
+
+    // The steps run on the archive as earlier steps left it, each checked as `esegui` does.
+    int prosegui(const std::vector<Mossa>& mosse, QString* rapporto = nullptr) {
         for (size_t i = 0; i < mosse.size(); ++i) {
             QString eccezione;
             libro_->primaDelPasso(db());
@@ -3245,6 +3250,111 @@ TEST_F(OperazioniCasuali, IlRimborsoDellaFatturaTornaConLaPrenotazione) {
             EXPECT_EQ(f.field(1).cur(), vb::Currency()) << c.passo;
             EXPECT_EQ(f.field(2).cur(), vb::Currency::fromRaw(75000)) << c.passo;
         }
+    }
+}
+
+// ROSSI's booking 43 (LIB1 sold at 10,00, LIB2 booked at 18,90) with a deposit of 28,90, invoiced
+// as a voucher into invoice 42, numbered 11, whose credit of 18,90 is refunded in cash on its page.
+const char* const kCauzioneRimborsata =
+    "NuovoDocumento(0,0,0,0,0,0) NuovaPrenotazione(0,0,0,0,0,0) VenditaBanco(0,0,0,0,1,1) Prenota(0,2,0,0,1,1) "
+    "PagamentoPrenotazione(0,0,0,0,0,0) NumeraDocumento(0,0,0,0,0,0) FatturazioneBuoni(0,1,0,0,0,0) "
+    "IncassoPagina(0,0,0,0,0,0) ";
+
+// The deposit refunded through the invoice is money the customer has back: once the booking leaves
+// the invoice (a new booked row, the invoice staying with the goods it charges; or the invoice
+// deleted), using its deposit as the page proposes pays what it delivered and takes nothing off
+// its booked goods; LIB2 handed over afterwards is owed whole, and invoiced again (the invoice
+// deleted) the invoice asks for it, holding the 10,00 the customer left.
+TEST_F(OperazioniCasuali, LaCauzioneRimborsataDallaFatturaNonPagaDiNuovo) {
+    const auto eur = [](qint64 centesimi) { return vb::Currency::fromRaw(centesimi * 100); };
+    const struct {
+        const char* uscita;
+        vb::Currency prenotato; // what the booking's page asks once it left: its booked goods, whole
+        const char* fatturaDiNuovo; // "" where the invoice that stays holds the goods' copies
+    } casi[] = {
+        {"Prenota(0,1,0,0,1,1)", eur(2140), ""},
+        {"EliminaDocumento(0,2,0,0,0,0)", eur(1890),
+         "NuovoDocumento(0,0,0,0,0,0) NumeraDocumento(1,0,0,0,0,0) FatturazioneBuoni(1,1,0,0,0,0)"},
+    };
+    const qint64 prenotazione = 43;
+    const auto testata = [&](qint64 op) {
+        return db().openRecordset(QStringLiteral("SELECT IFNULL(OPEFATDIF, 0), IFNULL(PAGATO, 0), IFNULL(DIFFERENZA, 0), "
+                                                 "IFNULL(ACCONPREN, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                                  {op});
+    };
+    const auto residuo = [&] { return posting::incassi::residuo(db(), prenotazione, QStringLiteral("VF"), QStringLiteral("vlm_01t")); };
+    const auto saldo = [&](const QString& sql, const QString& codice) {
+        return vb::Currency::fromVariant(db().scalar(sql, {codice}));
+    };
+    const auto cassa = [&] { return saldo(QStringLiteral("SELECT IFNULL(SALDO, 0) FROM vlm_con WHERE CODICE = ?"), ctx().CONTOcassa); };
+    const auto cliente = [&] { return saldo(QStringLiteral("SELECT IFNULL(SALDO, 0) FROM vlm_cl WHERE CODICE = ?"), QStringLiteral("ROSSI")); };
+    // A payment of the booking's page, of the kind and amount typed.
+    const auto pagamento = [&](const char* voce, const char* codice, const char* sezione, vb::Currency importo) {
+        bookings::CampiPagamento f;
+        f.LISTApag = QLatin1String(voce) + lookup::CODICExlista(QLatin1String(codice));
+        f.txtdesope = f.LISTApag;
+        f.TXTpIMP = posting::calcolo::testoImporto(importo);
+        f.txtdatapag = QStringLiteral("15/03/2024");
+        f.txtCODcli = QStringLiteral("ROSSI");
+        f.SEZione = QLatin1String(sezione);
+        f.txtPbuoint = QStringLiteral("0,00");
+        const bool registrato = bookings::REGISTRApagamento(db(), prenotazione, f).registrato;
+        inPasso(prenotazioni_.at(0));
+        return registrato;
+    };
+    for (const auto& c : casi) {
+        QString rapporto;
+        ASSERT_LT(esegui(leggeSequenza(QLatin1String(kCauzioneRimborsata) + QLatin1String(c.uscita)), false, &rapporto), 0)
+            << c.uscita << "\n" << rapporto.toStdString();
+        ASSERT_EQ(prenotazioni_.size(), 1u);
+        ASSERT_EQ(prenotazioni_[0].v.operazione, prenotazione);
+        {
+            db::Recordset p = testata(prenotazione);
+            ASSERT_FALSE(p.EOF_()) << c.uscita;
+            ASSERT_EQ(p.field(0).toLong(), 0) << c.uscita;
+        }
+        // What it delivered is paid: 10,00 of the deposit paid LIB1, 18,90 came back in cash.
+        EXPECT_EQ(residuo(), c.prenotato) << c.uscita;
+        EXPECT_EQ(cassa(), eur(1000)) << c.uscita;
+        const vb::Currency clientePrima = cliente();
+
+        // The deposit used as the page proposes it: the difference shown, at most the deposit.
+        const bookings::ContoCliente conto = bookings::CARICAmovimenti(db(), prenotazione, QDate());
+        const bookings::TotaliPagamento pagina =
+            bookings::CALCOLAtotalipagamento(db(), prenotazione, QStringLiteral("0"), conto.TOTALEavere, conto.TOTALEdare);
+        const vb::Currency proposta = std::min(posting::numero(pagina.txtPdiff), posting::numero(pagina.txtPcau));
+        ASSERT_TRUE(pagamento("CAUZIONE: UTILIZZO", "CU", "Dare", proposta)) << c.uscita;
+        {
+            db::Recordset p = testata(prenotazione);
+            EXPECT_EQ(p.field(2).cur(), vb::Currency()) << c.uscita;
+            EXPECT_EQ(p.field(3).cur(), vb::Currency()) << c.uscita;
+        }
+        EXPECT_EQ(residuo(), c.prenotato) << c.uscita;
+        EXPECT_EQ(cassa(), eur(1000)) << c.uscita;
+        EXPECT_EQ(cliente(), clientePrima) << c.uscita;
+        // Nothing is left in hand to use, nor owed back to refund.
+        EXPECT_FALSE(pagamento("CAUZIONE: UTILIZZO", "CU", "Dare", eur(1))) << c.uscita;
+        EXPECT_FALSE(pagamento("RIMBORSO AL CLIENTE", "RC", "Avere", eur(1))) << c.uscita;
+        EXPECT_TRUE(verifica().empty()) << c.uscita << "\n" << posting::verifica::elenco(verifica()).toStdString();
+
+        // LIB2 handed over is owed whole: its deposit went back to the customer.
+        ASSERT_LT(prosegui(leggeSequenza(QStringLiteral("Consegna(0,0,1,0,1,1)")), &rapporto), 0)
+            << c.uscita << "\n" << rapporto.toStdString();
+        EXPECT_EQ(testata(prenotazione).field(2).cur(), eur(1890)) << c.uscita;
+        EXPECT_EQ(residuo(), c.prenotato) << c.uscita;
+        EXPECT_EQ(cliente(), clientePrima + eur(1890)) << c.uscita;
+        if (!*c.fatturaDiNuovo)
+            continue;
+        ASSERT_LT(prosegui(leggeSequenza(QLatin1String(c.fatturaDiNuovo)), &rapporto), 0)
+            << c.uscita << "\n" << rapporto.toStdString();
+        const qint64 fattura = testata(prenotazione).field(0).toLong();
+        ASSERT_NE(fattura, 0) << c.uscita;
+        db::Recordset f = testata(fattura);
+        ASSERT_FALSE(f.EOF_()) << c.uscita;
+        // Both copies charged, 28,90 paid and 18,90 given back.
+        EXPECT_EQ(f.field(1).cur(), eur(1000)) << c.uscita;
+        EXPECT_EQ(f.field(2).cur(), eur(1890)) << c.uscita;
+        EXPECT_EQ(cassa(), eur(1000)) << c.uscita;
     }
 }
 
