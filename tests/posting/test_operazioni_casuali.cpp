@@ -1881,23 +1881,38 @@ protected:
         if (!p)
             return;
         libro::Documento* l = libro().trova(chiave(*p));
-        if (!l || !l->fuori.isEmpty()) {
+        const bool nelLibro = l && l->fuori.isEmpty();
+        if (!nelLibro)
             libro().escludi(chiave(*p), QStringLiteral("pagamento di una prenotazione fuori dal libro"));
-            return;
-        }
         static const char* const voci[][2] = {{"CAUZIONE: VERSAMENTO", "CV"},        {"CAUZIONE: UTILIZZO", "CU"},
                                               {"RIMBORSO AL CLIENTE", "RC"},         {"ABBUONO AL CLIENTE", "AC"},
                                               {"INCASSO (CHIUDE OPERAZIONE)", "CO"}, {"CAUZIONE: TOTALE UTILIZZO", "CT"},
                                               {"Pagato in contanti", ""}};
         const auto& voce = voci[x[1] % 7];
         const QString codice = QLatin1String(voce[1]);
-        const libro::Cent resta = libro().residuo(*l);
-        libro::Cent cauzione = 0;
-        for (const libro::Denaro& m : l->denaro)
-            cauzione += m.mezzo == libro::Mezzo::Cauzione ? m.importo : m.mezzo == libro::Mezzo::UsoCauzione ? -m.importo : 0;
+        // What is left, the deposit in hand and the difference: the ledger's, or, for a booking it no
+        // longer follows (one a voucher's invoice took, say), the archive's, so that the roads after
+        // an invoice gave its money back are paid on too.
+        libro::Cent resta = 0, cauzione = 0, differenza = 0;
+        if (nelLibro) {
+            resta = libro().residuo(*l);
+            for (const libro::Denaro& m : l->denaro)
+                cauzione += m.mezzo == libro::Mezzo::Cauzione ? m.importo : m.mezzo == libro::Mezzo::UsoCauzione ? -m.importo : 0;
+            differenza = libro().differenza(*l);
+        } else {
+            db::Recordset h = db().openRecordset(QStringLiteral("/* scelta della prova */ SELECT IFNULL(ACCONPREN, 0), "
+                                                                "IFNULL(DIFFERENZA, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND "
+                                                                "TIPO = 'VF'"),
+                                                 {p->v.operazione});
+            if (h.EOF_())
+                return;
+            resta = posting::incassi::residuo(db(), p->v.operazione, QStringLiteral("VF"), QStringLiteral("vlm_01t")).raw() / 100;
+            cauzione = h.field(0).cur().raw() / 100;
+            differenza = h.field(1).cur().raw() / 100;
+        }
         libro::Cent giusto = resta;
         if (codice == QLatin1String("CU"))
-            giusto = std::min(cauzione, std::max<libro::Cent>(0, libro().differenza(*l)));
+            giusto = std::min(cauzione, std::max<libro::Cent>(0, differenza));
         else if (codice == QLatin1String("CT"))
             giusto = cauzione; // the page proposes the whole deposit
         else if (codice == QLatin1String("RC"))
