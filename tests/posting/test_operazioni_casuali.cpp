@@ -3473,5 +3473,76 @@ TEST_F(OperazioniCasuali, Ripeti) {
                          << rapporto.toStdString();
 }
 
+// ROSSI's delivery note 42 of two copies of LIB1 at 10,00 (VAT 4 %), numbered; invoice 43 of
+// ROSSI, numbered, which takes it whole.
+const char* const kBollaDaFatturare =
+    "NuovoDocumento(2,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) RigaVendita(0,0,1,1,1,1) NumeraDocumento(0,0,0,0,0,0) ";
+
+// A delivery note asks for nothing on its own: what was collected on it is the customer's money in
+// hand. The invoice that takes it asks for its goods once (the customer's account, revenue and VAT
+// charged by one entry) and holds what the note collected; deleted, the note keeps only its
+// collections and nothing is charged. What the pages ask adds up to the customer's account.
+TEST_F(OperazioniCasuali, LaBollaFatturataChiedeLaMerceUnaVoltaSola) {
+    const auto eur = [](qint64 centesimi) { return vb::Currency::fromRaw(centesimi * 100); };
+    const char* const fattura = "NumeraDocumento(1,0,0,0,0,0) FatturazioneDdt(1,255,0,0,0,0) ";
+    const char* const incasso = "IncassoDdt(0,0,1,1999,0,0) ";
+    const char* const elimina = "EliminaDocumento(1,0,0,0,0,0)";
+    const struct {
+        bool incassata, eliminata;
+        vb::Currency cliente, bollaPagato, fatturaPagato, fatturaDifferenza;
+    } casi[] = {
+        {false, false, eur(2000), {}, {}, eur(2000)},
+        {true, false, {}, {}, eur(2000), {}},
+        {false, true, {}, {}, {}, {}},
+        {true, true, -eur(2000), eur(2000), {}, {}},
+    };
+    const qint64 bolla = 42, numeroFattura = 43;
+    // A balance summed in the engine: debits less credits of an account.
+    const auto saldo = [&](const char* tclifor, const QString& conto) {
+        return vb::Currency::fromVariant(db().scalar(
+            QStringLiteral("SELECT IFNULL(SUM(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m "
+                           "WHERE TCLIFOR = ? AND CONTO = ?"),
+            {QLatin1String(tclifor), conto}));
+    };
+    const auto testata = [&](const char* tabella, qint64 op) {
+        return db().openRecordset(QStringLiteral("SELECT IFNULL(PAGATO, 0), IFNULL(DIFFERENZA, 0) FROM %1 "
+                                                 "WHERE OPERAZIONE = ? AND TIPO = 'VF'")
+                                      .arg(QLatin1String(tabella)),
+                                  {op});
+    };
+    for (const auto& c : casi) {
+        const QString sequenza = QLatin1String(kBollaDaFatturare) + QLatin1String(c.incassata ? incasso : "") +
+                                 QLatin1String(fattura) + QLatin1String(c.eliminata ? elimina : "");
+        SCOPED_TRACE(sequenza.toStdString());
+        QString rapporto;
+        ASSERT_LT(esegui(leggeSequenza(sequenza), false, &rapporto), 0) << rapporto.toStdString();
+
+        // Charged once while the invoice stands, by nobody once it is gone.
+        const vb::Currency merce = c.eliminata ? vb::Currency() : eur(2000);
+        EXPECT_EQ(saldo("C", QStringLiteral("ROSSI")), c.cliente);
+        EXPECT_EQ(-saldo("O", ctx().CONTOvendite) - saldo("O", ctx().CONTOivavendite), merce);
+        EXPECT_EQ(-saldo("O", ctx().CONTOivavendite), c.eliminata ? vb::Currency() : eur(77));
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(DISTINCT OPERAZIONE) FROM vlm_01m WHERE TCLIFOR = 'O' AND CONTO = ? "
+                                             "AND IMPORTODOC <> 0"),
+                              {ctx().CONTOvendite})
+                      .toInt(),
+                  c.eliminata ? 0 : 1);
+        EXPECT_EQ(saldo("O", ctx().CONTOcassa), c.incassata ? eur(2000) : vb::Currency());
+
+        db::Recordset n = testata("vlm_01tb", bolla);
+        ASSERT_FALSE(n.EOF_());
+        EXPECT_EQ(n.field(0).cur(), c.bollaPagato);
+        vb::Currency chiesto = n.field(1).cur();
+        db::Recordset f = testata("vlm_01t", numeroFattura);
+        ASSERT_EQ(f.EOF_(), c.eliminata);
+        if (!c.eliminata) {
+            EXPECT_EQ(f.field(0).cur(), c.fatturaPagato);
+            EXPECT_EQ(f.field(1).cur(), c.fatturaDifferenza);
+            chiesto += f.field(1).cur();
+        }
+        EXPECT_EQ(chiesto, c.cliente);
+    }
+}
+
 } // namespace
 } // namespace velmo::testing
