@@ -6,10 +6,13 @@
 #include "posting/differenza_documento.h"
 #include "posting/incassi.h"
 #include "posting/calcolo.h"
+#include "posting/coge_old_importi.h"
+#include "posting/importi.h"
 #include "posting/iva.h"
 #include "posting/numerazione.h"
 #include "posting/saldi.h"
 #include "posting/registrazione.h"
+#include "posting/righe_contabili.h"
 #include "posting/usato.h"
 
 #include <sqlite3.h>
@@ -148,6 +151,67 @@ bool posta(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,
     }
     differenza.muovi(&t);
     return fatto;
+}
+
+// Whether the sale's entry stands as posting it again would leave it: each line the header `t`
+// and the summary give on its stored row in order, every field the rewrite compares equal, no row
+// more, none marked to go. Then `salvati` takes the entry as the rewrite would give it back, and
+// nothing else of the rewrite can write: its balances move by nothing. False where the rewrite
+// may add, change, delete or refuse anything (posta runs then).
+bool comePostata(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile, const db::Recordset& t,
+                 posting::ArrayContabili& salvati, int bancomat) {
+    if (operazioneContabile == 0 || t.EOF_())
+        return false;
+    const posting::ArrayContabili importi = voci(t, leggiRiepilogo(db, v));
+    bool qualcosa = false;
+    for (int i = posting::PRIMO_SLOT; i <= 3; ++i) {
+        // An empty account is refused or left out by the rewrite, which tells why.
+        if (importi.conto[i].trimmed().isEmpty())
+            return false;
+        qualcosa = qualcosa || !importi.importo[i].isZero();
+    }
+    for (int i = 4; i <= posting::ULTIMO_SLOT; ++i)
+        if (!importi.importo[i].isZero() || !importi.conto[i].isEmpty())
+            return false;
+    // An entry of nothing may be one to take away.
+    if (!qualcosa)
+        return false;
+    posting::Registrazione r = interno::registrazioneVendita(v, QStringLiteral("FTV"), operazioneContabile, false, bancomat);
+    const QString programma = r.programma.toUpper();
+    // Quotes and delivery notes keep their lines otherwise.
+    if (programma == QLatin1String("PREVENTIVI") || programma == QLatin1String("VENDITE_B"))
+        return false;
+    r.dataIns = t[QStringLiteral("DATA")].date();
+    static const QString kRighe = QStringLiteral(
+        "SELECT OPERAZIONE, OPERMOMA, TIPOMOMA, NUMRIGA, TCLIFOR, CONTO, DATAINS, IMPORTODOC, DOCUMENTO, DATADOC, TIPORIGA, "
+        "DESCRIZIONE, SEZIONE, DAMAGAZZ, TESTPARTITA, DACALCOLARE FROM vlm_01m WHERE OPERAZIONE = ? AND OPERMOMA = ? AND "
+        "TIPOMOMA = ? ORDER BY NUMRIGA");
+    db::Recordset rs = db.openRecordset(kRighe, {operazioneContabile, v.operazione, v.TI_PO});
+    int slot = posting::PRIMO_SLOT;
+    for (; !rs.EOF_(); rs.MoveNext(), ++slot) {
+        if (slot > 3 || rs[QStringLiteral("DACALCOLARE")].str().toUpper() == QLatin1String("C"))
+            return false;
+        posting::RigaContabile riga;
+        SCRIVErigacontabile(riga, operazioneContabile, r.operMoma, r.tipoMoma, rs[QStringLiteral("NUMRIGA")].toInt(),
+                            importi.tipo[slot], importi.conto[slot], importi.importo[slot], r.dataIns, r.documento,
+                            r.dataDoc, nullptr, QVariant());
+        campiFattura(riga, importi.sezione[slot], importi.tipo[slot], importi.conto[slot], r.tipoContabile, r.programma,
+                     true);
+        // (every row sets the same fields)
+        if (slot == posting::PRIMO_SLOT)
+            for (const auto& [campo, valore] : riga.campi())
+                if (campo != QLatin1String("ORA") && campo != QLatin1String("UTENTE") && !rs.hasField(campo))
+                    return false;
+        if (!riga.comeSu(rs))
+            return false;
+    }
+    if (slot != 4)
+        return false;
+    // The lines as the rewrite reloads them from its rows.
+    posting::ArrayContabili a = importi;
+    detail::ricaricaImporti(programma, rs, nullptr, nullptr, a, operazioneContabile, false, false);
+    COGEcaricaOLDimporti(programma, a, salvati);
+    return true;
 }
 
 void errore(const JetError& err) {
@@ -368,11 +432,14 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
                 scrittura.emplace(db, pagina);
             // The header read once: the sale's entry posted again from it, the collection dated by it.
             const db::Recordset testa = testataEntrata(db, v);
-            const sqlite3_int64 primaDellEntrata = sqlite3_total_changes64(db.handle());
-            posta(db, v, operazioneContabile, testa, copia, i.bancomat);
-            // An entry posted as it stood leaves the sale's lines as the card read them: the
-            // collection's own are told as written.
-            const bool entrataUguale = sqlite3_total_changes64(db.handle()) == primaDellEntrata;
+            // An entry that stands as posted is not posted again; one posted as it stood leaves the
+            // sale's lines as the card read them too: the collection's own are told as written.
+            bool entrataUguale = comePostata(db, v, operazioneContabile, testa, copia, i.bancomat);
+            if (!entrataUguale) {
+                const sqlite3_int64 primaDellEntrata = sqlite3_total_changes64(db.handle());
+                posta(db, v, operazioneContabile, testa, copia, i.bancomat);
+                entrataUguale = sqlite3_total_changes64(db.handle()) == primaDellEntrata;
+            }
             db.execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?"),
                        {importo.toVariant(), v.operazione, v.TI_PO});
             posting::ArrayContabili inc;

@@ -219,11 +219,8 @@ void SCRIVEpagamento(db::Database& db, RigaContabile& rs, const QString& sezione
     chiudeRigaPagamento(db, rs, sezione, tipo, conto, importo, nassegno, dataass, dataIns);
 }
 
-void SCRIVEfattura(db::Database& db, RigaContabile& rs, const QString& sezione, const QString& tipo,
-                   const QString& conto, Currency importo, const QString& tipoContabile, const QString& programma,
-                   bool rigaMemorizzata) {
-    if (conto.isEmpty())
-        return;
+void campiFattura(RigaContabile& rs, const QString& sezione, const QString& tipo, const QString& conto,
+                  const QString& tipoContabile, const QString& programma, bool rigaMemorizzata) {
     const Context& c = ctx();
     if (rigaMemorizzata) {
         if (tipoContabile == QLatin1String("FTV")) {
@@ -251,7 +248,6 @@ void SCRIVEfattura(db::Database& db, RigaContabile& rs, const QString& sezione, 
     }
     rs.set(QStringLiteral("SEZIONE"), sezione);
     rs.set(QStringLiteral("DAMAGAZZ"), true);
-    movimentaSaldo(db, tipo, conto, importo, sezione, 1);
     if (!rigaMemorizzata) {
         // A row added past the stored ones takes its description from the kind alone.
         if (tipoContabile == QLatin1String("FTA"))
@@ -261,6 +257,15 @@ void SCRIVEfattura(db::Database& db, RigaContabile& rs, const QString& sezione, 
         else if (programma.toUpper() == QLatin1String("VENDITE"))
             rs.set(QStringLiteral("DESCRIZIONE"), QStringLiteral("Vendita"));
     }
+}
+
+void SCRIVEfattura(db::Database& db, RigaContabile& rs, const QString& sezione, const QString& tipo,
+                   const QString& conto, Currency importo, const QString& tipoContabile, const QString& programma,
+                   bool rigaMemorizzata) {
+    if (conto.isEmpty())
+        return;
+    campiFattura(rs, sezione, tipo, conto, tipoContabile, programma, rigaMemorizzata);
+    movimentaSaldo(db, tipo, conto, importo, sezione, 1);
 }
 
 void REGISTRAmanuale(db::Database& db, db::Recordset& rs, qint32 operazione, const QString& operMoma,

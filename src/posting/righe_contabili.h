@@ -56,6 +56,11 @@ void SCRIVEfattura(db::Database& db, RigaContabile& rs, const QString& sezione, 
                    const QString& conto, vb::Currency importo, const QString& tipoContabile,
                    const QString& programma, bool rigaMemorizzata);
 
+// The fields SCRIVEfattura sets on the row, without the line's balance (a row compared with the
+// stored one before anything is posted).
+void campiFattura(RigaContabile& rs, const QString& sezione, const QString& tipo, const QString& conto,
+                  const QString& tipoContabile, const QString& programma, bool rigaMemorizzata);
+
 // The lines of a manual entry, written and rewritten by row number; lines marked "ELIMINATA"
 // and stored rows the entry no longer has (and no stock operation links) are deleted.
 void REGISTRAmanuale(db::Database& db, db::Recordset& rs, qint32 operazione, const QString& operMoma,

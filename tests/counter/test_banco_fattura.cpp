@@ -575,6 +575,54 @@ TEST_P(IncassoBancoEntrata, QuantoRestaSegueLeRigheDellaVendita) {
 INSTANTIATE_TEST_SUITE_P(Entrata, IncassoBancoEntrata, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "DaRipostare" : "ComeRegistrata"; });
 
+// The sale's entry changed behind the counter in what its amounts do not show, each change with
+// its balances: the revenue and the VAT split otherwise (the same total), a line's description, a
+// row of nothing more. The collection posts the entry again as the sale's rows and summary give
+// it, and takes what is owed.
+struct EntrataCambiata {
+    const char* nome;
+    std::vector<const char*> frasi;
+};
+
+void PrintTo(const EntrataCambiata& e, std::ostream* os) { *os << e.nome; }
+
+class IncassoBancoEntrataCambiata : public FatturaBanco, public ::testing::WithParamInterface<EntrataCambiata> {};
+
+TEST_P(IncassoBancoEntrataCambiata, LaVenditaTornaComeRegistrata) {
+    const auto base = posting::verifica::riferimento(*arc);
+    for (const char* f : GetParam().frasi)
+        arc->execute(QString::fromUtf8(f));
+    ASSERT_TRUE(REGISTRAincasso(*arc, v, operCo, salvati, Incasso{euro("30"), 0, ctx().DATAlavoro, QStringLiteral("CL-GE")})
+                    .registrato);
+    EXPECT_EQ(movimenti(), (QStringList{QStringLiteral("121/1 C CL-GE D 30,00"), QStringLiteral("121/2 O 0501 A 27,43"),
+                                        QStringLiteral("121/3 O 0301 A 2,57"), QStringLiteral("122/1 C CL-GE A 30,00"),
+                                        QStringLiteral("122/2 O 0101 D 30,00")}));
+    EXPECT_EQ(valore(QStringLiteral("SELECT GROUP_CONCAT(DESCRIZIONE, '|') FROM (SELECT DESCRIZIONE FROM vlm_01m WHERE "
+                                    "OPERAZIONE = 121 ORDER BY NUMRIGA)"))
+                  .toString(),
+              QStringLiteral("Vendita|Vendita|Vendita"));
+    EXPECT_EQ(salvati.importo[2], euro("27.43"));
+    EXPECT_EQ(salvati.importo[3], euro("2.57"));
+    EXPECT_EQ(Currency::fromVariant(valore(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = 42"))), Currency());
+    EXPECT_EQ(valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = 42")).toString(), QStringLiteral("C"));
+    saldiCoerenti();
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cambi, IncassoBancoEntrataCambiata,
+    ::testing::Values(
+        EntrataCambiata{"Ripartita",
+                        {"UPDATE vlm_01m SET IMPORTODOC = IMPORTODOC + 1 WHERE OPERAZIONE = 121 AND NUMRIGA = 2",
+                         "UPDATE vlm_01m SET IMPORTODOC = IMPORTODOC - 1 WHERE OPERAZIONE = 121 AND NUMRIGA = 3",
+                         "UPDATE vlm_con SET SALDOAVERE = SALDOAVERE + 1, SALDO = SALDO - 1 WHERE CODICE = '0501'",
+                         "UPDATE vlm_con SET SALDOAVERE = SALDOAVERE - 1, SALDO = SALDO + 1 WHERE CODICE = '0301'"}},
+        EntrataCambiata{"Descrizione", {"UPDATE vlm_01m SET DESCRIZIONE = 'Altro' WHERE OPERAZIONE = 121 AND NUMRIGA = 2"}},
+        EntrataCambiata{"RigaInPiu",
+                        {"INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+                         "DAMAGAZZ, DESCRIZIONE) VALUES (121, 4, 42, 'VF', 'O', '0501', 'A', 0, 1, 'Vendita')"}}),
+    [](const ::testing::TestParamInfo<EntrataCambiata>& i) { return std::string(i.param.nome); });
+
 } // namespace
 // Each customer box the window reads is written to the column its data lists, in the new
 // header, with a box declared with a column of its own beside them.
