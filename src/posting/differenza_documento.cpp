@@ -524,6 +524,17 @@ bool vuoto(const DatiDovuto& d, const std::vector<Linea>& proprie, const std::ve
 // The header's open state as what it owes says, written where it differs; the state it holds after.
 // A state read before a write in course (`letto` false) may have been changed since by a step of
 // the same write: the state stored is weighed instead.
+// The party's row of its own entry is the open item the cards list: it says the same as its
+// header's new state, but for a Ri.Ba or bill term closing a document that still owes, whose row
+// its settlements keep.
+void statoDellaRiga(db::Database& db, const Testata& h, const DatiDovuto& d, const QString& stato) {
+    if (d.entrata && !(perTermine(h.testriba) && !restaDi(d).isZero()))
+        db.execute(S("UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = (SELECT rowid FROM vlm_01m WHERE OPERMOMA = ? AND "
+                     "TIPOMOMA = ? AND +TCLIFOR = ? AND +CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
+                     "IFNULL(IMPORTODOC, 0) <> 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) ORDER BY OPERAZIONE, NUMRIGA LIMIT 1)"),
+                   {stato, h.operazione, h.tipo, in(h.tipo, {"AM", "BF"}) ? S("F") : S("C"), h.clifor});
+}
+
 QString scriviStato(db::Database& db, const Testata& h, const std::vector<Linea>& proprie, const std::vector<Linea>& collegate,
                     bool letto = true) {
     if (!conStato(h))
@@ -544,13 +555,7 @@ QString scriviStato(db::Database& db, const Testata& h, const std::vector<Linea>
                stato == h.testpartita) {
         return stato;
     }
-    // The party's row of its own entry is the open item the cards list: it says the same, but for a
-    // Ri.Ba or bill term closing a document that still owes, whose row its settlements keep.
-    if (d.entrata && !(perTermine(h.testriba) && !restaDi(d).isZero()))
-        db.execute(S("UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = (SELECT rowid FROM vlm_01m WHERE OPERMOMA = ? AND "
-                     "TIPOMOMA = ? AND +TCLIFOR = ? AND +CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
-                     "IFNULL(IMPORTODOC, 0) <> 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) ORDER BY OPERAZIONE, NUMRIGA LIMIT 1)"),
-                   {stato, h.operazione, h.tipo, in(h.tipo, {"AM", "BF"}) ? S("F") : S("C"), h.clifor});
+    statoDellaRiga(db, h, d, stato);
     return stato;
 }
 
@@ -586,6 +591,10 @@ void DifferenzaInCorso::leggiCarta(const db::Recordset* letta) {
 struct DifferenzaInCorso::Aggiunte {
     Testata testata;
     bool senzaLinee = false; // no line of its own nor linked to it before the write
+    bool banco = false;      // a counter sale's, which had lines of its own
+    // Of its own lines, as the open state weighs them: whether one is the party's line of an entry,
+    // and one of an amount.
+    bool propria = false, entrata = false;
     std::vector<Linea> linee;
 };
 
@@ -597,7 +606,32 @@ DifferenzaInCorso::DifferenzaInCorso(db::Database& db, const TestataBloccabile& 
     const QString tabella = t.tabella.trimmed().toLower();
     const QString tipo = t.tipo.trimmed().toUpper();
     std::optional<db::Recordset> h;
-    if ((tabella.isEmpty() || tabella == QLatin1String("vlm_01t")) && in(tipo, {"VF", "NC"})) {
+    if (r.banco && (tabella.isEmpty() || tabella == QLatin1String("vlm_01t")) && tipo == QLatin1String("VF")) {
+        // The header as the card reads it, whether the sale had lines of its own, and whether a
+        // line carries the registration's number already.
+        static const QString kBanco = S(
+            "SELECT OPERAZIONE, TIPO, MENUPROV, CLIFOR, FAT, TOTALEB, VALCEDVERSATI, USATOCONTABILIZZATO, TOTALEAU, "
+            "DIFFERENZA, PAGATO, TOTALEL, SPESETRA, SPESEFAT, SPESEESE, TOTALEP, TOTALEPU, ACCONPREN, TESTRIBA, "
+            "TESTPARTITA, EXISTS (SELECT 1 FROM vlm_01m WHERE OPERMOMA = ?1 AND TIPOMOMA = ?2) AS PROPRIE_, "
+            "(SELECT MAX(IFNULL(m.IMPORTODOC, 0) <> 0) FROM vlm_01m m WHERE m.OPERMOMA = ?1 AND m.TIPOMOMA = ?2 AND "
+            "UPPER(TRIM(m.TCLIFOR)) = 'C' AND IFNULL(m.OPEMAGACOLLE, 0) = 0 AND (IFNULL(m.DAMAGAZZ, 0) <> 0 OR "
+            "IFNULL(m.MOVFAT, 0) <> 0) AND UPPER(TRIM(m.CONTO)) = UPPER(TRIM(IFNULL(vlm_01t.CLIFOR, '')))) AS ENTRATA_, "
+            "?3 <> 0 AND EXISTS (SELECT 1 FROM vlm_01m WHERE OPERAZIONE = ?3) AS NUMEROUSATO_ FROM vlm_01t "
+            "WHERE OPERAZIONE = ?1 AND TIPO = ?2");
+        h.emplace(db.openRecordset(kBanco, {t.operazione, tipo, r.numero}));
+        if (!h->EOF_()) {
+            t_.tabella = S("vlm_01t");
+            Testata x = testataDa(*h, t_.tabella, t.operazione);
+            if (x.menu == QLatin1String("VB") && (*h)[nome("PROPRIE_")].toBool() && !(*h)[nome("NUMEROUSATO_")].toBool()) {
+                aggiunte_ = std::make_shared<Aggiunte>();
+                aggiunte_->testata = std::move(x);
+                aggiunte_->banco = true;
+                const db::FieldValue entrata = (*h)[nome("ENTRATA_")];
+                aggiunte_->propria = !entrata.isNull();
+                aggiunte_->entrata = !entrata.isNull() && entrata.toBool();
+            }
+        }
+    } else if ((tabella.isEmpty() || tabella == QLatin1String("vlm_01t")) && in(tipo, {"VF", "NC"})) {
         // The header as the card reads it, with in the same statement whether the document had
         // lines of its own or linked to it, whether (without them) lines name its number on the
         // customer's account, and whether a line carries the registration's number already.
@@ -637,6 +671,10 @@ void DifferenzaInCorso::aggiunta(const std::vector<std::pair<QString, QVariant>>
 }
 
 void DifferenzaInCorso::detta(const std::vector<std::pair<QString, QVariant>>& campi) {
+    if (attiva_ && aggiunte_) {
+        aggiunta(campi);
+        return;
+    }
     if (attiva_ && carta_) {
         carta_->dette.emplace_back(lineaScritta(campi), campi);
         carta_->dice = true;
@@ -697,6 +735,10 @@ bool DifferenzaInCorso::unisciDette() {
 void DifferenzaInCorso::muoviDette() {
     if (!attiva_)
         return;
+    if (aggiunte_) {
+        muoviAggiunte();
+        return;
+    }
     if (!carta_ || !unisciDette()) {
         muovi();
         return;
@@ -725,11 +767,19 @@ void DifferenzaInCorso::muoviAggiunte() {
     std::sort(a->linee.begin(), a->linee.end(), ordine);
     // Lines of its own that the card counts by themselves, each to the cent: none linked to the
     // document nor a collection on the customer's account, which the card counts with others.
-    const bool semplici = std::all_of(a->linee.begin(), a->linee.end(), [&](const Linea& l) {
-        return l.opermoma == h.operazione && l.tipomoma == h.tipo && l.opemagacolle == 0 &&
-               !(l.tclifor == QLatin1String("C") && !l.damagazz) && l.importo == l.importo.round(2) &&
-               l.operazione == a->linee.front().operazione;
-    });
+    // On the counter's card, which counts its ledger lines unrounded, a collection on the customer's
+    // account counts only for a registration none of whose ledger lines it counts: one of them
+    // counted keeps the registration's customer lines out.
+    const auto contataAlBanco = [](const Linea& l) {
+        return l.tclifor == QLatin1String("O") && l.visibileS && !l.importoNullo && !l.importo.isZero();
+    };
+    const bool semplici =
+        std::all_of(a->linee.begin(), a->linee.end(), [&](const Linea& l) {
+            return l.opermoma == h.operazione && l.tipomoma == h.tipo && l.opemagacolle == 0 &&
+                   (a->banco || !(l.tclifor == QLatin1String("C") && !l.damagazz)) && l.importo == l.importo.round(2) &&
+                   l.operazione == a->linee.front().operazione;
+        }) &&
+        (!a->banco || std::any_of(a->linee.begin(), a->linee.end(), contataAlBanco));
     std::optional<scheda::Figure> dopo, prima;
     if (semplici) {
         // The registration's share of the card; a card that had no line takes what the customer
@@ -753,17 +803,65 @@ void DifferenzaInCorso::muoviAggiunte() {
     const auto [figura, pagato] = cifre(h, dopo);
     Testata nuova = h;
     nuova.differenza = h.differenza + figura - prima_;
+    const QString parte = in(h.tipo, {"AM", "BF"}) ? S("F") : S("C");
+    const auto propria = [&](const Linea& l) {
+        return l.tclifor == parte && (l.damagazz || l.movfat) && l.opemagacolle == 0 &&
+               l.conto.compare(h.clifor, Qt::CaseInsensitive) == 0;
+    };
+    const bool entrata =
+        std::any_of(a->linee.begin(), a->linee.end(), [&](const Linea& l) { return propria(l) && !l.importo.isZero(); });
+    if (a->banco && semplici) {
+        // The counter's header takes its figure, what it was paid and its open state in one write:
+        // it was read inside this write, which adds only the lines told, each moving it (one of them
+        // counted), so its stored state is the one read.
+        DatiDovuto d;
+        d.tabella = h.tabella;
+        d.tipo = h.tipo;
+        d.menu = h.menu;
+        d.differenza = nuova.differenza;
+        d.entrata = a->entrata || entrata;
+        if (!a->propria && std::none_of(a->linee.begin(), a->linee.end(), propria))
+            d.totale = h.totalel.round(2);
+        const QString stato = statoDi(d, h.testriba);
+        QStringList campi;
+        QVariantList valori;
+        if (figura != prima_) {
+            campi << S("DIFFERENZA = ?");
+            valori << nuova.differenza.toVariant();
+        }
+        if (!pagatoBanco_.isZero()) {
+            campi << S("PAGATO = COALESCE(PAGATO, 0) + ?");
+            valori << pagatoBanco_.toVariant();
+        }
+        if (stato != h.testpartita) {
+            campi << S("TESTPARTITA = ?");
+            valori << stato;
+        }
+        if (!campi.isEmpty())
+            db_.execute(S("UPDATE %1 SET %2 WHERE OPERAZIONE = ? AND TIPO = ?").arg(h.tabella, campi.join(S(", "))),
+                        valori << h.operazione << h.tipo);
+        if (stato != h.testpartita)
+            statoDellaRiga(db_, h, d, stato);
+        prima_ = figura;
+        pagatoPrima_ = pagato;
+        return;
+    }
+    if (!pagatoBanco_.isZero())
+        db_.execute(S("UPDATE %1 SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(h.tabella),
+                    {pagatoBanco_.toVariant(), h.operazione, h.tipo});
     scrivi(h.tabella, h.operazione, h.tipo, h.differenza, h.pagato, figura, pagato);
     // Its open state as what it now owes says: the entry written names the party's line of it;
     // without one among the lines added, its own lines are read.
-    const QString parte = in(h.tipo, {"AM", "BF"}) ? S("F") : S("C");
-    const bool entrata = std::any_of(a->linee.begin(), a->linee.end(), [&](const Linea& l) {
-        return l.tclifor == parte && (l.damagazz || l.movfat) && l.opemagacolle == 0 && !l.importo.isZero() &&
-               l.conto.compare(h.clifor, Qt::CaseInsensitive) == 0;
-    });
     // A document that had no line has had no collection settled by the entry (`riallinea` is not
     // asked): nothing of this write moved its state since the write read it.
     scriviStato(db_, nuova, entrata || a->senzaLinee ? a->linee : Scheda::proprieDi(db_, h), {}, a->senzaLinee);
+}
+
+bool DifferenzaInCorso::pagaAlBanco(Currency importo) {
+    if (!attiva_ || !aggiunte_ || !aggiunte_->banco)
+        return false;
+    pagatoBanco_ += importo;
+    return true;
 }
 
 void DifferenzaInCorso::muoviProprie() {
@@ -1012,6 +1110,12 @@ DifferenzeInCorso::DifferenzeInCorso(db::Database& db, const std::vector<Testata
         carte_.emplace_back(db, t);
 }
 
+DifferenzeInCorso::DifferenzeInCorso(db::Database& db, const std::vector<TestataBloccabile>& documenti,
+                                     DifferenzaInCorso::RegistrazioneNuova r) {
+    for (const TestataBloccabile& t : documenti)
+        carte_.emplace_back(db, t, r);
+}
+
 void DifferenzeInCorso::muovi() {
     for (DifferenzaInCorso& c : carte_)
         c.muovi();
@@ -1025,6 +1129,14 @@ void DifferenzeInCorso::muoviProprie() {
 void DifferenzeInCorso::aggiunta(const std::vector<std::pair<QString, QVariant>>& campi) {
     for (DifferenzaInCorso& c : carte_)
         c.detta(campi);
+}
+
+bool DifferenzeInCorso::pagaAlBanco(qint64 operazione, const QString& tipo, Currency importo) {
+    const QString k = tipo.trimmed().toUpper();
+    for (DifferenzaInCorso& c : carte_)
+        if (c.documento().operazione == operazione && c.documento().tipo.trimmed().toUpper() == k)
+            return c.pagaAlBanco(importo);
+    return false;
 }
 
 void DifferenzeInCorso::muoviDette() {

@@ -100,23 +100,32 @@ public:
     // added, without reading the card before or after; a card of another kind (or a number some
     // line carries) is read before the write as by the first constructor, and moved as by
     // `muoviProprie`. Moves once.
+    // With `banco`, a counter sale's card too: it counts its own lines each by itself, so that a
+    // sale that had lines of its own moves by those added, and its open state reads its own
+    // lines' party marks alone.
     struct RegistrazioneNuova {
         qint64 numero = 0;
+        bool banco = false;
     };
     DifferenzaInCorso(db::Database& db, const TestataBloccabile& t, RegistrazioneNuova r);
     void aggiunta(const std::vector<std::pair<QString, QVariant>>& campi);
     void muoviAggiunte();
+    // On a counter sale's card of a new registration: what the write adds to the header's paid
+    // amount (the counter's own rule) is written by `muoviAggiunte` with its figure. False, and
+    // nothing kept, on any other card: the caller writes it.
+    bool pagaAlBanco(vb::Currency importo);
     // Whether the document had no line of its own nor any linked to it before the write (known
     // only where the card is not read: false otherwise).
     bool eraSenzaLinee() const;
 
-    // A line a write inserted, as it inserted it, on a card read before the write.
+    // A line a write inserted, as it inserted it, on a card read before the write (or added, on
+    // one of a new registration).
     void detta(const std::vector<std::pair<QString, QVariant>>& campi);
     // After a write that, of the lines the card reads, only inserted those it told one by one
     // (`detta`), and changed none of what the header holds for the
     // card: the card moves by them, not read again. A line that could not be placed for sure on
     // the card makes it read as `muovi` does. The document's open state asked meanwhile
-    // (STATOsegue) is worked out from the same card.
+    // (STATOsegue) is worked out from the same card. On a card of a new registration, `muoviAggiunte`.
     void muoviDette();
     const TestataBloccabile& documento() const { return t_; }
 
@@ -140,6 +149,7 @@ private:
     TestataBloccabile t_;
     vb::Currency prima_;
     std::optional<vb::Currency> pagatoPrima_;
+    vb::Currency pagatoBanco_;
     bool attiva_ = false;
     std::shared_ptr<Carta> carta_;
     std::shared_ptr<Aggiunte> aggiunte_;
@@ -158,6 +168,9 @@ std::vector<TestataBloccabile> documentiDelNumero(db::Database& db, const QStrin
 class DifferenzeInCorso {
 public:
     DifferenzeInCorso(db::Database& db, const std::vector<TestataBloccabile>& documenti);
+    // Each card as one a new registration adds its lines to (DifferenzaInCorso::RegistrazioneNuova).
+    DifferenzeInCorso(db::Database& db, const std::vector<TestataBloccabile>& documenti,
+                      DifferenzaInCorso::RegistrazioneNuova r);
     void muovi();
     // After a write that changed of each document only its own lines (DifferenzaInCorso); those
     // of document (`operazione`, `tipo`) as the write's recordset `proprie` holds them.
@@ -167,6 +180,9 @@ public:
     // after the write.
     void aggiunta(const std::vector<std::pair<QString, QVariant>>& campi);
     void muoviDette();
+    // The card of document (`operazione`, `tipo`) takes what the write pays its header
+    // (DifferenzaInCorso::pagaAlBanco); false when none does.
+    bool pagaAlBanco(qint64 operazione, const QString& tipo, vb::Currency importo);
 
 private:
     std::list<DifferenzaInCorso> carte_;

@@ -80,6 +80,10 @@ public:
     // `residuo` reads it (each received, at most that): the cap is not read a second time.
     struct Pesati {};
     Scrittura(db::Database& db, Pesati, const std::vector<Incasso>& incassi);
+    // The same for a write that adds to each document only the lines of one new registration, each
+    // told by `aggiunta` (DifferenzaInCorso::RegistrazioneNuova, a counter sale's card included).
+    struct Nuova {};
+    Scrittura(db::Database& db, Pesati, const std::vector<Incasso>& incassi, Nuova);
     void muovi() { carte_.muovi(); }
     // After a write that wrote and changed only lines of the documents' own (their entries and
     // collections under their operations) and none of what their headers hold for the cards.
@@ -93,6 +97,11 @@ public:
     // tells each as it inserts it; `muoviDette` then moves the cards by them.
     void aggiunta(const std::vector<std::pair<QString, QVariant>>& campi) { carte_.aggiunta(campi); }
     void muoviDette() { carte_.muoviDette(); }
+    // What the write pays a counter sale's header, written with its card's figure
+    // (DifferenzaInCorso::pagaAlBanco); false when the caller is to write it.
+    bool pagaAlBanco(qint64 operazione, const QString& tipo, vb::Currency importo) {
+        return carte_.pagaAlBanco(operazione, tipo, importo);
+    }
 
 private:
     DifferenzeInCorso carte_;

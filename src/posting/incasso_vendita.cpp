@@ -423,25 +423,36 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
             importo = (dovuto > Currency() && i.ricevuto > dovuto) ? dovuto : i.ricevuto;
             const std::vector<incassi::Incasso> pagina{incassi::dellaPagina(
                 v.operazione, v.TI_PO, QString(), QString(), QStringLiteral("C"), i.cliente, QStringLiteral("A"), importo)};
+            // The header read once: the sale's entry posted again from it, the collection dated by it.
+            const db::Recordset testa = testataEntrata(db, v);
+            // An entry that stands as posted is not posted again: the collection then only adds its
+            // own registration to the sale, whose card moves by it unread.
+            posting::ArrayContabili postata = copia;
+            const bool comeStava = comePostata(db, v, operazioneContabile, testa, postata, i.bancomat);
             // Received at most what was just read as owed: the cap holds it already. A refund is
             // weighed against what the sale owes back.
             std::optional<incassi::Scrittura> scrittura;
-            if (importo > Currency())
+            if (importo > Currency() && comeStava)
+                scrittura.emplace(db, incassi::Scrittura::Pesati{}, pagina, incassi::Scrittura::Nuova{});
+            else if (importo > Currency())
                 scrittura.emplace(db, incassi::Scrittura::Pesati{}, pagina);
             else
                 scrittura.emplace(db, pagina);
-            // The header read once: the sale's entry posted again from it, the collection dated by it.
-            const db::Recordset testa = testataEntrata(db, v);
-            // An entry that stands as posted is not posted again; one posted as it stood leaves the
-            // sale's lines as the card read them too: the collection's own are told as written.
-            bool entrataUguale = comePostata(db, v, operazioneContabile, testa, copia, i.bancomat);
-            if (!entrataUguale) {
+            // One posted as it stood leaves the sale's lines as the card read them too: the
+            // collection's own are told as written.
+            bool entrataUguale = comeStava;
+            if (comeStava)
+                copia = postata;
+            else {
                 const sqlite3_int64 primaDellEntrata = sqlite3_total_changes64(db.handle());
                 posta(db, v, operazioneContabile, testa, copia, i.bancomat);
                 entrataUguale = sqlite3_total_changes64(db.handle()) == primaDellEntrata;
             }
-            db.execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?"),
-                       {importo.toVariant(), v.operazione, v.TI_PO});
+            // What it was paid goes with the card's figure where the card moves unread.
+            if (!(comeStava && scrittura->pagaAlBanco(v.operazione, v.TI_PO, importo)))
+                db.execute(
+                    QStringLiteral("UPDATE vlm_01t SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?"),
+                    {importo.toVariant(), v.operazione, v.TI_PO});
             posting::ArrayContabili inc;
             posting::righePagamento(inc, i.cliente, QStringLiteral("C"), i.bancomat ? ctx().CONTOpos : ctx().CONTOcassa,
                                     importo, true);
