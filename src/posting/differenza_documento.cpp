@@ -598,6 +598,22 @@ struct DifferenzaInCorso::Aggiunte {
     std::vector<Linea> linee;
 };
 
+db::Recordset testataNuovaAlBanco(db::Database& db, qint64 operazione, const QString& tipo, qint64 numero) {
+    // The header as the card reads it, whether the sale had lines of its own and of them the
+    // party's line of an entry (one of an amount: 1), whether a line carries the registration's
+    // number already; what its entry is posted from.
+    static const QString kBanco = S(
+        "SELECT OPERAZIONE, TIPO, MENUPROV, CLIFOR, FAT, TOTALEB, VALCEDVERSATI, USATOCONTABILIZZATO, TOTALEAU, "
+        "DIFFERENZA, PAGATO, TOTALEL, SPESETRA, SPESEFAT, SPESEESE, TOTALEP, TOTALEPU, ACCONPREN, TESTRIBA, "
+        "TESTPARTITA, OPERCO, TCLIFOR, STORNO_AV, DATA, EXISTS (SELECT 1 FROM vlm_01m WHERE OPERMOMA = ?1 AND "
+        "TIPOMOMA = ?2) AS PROPRIE_, (SELECT MAX(IFNULL(m.IMPORTODOC, 0) <> 0) FROM vlm_01m m WHERE m.OPERMOMA = ?1 "
+        "AND m.TIPOMOMA = ?2 AND UPPER(TRIM(m.TCLIFOR)) = 'C' AND IFNULL(m.OPEMAGACOLLE, 0) = 0 AND "
+        "(IFNULL(m.DAMAGAZZ, 0) <> 0 OR IFNULL(m.MOVFAT, 0) <> 0) AND UPPER(TRIM(m.CONTO)) = "
+        "UPPER(TRIM(IFNULL(vlm_01t.CLIFOR, '')))) AS ENTRATA_, ?3 <> 0 AND EXISTS (SELECT 1 FROM vlm_01m WHERE "
+        "OPERAZIONE = ?3) AS NUMEROUSATO_ FROM vlm_01t WHERE OPERAZIONE = ?1 AND TIPO = ?2");
+    return db.openRecordset(kBanco, {operazione, tipo.trimmed().toUpper(), numero});
+}
+
 DifferenzaInCorso::DifferenzaInCorso(db::Database& db, const TestataBloccabile& t, RegistrazioneNuova r)
     : db_(db), t_(t) {
     const InCorso k = chiaveDi(db, t);
@@ -607,29 +623,25 @@ DifferenzaInCorso::DifferenzaInCorso(db::Database& db, const TestataBloccabile& 
     const QString tipo = t.tipo.trimmed().toUpper();
     std::optional<db::Recordset> h;
     if (r.banco && (tabella.isEmpty() || tabella == QLatin1String("vlm_01t")) && tipo == QLatin1String("VF")) {
-        // The header as the card reads it, whether the sale had lines of its own, and whether a
-        // line carries the registration's number already.
-        static const QString kBanco = S(
-            "SELECT OPERAZIONE, TIPO, MENUPROV, CLIFOR, FAT, TOTALEB, VALCEDVERSATI, USATOCONTABILIZZATO, TOTALEAU, "
-            "DIFFERENZA, PAGATO, TOTALEL, SPESETRA, SPESEFAT, SPESEESE, TOTALEP, TOTALEPU, ACCONPREN, TESTRIBA, "
-            "TESTPARTITA, EXISTS (SELECT 1 FROM vlm_01m WHERE OPERMOMA = ?1 AND TIPOMOMA = ?2) AS PROPRIE_, "
-            "(SELECT MAX(IFNULL(m.IMPORTODOC, 0) <> 0) FROM vlm_01m m WHERE m.OPERMOMA = ?1 AND m.TIPOMOMA = ?2 AND "
-            "UPPER(TRIM(m.TCLIFOR)) = 'C' AND IFNULL(m.OPEMAGACOLLE, 0) = 0 AND (IFNULL(m.DAMAGAZZ, 0) <> 0 OR "
-            "IFNULL(m.MOVFAT, 0) <> 0) AND UPPER(TRIM(m.CONTO)) = UPPER(TRIM(IFNULL(vlm_01t.CLIFOR, '')))) AS ENTRATA_, "
-            "?3 <> 0 AND EXISTS (SELECT 1 FROM vlm_01m WHERE OPERAZIONE = ?3) AS NUMEROUSATO_ FROM vlm_01t "
-            "WHERE OPERAZIONE = ?1 AND TIPO = ?2");
-        h.emplace(db.openRecordset(kBanco, {t.operazione, tipo, r.numero}));
-        if (!h->EOF_()) {
+        // The header as the caller read it inside the write, or read now.
+        const db::Recordset* letta = r.letta;
+        if (!letta || letta->EOF_() || r.numero != 0 || (*letta)[nome("OPERAZIONE")].toLong() != t.operazione ||
+            (*letta)[nome("TIPO")].str().trimmed().toUpper() != tipo)
+            letta = &h.emplace(testataNuovaAlBanco(db, t.operazione, tipo, r.numero));
+        if (!letta->EOF_()) {
             t_.tabella = S("vlm_01t");
-            Testata x = testataDa(*h, t_.tabella, t.operazione);
-            if (x.menu == QLatin1String("VB") && (*h)[nome("PROPRIE_")].toBool() && !(*h)[nome("NUMEROUSATO_")].toBool()) {
+            Testata x = testataDa(*letta, t_.tabella, t.operazione);
+            if (x.menu == QLatin1String("VB") && (*letta)[nome("PROPRIE_")].toBool() &&
+                !(*letta)[nome("NUMEROUSATO_")].toBool()) {
                 aggiunte_ = std::make_shared<Aggiunte>();
                 aggiunte_->testata = std::move(x);
                 aggiunte_->banco = true;
-                const db::FieldValue entrata = (*h)[nome("ENTRATA_")];
+                const db::FieldValue entrata = (*letta)[nome("ENTRATA_")];
                 aggiunte_->propria = !entrata.isNull();
                 aggiunte_->entrata = !entrata.isNull() && entrata.toBool();
             }
+            if (!aggiunte_)
+                leggiCarta(letta);
         }
     } else if ((tabella.isEmpty() || tabella == QLatin1String("vlm_01t")) && in(tipo, {"VF", "NC"})) {
         // The header as the card reads it, with in the same statement whether the document had
@@ -658,7 +670,7 @@ DifferenzaInCorso::DifferenzaInCorso(db::Database& db, const TestataBloccabile& 
             }
         }
     }
-    if (!aggiunte_)
+    if (!aggiunte_ && !carta_)
         leggiCarta(h && !h->EOF_() ? &*h : nullptr);
     inCorso().push_back(k);
     attive().push_back(this);

@@ -103,9 +103,11 @@ public:
     // With `banco`, a counter sale's card too: it counts its own lines each by itself, so that a
     // sale that had lines of its own moves by those added, and its open state reads its own
     // lines' party marks alone.
+    // `letta`: the header as testataNuovaAlBanco reads it, inside the write before any step of it.
     struct RegistrazioneNuova {
         qint64 numero = 0;
         bool banco = false;
+        const db::Recordset* letta = nullptr;
     };
     DifferenzaInCorso(db::Database& db, const TestataBloccabile& t, RegistrazioneNuova r);
     void aggiunta(const std::vector<std::pair<QString, QVariant>>& campi);
@@ -163,6 +165,12 @@ std::vector<TestataBloccabile> documentiDelleLinee(db::Database& db, const QStri
 // document naming `documento` is on: those under that number, by their header or their own row.
 std::vector<TestataBloccabile> documentiDelNumero(db::Database& db, const QString& documento, const QString& parte,
                                                   const QString& conto);
+
+// The header of operation (`operazione`, `tipo`) as the card of a counter sale's new registration
+// `numero` (0 for one the write takes fresh) reads it, with what the sale's entry is posted from
+// (OPERCO, CLIFOR, TCLIFOR, TOTALEL, STORNO_AV, DATA, MENUPROV): for a write that reads it for
+// its own figures too and hands it to the card (RegistrazioneNuova::letta).
+db::Recordset testataNuovaAlBanco(db::Database& db, qint64 operazione, const QString& tipo, qint64 numero = 0);
 
 // The cards of several documents before a write, each as DifferenzaInCorso; `muovi` after it.
 class DifferenzeInCorso {

@@ -357,8 +357,8 @@ Scrittura::Scrittura(db::Database& db, const std::vector<Incasso>& incassi, qint
 Scrittura::Scrittura(db::Database& db, Pesati, const std::vector<Incasso>& incassi)
     : carte_(db, documenti(db, incassi, 0)) {}
 
-Scrittura::Scrittura(db::Database& db, Pesati, const std::vector<Incasso>& incassi, Nuova)
-    : carte_(db, documenti(db, incassi, 0), DifferenzaInCorso::RegistrazioneNuova{0, true}) {}
+Scrittura::Scrittura(db::Database& db, Pesati, const std::vector<Incasso>& incassi, Nuova n)
+    : carte_(db, documenti(db, incassi, 0), DifferenzaInCorso::RegistrazioneNuova{0, true, n.letta}) {}
 
 Scrittura::Scrittura(db::Database& db, const QString& dove, const QVariantList& valori)
     : carte_(db, documentiDelleLinee(db, dove, valori)) {}

@@ -82,8 +82,12 @@ public:
     Scrittura(db::Database& db, Pesati, const std::vector<Incasso>& incassi);
     // The same for a write that adds to each document only the lines of one new registration, each
     // told by `aggiunta` (DifferenzaInCorso::RegistrazioneNuova, a counter sale's card included).
-    struct Nuova {};
-    Scrittura(db::Database& db, Pesati, const std::vector<Incasso>& incassi, Nuova);
+    // `letta`, the header of a counter sale as posting/differenza_documento.h's testataNuovaAlBanco
+    // reads it, is not read again.
+    struct Nuova {
+        const db::Recordset* letta = nullptr;
+    };
+    Scrittura(db::Database& db, Pesati, const std::vector<Incasso>& incassi, Nuova n);
     void muovi() { carte_.muovi(); }
     // After a write that wrote and changed only lines of the documents' own (their entries and
     // collections under their operations) and none of what their headers hold for the cards.

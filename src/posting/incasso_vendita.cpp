@@ -423,8 +423,9 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
             importo = (dovuto > Currency() && i.ricevuto > dovuto) ? dovuto : i.ricevuto;
             const std::vector<incassi::Incasso> pagina{incassi::dellaPagina(
                 v.operazione, v.TI_PO, QString(), QString(), QStringLiteral("C"), i.cliente, QStringLiteral("A"), importo)};
-            // The header read once: the sale's entry posted again from it, the collection dated by it.
-            const db::Recordset testa = testataEntrata(db, v);
+            // The header read once: the sale's entry posted again from it, the collection dated by it,
+            // the card moved from it.
+            const db::Recordset testa = testataNuovaAlBanco(db, v.operazione, v.TI_PO);
             // An entry that stands as posted is not posted again: the collection then only adds its
             // own registration to the sale, whose card moves by it unread.
             posting::ArrayContabili postata = copia;
@@ -433,7 +434,7 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
             // weighed against what the sale owes back.
             std::optional<incassi::Scrittura> scrittura;
             if (importo > Currency() && comeStava)
-                scrittura.emplace(db, incassi::Scrittura::Pesati{}, pagina, incassi::Scrittura::Nuova{});
+                scrittura.emplace(db, incassi::Scrittura::Pesati{}, pagina, incassi::Scrittura::Nuova{&testa});
             else if (importo > Currency())
                 scrittura.emplace(db, incassi::Scrittura::Pesati{}, pagina);
             else
