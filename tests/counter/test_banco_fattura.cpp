@@ -11,6 +11,7 @@
 #include "posting/annulla_operazione.h"
 #include "posting/differenza_documento.h"
 #include "posting/incasso_vendita.h"
+#include "posting/partite_documento.h"
 #include "posting/riga_vendita.h"
 #include "posting/storno_riga_vendita.h"
 #include "support/verifica_prova.h"
@@ -574,6 +575,44 @@ TEST_P(IncassoBancoEntrata, QuantoRestaSegueLeRigheDellaVendita) {
 
 INSTANTIATE_TEST_SUITE_P(Entrata, IncassoBancoEntrata, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "DaRipostare" : "ComeRegistrata"; });
+
+// A sale of 30,00 paid 5,00 with a book voucher and 5,00 by a collection the journal linked to it,
+// then collected at the counter in two goes: its card counts the voucher and the linked collection
+// once, and each collection moves it by its own amount alone; closed once nothing is left.
+TEST_F(FatturaBanco, IncassoDopoBuonoEIncassoCollegato) {
+    const auto base = posting::verifica::riferimento(*arc);
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET TOTALEB = 5, NUMEROBUONO = 'b5', BUONO = 'S' WHERE OPERAZIONE = 42"));
+    arc->execute(QStringLiteral(
+        "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, OPEMAGACOLLE, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+        "TIPORIGA, DAMAGAZZ, DAVISUALIZZARE, DESCRIZIONE) VALUES (200, 1, 0, 42, 'VF', 'C', 'CL-GE', 'A', 5, 'P', 0, 'S', "
+        "'Incasso'), (200, 2, 0, 42, 'VF', 'O', '0101', 'D', 5, 'P', 0, 'S', 'Incasso')"));
+    arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDOAVERE = SALDOAVERE + 5, SALDO = SALDO - 5 WHERE CODICE = 'CL-GE'"));
+    arc->execute(QStringLiteral("UPDATE vlm_con SET SALDODARE = SALDODARE + 5, SALDO = SALDO + 5 WHERE CODICE = '0101'"));
+    // As the journal leaves a collection it links: the sale's own row holds what it settled.
+    partite::riallinea(*arc, 42, QStringLiteral("VF"));
+    DIFFERENZAsegue(*arc, {QStringLiteral("vlm_01t"), 42, QStringLiteral("VF")});
+    ASSERT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("DIFFERENZA"), QStringLiteral("OPERAZIONE = 42"), {}), euro("20"));
+    ASSERT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    const auto dalla = [&](const char* c) {
+        return valore(QStringLiteral("SELECT %1 FROM vlm_01t WHERE OPERAZIONE = 42").arg(QLatin1String(c)));
+    };
+    const struct {
+        const char *incasso, *resta, *stato;
+    } passi[] = {{"10", "10", "A"}, {"10", "0", "C"}};
+    for (const auto& p : passi) {
+        SCOPED_TRACE(p.incasso);
+        ASSERT_TRUE(REGISTRAincasso(*arc, v, operCo, salvati, Incasso{euro(p.incasso), 0, ctx().DATAlavoro, QStringLiteral("CL-GE")})
+                        .registrato);
+        EXPECT_EQ(Currency::fromVariant(dalla("DIFFERENZA")), euro(p.resta));
+        EXPECT_EQ(differenzaDocumento(*arc, {QStringLiteral("vlm_01t"), 42, QStringLiteral("VF")}),
+                  std::optional<Currency>(euro(p.resta)));
+        EXPECT_EQ(dalla("TESTPARTITA").toString(), QLatin1String(p.stato));
+    }
+    EXPECT_EQ(valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01m WHERE OPERAZIONE = 121 AND NUMRIGA = 1")).toString(),
+              QStringLiteral("C"));
+    saldiCoerenti();
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
 
 // The sale's entry changed behind the counter in what its amounts do not show, each change with
 // its balances: the revenue and the VAT split otherwise (the same total), a line's description, a
