@@ -3544,5 +3544,67 @@ TEST_F(OperazioniCasuali, LaBollaFatturataChiedeLaMerceUnaVoltaSola) {
     }
 }
 
+// A voucher asks for its goods once: invoiced, its own entry stops charging what the invoice now
+// charges (the customer's account, revenue and VAT hold the goods once, and what the two pages ask
+// adds up to the customer's account); the invoice deleted, the voucher asks for them again alone.
+// ROSSI, LIB1 at 10,00 (VAT 4 %): an unnumbered operation of two copies, a booking sold one copy,
+// a counter sale suspended into a voucher. Off until the voucher's own entry leaves out what its
+// invoice charges: while the invoice stands both charge the goods.
+TEST_F(OperazioniCasuali, DISABLED_IlBuonoFatturatoChiedeLaMerceUnaVoltaSola) {
+    const auto eur = [](qint64 centesimi) { return vb::Currency::fromRaw(centesimi * 100); };
+    const struct {
+        const char *sequenza, *elimina, *tabella;
+        qint64 buono, fattura;
+        vb::Currency merce, iva;
+    } casi[] = {
+        {"NuovoDocumento(0,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) RigaVendita(0,0,1,1,1,1) NumeraDocumento(1,0,0,0,0,0) "
+         "FatturazioneBuoni(1,1,0,0,0,0)",
+         "EliminaDocumento(1,0,0,0,0,0)", "vlm_01t", 42, 43, eur(2000), eur(77)},
+        {"NuovoDocumento(0,0,0,0,0,0) NuovaPrenotazione(0,0,0,0,0,0) VenditaBanco(0,0,0,0,1,1) NumeraDocumento(0,0,0,0,0,0) "
+         "FatturazioneBuoni(0,1,0,0,0,0)",
+         "EliminaDocumento(0,0,0,0,0,0)", "vlm_01t", 43, 42, eur(1000), eur(38)},
+        {"VenditaAlBanco(0,0,0,0,0,0) BancoAlCliente(0,2,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) NumeraDocumento(0,0,0,0,0,0) "
+         "FatturazioneBuoni(0,1,0,0,0,0)",
+         "EliminaDocumento(0,0,0,0,0,0)", "vlm_01tb", 43, 44, eur(100), eur(4)},
+    };
+    const auto saldo = [&](const char* tclifor, const QString& conto) {
+        return vb::Currency::fromVariant(db().scalar(
+            QStringLiteral("SELECT IFNULL(SUM(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m "
+                           "WHERE TCLIFOR = ? AND CONTO = ?"),
+            {QLatin1String(tclifor), conto}));
+    };
+    const auto differenza = [&](const char* tabella, qint64 op) {
+        return vb::Currency::fromVariant(db().scalar(
+            QStringLiteral("SELECT IFNULL(DIFFERENZA, 0) FROM %1 WHERE OPERAZIONE = ? AND TIPO = 'VF'").arg(QLatin1String(tabella)),
+            {op}));
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.sequenza);
+        QString rapporto;
+        ASSERT_LT(esegui(leggeSequenza(QLatin1String(c.sequenza)), false, &rapporto), 0) << rapporto.toStdString();
+        ASSERT_EQ(db().scalar(QStringLiteral("SELECT OPEFATDIF FROM %1 WHERE OPERAZIONE = ? AND TIPO = 'VF'")
+                                  .arg(QLatin1String(c.tabella)),
+                              {c.buono})
+                      .toLongLong(),
+                  c.fattura);
+        for (bool eliminata : {false, true}) {
+            SCOPED_TRACE(eliminata ? "fattura eliminata" : "fattura in piedi");
+            if (eliminata) {
+                ASSERT_LT(prosegui(leggeSequenza(QLatin1String(c.elimina)), &rapporto), 0) << rapporto.toStdString();
+                ASSERT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                                      {c.fattura})
+                              .toInt(),
+                          0);
+            }
+            EXPECT_EQ(saldo("C", QStringLiteral("ROSSI")), c.merce);
+            EXPECT_EQ(-saldo("O", ctx().CONTOvendite) - saldo("O", ctx().CONTOivavendite), c.merce);
+            EXPECT_EQ(-saldo("O", ctx().CONTOivavendite), c.iva);
+            const vb::Currency chiesto =
+                differenza(c.tabella, c.buono) + (eliminata ? vb::Currency() : differenza("vlm_01t", c.fattura));
+            EXPECT_EQ(chiesto, c.merce);
+        }
+    }
+}
+
 } // namespace
 } // namespace velmo::testing
