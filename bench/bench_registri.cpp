@@ -283,8 +283,8 @@ void BM_RegistroIva(benchmark::State& state) {
 BENCHMARK(BM_RegistroIva)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
 
 // The purchase register, F5 and F8, of the year (argument 0) or of March (1), against its
-// floors in the same rounds as the sales register's: the lines read through the index that
-// suits the period best, and their pages.
+// floors in the same rounds as the sales register's, the program and the floor first by turns:
+// the lines read through the index that suits the period best, and their pages.
 void BM_RegistroAcquisti(benchmark::State& state) {
     if (!registri)
         registri = std::make_unique<Registri>();
@@ -296,7 +296,27 @@ void BM_RegistroAcquisti(benchmark::State& state) {
     auto* f = forms::instance<accounting::frmRegIva>(S("frmRegIva"));
     f->T_REGISTRO = S("A");
     bench::apriFinestra(*f);
+    int giro = 0;
     for (auto _ : state) {
+        // The floor first in every other round: the second of the two finds in the processor's
+        // caches what the first read, and on a loaded machine that alone tells them apart.
+        const bool pavimentoPrima = giro++ % 2 == 1;
+        std::vector<bench::floors::Riga> righe;
+        std::vector<bench::floors::PaginaTesti> fogli;
+        QPicture prima;
+        auto leggePavimento = [&] {
+            state.PauseTiming();
+            const auto t1 = std::chrono::steady_clock::now();
+            bench::floors::registroIva(registri->db->handle(), dal, al, righe,
+                                       mese ? bench::floors::Indice::AcquistiData : bench::floors::Indice::AcquistiTipo);
+            pavimento.push_back(bench::msDa(t1));
+            const auto t2 = std::chrono::steady_clock::now();
+            bench::floors::pagineRegistroIva(righe, fogli, &prima, true);
+            impaginato.push_back(bench::msDa(t2));
+            state.ResumeTiming();
+        };
+        if (pavimentoPrima)
+            leggePavimento();
         f->txtdat1->setText(mese ? S("01/03/2024") : S("01/01/2024"));
         f->txtdat2->setText(mese ? S("31/03/2024") : S("31/12/2024"));
         double d = 0;
@@ -304,17 +324,9 @@ void BM_RegistroAcquisti(benchmark::State& state) {
         stampa.push_back(tasto(*f, 8, d));
         tempi.push_back(elabora.back() + stampa.back());
         disegno.push_back(d);
+        if (!pavimentoPrima)
+            leggePavimento();
         state.PauseTiming();
-        std::vector<bench::floors::Riga> righe;
-        const auto t1 = std::chrono::steady_clock::now();
-        bench::floors::registroIva(registri->db->handle(), dal, al, righe,
-                                   mese ? bench::floors::Indice::AcquistiData : bench::floors::Indice::AcquistiTipo);
-        pavimento.push_back(bench::msDa(t1));
-        std::vector<bench::floors::PaginaTesti> fogli;
-        QPicture prima;
-        const auto t2 = std::chrono::steady_clock::now();
-        bench::floors::pagineRegistroIva(righe, fogli, &prima, true);
-        impaginato.push_back(bench::msDa(t2));
         if (!controllato && (!stessiRisultati(f->modello, righe) || !bench::stessePagine(printing::anteprima().run, fogli, 1950))) {
             state.SkipWithError("il registro e il pavimento non danno le stesse righe o pagine");
             break;
@@ -448,15 +460,20 @@ bool giroFiglio(const QString& giro, double& primo, double& secondo, double* dis
 
 // March's purchase register, the first F5 and F8 of a session, against the floor's first
 // reading of its lines and first laying out of its pages, each in a process of its own of the
-// same set-up, one after the other in each round.
+// same set-up, one after the other in each round, the floor's first by turns.
 void primoDellaSessione(benchmark::State& state, const QString& programma, const QString& pavimentoDelGiro) {
     if (!registri)
         registri = std::make_unique<Registri>();
     registri->db->execute(S("PRAGMA wal_checkpoint(TRUNCATE)"));
     std::vector<double> tempi, elabora, stampa, pavimento, impaginato, disegno;
+    int giro = 0;
     for (auto _ : state) {
         double f5 = 0, f8 = 0, righe = 0, pagine = 0, d = 0;
-        if (!giroFiglio(programma, f5, f8, &d) || !giroFiglio(pavimentoDelGiro, righe, pagine)) {
+        // The floor's process first in every other round, as in the later rounds' register.
+        const bool riuscito = giro++ % 2 == 0
+                                  ? giroFiglio(programma, f5, f8, &d) && giroFiglio(pavimentoDelGiro, righe, pagine)
+                                  : giroFiglio(pavimentoDelGiro, righe, pagine) && giroFiglio(programma, f5, f8, &d);
+        if (!riuscito) {
             state.SkipWithError("un giro del registro o del pavimento non si e' concluso");
             break;
         }
