@@ -480,8 +480,9 @@ void senzaStati(db::Database& db) {
 // The open items of the same 500 customers, open documents only with the rows that settle them,
 // from F5 (the states written where they change) until the list is on screen, and its floor in
 // the same rounds; the first F5 of the process as "primo_ms". Then the first listing of an archive
-// whose states were never written (about 40 000 of them written across the movements, "stati_ms")
-// against the floor's own first listing ("stati_pavimento_ms", "stati_rapporto").
+// whose states were never written (about 40 000 of them written across the movements), in rounds of
+// its own against the floor's own first listing: the medians "stati_ms", "stati_pavimento_ms" and
+// "stati_rapporto".
 void BM_PartiteAperte(benchmark::State& state) {
     auto scelte = [](frmSTApartite& f) {
         f.chkpartite->setChecked(true);
@@ -494,30 +495,50 @@ void BM_PartiteAperte(benchmark::State& state) {
         [](frmSTApartite& f, int i) { return f.modello.riga(i).tag; },
         "le partite e il pavimento non danno le stesse righe");
 
+    // The first listing in rounds of its own, the states taken away before each and the program's
+    // window opened anew: one listing on a loaded machine is the scheduler's draw, not the wait.
     Archivio& a = archivio();
-    auto precedente = dialogs::setProvider(std::make_unique<bench::Risposte>());
-    frmSTApartite f;
-    bench::apriFinestra(f);
-    f.IMPOSTAtastiparametri();
-    f.TIPOconto->setEditText(QStringLiteral("Clienti --(C)"));
-    f.ZONA->setEditText(QStringLiteral("Zona uno --(Z1)"));
-    scelte(f);
-    senzaStati(*a.db);
-    const auto t0 = std::chrono::steady_clock::now();
-    f.ELABORApartite();
-    QApplication::processEvents();
-    const double programma = bench::msDa(t0);
-    f.Unload();
-    dialogs::setProvider(std::move(precedente));
-    senzaStati(*a.db);
-    std::vector<bench::floors::Riga> righe;
-    const auto t1 = std::chrono::steady_clock::now();
-    bench::floors::partiteClienti(a.db->handle(), "Z1", righe);
-    const double pavimento = bench::msDa(t1);
+    std::vector<double> programma, pavimento;
+    auto elencoDelProgramma = [&] {
+        auto precedente = dialogs::setProvider(std::make_unique<bench::Risposte>());
+        {
+            frmSTApartite f;
+            bench::apriFinestra(f);
+            f.IMPOSTAtastiparametri();
+            f.TIPOconto->setEditText(QStringLiteral("Clienti --(C)"));
+            f.ZONA->setEditText(QStringLiteral("Zona uno --(Z1)"));
+            scelte(f);
+            senzaStati(*a.db);
+            const auto t0 = std::chrono::steady_clock::now();
+            f.ELABORApartite();
+            QApplication::processEvents();
+            programma.push_back(bench::msDa(t0));
+            f.Unload();
+        }
+        dialogs::setProvider(std::move(precedente));
+    };
+    auto elencoDelPavimento = [&] {
+        senzaStati(*a.db);
+        std::vector<bench::floors::Riga> righe;
+        const auto t1 = std::chrono::steady_clock::now();
+        bench::floors::partiteClienti(a.db->handle(), "Z1", righe);
+        pavimento.push_back(bench::msDa(t1));
+    };
+    // The floor first in every other round, as the second of two finds warm what the first read.
+    for (int giro = 0; giro < bench::giri(5); ++giro) {
+        if (giro % 2 == 0) {
+            elencoDelProgramma();
+            elencoDelPavimento();
+        } else {
+            elencoDelPavimento();
+            elencoDelProgramma();
+        }
+    }
     a.db->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    state.counters["stati_ms"] = programma;
-    state.counters["stati_pavimento_ms"] = pavimento;
-    state.counters["stati_rapporto"] = pavimento > 0 ? programma / pavimento : 0;
+    const double p = bench::mediana(programma), q = bench::mediana(pavimento);
+    state.counters["stati_ms"] = p;
+    state.counters["stati_pavimento_ms"] = q;
+    state.counters["stati_rapporto"] = q > 0 ? p / q : 0;
 }
 BENCHMARK(BM_PartiteAperte)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(5));
 
