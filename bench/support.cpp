@@ -449,8 +449,16 @@ void comeDopoLAccesso() {
 void primoControPavimento(benchmark::State& state, const QString& cartella, const QString& programma,
                           const QString& pavimento) {
     std::vector<double> ms, tempiPavimento;
+    int giro = 0;
     for (auto _ : state) {
-        const std::vector<double> p = giroFiglio(programma, cartella), f = giroFiglio(pavimento, cartella);
+        std::vector<double> p, f;
+        if (giro++ % 2 == 0) {
+            p = giroFiglio(programma, cartella);
+            f = giroFiglio(pavimento, cartella);
+        } else {
+            f = giroFiglio(pavimento, cartella);
+            p = giroFiglio(programma, cartella);
+        }
         if (p.empty() || f.empty()) {
             state.SkipWithError("un giro del programma o del pavimento non si e' concluso");
             break;

@@ -256,15 +256,28 @@ void riporta(benchmark::State& state, std::vector<double>& ms, std::vector<doubl
 // A list's F5 against its floor, in the same rounds: `imposta` sets the filters untimed, `elabora`
 // is the wait measured until the list is on screen, `pavimento` gives the floor's lines, compared
 // once by `uguali` (a difference fails the run with `errore`); `righe` counts the list's lines.
-// The floor runs untimed by the benchmark, timed on its own for "rapporto". The first round, the
-// first F5 of the window in the process, is "primo_ms" too.
+// The floor runs untimed by the benchmark, timed on its own for "rapporto", after the program in
+// one round and before it in the next. The first round, the first F5 of the window in the
+// process, is "primo_ms" too.
 template <typename Imposta, typename Elabora, typename Pavimento, typename Uguali, typename Righe>
 void controPavimento(benchmark::State& state, Imposta imposta, Elabora elabora, Pavimento pavimento, Uguali uguali,
                      Righe righe, const char* errore) {
     std::vector<double> ms, tempiPavimento;
     bool controllata = false;
+    int giro = 0;
     for (auto _ : state) {
+        // The floor first in every other round (never the first): the second of the two finds
+        // warm what the first read, and on a loaded machine that alone tells them apart.
+        const bool pavimentoPrima = giro++ % 2 == 1;
+        std::vector<floors::Riga> linee;
+        auto leggePavimento = [&] {
+            const auto t1 = std::chrono::steady_clock::now();
+            pavimento(linee);
+            tempiPavimento.push_back(msDa(t1));
+        };
         state.PauseTiming();
+        if (pavimentoPrima)
+            leggePavimento();
         imposta();
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
@@ -272,10 +285,8 @@ void controPavimento(benchmark::State& state, Imposta imposta, Elabora elabora, 
         finito();
         ms.push_back(msDa(t0));
         state.PauseTiming();
-        std::vector<floors::Riga> linee;
-        const auto t1 = std::chrono::steady_clock::now();
-        pavimento(linee);
-        tempiPavimento.push_back(msDa(t1));
+        if (!pavimentoPrima)
+            leggePavimento();
         if (!controllata && !uguali(linee))
             state.SkipWithError(errore);
         controllata = true;
@@ -317,8 +328,9 @@ void giroRiporta(std::initializer_list<double> tempi);
 // user signs in (app::preparaSessione) is prepared, as the sign-in prepares it, before the
 // round's window is opened.
 void comeDopoLAccesso();
-// A first wait against its floor's first, each a process of its own, round by round: `programma`
-// and `pavimento` the rounds' names; the program's median over the floor's ("rapporto").
+// A first wait against its floor's first, each a process of its own, round by round, the floor's
+// first by turns: `programma` and `pavimento` the rounds' names; the program's median over the
+// floor's ("rapporto").
 void primoControPavimento(benchmark::State& state, const QString& cartella, const QString& programma,
                           const QString& pavimento);
 
