@@ -299,7 +299,9 @@ void BM_RegistroAcquisti(benchmark::State& state) {
     int giro = 0;
     for (auto _ : state) {
         // The floor first in every other round: the second of the two finds in the processor's
-        // caches what the first read, and on a loaded machine that alone tells them apart.
+        // caches what the first read, and on a loaded machine that alone tells them apart. Past
+        // the first round, whose lines and pages are compared, neither leaves what it made beside
+        // the other's work: the floor its lines and pages, the program its preview.
         const bool pavimentoPrima = giro++ % 2 == 1;
         std::vector<bench::floors::Riga> righe;
         std::vector<bench::floors::PaginaTesti> fogli;
@@ -313,29 +315,45 @@ void BM_RegistroAcquisti(benchmark::State& state) {
             const auto t2 = std::chrono::steady_clock::now();
             bench::floors::pagineRegistroIva(righe, fogli, &prima, true);
             impaginato.push_back(bench::msDa(t2));
+            if (controllato) {
+                righe = {};
+                fogli = {};
+                prima = QPicture();
+            }
             state.ResumeTiming();
         };
-        if (pavimentoPrima)
+        auto tastiDelProgramma = [&] {
+            f->txtdat1->setText(mese ? S("01/03/2024") : S("01/01/2024"));
+            f->txtdat2->setText(mese ? S("31/03/2024") : S("31/12/2024"));
+            double d = 0;
+            elabora.push_back(tasto(*f, 5, d));
+            stampa.push_back(tasto(*f, 8, d));
+            tempi.push_back(elabora.back() + stampa.back());
+            disegno.push_back(d);
+            state.PauseTiming();
+            state.counters["righe"] = f->modello.conta();
+            state.counters["pagine"] = printing::anteprima().run.NUMEROpagine;
+            if (controllato)
+                printing::anteprima().Unload();
+            state.ResumeTiming();
+        };
+        if (pavimentoPrima) {
             leggePavimento();
-        f->txtdat1->setText(mese ? S("01/03/2024") : S("01/01/2024"));
-        f->txtdat2->setText(mese ? S("31/03/2024") : S("31/12/2024"));
-        double d = 0;
-        elabora.push_back(tasto(*f, 5, d));
-        stampa.push_back(tasto(*f, 8, d));
-        tempi.push_back(elabora.back() + stampa.back());
-        disegno.push_back(d);
-        if (!pavimentoPrima)
+            tastiDelProgramma();
+        } else {
+            tastiDelProgramma();
             leggePavimento();
-        state.PauseTiming();
-        if (!controllato && (!stessiRisultati(f->modello, righe) || !bench::stessePagine(printing::anteprima().run, fogli, 1950))) {
-            state.SkipWithError("il registro e il pavimento non danno le stesse righe o pagine");
-            break;
         }
-        controllato = true;
-        state.counters["righe"] = f->modello.conta();
-        state.counters["pagine"] = printing::anteprima().run.NUMEROpagine;
-        printing::anteprima().Unload();
-        state.ResumeTiming();
+        if (!controllato) {
+            state.PauseTiming();
+            if (!stessiRisultati(f->modello, righe) || !bench::stessePagine(printing::anteprima().run, fogli, 1950)) {
+                state.SkipWithError("il registro e il pavimento non danno le stesse righe o pagine");
+                break;
+            }
+            controllato = true;
+            printing::anteprima().Unload();
+            state.ResumeTiming();
+        }
     }
     f->Unload();
     riportaRegistro(state, tempi, elabora, stampa, pavimento, impaginato, disegno);
