@@ -274,6 +274,9 @@ void controPavimento(benchmark::State& state, Imposta imposta, Elabora elabora, 
             const auto t1 = std::chrono::steady_clock::now();
             pavimento(linee);
             tempiPavimento.push_back(msDa(t1));
+            // Compared in the first round only: after it the program's F5 runs beside none of them.
+            if (controllata)
+                linee = {};
         };
         state.PauseTiming();
         if (pavimentoPrima)
