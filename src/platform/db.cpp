@@ -315,12 +315,25 @@ void Database::release(sqlite3_stmt* s) noexcept
 
 int Database::execute(const QString& sql, const QVariantList& params)
 {
+    return esegui(sql, [&](sqlite3_stmt* s, TestiLegati& testi) { bindAll(db_, s, params, 0, &testi); });
+}
+
+int Database::execute(const QString& sql, const QVariant* const* params, qsizetype n)
+{
+    return esegui(sql, [&](sqlite3_stmt* s, TestiLegati& testi) {
+        bindAll(db_, s, std::span<const QVariant* const>(params, size_t(n)), &testi);
+    });
+}
+
+template <class Lega>
+int Database::esegui(const QString& sql, const Lega& lega)
+{
     sqlite3_stmt* s = prepare(sql);
     // The texts bound from this frame's room: a row of a posting binds a dozen.
     TestiLegati testi;
     const sqlite3_int64 before = sqlite3_total_changes64(db_);
     try {
-        bindAll(db_, s, params, 0, &testi);
+        lega(s, testi);
         stepAll(db_, s, sql);
     } catch (...) {
         sqlite3_reset(s);

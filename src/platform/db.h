@@ -63,6 +63,8 @@ public:
     // vb::Currency, QDate, QDateTime or bool is stored in the file's representation.
     // One statement per call. Returns the number of rows it changed.
     int execute(const QString& sql, const QVariantList& params = {});
+    // The same with `n` values where the caller keeps them, none copied into a list.
+    int execute(const QString& sql, const QVariant* const* params, qsizetype n);
     // First column of the first row, or an invalid QVariant (Null) when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     Recordset openRecordset(const QString& sql, const QVariantList& params = {});
@@ -129,6 +131,9 @@ private:
     void openFile(const QString& hostPath, const OpenOptions& options);
     // The wait for another connection's lock, up to `ms`, in short steps.
     void attesa(int ms);
+    // One run of a statement that changes rows, its values bound by `lega`.
+    template <class Lega>
+    int esegui(const QString& sql, const Lega& lega);
     static int attendi(void* database, int volte);
     void closeHandle();
     void checkOpen() const;

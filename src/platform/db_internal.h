@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <span>
+
 #include <sqlite3.h>
 
 namespace velmo::db {
@@ -107,6 +109,8 @@ struct TestiLegati {
 void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& value, TestiLegati* testi = nullptr);
 // Binds the list, checking the count against the statement's placeholders (fewer -> 3061).
 void bindAll(sqlite3* db, sqlite3_stmt* stmt, const QVariantList& params, int first = 0, TestiLegati* testi = nullptr);
+// The same with the values where the caller keeps them.
+void bindAll(sqlite3* db, sqlite3_stmt* stmt, std::span<const QVariant* const> params, TestiLegati* testi = nullptr);
 
 // ISO text of a date or date-time; a date-time at midnight is stored as its date alone, so that
 // the two compare equal as they do in Jet.

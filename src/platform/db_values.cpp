@@ -225,6 +225,19 @@ QVariant textValue(const char* p, int n, ValueKind kind)
         if (const QDate d = isoDate(p); d.isValid())
             return QVariant(d);
     }
+    if (kind == ValueKind::Date && n >= 16 && n <= 30) {
+        // The rows of one write share their time: the last one read is known by its bytes.
+        thread_local QByteArray ultimo;
+        thread_local QVariant letto;
+        if (ultimo.size() == n && std::memcmp(ultimo.constData(), p, size_t(n)) == 0)
+            return letto;
+        QVariant d = parseIso(QString::fromUtf8(p, n));
+        if (d.isValid()) {
+            ultimo = QByteArray(p, n);
+            letto = d;
+            return d;
+        }
+    }
     const QString s = QString::fromUtf8(p, n);
     if (kind == ValueKind::Date) {
         QVariant d = parseIso(s);
@@ -248,7 +261,7 @@ QVariant columnValue(sqlite3_stmt* stmt, int col, ValueKind kind, int type)
         const sqlite3_int64 v = sqlite3_column_int64(stmt, col);
         switch (kind) {
         case ValueKind::Boolean: return QVariant(v != 0);
-        case ValueKind::Currency: return QVariant::fromValue(vb::Currency::fromRaw(v * 10000));
+        case ValueKind::Currency: return vb::Currency::fromRaw(v * 10000).toVariant();
         case ValueKind::Real: return QVariant(double(v));
         case ValueKind::Integer:
             if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
@@ -263,7 +276,7 @@ QVariant columnValue(sqlite3_stmt* stmt, int col, ValueKind kind, int type)
         switch (kind) {
         case ValueKind::Boolean: return QVariant(v != 0);
         case ValueKind::Currency:
-            return QVariant::fromValue(vb::Currency::fromRaw(std::llround(v * 10000.0)));
+            return vb::Currency::fromRaw(std::llround(v * 10000.0)).toVariant();
         default: return QVariant(v);
         }
     }
@@ -291,12 +304,14 @@ void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& v, Te
         return sqlite3_bind_text(stmt, index, c, n, SQLITE_TRANSIENT);
     };
     int rc = SQLITE_OK;
-    if (!v.isValid() || v.isNull()) {
+    // A null of a type (is_null) or no value at all; a pointer's null is found below.
+    const QMetaType tipo = v.metaType();
+    if (v.data_ptr().is_null || !tipo.isValid()) {
         rc = sqlite3_bind_null(stmt, index);
-    } else if (v.metaType() == QMetaType::fromType<vb::Currency>()) {
-        rc = sqlite3_bind_double(stmt, index, double(v.value<vb::Currency>().raw()) / 10000.0);
+    } else if (tipo == QMetaType::fromType<vb::Currency>()) {
+        rc = sqlite3_bind_double(stmt, index, double(static_cast<const vb::Currency*>(v.constData())->raw()) / 10000.0);
     } else {
-        switch (v.metaType().id()) {
+        switch (tipo.id()) {
         case QMetaType::Bool:
             rc = sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0);
             break;
@@ -385,6 +400,10 @@ void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& v, Te
             break;
         }
         default: {
+            if (v.isNull()) {
+                rc = sqlite3_bind_null(stmt, index);
+                break;
+            }
             if (!v.canConvert<QString>())
                 fail(jet::InvalidArgument,
                      QStringLiteral("Tipo di valore non ammesso nel parametro %1 (%2)").arg(index).arg(QString::fromLatin1(v.typeName())));
@@ -398,15 +417,29 @@ void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& v, Te
         throwLast(db, rc);
 }
 
-void bindAll(sqlite3* db, sqlite3_stmt* stmt, const QVariantList& params, int first, TestiLegati* testi)
+namespace {
+void contaParametri(sqlite3_stmt* stmt, qsizetype dati, int first)
 {
     const int wanted = sqlite3_bind_parameter_count(stmt) - first;
-    if (params.size() < wanted)
+    if (dati < wanted)
         fail(jet::TooFewParameters, QStringLiteral("Parametri insufficienti. Previsti: %1.").arg(wanted));
-    if (params.size() > wanted)
-        fail(jet::InvalidArgument, QStringLiteral("Troppi parametri: %1 invece di %2.").arg(params.size()).arg(wanted));
+    if (dati > wanted)
+        fail(jet::InvalidArgument, QStringLiteral("Troppi parametri: %1 invece di %2.").arg(dati).arg(wanted));
+}
+} // namespace
+
+void bindAll(sqlite3* db, sqlite3_stmt* stmt, const QVariantList& params, int first, TestiLegati* testi)
+{
+    contaParametri(stmt, params.size(), first);
     for (int i = 0; i < params.size(); ++i)
         bindValue(db, stmt, first + i + 1, params[i], testi);
+}
+
+void bindAll(sqlite3* db, sqlite3_stmt* stmt, std::span<const QVariant* const> params, TestiLegati* testi)
+{
+    contaParametri(stmt, qsizetype(params.size()), 0);
+    for (size_t i = 0; i < params.size(); ++i)
+        bindValue(db, stmt, int(i) + 1, *params[i], testi);
 }
 
 int jetNumber(int ext, const QString& msg)

@@ -480,7 +480,20 @@ void Recordset::load(Database& db)
                 continue;
             }
             if (tipo != SQLITE_TEXT) {
-                I.values.push_back(columnValue(st, c + off, I.kinds[size_t(c)], tipo));
+                // The lines' numbers and amounts, the kinds most read, made here as columnValue does.
+                const ValueKind kind = I.kinds[size_t(c)];
+                if (tipo == SQLITE_INTEGER && kind == ValueKind::Integer) {
+                    const sqlite3_int64 v = sqlite3_column_int64(st, c + off);
+                    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+                        I.values.emplace_back(int(v));
+                    else
+                        I.values.emplace_back(qlonglong(v));
+                } else if (tipo == SQLITE_FLOAT && kind == ValueKind::Currency) {
+                    const double v = sqlite3_column_double(st, c + off);
+                    I.values.push_back(vb::Currency::fromRaw(std::llround(v * 10000.0)).toVariant());
+                } else {
+                    I.values.push_back(columnValue(st, c + off, kind, tipo));
+                }
                 continue;
             }
             const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c + off));
@@ -996,6 +1009,9 @@ bool FieldValue::toBool() const
 
 vb::Currency FieldValue::cur() const
 {
+    // An amount, as it is held.
+    if (isCurrency(v_) && !v_.data_ptr().is_null)
+        return *static_cast<const vb::Currency*>(v_.constData());
     if (isNull())
         return {};
     if (isCurrency(v_))

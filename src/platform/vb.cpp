@@ -389,7 +389,15 @@ Currency Currency::fromVariant(const QVariant& v)
     }
 }
 
-QVariant Currency::toVariant() const { return QVariant::fromValue(*this); }
+QVariant Currency::toVariant() const
+{
+    // Made from one already made, not by the general construction of a value of its kind: a card
+    // reads thousands of amounts.
+    static const QVariant zero = QVariant::fromValue(Currency());
+    QVariant v(zero);
+    v.setValue(*this);
+    return v;
+}
 
 Currency Currency::operator*(Currency o) const { return checkedRaw(divHalfEven(i128(v_) * o.v_, 10000)); }
 
@@ -473,6 +481,15 @@ double Val(const QString& text)
 {
     // The language's Val: blanks, tabs and line feeds are skipped anywhere; the number ends at the
     // first character that cannot continue it; the decimal separator is always the dot.
+    // (an operation's number, plain digits, is read at every posting: exact as it stands)
+    if (const qsizetype n = text.size(); n > 0 && n <= 15) {
+        qint64 v = 0;
+        qsizetype k = 0;
+        for (; k < n && text[k] >= u'0' && text[k] <= u'9'; ++k)
+            v = v * 10 + (text[k].unicode() - u'0');
+        if (k == n)
+            return double(v);
+    }
     QString s;
     s.reserve(text.size());
     for (QChar c : text)

@@ -134,6 +134,25 @@ TEST_F(DbValues, DatesAreIsoTextAndReadBackTyped)
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT strftime('%d', giorno) FROM v WHERE id = 2")).toString(), QStringLiteral("01"));
 }
 
+// Each row of a recordset reads its own time, whatever the row above held: the same, a second
+// later, a text that is no time, the first one again.
+TEST_F(DbValues, EachRowReadsItsOwnTime)
+{
+    const QDateTime prima(QDate(2024, 3, 1), QTime(17, 5, 9)), dopo(QDate(2024, 3, 1), QTime(17, 5, 10));
+    const QVariantList valori = {prima, prima, dopo, QStringLiteral("2024-03-01T17:05:9x"), prima};
+    for (const QVariant& v : valori)
+        db->execute(QStringLiteral("INSERT INTO v (giorno) VALUES (?)"), {v});
+    db::Recordset rs = db->openRecordset(QStringLiteral("SELECT giorno FROM v ORDER BY id"));
+    for (const QVariant& v : valori) {
+        ASSERT_FALSE(rs.EOF_());
+        if (v.typeId() == QMetaType::QDateTime)
+            EXPECT_EQ(rs[QStringLiteral("giorno")].dateTime(), v.toDateTime());
+        else
+            EXPECT_EQ(rs[QStringLiteral("giorno")].value(), v);
+        rs.MoveNext();
+    }
+}
+
 // A write's short texts are bound from room of its own: each text is stored as bound, past the
 // room's end, and after a write refused halfway the same statement stores its next texts whole.
 TEST_F(DbValues, TheTextsOfAWriteAreStoredAsBound)
@@ -197,6 +216,32 @@ TEST_F(DbValues, NullIsStoredAndReadAsNull)
     // An empty text is not Null.
     db->execute(QStringLiteral("INSERT INTO v (testo) VALUES (?)"), {QString(QLatin1String(""))});
     EXPECT_FALSE(readBack(QStringLiteral("testo")).isNull());
+}
+
+// What each kind of value is stored as, bound from a list or from where the caller keeps it: a
+// Null of a kind is Null, a text never set is an empty text, a date never set is Null.
+TEST_F(DbValues, EachKindOfValueIsStoredAsItsKindSays)
+{
+    const QVariant valori[] = {QVariant(QMetaType::fromType<qint64>()), QVariant(QString()), QVariant(QDate()),
+                               QVariant::fromValue(Currency::fromRaw(12345)), QVariant(7), QVariant(true)};
+    const QString inserisci = QStringLiteral("INSERT INTO v (peso, testo, giorno, prezzo, piccolo, flag) VALUES (?, ?, ?, ?, ?, ?)");
+    const QString letti = QStringLiteral("SELECT typeof(peso) || typeof(testo) || typeof(giorno) || '/' || IFNULL(testo, '-') || "
+                                         "'/' || prezzo || '/' || piccolo || '/' || flag FROM v WHERE id = ?");
+    const QString atteso = QStringLiteral("nulltextnull//1.2345/7/1");
+    db->execute(inserisci, QVariantList(std::begin(valori), std::end(valori)));
+    EXPECT_EQ(db->scalar(letti, {db->lastInsertRowId()}).toString(), atteso);
+    const QVariant* dove[std::size(valori)];
+    for (size_t i = 0; i < std::size(valori); ++i)
+        dove[i] = &valori[i];
+    EXPECT_EQ(db->execute(inserisci, dove, qsizetype(std::size(valori))), 1);
+    EXPECT_EQ(db->scalar(letti, {db->lastInsertRowId()}).toString(), atteso);
+    try {
+        db->execute(inserisci, dove, 5);
+        ADD_FAILURE() << "five values for six places";
+    } catch (const JetError& e) {
+        EXPECT_EQ(e.number(), jet::TooFewParameters);
+    }
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM v")).toInt(), 2);
 }
 
 TEST_F(DbValues, CountersAreZeroNotNull)

@@ -325,7 +325,9 @@ TEST_P(ValText, LeadingNumberWithDot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Vb, ValText,
-                         ::testing::Values(ValCase{"12abc", 12}, ValCase{"1.5", 1.5}, ValCase{"", 0},
+                         ::testing::Values(ValCase{"12abc", 12}, ValCase{"1.5", 1.5}, ValCase{"", 0}, ValCase{"2000001", 2000001},
+                                           ValCase{"007", 7}, ValCase{"123456789012345", 123456789012345.0},
+                                           ValCase{"1234567890123456", 1234567890123456.0}, ValCase{"12 ", 12},
                                            ValCase{"  -3.25e2x", -325}, ValCase{"1 2 3", 123}, ValCase{"1,5", 1},
                                            ValCase{"abc", 0}, ValCase{".5", 0.5}, ValCase{"-", 0},
                                            ValCase{"007", 7}, ValCase{"12e", 12}, ValCase{"1.2.3", 1.2},
