@@ -80,8 +80,8 @@ Linea lineaDa(const F& f) {
     l.documento = f(cDocumento).str().trimmed();
     l.automatismo = maiuscola(f(cAutomatismo).str());
     const db::FieldValue vis = f(cVisualizzare);
-    l.visibile = vis.isNull() || vis.str().toUpper() == QLatin1String("S");
     l.visibileS = vis.str().toUpper() == QLatin1String("S");
+    l.visibile = vis.isNull() || l.visibileS;
     l.damagazz = f(cDamagazz).toBool();
     l.pagamento = maiuscola(f(cTiporiga).str()) == QLatin1String("P");
     l.movfat = f(cMovfat).toBool();

@@ -210,25 +210,24 @@ QString ricaricaImporti(const QString& programma, db::Recordset& rsCoge, db::Rec
         posto[k] = rsCoge.fieldIndex(kNomi[k]);
     const auto campo = [&](int k) { return posto[k] >= 0 ? rsCoge.field(posto[k]) : rsCoge[kNomi[k]]; };
     for (rsCoge.MoveFirst(); !rsCoge.EOF_(); rsCoge.MoveNext()) {
-        totale += campo(fImporto).cur();
+        const Currency importo = campo(fImporto).cur();
+        totale += importo;
         if (!tutte && (!numero || campo(fOperazione).toLong() != *numero))
             continue;
         const db::FieldValue tclifor = campo(fTclifor);
         const db::FieldValue conto = campo(fConto);
-        const int s = slotDellaRiga(tclifor.str(), conto.str(), campo(fDescrizione).str(), acquisti, tclifor.isNull(),
-                                    conto.isNull());
+        const QString parte = tclifor.str(), codice = conto.str();
+        const int s = slotDellaRiga(parte, codice, campo(fDescrizione).str(), acquisti, tclifor.isNull(), conto.isNull());
         if (!s)
             continue;
         trovate = true;
         const QString sezione = campo(fSezione).str();
-        const Currency importo = campo(fImporto).cur();
         // Two lines of one party in one slot add up; another party replaces the earlier one.
-        if (riempito[s] && nuovi.conto[s] == conto.str() && nuovi.tipo[s] == tclifor.str() &&
-            nuovi.sezione[s] == sezione) {
+        if (riempito[s] && nuovi.conto[s] == codice && nuovi.tipo[s] == parte && nuovi.sezione[s] == sezione) {
             nuovi.importo[s] += importo;
         } else {
-            nuovi.conto[s] = conto.str();
-            nuovi.tipo[s] = tclifor.str();
+            nuovi.conto[s] = codice;
+            nuovi.tipo[s] = parte;
             nuovi.sezione[s] = sezione;
             nuovi.importo[s] = importo;
         }

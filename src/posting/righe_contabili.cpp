@@ -5,6 +5,7 @@
 #include "posting/saldi.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -106,11 +107,17 @@ void RigaContabile::inserisci(db::Database& db) const {
             fatti.erase(fatti.begin());
         fatto = fatti.insert(fatti.end(), std::move(t));
     }
-    QVariantList valori;
-    valori.reserve(qsizetype(campi_.size()));
-    for (const auto& [c, v] : campi_)
-        valori << v;
-    db.execute(fatto->sql, valori);
+    // Bound where the row holds them.
+    std::vector<const QVariant*> valori;
+    const QVariant* vicini[32];
+    const QVariant** dove = vicini;
+    if (campi_.size() > std::size(vicini)) {
+        valori.resize(campi_.size());
+        dove = valori.data();
+    }
+    for (size_t i = 0; i < campi_.size(); ++i)
+        dove[i] = &campi_[i].second;
+    db.execute(fatto->sql, dove, qsizetype(campi_.size()));
 }
 
 void vaiAllaRiga(db::Recordset& rs, int indice) {
@@ -222,6 +229,7 @@ void SCRIVEpagamento(db::Database& db, RigaContabile& rs, const QString& sezione
 void campiFattura(RigaContabile& rs, const QString& sezione, const QString& tipo, const QString& conto,
                   const QString& tipoContabile, const QString& programma, bool rigaMemorizzata) {
     const Context& c = ctx();
+    const QString menu = programma.toUpper();
     if (rigaMemorizzata) {
         if (tipoContabile == QLatin1String("FTV")) {
             QString d = QStringLiteral("Vendita");
@@ -241,7 +249,7 @@ void campiFattura(RigaContabile& rs, const QString& sezione, const QString& tipo
         } else if (tipoContabile == QLatin1String("FTA")) {
             rs.set(QStringLiteral("DESCRIZIONE"), QStringLiteral("Carico"));
         }
-        if (programma.toUpper() == QLatin1String("FO_NOTE"))
+        if (menu == QLatin1String("FO_NOTE"))
             rs.set(QStringLiteral("DESCRIZIONE"), QStringLiteral("Reso fornitore"));
         rs.set(QStringLiteral("TCLIFOR"), tipo);
         rs.set(QStringLiteral("CONTO"), conto);
@@ -252,9 +260,9 @@ void campiFattura(RigaContabile& rs, const QString& sezione, const QString& tipo
         // A row added past the stored ones takes its description from the kind alone.
         if (tipoContabile == QLatin1String("FTA"))
             rs.set(QStringLiteral("DESCRIZIONE"), QStringLiteral("Carico"));
-        if (programma.toUpper() == QLatin1String("FO_NOTE"))
+        if (menu == QLatin1String("FO_NOTE"))
             rs.set(QStringLiteral("DESCRIZIONE"), QStringLiteral("Reso fornitore"));
-        else if (programma.toUpper() == QLatin1String("VENDITE"))
+        else if (menu == QLatin1String("VENDITE"))
             rs.set(QStringLiteral("DESCRIZIONE"), QStringLiteral("Vendita"));
     }
 }

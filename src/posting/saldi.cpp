@@ -56,7 +56,9 @@ void SaldiInSospeso::scrivi() {
                 anagraficaMancante(x.tipo, x.conto, x.avviso);
             continue;
         }
-        if (db_.execute(fraseSaldo(x.tipo), {x.dare, x.avere, x.conto}) == 0)
+        const QVariant dare(x.dare), avere(x.avere), conto(x.conto);
+        const QVariant* valori[] = {&dare, &avere, &conto};
+        if (db_.execute(fraseSaldo(x.tipo), valori, 3) == 0)
             anagraficaMancante(x.tipo, x.conto, x.avviso);
     }
 }
