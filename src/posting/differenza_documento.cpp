@@ -79,7 +79,7 @@ Linea lineaDa(const F& f) {
     l.sezione = f(cSezione).str();
     l.documento = f(cDocumento).str().trimmed();
     l.automatismo = maiuscola(f(cAutomatismo).str());
-    const db::FieldValue vis = f(cVisualizzare);
+    const auto vis = f(cVisualizzare);
     l.visibileS = vis.str().toUpper() == QLatin1String("S");
     l.visibile = vis.isNull() || l.visibileS;
     l.damagazz = f(cDamagazz).toBool();
@@ -116,6 +116,36 @@ std::vector<Linea> linee(db::Database& db, const QString& condizione, const QVar
     return lineeDi(m);
 }
 
+
+// A value a write set, read as a field gives it (db::FieldValue) without a copy of it made: the
+// kinds a line's fields are set with as they are held, any other through the field's reading.
+struct Detto {
+    const QVariant* v;
+    bool nullo() const { return v->data_ptr().is_null; }
+    bool isNull() const { return v->isNull() || !v->isValid(); }
+    QString str() const {
+        return v->typeId() == QMetaType::QString ? *static_cast<const QString*>(v->constData()) : db::FieldValue(*v).str();
+    }
+    qint64 toLong() const {
+        switch (v->typeId()) {
+        case QMetaType::Int: return *static_cast<const int*>(v->constData());
+        case QMetaType::LongLong: return *static_cast<const qlonglong*>(v->constData());
+        default: return db::FieldValue(*v).toLong();
+        }
+    }
+    bool toBool() const {
+        switch (v->typeId()) {
+        case QMetaType::Bool: return *static_cast<const bool*>(v->constData());
+        case QMetaType::Int: return *static_cast<const int*>(v->constData()) != 0;
+        default: return db::FieldValue(*v).toBool();
+        }
+    }
+    Currency cur() const {
+        if (v->metaType() == QMetaType::fromType<Currency>() && !nullo())
+            return *static_cast<const Currency*>(v->constData());
+        return db::FieldValue(*v).cur();
+    }
+};
 
 // A line as a write inserted it: the fields it set, the others as the table's defaults leave them
 // (a Null in a field of amounts or marks stored as its 0).
@@ -163,11 +193,12 @@ Linea lineaScritta(const std::vector<std::pair<QString, QVariant>>& campi) {
     for (size_t i = 0; i < campi.size(); ++i)
         if (posti[i] >= 0)
             valori[posti[i]] = &campi[i].second;
+    static const QVariant zero(0);
     const auto f = [&](int k) {
         const QVariant* v = valori[k];
         if (!v)
-            return db::FieldValue(kCampi.predefinito[k]);
-        return db::FieldValue(kCampi.zero[k] && (v->isNull() || !v->isValid()) ? QVariant(0) : *v);
+            return Detto{&kCampi.predefinito[k]};
+        return Detto{kCampi.zero[k] && (v->isNull() || !v->isValid()) ? &zero : v};
     };
     return lineaDa(f);
 }
