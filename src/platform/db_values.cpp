@@ -382,18 +382,25 @@ void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& v, Te
         case QMetaType::QString: {
             // A short ASCII text goes to the statement from the stack, without a UTF-8 copy of
             // its own: a posting binds a dozen texts a row.
+            // Its bytes are written straight into the write's room when there is some.
             const QString& t = *static_cast<const QString*>(v.constData());
             char c[128];
             const qsizetype n = t.size();
-            bool ascii = n <= qsizetype(sizeof c);
+            const size_t prima = testi ? testi->usato : 0;
+            char* stanza = testi ? testi->prendi(size_t(n)) : nullptr;
+            char* dove = stanza ? stanza : n <= qsizetype(sizeof c) ? c : nullptr;
+            bool ascii = dove != nullptr;
+            const QChar* q = t.constData();
             for (qsizetype i = 0; i < n && ascii; ++i) {
-                const char16_t u = t.at(i).unicode();
+                const char16_t u = q[i].unicode();
                 ascii = u < 0x80;
-                c[i] = char(u);
+                dove[i] = char(u);
             }
             if (ascii) {
-                rc = testo(c, int(n));
+                rc = sqlite3_bind_text(stmt, index, dove, int(n), stanza ? SQLITE_STATIC : SQLITE_TRANSIENT);
             } else {
+                if (stanza)
+                    testi->usato = prima;
                 const QByteArray b = t.toUtf8();
                 rc = sqlite3_bind_text(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
             }

@@ -170,6 +170,12 @@ TEST_F(DbValues, TheTextsOfAWriteAreStoredAsBound)
     db->execute(QStringLiteral("INSERT INTO lunghi (x, y) VALUES (%1, ?)").arg(somma), parti);
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT x FROM lunghi")).toString(), atteso);
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT y FROM lunghi")).toString(), QStringLiteral("2024-03-15"));
+    // An accented text among short ones leaves the room to the texts after it.
+    const QString citta = QStringLiteral("citt\u00e0");
+    db->execute(QStringLiteral("INSERT INTO lunghi (x, y) VALUES (? || ? || ?, ?)"),
+                {QStringLiteral("Via "), citta, QStringLiteral(" alta"), QStringLiteral("Reso")});
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT x || '/' || y FROM lunghi WHERE rowid = ?"), {db->lastInsertRowId()}).toString(),
+              QStringLiteral("Via ") + citta + QStringLiteral(" alta/Reso"));
 
     const QString inserisci = QStringLiteral("INSERT INTO v (testo, giorno) VALUES (?, ?)");
     EXPECT_THROW(db->execute(inserisci, {QString(60, u'x'), QDate(2024, 1, 2)}), JetError);
