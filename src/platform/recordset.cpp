@@ -473,7 +473,10 @@ void Recordset::load(Database& db)
             I.rowids.push_back(sqlite3_column_int64(st, 0));
         const size_t sopra = I.values.size() - (I.rows > 0 ? size_t(I.cols) : 0);
         for (int c = 0; c < I.cols; ++c) {
-            const int tipo = sqlite3_column_type(st, c + off);
+            // The cell asked once for its kind and its value (each column call looks the cell up
+            // again and checks the connection's memory after it).
+            sqlite3_value* cella = sqlite3_column_value(st, c + off);
+            const int tipo = sqlite3_value_type(cella);
             // (most fields of a journal line are empty)
             if (tipo == SQLITE_NULL) {
                 I.values.emplace_back();
@@ -483,29 +486,29 @@ void Recordset::load(Database& db)
                 // The lines' numbers and amounts, the kinds most read, made here as columnValue does.
                 const ValueKind kind = I.kinds[size_t(c)];
                 if (tipo == SQLITE_INTEGER && kind == ValueKind::Integer) {
-                    const sqlite3_int64 v = sqlite3_column_int64(st, c + off);
+                    const sqlite3_int64 v = sqlite3_value_int64(cella);
                     if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
                         I.values.emplace_back(int(v));
                     else
                         I.values.emplace_back(qlonglong(v));
                 } else if (tipo == SQLITE_FLOAT && kind == ValueKind::Currency) {
-                    const double v = sqlite3_column_double(st, c + off);
+                    const double v = sqlite3_value_double(cella);
                     I.values.push_back(vb::Currency::fromRaw(std::llround(v * 10000.0)).toVariant());
                 } else {
                     I.values.push_back(columnValue(st, c + off, kind, tipo));
                 }
                 continue;
             }
-            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c + off));
-            const int n = sqlite3_column_bytes(st, c + off);
+            const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(cella));
+            if (!p) // (out of memory making it: the column's own reading reports it)
+                p = reinterpret_cast<const char*>(sqlite3_column_text(st, c + off));
+            const int n = sqlite3_value_bytes(cella);
             // A text the row above holds as it stands is shared, not made again: the lines of
             // a document repeat their kinds, sides, user and number.
-            if (I.rows > 0 && I.kinds[size_t(c)] != ValueKind::Date) {
+            if (I.rows > 0 && I.kinds[size_t(c)] != ValueKind::Date && stessoTesto(I.values[sopra + size_t(c)], p, n)) {
                 QVariant prima = I.values[sopra + size_t(c)];
-                if (stessoTesto(prima, p, n)) {
-                    I.values.push_back(std::move(prima));
-                    continue;
-                }
+                I.values.push_back(std::move(prima));
+                continue;
             }
             I.values.push_back(textValue(p, n, I.kinds[size_t(c)]));
         }
