@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "posting/calcolo.h"
 #include "posting/differenza_documento.h"
+#include "posting/entrata_buono.h"
 #include "posting/fatturazione_documenti.h"
 #include "posting/filtri_movimenti.h"
 #include "posting/magazzino_comune.h"
@@ -122,6 +123,7 @@ void riapre(db::Database& db, bool operazioni, qint64 operazione, const QString&
             righeDiChiLeTiene(db, operazione, tipo, fattura);
         db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = 0 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
                    {operazione, tipo});
+        entrataBuonoSegue(db, testata, operazione, tipo);
     } else if (!chiusaDalProgramma(db, testata, operazione, tipo)) {
         return;
     }
@@ -415,8 +417,10 @@ void ricollegaAllaFattura(db::Database& db, const QString& testata, qint64 opera
     if (fattura != 0 &&
         db.execute(S("UPDATE vlm_01tb SET OPEFATDIF = ?1, TESTFATT = 'N' WHERE OPERAZIONE = ?2 AND TIPO = ?3 AND "
                      "NOT (IFNULL(OPEFATDIF, 0) = ?1 AND IFNULL(TESTFATT, '') = 'N')"),
-                   {fattura, operazione, tipo}) > 0)
+                   {fattura, operazione, tipo}) > 0) {
         spostaMovimenti(db, operazione, fattura, tipo);
+        entrataBuonoSegue(db, S("vlm_01tb"), operazione, tipo);
+    }
 }
 
 void spostaMovimenti(db::Database& db, qint64 ddt, qint64 fattura, const QString& tipo) {

@@ -5,6 +5,7 @@
 #include "platform/jeterror.h"
 #include "posting/acquisiti.h"
 #include "posting/differenza_documento.h"
+#include "posting/entrata_buono.h"
 #include "posting/filtri_movimenti.h"
 #include "posting/partite_documento.h"
 #include "posting/riallineamento.h"
@@ -156,10 +157,14 @@ public:
         // What is left to collect on both follows the money lines.
         DifferenzaInCorso daSorgente(db_, {t.testata, d.operazione, f_.tipo});
         DifferenzaInCorso daFattura(db_, {QString(), f_.operazione, f_.tipo});
-        if (genere_ == Genere::Buoni)
+        if (genere_ == Genere::Buoni) {
             spostaMovimentiBuono(d.operazione, testata[S("OPERCO")].str());
-        else
+            // Its own entry no longer charges the goods the invoice now charges.
+            if (!ridotta_)
+                entrataBuonoSegue(db_, t.testata, d.operazione, f_.tipo);
+        } else {
             spostaMovimentiDdt(d.operazione);
+        }
         daSorgente.muovi();
         daFattura.muovi();
         return true;
@@ -591,6 +596,11 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo, c
                        {n, tipo, n});
 
     RESTITUISCEmovimenti(db, operazione, tipo, numero);
+    // Freed, a voucher charges its goods again through its own entry.
+    for (qint64 n : vendite)
+        entrataBuonoSegue(db, S("vlm_01t"), n, tipo);
+    for (qint64 n : bolle)
+        entrataBuonoSegue(db, S("vlm_01tb"), n, tipo);
     // A note whose goods other documents hold all of takes none of them back: they go to the
     // invoice that took its last goods.
     for (qint64 nota : db.tableExists(S("vlm_acquisiti")) ? note : QList<qint64>{})

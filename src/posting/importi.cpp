@@ -127,6 +127,31 @@ void eliminaRigheMarcate(db::Database& db, db::Recordset& rs) {
 
 } // namespace
 
+bool buonoFatturato(db::Recordset& t) {
+    static const QString kOpefatdif = QStringLiteral("OPEFATDIF"), kOperazione = QStringLiteral("OPERAZIONE"),
+                         kTipo = QStringLiteral("TIPO"), kMenu = QStringLiteral("MENUPROV");
+    if (t.EOF_() || t.BOF() || !t.hasField(kOpefatdif) || !t.hasField(kOperazione) || !t.hasField(kTipo))
+        return false;
+    const qint64 fattura = t[kOpefatdif].toLong();
+    return fattura != 0 && fattura != t[kOperazione].toLong() && t[kTipo].str().trimmed().toUpper() == QLatin1String("VF") &&
+           !(t.hasField(kMenu) && t[kMenu].str().trimmed().toUpper() == QLatin1String("VP"));
+}
+
+std::array<Currency, 8> cifreBuonoFatturato(db::Recordset& rsTesta, db::Recordset& rsIva) {
+    std::array<Currency, 8> c{};
+    if (rsTesta.EOF_() || rsTesta.BOF())
+        return c;
+    if (!rsIva.EOF_() && !rsIva.BOF())
+        for (const char* f : {"IVATRA", "IVAALT", "IVAESE"})
+            c[3] += campo(rsIva, f);
+    c[4] = campo(rsTesta, "SPESETRA");
+    c[5] = campo(rsTesta, "SPESEFAT");
+    c[6] = campo(rsTesta, "SPESEESE");
+    for (int s = 2; s <= ULTIMO_SLOT; ++s)
+        c[PRIMO_SLOT] += c[s];
+    return c;
+}
+
 std::array<Currency, 8> cifreDocumento(bool acquisti, db::Recordset& rsTesta, db::Recordset& rsIva) {
     std::array<Currency, 8> c{};
     if (rsTesta.EOF_() || rsTesta.BOF() || rsIva.EOF_() || rsIva.BOF())
@@ -249,6 +274,20 @@ QString COGEcaricaimporti(QString& programma, db::Recordset* rsCoge, db::Records
         return QString();
     if (ricalcolaImporti) {
         ricalcola(rsTesta, rsIva, importi);
+        if (programma.left(7) == QLatin1String("VENDITE") && buonoFatturato(rsTesta)) {
+            const Context& c = ctx();
+            const std::array<Currency, 8> f = cifreBuonoFatturato(rsTesta, rsIva);
+            Currency somma;
+            for (int s = 2; s <= ULTIMO_SLOT; ++s) {
+                const QString& conto = importi.conto[s];
+                if (stessoConto(conto, c.CONTOvendite) || stessoConto(conto, c.CONTOconai))
+                    importi.importo[s] = Currency();
+                else if (stessoConto(conto, c.CONTOivavendite))
+                    importi.importo[s] = f[3];
+                somma += importi.importo[s];
+            }
+            importi.importo[PRIMO_SLOT] = somma;
+        }
         return QString();
     }
     if (!rsCoge || vuoto(*rsCoge))

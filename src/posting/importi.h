@@ -17,7 +17,8 @@ namespace velmo::posting {
 // `ricalcola` true: each of slots 2 to 7 takes the amount that the document's VAT summary
 // (`rsIva`, on its row) and header (`rsTesta`, on its row) give for the interface account it
 // holds, and slot 1 the sum of slots 2 to 7 (a purchase's other-expenses account takes the
-// exempt expenses in the exempt-expenses slot, the other expenses elsewhere). Returns "".
+// exempt expenses in the exempt-expenses slot, the other expenses elsewhere); a sale's voucher
+// an invoice holds whole takes only what cifreBuonoFatturato gives. Returns "".
 //
 // `ricalcola` false: the arrays are reloaded from the document's saved accounting lines
 // (`rsCoge`). Lines marked for removal (DACALCOLARE "C") are deleted first, their posted
@@ -41,6 +42,14 @@ ArrayContabili vociDocumentoVendita(const QString& cliente, bool notaCredito);
 // expenses and levy for a sale, levy and exempt expenses for a purchase. Fields the header
 // does not have count 0; slots 0 and 1 are 0.
 std::array<vb::Currency, 8> cifreDocumento(bool acquisti, db::Recordset& rsTesta, db::Recordset& rsIva);
+
+// A sale's voucher (kind "VF", header on its row) that an invoice holds whole, whose OPEFATDIF
+// names another document; a booking, whose registration is its own, is none.
+bool buonoFatturato(db::Recordset& rsTesta);
+
+// The same for a sale's voucher an invoice holds whole, which charges its goods and their levy: what
+// no invoice takes, its expenses and their VAT, with slot 1 their total.
+std::array<vb::Currency, 8> cifreBuonoFatturato(db::Recordset& rsTesta, db::Recordset& rsIva);
 
 namespace detail {
 // The reload, with the accounting number of the registration just written when the caller

@@ -279,6 +279,10 @@ posting::ArrayContabili CALCOLAimportiiva(db::Database& db, const VenditaAperta&
     return voci(testataEntrata(db, v), leggiRiepilogo(db, v));
 }
 
+posting::ArrayContabili CALCOLAimportiiva(db::Database& db, const VenditaAperta& v, const db::Recordset& testata) {
+    return voci(testata, leggiRiepilogo(db, v));
+}
+
 posting::ArrayContabili righeRegistrate(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile) {
     db::Recordset rs = righeEntrata(db, v, operazioneContabile);
     return registrate(rs);

@@ -28,6 +28,9 @@ std::optional<PannelloIncasso> PREPARAincasso(bool forza, vb::Currency Txttotpar
 // earlier sales taken back), both to the cent; the sales account takes the rest, so the entry
 // balances whatever cents the VAT worked out per copy left over.
 posting::ArrayContabili CALCOLAimportiiva(db::Database& db, const VenditaAperta& v);
+// The same from the header `testata` on its row (CLIFOR, TCLIFOR, TOTALEL, STORNO_AV), of
+// whichever table holds it (a counter sale suspended into a voucher).
+posting::ArrayContabili CALCOLAimportiiva(db::Database& db, const VenditaAperta& v, const db::Recordset& testata);
 
 // Posts the sale entry again over its existing rows (REGISTRAcontabilita): nothing when the
 // sale has no accounting rows yet, but a counter sale's entry is written with its first amount

@@ -4,6 +4,7 @@
 #include "platform/jeterror.h"
 #include "platform/log.h"
 #include "posting/differenza_documento.h"
+#include "posting/entrata_buono.h"
 #include "posting/tipi.h"
 #include "schema/create.h"
 #include "schema/registry.h"
@@ -147,6 +148,8 @@ QString eseguiRoutine(db::Database& db, const TestataBloccabile& t) {
         titolo = routine()[i](db, t);
     if (titolo.isEmpty())
         return titolo;
+    if (k->entrata)
+        entrataBuonoFatturato(db, k->testata, t.operazione, t.tipo);
     // What is left to collect is what the card gives, whatever the writes before left.
     DIFFERENZAsegue(db, t);
     const Piede dopo = piedeDi(db, *k, t);

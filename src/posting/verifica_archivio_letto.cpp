@@ -181,7 +181,7 @@ QString colonneTestata(db::Database& db, const QString& tabella) {
                    {"OPERAZIONE", "TIPO", "CLIFOR", "MENUPROV", "CODIVA", "FAT", "SEZIONALE", "BOLLA", "SCODE", "DATA",
                     "DATAFAT", "DATABOLLA", "OPERCO", "OPE_AP", "SCONTO", "SPESETRA", "SPESEFAT", "SPESEESE", "TCONAI",
                     "ARTICV", "TOTALEL", "ARTICP", "TOTALEP", "ARTICVU", "TOTALEVU", "ARTICAU", "TOTALEAU", "ARTICDU",
-                    "TOTALEDU", "ARTICPU", "TOTALEPU", "SEZIONALEBOLLA"});
+                    "TOTALEDU", "ARTICPU", "TOTALEPU", "SEZIONALEBOLLA", "OPEFATDIF"});
 }
 
 // A stored header as the check reads it, from a statement over the columns of colonneTestata.
@@ -217,6 +217,7 @@ public:
         t.tconai = th(18).cur();
         // Numbered in its section as the numbering reads it: empty is section 0.
         t.sezionaleBolla = QString::number(ph_[19] >= 0 ? qint64(vb::Val(th(19).str())) : 0);
+        t.opefatdif = ph_[20] >= 0 ? th(20).toLong() : 0;
         for (size_t k = 0; k < std::size(kTotali); ++k)
             t.totali[S(kTotali[k])] = campo(h_, pt_[k], kTotali[k]).cur();
         return t;
@@ -226,7 +227,8 @@ private:
     static constexpr const char* kTestata[] = {"OPERAZIONE", "TIPO",     "CLIFOR",    "MENUPROV", "CODIVA",
                                                "FAT",        "SEZIONALE", "BOLLA",    "SCODE",    "DATA",
                                                "DATAFAT",    "DATABOLLA", "OPERCO",   "OPE_AP",   "SCONTO",
-                                               "SPESETRA",   "SPESEFAT",  "SPESEESE", "TCONAI",   "SEZIONALEBOLLA"};
+                                               "SPESETRA",   "SPESEFAT",  "SPESEESE", "TCONAI",   "SEZIONALEBOLLA",
+                                               "OPEFATDIF"};
     db::FieldValue th(int k) const { return campo(h_, ph_[k], kTestata[k]); }
     const db::Recordset& h_;
     QString tabella_;

@@ -104,6 +104,7 @@ struct Testata {
     QDate data, datafat, databolla;
     qint64 operco = 0;
     qint64 opeAp = 0;
+    qint64 opefatdif = 0; // the invoice that took it as a voucher (0: none, itself: its own)
     vb::Currency sconto, spesetra, spesefat, speseese, tconai;
     std::map<QString, vb::Currency> totali;
     std::vector<const Riga*> righe;

@@ -1,6 +1,9 @@
 #include "posting/verifica_buoni.h"
 
+#include "platform/context.h"
 #include "posting/verifica_lettura.h"
+
+#include <tuple>
 
 namespace velmo::posting::verifica {
 
@@ -38,6 +41,40 @@ std::vector<Violazione> verificaBuoni(db::Database& db, const Portata* portata) 
         out.push_back({QStringLiteral("vlm_01t"), QStringLiteral("operazione %1 VF").arg(r.field(0).toLong()),
                        QStringLiteral("OPEFATDIF (fatturata come buono in una fattura che ne tiene la merce)"), Currency(),
                        Currency::fromRaw(10000LL * r.field(1).toLong())});
+    // A voucher whose every row of goods its invoice holds is charged by that invoice: its own
+    // entry asks for none of them (revenue its registration posted on its accounting number nets
+    // to nothing). A booking's registration still charges them (its own road, not yet mended) and
+    // is not looked at.
+    const QString conto = ctx().CONTOvendite;
+    if (conto.isEmpty())
+        return out;
+    for (const auto& [testata, righe, archivio] :
+         {std::tuple{"vlm_01t", "vlm_01c", "VLM_01T"}, std::tuple{"vlm_01tb", "vlm_01cb", "VLM_01TB"}}) {
+        const QString sql =
+            QStringLiteral("SELECT T.OPERAZIONE, (SELECT IFNULL(SUM(CASE M.SEZIONE WHEN 'A' THEN M.IMPORTODOC ELSE "
+                           "-M.IMPORTODOC END), 0) FROM vlm_01m M WHERE M.OPERAZIONE = T.OPERCO AND M.TCLIFOR = 'O' AND "
+                           "M.DAMAGAZZ <> 0 AND "
+                           "UPPER(TRIM(M.CONTO)) = UPPER(?1)) AS RICAVO FROM %1 T WHERE UPPER(T.TIPO) = 'VF' AND "
+                           "IFNULL(T.OPERCO, 0) <> 0 AND IFNULL(T.OPEFATDIF, 0) NOT IN (0, T.OPERAZIONE) AND UPPER(TRIM(IFNULL("
+                           "T.MENUPROV, ''))) <> 'VP' AND EXISTS (SELECT "
+                           "1 FROM vlm_acquisiti A WHERE A.OPESORG = T.OPERAZIONE AND A.TIPO = T.TIPO AND A.OPERAZIONE = "
+                           "T.OPEFATDIF AND UPPER(TRIM(A.ARKIVIO)) = '%3' AND UPPER(TRIM(A.COSA)) = 'COPIA' AND "
+                           "TRIM(IFNULL(A.CODICE, '')) <> '') AND NOT EXISTS (SELECT 1 FROM %2 C WHERE C.OPERAZIONE = "
+                           "T.OPERAZIONE AND C.TIPO = T.TIPO AND TRIM(IFNULL(C.CODICE, '')) <> '' AND NOT EXISTS (SELECT 1 "
+                           "FROM vlm_acquisiti A WHERE A.OPESORG = C.OPERAZIONE AND A.TIPO = C.TIPO AND A.RIGASORG = "
+                           "C.NUMRIG AND A.OPERAZIONE = T.OPEFATDIF AND UPPER(TRIM(A.ARKIVIO)) = '%3' AND "
+                           "UPPER(TRIM(A.COSA)) = 'COPIA'))")
+                .arg(QLatin1String(testata), QLatin1String(righe), QLatin1String(archivio)) +
+            (portata ? QStringLiteral(" AND ") + inElenco(QStringLiteral("T.OPERAZIONE")).replace(QLatin1String("?"), QLatin1String("?2")) : QString());
+        QVariantList valori{conto};
+        if (portata)
+            valori << valoriJson(portata->operazioni);
+        for (db::Recordset r = db.openRecordset(sql, valori); !r.EOF_(); r.MoveNext())
+            if (!r.field(1).cur().isZero())
+                out.push_back({QLatin1String(testata), QStringLiteral("operazione %1 VF").arg(r.field(0).toLong()),
+                               QStringLiteral("ricavo della propria registrazione (la fattura ne addebita la merce)"),
+                               Currency(), r.field(1).cur()});
+    }
     return out;
 }
 

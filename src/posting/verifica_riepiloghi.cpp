@@ -325,7 +325,12 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
         // prices without VAT the summary's total, the rows' net with their VAT.
         const bool banco = tipo == QLatin1String("VF") && in(t->menuprov, {"VP", "VB"});
         const bool bancoNetti = banco && c.PREZZIivacompresa == QLatin1String("N");
-        const Currency totale = bancoNetti ? (totImp + totIva + iva[S("IMPORTOUSATO")].cur()).round(2)
+        // A voucher an invoice holds whole has its goods charged by that invoice: its own entry
+        // charges what no invoice takes, its expenses (a booking's registration is its own).
+        const bool fatturato = tipo == QLatin1String("VF") && t->opefatdif != 0 && t->opefatdif != op &&
+                               t->menuprov != QLatin1String("VP");
+        const Currency totale = fatturato  ? (banco ? Currency() : speseImp + speseIva)
+                                : bancoNetti ? (totImp + totIva + iva[S("IMPORTOUSATO")].cur()).round(2)
                                 : banco    ? t->totali.at(S("TOTALEL")).round(2)
                                            : totImp + totIva + speseImp + speseIva + iva[S("IMPCONAI")].cur();
         if (!resi)
@@ -336,7 +341,9 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
                                      : S(" = totale del documento")),
                     totale, parte);
         // The counter's summary keeps each copy's share: its entry takes the VAT to the cent.
-        const Currency ivaRiepilogo = banco ? (totIva + speseIva).round(2) : totIva + speseIva;
+        const Currency ivaRiepilogo = fatturato ? (banco ? Currency() : speseIva)
+                                      : banco   ? (totIva + speseIva).round(2)
+                                                : totIva + speseIva;
         if (rigaIva || !ivaRiepilogo.isZero())
             r.confronta(S("vlm_01m"), chiave, S("righe iva = iva del riepilogo"), ivaRiepilogo, ivaRighe);
     }

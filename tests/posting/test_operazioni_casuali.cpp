@@ -3150,6 +3150,26 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "RigaAcquisto(15,514,868,827,229,957) FatturazioneBuoni(91,866,49,209,801,686) "
          "RigaAcquisto(72,122,855,380,411,967) IncassoPagina(835,798,201,69,330,59) "
          "PrenotaOrdina(780,471,986,558,163,929) SecondoIncasso(513,405,797,983,139,191)"},
+        {"un buono fatturato, poi una riga rifiutata: la sua registrazione non addebita di nuovo la merce",
+         "NuovoDocumento(849,685,224,592,36,40) NuovoDocumento(309,475,200,464,813,860) "
+         "SalvaVendita(110,712,131,26,178,19) RigaVendita(912,306,570,317,54,55) "
+         "FatturazioneBuoni(455,847,321,356,333,325) RigaVendita(294,188,659,740,861,66)",
+         true},
+        {"un buono fatturato, poi salvato con le sue spese: la registrazione addebita le spese, non la merce",
+         "NuovoDocumento(849,685,224,592,36,40) NuovoDocumento(309,475,200,464,813,860) "
+         "RigaVendita(912,306,570,317,54,55) FatturazioneBuoni(455,847,321,356,333,325) "
+         "NuovoDocumento(611,153,476,543,820,597) SalvaVendita(549,553,950,708,283,130)",
+         true},
+        {"un buono fatturato, una riga rifiutata, poi una copia di bolla cambiata: la sua registrazione resta in pari",
+         "NuovoDocumento(855,151,144,306,395,70) CambioCliente(346,300,138,491,502,749) "
+         "RigaVendita(326,116,545,333,978,450) SalvaVendita(203,515,537,364,864,428) "
+         "NuovoDocumento(96,777,650,921,252,767) FatturazioneBuoni(895,279,528,812,733,646) "
+         "RigaVendita(722,630,242,151,15,977) CopiaDdtCambiata(38,628,996,377,492,32)"},
+        {"un buono fatturato, poi salvato: la sua registrazione non addebita di nuovo la merce",
+         "NuovoDocumento(152,276,295,34,657,81) NuovoDocumento(744,74,602,284,236,125) "
+         "NuovoDocumento(437,349,315,205,483,47) RigaVendita(658,230,335,169,215,723) "
+         "NuovoDocumento(963,653,273,292,274,514) NuovoDocumento(141,962,712,163,266,208) "
+         "FatturazioneBuoni(767,469,510,665,361,282) SalvaVendita(346,428,109,412,803,325)"},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
@@ -3544,41 +3564,48 @@ TEST_F(OperazioniCasuali, LaBollaFatturataChiedeLaMerceUnaVoltaSola) {
     }
 }
 
+// A voucher invoiced whole, the invoice standing and then deleted (ROSSI, LIB1 at 10,00, VAT 4 %).
+struct BuonoFatturato {
+    const char *sequenza, *elimina, *tabella;
+    qint64 buono, fattura;
+    qint64 merce, iva; // cents
+};
+
+// An unnumbered operation of two copies; a counter sale suspended into a voucher.
+const BuonoFatturato kBuoniFatturati[] = {
+    {"NuovoDocumento(0,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) RigaVendita(0,0,1,1,1,1) NumeraDocumento(1,0,0,0,0,0) "
+     "FatturazioneBuoni(1,1,0,0,0,0)",
+     "EliminaDocumento(1,0,0,0,0,0)", "vlm_01t", 42, 43, 2000, 77},
+    {"VenditaAlBanco(0,0,0,0,0,0) BancoAlCliente(0,2,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) NumeraDocumento(0,0,0,0,0,0) "
+     "FatturazioneBuoni(0,1,0,0,0,0)",
+     "EliminaDocumento(0,0,0,0,0,0)", "vlm_01tb", 43, 44, 100, 4},
+};
+
+// A booking sold one copy: its registration still charges what its invoice charges.
+const BuonoFatturato kPrenotazioneFatturata = {
+    "NuovoDocumento(0,0,0,0,0,0) NuovaPrenotazione(0,0,0,0,0,0) VenditaBanco(0,0,0,0,1,1) NumeraDocumento(0,0,0,0,0,0) "
+    "FatturazioneBuoni(0,1,0,0,0,0)",
+    "EliminaDocumento(0,0,0,0,0,0)", "vlm_01t", 43, 42, 1000, 38};
+
 // A voucher asks for its goods once: invoiced, its own entry stops charging what the invoice now
 // charges (the customer's account, revenue and VAT hold the goods once, and what the two pages ask
 // adds up to the customer's account); the invoice deleted, the voucher asks for them again alone.
-// ROSSI, LIB1 at 10,00 (VAT 4 %): an unnumbered operation of two copies, a booking sold one copy,
-// a counter sale suspended into a voucher. Off until the voucher's own entry leaves out what its
-// invoice charges: while the invoice stands both charge the goods.
-TEST_F(OperazioniCasuali, DISABLED_IlBuonoFatturatoChiedeLaMerceUnaVoltaSola) {
-    const auto eur = [](qint64 centesimi) { return vb::Currency::fromRaw(centesimi * 100); };
-    const struct {
-        const char *sequenza, *elimina, *tabella;
-        qint64 buono, fattura;
-        vb::Currency merce, iva;
-    } casi[] = {
-        {"NuovoDocumento(0,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) RigaVendita(0,0,1,1,1,1) NumeraDocumento(1,0,0,0,0,0) "
-         "FatturazioneBuoni(1,1,0,0,0,0)",
-         "EliminaDocumento(1,0,0,0,0,0)", "vlm_01t", 42, 43, eur(2000), eur(77)},
-        {"NuovoDocumento(0,0,0,0,0,0) NuovaPrenotazione(0,0,0,0,0,0) VenditaBanco(0,0,0,0,1,1) NumeraDocumento(0,0,0,0,0,0) "
-         "FatturazioneBuoni(0,1,0,0,0,0)",
-         "EliminaDocumento(0,0,0,0,0,0)", "vlm_01t", 43, 42, eur(1000), eur(38)},
-        {"VenditaAlBanco(0,0,0,0,0,0) BancoAlCliente(0,2,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) NumeraDocumento(0,0,0,0,0,0) "
-         "FatturazioneBuoni(0,1,0,0,0,0)",
-         "EliminaDocumento(0,0,0,0,0,0)", "vlm_01tb", 43, 44, eur(100), eur(4)},
-    };
-    const auto saldo = [&](const char* tclifor, const QString& conto) {
-        return vb::Currency::fromVariant(db().scalar(
-            QStringLiteral("SELECT IFNULL(SUM(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m "
-                           "WHERE TCLIFOR = ? AND CONTO = ?"),
-            {QLatin1String(tclifor), conto}));
-    };
-    const auto differenza = [&](const char* tabella, qint64 op) {
-        return vb::Currency::fromVariant(db().scalar(
-            QStringLiteral("SELECT IFNULL(DIFFERENZA, 0) FROM %1 WHERE OPERAZIONE = ? AND TIPO = 'VF'").arg(QLatin1String(tabella)),
-            {op}));
-    };
-    for (const auto& c : casi) {
+class BuonoChiestoUnaVolta : public OperazioniCasuali {
+protected:
+    void prova(const BuonoFatturato& c) {
+        const auto eur = [](qint64 centesimi) { return vb::Currency::fromRaw(centesimi * 100); };
+        const auto saldo = [&](const char* tclifor, const QString& conto) {
+            return vb::Currency::fromVariant(db().scalar(
+                QStringLiteral("SELECT IFNULL(SUM(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM "
+                               "vlm_01m WHERE TCLIFOR = ? AND CONTO = ?"),
+                {QLatin1String(tclifor), conto}));
+        };
+        const auto differenza = [&](const char* tabella, qint64 op) {
+            return vb::Currency::fromVariant(db().scalar(
+                QStringLiteral("SELECT IFNULL(DIFFERENZA, 0) FROM %1 WHERE OPERAZIONE = ? AND TIPO = 'VF'")
+                    .arg(QLatin1String(tabella)),
+                {op}));
+        };
         SCOPED_TRACE(c.sequenza);
         QString rapporto;
         ASSERT_LT(esegui(leggeSequenza(QLatin1String(c.sequenza)), false, &rapporto), 0) << rapporto.toStdString();
@@ -3596,14 +3623,47 @@ TEST_F(OperazioniCasuali, DISABLED_IlBuonoFatturatoChiedeLaMerceUnaVoltaSola) {
                               .toInt(),
                           0);
             }
-            EXPECT_EQ(saldo("C", QStringLiteral("ROSSI")), c.merce);
-            EXPECT_EQ(-saldo("O", ctx().CONTOvendite) - saldo("O", ctx().CONTOivavendite), c.merce);
-            EXPECT_EQ(-saldo("O", ctx().CONTOivavendite), c.iva);
+            EXPECT_EQ(saldo("C", QStringLiteral("ROSSI")), eur(c.merce));
+            EXPECT_EQ(-saldo("O", ctx().CONTOvendite) - saldo("O", ctx().CONTOivavendite), eur(c.merce));
+            EXPECT_EQ(-saldo("O", ctx().CONTOivavendite), eur(c.iva));
             const vb::Currency chiesto =
                 differenza(c.tabella, c.buono) + (eliminata ? vb::Currency() : differenza("vlm_01t", c.fattura));
-            EXPECT_EQ(chiesto, c.merce);
+            EXPECT_EQ(chiesto, eur(c.merce));
         }
     }
+};
+
+TEST_F(BuonoChiestoUnaVolta, IlBuonoFatturatoChiedeLaMerceUnaVoltaSola) {
+    for (const BuonoFatturato& c : kBuoniFatturati)
+        prova(c);
+}
+
+// Off until a booking's registration leaves out what its invoice charges.
+TEST_F(BuonoChiestoUnaVolta, DISABLED_LaPrenotazioneFatturataChiedeLaMerceUnaVoltaSola) { prova(kPrenotazioneFatturata); }
+
+// The archive check finds a voucher invoiced whole whose own entry still books its goods as
+// revenue, for each kind of voucher it knows (an archive written before its invoicing silenced it:
+// the revenue put back by hand); a delivery note invoiced whole stays clean.
+TEST_F(OperazioniCasuali, LaVerificaTrovaIlBuonoFatturatoCheAddebitaAncora) {
+    for (const BuonoFatturato& c : kBuoniFatturati) {
+        SCOPED_TRACE(c.sequenza);
+        QString rapporto;
+        ASSERT_LT(esegui(leggeSequenza(QLatin1String(c.sequenza)), false, &rapporto), 0) << rapporto.toStdString();
+        ASSERT_EQ(db().execute(QStringLiteral("UPDATE vlm_01m SET IMPORTODOC = 1 WHERE OPERMOMA = ?1 AND TIPOMOMA = 'VF' "
+                                              "AND OPERAZIONE = (SELECT OPERCO FROM %1 WHERE OPERAZIONE = ?1 AND TIPO = "
+                                              "'VF') AND TCLIFOR = 'O' AND CONTO = ?2")
+                                   .arg(QLatin1String(c.tabella)),
+                               {c.buono, ctx().CONTOvendite}),
+                  1);
+        rapporto = posting::verifica::elenco(verifica());
+        EXPECT_TRUE(rapporto.contains(QLatin1String("ricavo della propria registrazione"))) << rapporto.toStdString();
+    }
+    QString rapporto;
+    EXPECT_LT(esegui(leggeSequenza(QLatin1String(kBollaDaFatturare) +
+                                   QLatin1String("NumeraDocumento(1,0,0,0,0,0) FatturazioneDdt(1,255,0,0,0,0)")),
+                     false, &rapporto),
+              0)
+        << rapporto.toStdString();
 }
 
 } // namespace

@@ -1,0 +1,141 @@
+#include "posting/entrata_buono.h"
+
+#include "platform/context.h"
+#include "posting/differenza_documento.h"
+#include "posting/importi.h"
+#include "posting/incasso_vendita.h"
+#include "posting/saldi.h"
+#include "posting/tipi.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace velmo::posting {
+
+using vb::Currency;
+
+namespace {
+
+QString S(const char* t) { return QString::fromLatin1(t); }
+
+// What each slot of the voucher's entry charges, on the slot's own side (customer D, the others A).
+std::optional<std::array<Currency, 8>> dovuti(db::Database& db, db::Recordset& h, qint64 operazione,
+                                              const QString& tipo, bool fatturato) {
+    std::array<Currency, 8> d{};
+    const bool banco = h[S("MENUPROV")].str().trimmed().toUpper() == QLatin1String("VB");
+    // A counter sale's entry is its rows' alone.
+    if (banco && fatturato)
+        return d;
+    if (banco) {
+        VenditaAperta v;
+        v.operazione = operazione;
+        v.TI_PO = tipo;
+        const ArrayContabili a = CALCOLAimportiiva(db, v, h);
+        for (int s = PRIMO_SLOT; s <= ULTIMO_SLOT; ++s)
+            d[s] = a.importo[s];
+        return d;
+    }
+    db::Recordset iva = db.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {operazione, tipo});
+    // With no summary to post it from, the entry stays as it is.
+    if (iva.EOF_())
+        return std::nullopt;
+    if (fatturato)
+        return cifreBuonoFatturato(h, iva);
+    d = cifreDocumento(false, h, iva);
+    for (int s = 2; s <= ULTIMO_SLOT; ++s)
+        d[PRIMO_SLOT] += d[s];
+    return d;
+}
+
+void segue(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo, bool soloFatturato) {
+    db::Recordset h = db.openRecordset(S("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata.trimmed()),
+                                       {operazione, tipo});
+    if (h.EOF_() || tipo.trimmed().toUpper() != QLatin1String("VF"))
+        return;
+    const qint64 operco = h[S("OPERCO")].str().trimmed().toLongLong();
+    // A booking's registration charges its delivered rows its own way.
+    if (operco == 0 || h[S("MENUPROV")].str().trimmed().toUpper() == QLatin1String("VP"))
+        return;
+    const bool fatturato = buonoFatturato(h);
+    if (soloFatturato && !fatturato)
+        return;
+
+    const QString cliente = h[S("CLIFOR")].str();
+    const ArrayContabili voci = vociDocumentoVendita(cliente, false);
+    db::Recordset m = db.openRecordset(
+        S("SELECT rowid AS RIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND "
+          "OPERAZIONE = ? AND IFNULL(EXOPERMOMA, 0) = 0 AND DAMAGAZZ = 1 ORDER BY NUMRIGA"),
+        {operazione, tipo, operco});
+    struct Riga {
+        qint64 id;
+        int slot;
+        QString tclifor, conto, sezione;
+        Currency importo;
+    };
+    std::vector<Riga> righe;
+    for (; !m.EOF_(); m.MoveNext()) {
+        const QString tc = m[S("TCLIFOR")].str().trimmed().toUpper(), conto = m[S("CONTO")].str();
+        const QString sezione = m[S("SEZIONE")].str().trimmed().toUpper();
+        int slot = 0;
+        // The customer's charge, not what was collected from it.
+        if (tc == QLatin1String("C") && sezione == QLatin1String("D") && conto.trimmed() == cliente.trimmed())
+            slot = PRIMO_SLOT;
+        for (int s = 2; !slot && s <= ULTIMO_SLOT; ++s)
+            if (tc == QLatin1String("O") && !voci.conto[s].isEmpty() && stessoConto(conto, voci.conto[s]))
+                slot = s;
+        if (slot)
+            righe.push_back({m[S("RIGA")].toLong(), slot, tc, conto, sezione, m[S("IMPORTODOC")].cur()});
+    }
+    m.Close();
+    if (righe.empty())
+        return;
+
+    const std::optional<std::array<Currency, 8>> calcolati = dovuti(db, h, operazione, tipo, fatturato);
+    h.Close();
+    if (!calcolati)
+        return;
+    const std::array<Currency, 8>& dovuto = *calcolati;
+    DifferenzaInCorso differenza(db, {testata, operazione, tipo});
+    bool mossa = false;
+    bool dato[8] = {};
+    for (const Riga& r : righe) {
+        // A slot's amount goes on its first line, on the side the entry wrote it.
+        Currency nuovo = dato[r.slot] ? Currency() : dovuto[r.slot];
+        dato[r.slot] = true;
+        if (r.sezione != voci.sezione[r.slot])
+            nuovo = -nuovo;
+        if (nuovo == r.importo)
+            continue;
+        movimentaSaldo(db, r.tclifor, r.conto, r.importo, r.sezione, -1);
+        movimentaSaldo(db, r.tclifor, r.conto, nuovo, r.sezione, +1);
+        db.execute(S("UPDATE vlm_01m SET IMPORTODOC = ? WHERE rowid = ?"), {nuovo.toVariant(), r.id});
+        mossa = true;
+    }
+    // A slot whose line a posting of nothing left out gets one again, like the customer's.
+    for (int s = 2; s <= ULTIMO_SLOT; ++s) {
+        if (dato[s] || dovuto[s].isZero() || righe.front().slot != PRIMO_SLOT)
+            continue;
+        const qint64 id = righe.front().id;
+        db.execute(S("INSERT INTO vlm_01m SELECT * FROM vlm_01m WHERE rowid = ?"), {id});
+        db.execute(S("UPDATE vlm_01m SET TCLIFOR = 'O', CONTO = ?1, SEZIONE = ?2, IMPORTODOC = ?3, TESTPARTITA = NULL, "
+                     "NUMRIGA = (SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERAZIONE = ?4) + 1 WHERE rowid = ?5"),
+                   {voci.conto[s], voci.sezione[s], dovuto[s].toVariant(), operco, db.lastInsertRowId()});
+        movimentaSaldo(db, S("O"), voci.conto[s], dovuto[s], voci.sezione[s], +1);
+        mossa = true;
+    }
+    if (mossa)
+        differenza.muoviProprie();
+}
+
+} // namespace
+
+void entrataBuonoSegue(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {
+    segue(db, testata, operazione, tipo, false);
+}
+
+void entrataBuonoFatturato(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {
+    segue(db, testata, operazione, tipo, true);
+}
+
+} // namespace velmo::posting

@@ -1,0 +1,22 @@
+#pragma once
+// The own entry of a voucher while an invoice holds its goods.
+#include "platform/db.h"
+
+#include <QString>
+
+namespace velmo::posting {
+
+// A voucher invoiced whole into another document (its header's OPEFATDIF names that invoice) has
+// its goods charged by the invoice: while it holds them, the voucher's own entry (customer, sales
+// accounts) charges only what no invoice takes, its expenses with their VAT (cifreBuonoFatturato),
+// and a counter sale's nothing; once freed, all it charges again, as its own registration computes
+// it (a counter sale's from its total and summary, an operation's from its header and summary).
+// `testata` "vlm_01t" or "vlm_01tb". DIFFERENZA follows the lines. Bookings, delivery notes and
+// documents with no entry of their own are left as they are. No transaction of its own.
+void entrataBuonoSegue(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
+
+// The same for an invoiced voucher alone, after a write that posted its entry again from what it
+// holds: a voucher no invoice holds keeps the entry as written.
+void entrataBuonoFatturato(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
+
+} // namespace velmo::posting
