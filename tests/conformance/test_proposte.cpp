@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
@@ -353,6 +354,67 @@ TEST(TastiAccesi, LaSchedaArticoloAccendeITastiCheAgiscono) {
               "F&4 Visualizza solo prenotazioni, F&6 Visualizza solo vendite, F&8 Anteprima, F&9 Stampa");
     ASSERT_GT(righe, 1);
     EXPECT_EQ(etichette.join(s(",")).toStdString(), "PRENOTAZ.") << "F4 non filtra le prenotazioni";
+    chiudeTutto(g);
+}
+
+// A row of the article card clicked shows its detail in a box; the box left with its OK, the list
+// has the keyboard again and the bar's keys act on it: F6 keeps the sales.
+TEST(TastiAccesi, LaSchedaArticoloDopoIlDettaglioTieneITasti) {
+    preparaCampione();
+    Guardiano g;
+    Form* f = apreArticolo(g);
+    ASSERT_NE(f, nullptr) << visti().toStdString();
+    archivio().execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, DATA, CLIFOR, TCLIFOR, NOME) VALUES (9914, 'VF', DATE('now'), "
+                         "'C0001', 'C', 'Rossi Mario')"));
+    archivio().execute(s("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, DATAOP) VALUES "
+                         "(9914, 'VF', 1, 'QUAD01', 'QUADERNO A4 RIGHE', 'VP', 1, DATE('now')), "
+                         "(9914, 'VF', 2, 'QUAD01', 'QUADERNO A4 RIGHE', 'VE', 2, DATE('now'))"));
+    struct Via {
+        ~Via() {
+            ctx().DBazienda->execute(s("DELETE FROM vlm_01c WHERE OPERAZIONE = 9914"));
+            ctx().DBazienda->execute(s("DELETE FROM vlm_01t WHERE OPERAZIONE = 9914"));
+        }
+    } via;
+    conformita::messaggiMostrati();
+    QString dettaglio, fuocoDopo;
+    QStringList etichette;
+    bool vista = false;
+    g.accoda(Guardiano::guarda([&](QWidget* w) {
+        auto* h = qobject_cast<registries::frmHelp*>(w);
+        if (!h)
+            return;
+        vista = true;
+        int r = 0;
+        while (r < h->modello().righe() && h->modello().riga(r).tag.toString().isEmpty())
+            ++r;
+        if (r == h->modello().righe())
+            return;
+        dettaglio = h->modello().riga(r).tag.toString();
+        // The card's own boxes are answered by a watcher of their own, as a person at the card.
+        Guardiano dentro;
+        dentro.inProva = h;
+        dentro.accoda(Guardiano::premi(QMessageBox::Ok));
+        const QRect riga = h->LISTA->visualRect(h->modello().index(r, 1));
+        QTest::mouseClick(h->LISTA->viewport(), Qt::LeftButton, {}, riga.center());
+        // (the box gone, the window manager gives the card back its activation, and the keys)
+        attendi([&] { return dentro.libero() && QApplication::activeWindow() == h->window() && QApplication::focusWidget(); });
+        QWidget* fuoco = QApplication::focusWidget();
+        fuocoDopo = fuoco ? fuoco->objectName() : s("(nessuno)");
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : h->LISTA, Qt::Key_F6);
+        for (int k = 0; k < h->modello().righe(); ++k)
+            etichette << h->modello().riga(k).colonne.value(4).trimmed().toUpper();
+    }));
+    QTest::mouseClick(f->findChild<QPushButton*>(s("CMDSCHEDA")), Qt::LeftButton);
+    calma(g);
+    ASSERT_TRUE(vista) << visti().toStdString();
+    ASSERT_FALSE(dettaglio.isEmpty()) << "nessuna riga con un dettaglio";
+    const std::vector<conformita::Messaggio> box = conformita::messaggiMostrati();
+    ASSERT_FALSE(box.empty()) << "il clic sulla riga non ha mostrato il dettaglio";
+    EXPECT_EQ(box.front().testo.toStdString(), dettaglio.toStdString());
+    EXPECT_EQ(fuocoDopo.toStdString(), "LISTA");
+    ASSERT_FALSE(etichette.isEmpty());
+    for (const QString& e : etichette)
+        EXPECT_EQ(e.toStdString(), "VENDITA") << "F6 dopo il dettaglio non tiene solo le vendite";
     chiudeTutto(g);
 }
 
