@@ -96,6 +96,8 @@ void segue(db::Database& db, const QString& testata, qint64 operazione, const QS
     if (!calcolati)
         return;
     const std::array<Currency, 8>& dovuto = *calcolati;
+    // Its lines, balances and figure move together or not at all, whoever calls.
+    db::Transaction tr(db);
     DifferenzaInCorso differenza(db, {testata, operazione, tipo});
     bool mossa = false;
     bool dato[8] = {};
@@ -126,6 +128,7 @@ void segue(db::Database& db, const QString& testata, qint64 operazione, const QS
     }
     if (mossa)
         differenza.muoviProprie();
+    tr.commit();
 }
 
 } // namespace
