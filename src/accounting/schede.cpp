@@ -79,8 +79,10 @@ lookup::RigaLista rigaChiusura(std::initializer_list<QString> celle) {
 // A date of the card as the cursor writes it ("dd/MM/yy"): kept as its day when it was stored as
 // "yyyy-MM-dd", else as its text.
 struct DataScheda {
-    int giorno = 0, mese = 0, anno = 0; // a valid day of a year of four digits
+    // Small fields after the text: three of these on each of a card's thousands of rows.
     QString testo;
+    qint16 anno = 0; // a valid day of a year of four digits
+    qint8 giorno = 0, mese = 0;
     bool nulla = false;
     bool valida() const { return giorno != 0; }
     void leggi(const db::Cursor& rs, int col) {
@@ -100,9 +102,9 @@ struct DataScheda {
                 static const int kGiorni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
                 const bool bisestile = a % 4 == 0 && (a % 100 != 0 || a % 400 == 0);
                 if (a >= 1000 && m >= 1 && m <= 12 && g >= 1 && g <= kGiorni[m - 1] + (m == 2 && bisestile ? 1 : 0)) {
-                    giorno = g;
-                    mese = m;
-                    anno = a;
+                    giorno = qint8(g);
+                    mese = qint8(m);
+                    anno = qint16(a);
                     return;
                 }
             }
@@ -132,8 +134,8 @@ public:
         lookup::TestoDifferito descrizione, documento, tipoMoma, nassegno;
         // OPERAZIONE and OPERMOMA stored as whole numbers: written when shown.
         qint64 numeroOperazione = 0, numeroMoma = 0;
-        bool operazioneNumero = false, momaNumero = false;
         Currency importo, saldo;
+        bool operazioneNumero = false, momaNumero = false;
         bool importoNullo = false, fuoriCassa = false;
         char sezione = 0; // 'D', 'A' or none
     };
@@ -386,7 +388,8 @@ EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& sc
             includi = rs.integer(cHIncluso) != 0; // the query's CASE: always a whole number
         if (!includi)
             continue;
-        RigheScheda::Movimento m;
+        // Made in its place: a card's ten thousand rows are not copied into their blocks.
+        RigheScheda::Movimento& m = righe->movimenti.aggiungi();
         m.fuoriCassa = rs.bytes(cAutomatismo) == QByteArrayView("CU");
         const Currency letto = rs.currency(cImporto);
         const Currency importo = m.fuoriCassa ? Currency() : letto.round(2);
@@ -420,7 +423,6 @@ EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& sc
         m.tipoMoma.leggi(rs, cTipoMoma);
         m.dataAss.leggi(rs, cDataAss);
         m.nassegno.leggi(rs, cNassegno);
-        righe->movimenti.push_back(std::move(m));
         ++scheda.movimenti;
     } while (rs.next());
     const QString b = s(" ");

@@ -88,6 +88,46 @@ TEST_F(Schede, TheCardListsTheRowsWithARunningBalanceAndThePeriodTotals) {
     EXPECT_EQ(s.movimenti, 4);
 }
 
+// A card of more rows than a block keeps: every row written with its own figures and texts, the
+// running balance carried across, and the totals of them all.
+TEST_F(Schede, ALongCardWritesEveryRowWithItsOwnFiguresAndTheBalanceCarriedAcross) {
+    {
+        db::Transaction t(*arc);
+        for (int i = 1; i <= 1100; ++i)
+            arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+                                        "DATAINS, DATADOC, DOCUMENTO, DESCRIZIONE) VALUES (?, 1, 'C', 'C1', ?, ?, "
+                                        "'2024-03-01', ?, ?, ?)"),
+                         {i, i % 2 ? QStringLiteral("D") : QStringLiteral("A"), i,
+                          i == 1024 ? QStringLiteral("1999-12-31") : QStringLiteral("2024-03-01"),
+                          i % 25 == 0 ? QStringLiteral("F%1").arg(i) : QString(),
+                          i == 1025 ? QStringLiteral("Incasso contanti è più lungo") : QStringLiteral("Mov")});
+        t.commit();
+    }
+    FiltriScheda f{QStringLiteral("Cliente"), QStringLiteral("C1")};
+    Scheda s;
+    ASSERT_EQ(ELABORAscheda(*arc, f, s), EsitoScheda::Fatta);
+    ASSERT_EQ(s.movimenti, 1100);
+    const QStringList r = righe(s);
+    ASSERT_EQ(r.size(), 1105);
+    // Odd operations in Dare, even in Avere: after row k the balance is (k + 1) / 2 or -k / 2.
+    for (int k : {1, 2, 1023, 1024, 1025, 1026, 1100}) {
+        const QString documento = k % 25 == 0 ? QStringLiteral("F%1").arg(k) : QString();
+        const QString importo = QStringLiteral("%1,00").arg(k);
+        const QString saldo = QStringLiteral("%1,00").arg(k % 2 ? (k + 1) / 2 : -k / 2);
+        EXPECT_EQ(r[k - 1], QStringLiteral("01/03/24|%1|%2|%3|%4|%5|%6|%7")
+                                .arg(k)
+                                .arg(k == 1025 ? QStringLiteral("Incasso contanti è più lungo") : QStringLiteral("Mov"),
+                                     documento, k == 1024 ? QStringLiteral("31/12/99") : QStringLiteral("01/03/24"),
+                                     k % 2 ? importo : QString(), k % 2 ? QString() : importo, saldo));
+        EXPECT_EQ(s.righe[size_t(k - 1)].tag.toString(), "01/03/24");
+    }
+    EXPECT_EQ(r.mid(1100), QStringList({"|||||||", "||Totale Dare periodo|||302500,00||",
+                                        "||Totale Avere periodo||||303050,00|", "||Saldo (periodo)||||-550,00|",
+                                        "||* = Oper FuoriCassa|||||"}));
+    EXPECT_EQ(s.dare.raw(), 3025000000LL);
+    EXPECT_EQ(s.avere.raw(), 3030500000LL);
+}
+
 TEST_F(Schede, FiltersOfPeriodAndDocumentsAndTheirRefusals) {
     riga(1, "O", "S1", "D", 1, "2024-03-01", "10");
     riga(2, "O", "S1", "D", 2, "2024-03-02", "89");
