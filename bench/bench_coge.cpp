@@ -264,8 +264,54 @@ void pavimentoScheda(sqlite3* db, bench::floors::SchedaConto& mostrata) {
         benchmark::DoNotOptimize(mostrata.riga(i));
 }
 
+// The card's lines, totals, telephone and warnings against the floor's; false, the benchmark
+// told why, when any differs.
+bool stessaScheda(benchmark::State& state, sqlite3* db, frmSchecon& f) {
+    std::vector<bench::floors::Riga> righe;
+    std::vector<std::string> totali;
+    bench::floors::schedaConto(db, "SCHEDA", righe, totali);
+    bench::floors::SchedaConto mostrata;
+    bench::floors::schedaConto(db, "SCHEDA", mostrata);
+    QStringList celle, chiusura;
+    for (int i = 0; i < f.modello->righe(); ++i) {
+        const lookup::RigaLista& r = f.modello->riga(i);
+        (i < int(righe.size()) ? celle : chiusura) << r.colonne.join(u'|');
+    }
+    for (size_t i = 0; i < righe.size() && i < size_t(celle.size()); ++i)
+        if (celle[int(i)] != QString::fromStdString(righe[i].celle) ||
+            f.modello->riga(int(i)).tag.toString() != QString::fromStdString(righe[i].dettaglio)) {
+            fprintf(stderr, "riga %zu: %s / %s\n", i, qPrintable(celle[int(i)]), righe[i].celle.c_str());
+            state.SkipWithError("la scheda e il pavimento non danno le stesse righe");
+            return false;
+        }
+    for (const std::string& t : totali) {
+        const QString voce = QString::fromStdString(t).section(u'|', 0, 0);
+        const QString q = QString::fromStdString(t).section(u'|', 1);
+        bool trovato = false;
+        for (const QString& c : std::as_const(chiusura))
+            trovato = trovato || (c.contains(voce) && c.section(u'|', 5, 6).contains(q));
+        if (!trovato) {
+            fprintf(stderr, "totale %s: %s\n", t.c_str(), qPrintable(chiusura.join(u'\n')));
+            state.SkipWithError("i totali della scheda e del pavimento non sono gli stessi");
+            return false;
+        }
+    }
+    if (celle.size() != int(righe.size())) {
+        state.SkipWithError("la scheda e il pavimento non hanno le stesse righe");
+        return false;
+    }
+    if (f.txttelefono->text() != QString::fromStdString(mostrata.telefono) || mostrata.avvisi.size() != 2 ||
+        f.scheda.avvisi.size() != qsizetype(mostrata.avvisi.size())) {
+        state.SkipWithError("la scheda e il pavimento non danno lo stesso telefono o gli stessi avvisi");
+        return false;
+    }
+    return true;
+}
+
 // The card of a customer of 10 000 rows shown in the card window, from F5 until the list
-// is on screen, and its floor (bench/floors) in the same rounds ("rapporto").
+// is on screen, and its floor (bench/floors) in the same rounds ("rapporto"). Each runs after the
+// filters are set again, with what the other made let go; the floor first in every other round
+// (never the first): the second of the two finds warm what the first read.
 void BM_SchedaDiecimilaRighe(benchmark::State& state) {
     Archivio& a = archivio();
     clienteDiecimila(*a.db);
@@ -273,9 +319,19 @@ void BM_SchedaDiecimilaRighe(benchmark::State& state) {
     frmSchecon f;
     bench::apriFinestra(f);
     std::vector<double> ms, pavimento;
-    bool controllata = false;
+    auto leggePavimento = [&] {
+        filtriScheda(f);
+        bench::floors::SchedaConto mostrata;
+        const auto t1 = std::chrono::steady_clock::now();
+        pavimentoScheda(a.db->handle(), mostrata);
+        pavimento.push_back(bench::msDa(t1));
+    };
+    int giro = 0;
     for (auto _ : state) {
+        const bool pavimentoPrima = giro++ % 2 == 1;
         state.PauseTiming();
+        if (pavimentoPrima)
+            leggePavimento();
         filtriScheda(f);
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
@@ -283,49 +339,14 @@ void BM_SchedaDiecimilaRighe(benchmark::State& state) {
         bench::finito();
         ms.push_back(bench::msDa(t0));
         state.PauseTiming();
-        // The floor, back to back with the card: the rows read with what the card's checks read,
-        // the telephones, and the lines a list of the window's height shows written; every line
-        // checked once against the card's.
-        bench::floors::SchedaConto mostrata;
-        const auto t1 = std::chrono::steady_clock::now();
-        pavimentoScheda(a.db->handle(), mostrata);
-        pavimento.push_back(bench::msDa(t1));
-        if (!controllata) {
-            std::vector<bench::floors::Riga> righe;
-            std::vector<std::string> totali;
-            bench::floors::schedaConto(a.db->handle(), "SCHEDA", righe, totali);
-            QStringList celle, chiusura;
-            for (int i = 0; i < f.modello->righe(); ++i) {
-                const lookup::RigaLista& r = f.modello->riga(i);
-                (i < int(righe.size()) ? celle : chiusura) << r.colonne.join(u'|');
-            }
-            for (size_t i = 0; i < righe.size() && i < size_t(celle.size()); ++i)
-                if (celle[int(i)] != QString::fromStdString(righe[i].celle) ||
-                    f.modello->riga(int(i)).tag.toString() != QString::fromStdString(righe[i].dettaglio)) {
-                    fprintf(stderr, "riga %zu: %s / %s\n", i, qPrintable(celle[int(i)]), righe[i].celle.c_str());
-                    state.SkipWithError("la scheda e il pavimento non danno le stesse righe");
-                }
-            for (const std::string& t : totali) {
-                const QString voce = QString::fromStdString(t).section(u'|', 0, 0);
-                const QString q = QString::fromStdString(t).section(u'|', 1);
-                bool trovato = false;
-                for (const QString& c : std::as_const(chiusura))
-                    trovato = trovato || (c.contains(voce) && c.section(u'|', 5, 6).contains(q));
-                if (!trovato) {
-                    fprintf(stderr, "totale %s: %s\n", t.c_str(), qPrintable(chiusura.join(u'\n')));
-                    state.SkipWithError("i totali della scheda e del pavimento non sono gli stessi");
-                }
-            }
-            if (celle.size() != int(righe.size()))
-                state.SkipWithError("la scheda e il pavimento non hanno le stesse righe");
-            if (f.txttelefono->text() != QString::fromStdString(mostrata.telefono) || mostrata.avvisi.size() != 2 ||
-                f.scheda.avvisi.size() != qsizetype(mostrata.avvisi.size()))
-                state.SkipWithError("la scheda e il pavimento non danno lo stesso telefono o gli stessi avvisi");
-            controllata = true;
-        }
-        state.ResumeTiming();
         if (f.modello->righe() < 10000)
             state.SkipWithError("la scheda non ha le sue righe");
+        // Every line checked once against the floor's.
+        if (giro == 1)
+            stessaScheda(state, a.db->handle(), f);
+        if (!pavimentoPrima)
+            leggePavimento();
+        state.ResumeTiming();
     }
     dialogs::setProvider(std::move(precedente));
     bench::riporta(state, ms, pavimento);
