@@ -9,7 +9,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -373,6 +375,44 @@ void leggiDocumento(const db::Cursor& c, Movimento& m) {
     m.documentoNumero = c.storedType(15) == SQLITE_FLOAT ? c.real(15) : c.field(15).toDouble();
 }
 
+// A text column of few values down the account (description, side, kind, state), the lines
+// mostly taking turns between two: the texts of the first values kept with their stored bytes, a
+// value met again found by its bytes alone and given the same text, shared.
+class TestiRipetuti {
+public:
+    const QString& leggi(const db::Cursor& c, int col) {
+        static const QString kNullo; // a Null reads as the null text
+        const int tipo = c.storedType(col);
+        if (tipo == SQLITE_NULL)
+            return kNullo;
+        if (tipo == SQLITE_TEXT) {
+            const QByteArrayView b = c.bytes(col);
+            for (int i = 0; i < n_; ++i) {
+                const QByteArray& v = voci_[size_t(i)].byte;
+                if (v.size() == b.size() && (b.isEmpty() || std::memcmp(v.constData(), b.data(), size_t(b.size())) == 0))
+                    return voci_[size_t(i)].testo;
+            }
+            if (n_ < int(voci_.size())) {
+                Voce& v = voci_[size_t(n_++)];
+                v.byte = b.toByteArray();
+                v.testo = c.text(col);
+                return v.testo;
+            }
+        }
+        altro_ = c.text(col);
+        return altro_;
+    }
+
+private:
+    struct Voce {
+        QByteArray byte;
+        QString testo;
+    };
+    std::array<Voce, 4> voci_;
+    int n_ = 0;
+    QString altro_;
+};
+
 // Every line of the account, each read once, in the list's order (equal keys in the order the
 // lines were written, as the account's index reads them), with what orders the opening and the
 // settling lines.
@@ -385,7 +425,7 @@ std::vector<Movimento> movimentiConto(db::Database& db, const QString& codice, c
     std::vector<Movimento> out;
     out.reserve(128);
     // Descriptions, sides, kinds and states repeat down the account: each is made once.
-    QString descrizione, sezione, tipo, stato;
+    TestiRipetuti descrizione, sezione, tipo, stato;
     // A whole number as stored, or its field's text for anything else.
     auto numero = [&c](int col, qint64& n, bool& nullo, QString* testo, bool* intero) {
         const int t = c.storedType(col);
@@ -404,25 +444,26 @@ std::vector<Movimento> movimentiConto(db::Database& db, const QString& codice, c
     while (c.next()) {
         Movimento m;
         m.rowid = c.integer(0);
-        m.descrizione = descrizione = c.text(1, descrizione);
+        m.descrizione = descrizione.leggi(c, 1);
         leggiDocumento(c, m);
         m.dataDoc.leggi(c, 3);
         m.dataIns.leggi(c, 4);
         m.importo = c.currency(5);
-        m.sezione = sezione = c.text(6, sezione);
+        m.sezione = sezione.leggi(c, 6);
         numero(7, m.numeroOperazione, m.operazioneNulla, &m.operazioneTesto, &m.operazioneNumero);
         bool momaNulla = true;
         numero(8, m.numeroMoma, momaNulla, &m.momaTesto, &m.momaNumero);
-        m.tipoMoma = tipo = c.text(9, tipo);
+        m.tipoMoma = tipo.leggi(c, 9);
         if (c.storedType(10) == SQLITE_INTEGER) {
-            m.proprio = c.integer(10) != 0;
-            m.saldante = c.integer(10) == 0;
+            const qint64 daMagazzino = c.integer(10);
+            m.proprio = daMagazzino != 0;
+            m.saldante = daMagazzino == 0;
         } else {
             m.proprio = c.field(10).toBool();
             m.saldante = c.field(10).toLong() == 0;
         }
         m.statoNullo = c.isNull(11);
-        m.stato = stato = c.text(11, stato);
+        m.stato = stato.leggi(c, 11);
         m.conImporto = c.integer(12) != 0;
         const bool ac = c.integer(13) != 0;
         m.apertura = ac && m.conImporto;
