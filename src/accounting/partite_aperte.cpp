@@ -24,7 +24,8 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString importo(Currency c) { return vb::twoDecimalsText(c, 9); }
 
-QString saldoTesto(Currency c) { return allineaImporto(c.isZero() ? S("0") : vb::Format(c, S("0.00")), 9); }
+// Format(.., "0.00") written by hand: three on each account's heading.
+QString saldoTesto(Currency c) { return allineaImporto(c.isZero() ? S("0") : vb::twoDecimalsText(c), 9); }
 
 const QString kSpazio = QStringLiteral(" ");
 
@@ -339,7 +340,7 @@ const QString& statoPartita(const SommeDocumento* somme, const QString& tipo) {
 RigaRaggruppata rigaMovimento(const Movimento& m, const QString& testo, const QString& conto, const QString& tag) {
     RigaRaggruppata r;
     r.tag = tag;
-    const bool dare = m.sezione.toUpper() == QLatin1String("D");
+    const bool dare = m.sez == QLatin1String("D");
     const QString valore = importo(m.importo);
     r.celle = {testo, QString(), dare ? valore : kSpazio, dare ? kSpazio : valore, kSpazio, conto, kSpazio, kSpazio, kSpazio,
                kMovimento};
