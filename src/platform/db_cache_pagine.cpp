@@ -136,6 +136,9 @@ void xShrink(sqlite3_pcache* p) { base.xShrink(cache(p)->base); }
 void installaCachePagine() {
     static std::once_flag una;
     std::call_once(una, [] {
+        // No statement asks SQLite how much memory it holds: counting it takes a lock of the
+        // whole process on every allocation a statement makes.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
         sqlite3_pcache_methods2 predefinita{};
         // Only before SQLite starts: once a connection opened, the cache it runs on stays.
         if (sqlite3_config(SQLITE_CONFIG_GETPCACHE2, &predefinita) != SQLITE_OK || !predefinita.xFetch)
