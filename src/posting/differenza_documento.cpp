@@ -1,6 +1,7 @@
 #include "posting/differenza_documento.h"
 
 #include "platform/context.h"
+#include "platform/db_cursor.h"
 #include "posting/incasso_vendita.h"
 #include "posting/tipi.h"
 #include "posting/scheda_differenza.h"
@@ -305,12 +306,37 @@ LetturaTestata campiTestata(db::Database& db, const QString& tabella) {
     return l;
 }
 
+// The header from its fields' texts and amounts, each by its place in kCampiTestata.
+enum { tTipo = 1, tMenu, tClifor, tFat, tTotaleb, tValced, tUsatoContabilizzato, tTotaleau, tDifferenza, tPagato,
+       tTotalel, tSpesetra, tSpesefat, tSpeseese, tTotalep, tTotalepu, tAcconpren, tTestriba, tTestpartita, tCampi };
+static_assert(tCampi == int(std::size(kCampiTestata)));
+
+template <typename Testo, typename Importo>
+Testata testataCon(const Testo& testo, const Importo& importo, const QString& tabella, qint64 operazione) {
+    Testata x;
+    x.tabella = tabella;
+    x.operazione = operazione;
+    x.tipo = testo(tTipo).trimmed().toUpper();
+    x.menu = testo(tMenu).trimmed().toUpper();
+    x.clifor = testo(tClifor).trimmed();
+    x.fat = testo(tFat).trimmed();
+    x.dato = importo(tTotaleb) + importo(tValced);
+    if (testo(tUsatoContabilizzato).trimmed().toUpper() == QLatin1String("S"))
+        x.dato += importo(tTotaleau);
+    x.differenza = importo(tDifferenza);
+    x.pagato = importo(tPagato);
+    x.totalel = importo(tTotalel);
+    x.spese = importo(tSpesetra) + importo(tSpesefat) + importo(tSpeseese);
+    x.prenotato = importo(tTotalep) + importo(tTotalepu);
+    x.cauzione = importo(tAcconpren);
+    x.testriba = testo(tTestriba).trimmed().toUpper();
+    x.testpartita = testo(tTestpartita).trimmed().toUpper();
+    return x;
+}
+
 Testata testataDa(const db::Recordset& h, const QString& tabella, qint64 operazione) {
     // Each field by its place, found once for the columns of a statement: a registration reads
     // its header before every write.
-    enum { tTipo = 1, tMenu, tClifor, tFat, tTotaleb, tValced, tUsatoContabilizzato, tTotaleau, tDifferenza, tPagato,
-           tTotalel, tSpesetra, tSpesefat, tSpeseese, tTotalep, tTotalepu, tAcconpren, tTestriba, tTestpartita, tCampi };
-    static_assert(tCampi == int(std::size(kCampiTestata)));
     thread_local QStringList colonne;
     thread_local int posti[tCampi];
     if (const QStringList c = h.fieldNames(); c != colonne || colonne.isEmpty()) {
@@ -319,25 +345,12 @@ Testata testataDa(const db::Recordset& h, const QString& tabella, qint64 operazi
         colonne = c;
     }
     const auto f = [&](int k) { return posti[k] >= 0 ? h.field(posti[k]) : db::FieldValue(); };
-    Testata x;
-    x.tabella = tabella;
-    x.operazione = operazione;
-    x.tipo = f(tTipo).str().trimmed().toUpper();
-    x.menu = f(tMenu).str().trimmed().toUpper();
-    x.clifor = f(tClifor).str().trimmed();
-    x.fat = f(tFat).str().trimmed();
-    x.dato = f(tTotaleb).cur() + f(tValced).cur();
-    if (f(tUsatoContabilizzato).str().trimmed().toUpper() == QLatin1String("S"))
-        x.dato += f(tTotaleau).cur();
-    x.differenza = f(tDifferenza).cur();
-    x.pagato = f(tPagato).cur();
-    x.totalel = f(tTotalel).cur();
-    x.spese = f(tSpesetra).cur() + f(tSpesefat).cur() + f(tSpeseese).cur();
-    x.prenotato = f(tTotalep).cur() + f(tTotalepu).cur();
-    x.cauzione = f(tAcconpren).cur();
-    x.testriba = f(tTestriba).str().trimmed().toUpper();
-    x.testpartita = f(tTestpartita).str().trimmed().toUpper();
-    return x;
+    return testataCon([&](int k) { return f(k).str(); }, [&](int k) { return f(k).cur(); }, tabella, operazione);
+}
+
+// The same from a cursor whose first fields are those of kCampiTestata, in their order.
+Testata testataDa(const db::Cursor& c, const QString& tabella, qint64 operazione) {
+    return testataCon([&](int k) { return c.text(k); }, [&](int k) { return c.currency(k); }, tabella, operazione);
 }
 
 // The header, from `letta` when it holds every field the card reads, else read; without a table,
@@ -605,16 +618,21 @@ DifferenzaInCorso::DifferenzaInCorso(db::Database& db, const TestataBloccabile& 
 
 void DifferenzaInCorso::leggiCarta(const db::Recordset* letta) {
     if (const std::optional<Testata> h = testata(db_, t_, letta)) {
-        t_.tabella = h->tabella;
-        carta_ = std::make_shared<Carta>();
-        carta_->testata = *h;
-        Scheda scheda(db_, carta_->testata);
-        std::tie(prima_, pagatoPrima_) = cifre(carta_->testata, scheda.figure());
-        carta_->proprie = std::move(scheda.proprie());
-        carta_->collegate = std::move(scheda.collegate());
-        carta_->nominate = std::move(scheda.nominate());
-        carta_->parteNominate = scheda.parteNominate();
+        auto carta = std::make_shared<Carta>();
+        carta->testata = *h;
+        leggiCarta(std::move(carta));
     }
+}
+
+void DifferenzaInCorso::leggiCarta(std::shared_ptr<Carta> carta) {
+    t_.tabella = carta->testata.tabella;
+    carta_ = std::move(carta);
+    Scheda scheda(db_, carta_->testata);
+    std::tie(prima_, pagatoPrima_) = cifre(carta_->testata, scheda.figure());
+    carta_->proprie = std::move(scheda.proprie());
+    carta_->collegate = std::move(scheda.collegate());
+    carta_->nominate = std::move(scheda.nominate());
+    carta_->parteNominate = scheda.parteNominate();
 }
 
 // The header of a sale or credit note before a new registration's lines are added, and those
@@ -677,7 +695,8 @@ DifferenzaInCorso::DifferenzaInCorso(db::Database& db, const TestataBloccabile& 
     } else if ((tabella.isEmpty() || tabella == QLatin1String("vlm_01t")) && in(tipo, {"VF", "NC"})) {
         // The header as the card reads it, with in the same statement whether the document had
         // lines of its own or linked to it, whether (without them) lines name its number on the
-        // customer's account, and whether a line carries the registration's number already.
+        // customer's account, and whether a line carries the registration's number already: the
+        // fields in the order of kCampiTestata, the two answers after them.
         static const QString kTestata = S(
             "SELECT OPERAZIONE, TIPO, MENUPROV, CLIFOR, FAT, TOTALEB, VALCEDVERSATI, USATOCONTABILIZZATO, TOTALEAU, "
             "DIFFERENZA, PAGATO, TOTALEL, SPESETRA, SPESEFAT, SPESEESE, TOTALEP, TOTALEPU, ACCONPREN, TESTRIBA, "
@@ -687,17 +706,30 @@ DifferenzaInCorso::DifferenzaInCorso(db::Database& db, const TestataBloccabile& 
             "m.TCLIFOR = 'C' AND m.CONTO = TRIM(IFNULL(vlm_01t.CLIFOR, ''))) THEN 2 ELSE 1 END AS SENZALINEE_, "
             "?3 <> 0 AND EXISTS (SELECT 1 FROM vlm_01m WHERE OPERAZIONE = ?3) AS NUMEROUSATO_ FROM vlm_01t "
             "WHERE OPERAZIONE = ?1 AND TIPO = ?2");
-        h.emplace(db.openRecordset(kTestata, {t.operazione, tipo, r.numero}));
-        if (!h->EOF_()) {
-            t_.tabella = S("vlm_01t");
-            Testata x = testataDa(*h, t_.tabella, t.operazione);
-            const int senzaLinee = (*h)[nome("SENZALINEE_")].toInt();
+        // Read from the statement as it steps: the card wants the header's figures, not a window's rows.
+        std::optional<Testata> x;
+        int senzaLinee = 0;
+        bool numeroUsato = false;
+        {
+            db::Cursor c(db.shared_from_this(), kTestata, {t.operazione, tipo, r.numero});
+            if (c.next()) {
+                x = testataDa(c, S("vlm_01t"), t.operazione);
+                senzaLinee = c.field(tCampi).toInt();
+                numeroUsato = c.field(tCampi + 1).toBool();
+            }
+        }
+        if (x) {
+            t_.tabella = x->tabella;
             // The card of the counter and of a booking counts otherwise; lines naming the number
             // of a document with none of its own start counting with its first.
-            if (!in(x.menu, {"VB", "VP"}) && senzaLinee != 2 && !(*h)[nome("NUMEROUSATO_")].toBool()) {
+            if (!in(x->menu, {"VB", "VP"}) && senzaLinee != 2 && !numeroUsato) {
                 aggiunte_ = std::make_shared<Aggiunte>();
-                aggiunte_->testata = std::move(x);
+                aggiunte_->testata = std::move(*x);
                 aggiunte_->senzaLinee = senzaLinee == 1;
+            } else {
+                auto carta = std::make_shared<Carta>();
+                carta->testata = std::move(*x);
+                leggiCarta(std::move(carta));
             }
         }
     }

@@ -140,6 +140,8 @@ private:
     // The open state (as STATOsegue) from a card the write tells its lines to; false without one.
     bool statoDetto(const QString& tabella);
     void leggiCarta(const db::Recordset* letta);
+    // The card of the header `carta` holds, read before the write.
+    void leggiCarta(std::shared_ptr<Carta> carta);
     void muoviCon(std::vector<scheda::Riga> proprie);
     // The header (its table, keys and figures as read) takes what the card now gives, by what it
     // changed.
