@@ -1,5 +1,6 @@
 #include "bookings/prenot_operazione.h"
 #include "posting/differenza_documento.h"
+#include "posting/entrata_buono.h"
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -164,8 +165,9 @@ bool aggiornaEntrata(db::Database& db, const posting::VenditaAperta& v, EntrataV
         return true;
     }
     e.salvati = posting::righeRegistrate(db, v, e.operco);
+    // Its goods an invoice holds a copy of are that invoice's to charge.
+    posting::ArrayContabili importi = posting::vociPrenotazione(db, v);
     if (e.salvati.conto[1].isEmpty() && e.salvati.conto[2].isEmpty()) {
-        posting::ArrayContabili importi = posting::CALCOLAimportiiva(db, v);
         posting::ArrayContabili nessuna;
         db::Recordset coge = db.openRecordset(
             s("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"), {e.operco, v.TI_PO});
@@ -174,7 +176,7 @@ bool aggiornaEntrata(db::Database& db, const posting::VenditaAperta& v, EntrataV
         posting::REGISTRAcontabile(r, importi, nessuna, coge);
         e.salvati = posting::righeRegistrate(db, v, e.operco);
     } else {
-        posting::interno::ripostaVendita(db, v, e.operco, e.salvati, 0);
+        posting::interno::ripostaVendita(db, v, e.operco, e.salvati, 0, &importi);
     }
     daIncassare.muovi();
     return true;

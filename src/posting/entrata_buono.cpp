@@ -4,8 +4,11 @@
 #include "posting/differenza_documento.h"
 #include "posting/importi.h"
 #include "posting/incasso_vendita.h"
+#include "posting/registrazione.h"
 #include "posting/saldi.h"
 #include "posting/tipi.h"
+#include "posting/totali.h"
+#include "posting/vendita_interno.h"
 
 #include <array>
 #include <optional>
@@ -54,9 +57,16 @@ void segue(db::Database& db, const QString& testata, qint64 operazione, const QS
     if (h.EOF_() || tipo.trimmed().toUpper() != QLatin1String("VF"))
         return;
     const qint64 operco = h[S("OPERCO")].str().trimmed().toLongLong();
-    // A booking's registration charges its delivered rows its own way.
-    if (operco == 0 || h[S("MENUPROV")].str().trimmed().toUpper() == QLatin1String("VP"))
+    if (operco == 0)
         return;
+    // A booking's registration charges its delivered rows its own way.
+    // (its own writes post it so; the giving back of its rows and its invoicing post it here).
+    if (h[S("MENUPROV")].str().trimmed().toUpper() == QLatin1String("VP")) {
+        h.Close();
+        if (!soloFatturato && testata.trimmed().compare(S("vlm_01t"), Qt::CaseInsensitive) == 0)
+            prenotazioneSegue(db, operazione);
+        return;
+    }
     const bool fatturato = buonoFatturato(h);
     if (soloFatturato && !fatturato)
         return;
@@ -131,7 +141,71 @@ void segue(db::Database& db, const QString& testata, qint64 operazione, const QS
     tr.commit();
 }
 
+// A booking's row an invoice holds: the invoice's copy of it as it stands (its movement type
+// the copy's source type), marked as that invoice's.
+const char* kTenuta =
+    "EXISTS (SELECT 1 FROM vlm_acquisiti A JOIN vlm_01c F ON F.OPERAZIONE = A.OPERAZIONE AND F.TIPO = A.TIPO AND "
+    "F.NUMRIG = A.NUMRIG WHERE A.OPESORG = C.OPERAZIONE AND A.TIPO = C.TIPO AND A.RIGASORG = C.NUMRIG AND "
+    "UPPER(TRIM(A.ARKIVIO)) = 'VLM_01T' AND UPPER(TRIM(A.COSA)) = 'COPIA' AND UPPER(TRIM(IFNULL(A.TQUASORG, ''))) = "
+    "UPPER(TRIM(IFNULL(C.TQUA, ''))) AND UPPER(TRIM(IFNULL(F.TEST_ACQU, ''))) = 'S' AND F.OPE_ACQU = A.OPERAZIONE)";
+
 } // namespace
+
+ArrayContabili vociPrenotazione(db::Database& db, const VenditaAperta& v) {
+    if (!db.tableExists(S("vlm_acquisiti")) ||
+        !db.scalar(S("SELECT 1 FROM vlm_01c C WHERE C.OPERAZIONE = ? AND C.TIPO = ? AND TRIM(IFNULL(C.CODICE, '')) <> '' "
+                     "AND %1 LIMIT 1")
+                       .arg(QLatin1String(kTenuta)),
+                   {v.operazione, v.TI_PO})
+             .isValid())
+        return CALCOLAimportiiva(db, v);
+    // The totals and summary its other rows alone would give, taken back once read.
+    db::Transaction prova(db);
+    db::Recordset te = db.openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {v.operazione, v.TI_PO});
+    db::Recordset co = db.openRecordset(
+        S("SELECT * FROM vlm_01c C WHERE C.OPERAZIONE = ? AND C.TIPO = ? AND NOT %1 ORDER BY C.NUMRIG").arg(QLatin1String(kTenuta)),
+        {v.operazione, v.TI_PO});
+    db::Recordset iv = db.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {v.operazione, v.TI_PO});
+    if (!RICALCOLAopemaga::RICALCOLAtotali(S("vendite"), te, co, iv))
+        throw PostingRefused(S("ricalcolo"));
+    te.Close();
+    co.Close();
+    iv.Close();
+    return CALCOLAimportiiva(db, v);
+}
+
+void prenotazioneSegue(db::Database& db, qint64 operazione) {
+    db::Recordset h = db.openRecordset(
+        S("SELECT OPERCO, SCODE, DATA, MENUPROV FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {operazione});
+    if (h.EOF_() || h[S("MENUPROV")].str().trimmed().toUpper() != QLatin1String("VP"))
+        return;
+    const qint32 operco = static_cast<qint32>(h[S("OPERCO")].str().trimmed().toLongLong());
+    if (operco == 0)
+        return;
+    VenditaAperta v;
+    v.operazione = operazione;
+    v.TI_PO = S("VF");
+    v.PRO_GRAMMAMMA = S("VENDITE_P");
+    v.DATAapertura = ctx().DATAlavoro;
+    v.SCODEoperazione = h[S("SCODE")].str().toUpper() == QLatin1String("S");
+    const QDate data = h[S("DATA")].date();
+    h.Close();
+    ArrayContabili importi = vociPrenotazione(db, v);
+    ArrayContabili salvati = righeRegistrate(db, v, operco);
+    if (!salvati.conto[1].isEmpty() || !salvati.conto[2].isEmpty()) {
+        interno::ripostaVendita(db, v, operco, salvati, 0, &importi);
+        return;
+    }
+    // An entry a posting of nothing took away is written again, as the booking's first.
+    DifferenzaInCorso daIncassare(db, {S("vlm_01t"), operazione, S("VF")});
+    db::Recordset coge =
+        db.openRecordset(S("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"), {operco, v.TI_PO});
+    Registrazione r = interno::registrazioneVendita(v, S("FTV"), operco, true, 0);
+    r.dataIns = data;
+    ArrayContabili nessuna;
+    REGISTRAcontabile(r, importi, nessuna, coge);
+    daIncassare.muovi();
+}
 
 void entrataBuonoSegue(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {
     segue(db, testata, operazione, tipo, false);

@@ -1,6 +1,8 @@
 #pragma once
 // The own entry of a voucher while an invoice holds its goods.
 #include "platform/db.h"
+#include "posting/tipi.h"
+#include "posting/vendita_aperta.h"
 
 #include <QString>
 
@@ -12,11 +14,21 @@ namespace velmo::posting {
 // and a counter sale's nothing; once freed, all it charges again, as its own registration computes
 // it (a counter sale's from its total and summary, an operation's from its header and summary).
 // `testata` "vlm_01t" or "vlm_01tb". DIFFERENZA follows the lines. Bookings, delivery notes and
-// documents with no entry of their own are left as they are. No transaction of its own.
+// documents with no entry of their own are left as they are; a booking (MENUPROV "VP") has its
+// entry posted again by prenotazioneSegue. No transaction of its own.
 void entrataBuonoSegue(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
 
 // The same for an invoiced voucher alone, after a write that posted its entry again from what it
 // holds: a voucher no invoice holds keeps the entry as written.
 void entrataBuonoFatturato(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
+
+// The lines of a booking's own entry: what its registration computes from its rows, leaving out
+// the delivered rows an invoice holds a copy of, which that invoice charges (a row delivered after
+// the invoicing has no copy there and stays the booking's). In the caller's transaction.
+ArrayContabili vociPrenotazione(db::Database& db, const VenditaAperta& v);
+
+// A booking's (MENUPROV "VP") own entry, where it has one, posted again from vociPrenotazione (DIFFERENZA
+// follows); the caller holds the transaction.
+void prenotazioneSegue(db::Database& db, qint64 operazione);
 
 } // namespace velmo::posting

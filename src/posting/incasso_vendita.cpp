@@ -124,9 +124,9 @@ bool alBanco(const db::Recordset& t) {
 // sale's entry is there while the sale has something in it: one without any is written with its
 // first amount, and one left with nothing in it goes.
 bool posta(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile, const db::Recordset& t,
-           posting::ArrayContabili& salvati, int bancomat) {
+           posting::ArrayContabili& salvati, int bancomat, const posting::ArrayContabili* dati = nullptr) {
     db::Recordset coge = righeEntrata(db, v, operazioneContabile);
-    posting::ArrayContabili importi = voci(t, leggiRiepilogo(db, v));
+    posting::ArrayContabili importi = dati ? *dati : voci(t, leggiRiepilogo(db, v));
     const bool banco = alBanco(t);
     const bool vuota = banco && importi.importo[1].isZero() && importi.importo[2].isZero() && importi.importo[3].isZero() &&
                        venditaVuota(db, v);
@@ -222,8 +222,8 @@ void errore(const JetError& err) {
 
 // Posts the sale entry over its rows; the caller holds the transaction.
 bool interno::ripostaVendita(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,
-                    posting::ArrayContabili& salvati, int bancomat) {
-    return posta(db, v, operazioneContabile, testataEntrata(db, v), salvati, bancomat);
+                    posting::ArrayContabili& salvati, int bancomat, const posting::ArrayContabili* importi) {
+    return posta(db, v, operazioneContabile, testataEntrata(db, v), salvati, bancomat, importi);
 }
 
 bool interno::entrataSegueRighe(db::Database& db, const VenditaAperta& v, const db::Recordset* testata) {

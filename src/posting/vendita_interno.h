@@ -88,8 +88,9 @@ posting::Registrazione registrazioneVendita(const VenditaAperta& v, const QStrin
 
 // Posts the sale entry FTV again over its accounting rows (nothing when it has none); the
 // caller holds the transaction. `salvati` comes back as the lines the archive held before.
+// `importi`, when given, are the lines to post instead of those of the header and summary.
 bool ripostaVendita(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,
-                    posting::ArrayContabili& salvati, int bancomat);
+                    posting::ArrayContabili& salvati, int bancomat, const posting::ArrayContabili* importi = nullptr);
 
 // The sale's entry brought to its header and VAT summary as a row's write just left them, in
 // that write's transaction (the rows are not read): nothing when the sale has no entry yet.

@@ -242,7 +242,7 @@ private:
 // what a consignment source's header gained.
 // What every reading of the acquisitions reads of each.
 const char* const kAcquisizioni = "SELECT OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, INTERA, "
-                                  "SCRITTA, IFNULL(TOLTA, 0) AS TOLTA FROM vlm_acquisiti";
+                                  "SCRITTA, IFNULL(TOLTA, 0) AS TOLTA, TQUASORG FROM vlm_acquisiti";
 
 void applicaAcquisizioni(db::Recordset& a, const std::vector<acquisiti::PresaDaiSegni>& segni, std::vector<Riga>& righe,
                          std::map<std::pair<QString, QString>, vb::Currency>& totaleConsegna) {
@@ -289,6 +289,19 @@ void applicaAcquisizioni(db::Recordset& a, const std::vector<acquisiti::PresaDai
                                      QLatin1Char('|') + a[S("RIGASORG")].str());
             if (it != perChiave.end())
                 it.value()->copiataTolta = true;
+        }
+        // An invoice's copy of an operation's row holds it while the row stands as copied and the
+        // copy stands with the invoice's mark (a record outliving its invoice holds nothing).
+        if (cosa == QLatin1String("COPIA") && sorgente == QLatin1String("vlm_01c")) {
+            auto it = perChiave.find(sorgente + QLatin1Char('|') + chiaveOp(a[S("OPESORG")].toLong(), tipo) +
+                                     QLatin1Char('|') + a[S("RIGASORG")].str());
+            auto copia = perChiave.find(S("vlm_01c|") + chiaveOp(a[S("OPERAZIONE")].toLong(), tipo) + QLatin1Char('|') +
+                                        a[S("NUMRIG")].str());
+            if (it != perChiave.end() &&
+                it.value()->tqua.compare(a[S("TQUASORG")].str().trimmed(), Qt::CaseInsensitive) == 0 &&
+                copia != perChiave.end() && copia.value()->testAcqu == QLatin1String("S") &&
+                copia.value()->opeAcqu == a[S("OPERAZIONE")].toLong())
+                it.value()->tenutaDaFattura = true;
         }
     }
     // The takes the rows' marks tell and no record holds (an archive from before the record, or

@@ -94,6 +94,7 @@ struct Riga {
     vb::Currency presaInParte; // taken off this row in part by acquisitions (its stock stays the source's)
     qint64 toltaDa = 0;       // taken whole by this acquisition, which took it off its header's totals
     bool copiataTolta = false; // a delivery note's row its invoicing copied and took off the note's totals
+    bool tenutaDaFattura = false; // an operation's row an invoice's copy of it holds as it stands
 };
 
 struct Testata {

@@ -43,8 +43,7 @@ std::vector<Violazione> verificaBuoni(db::Database& db, const Portata* portata) 
                        Currency::fromRaw(10000LL * r.field(1).toLong())});
     // A voucher whose every row of goods its invoice holds is charged by that invoice: its own
     // entry asks for none of them (revenue its registration posted on its accounting number nets
-    // to nothing). A booking's registration still charges them (its own road, not yet mended) and
-    // is not looked at.
+    // to nothing).
     const QString conto = ctx().CONTOvendite;
     if (conto.isEmpty())
         return out;
@@ -55,8 +54,7 @@ std::vector<Violazione> verificaBuoni(db::Database& db, const Portata* portata) 
                            "-M.IMPORTODOC END), 0) FROM vlm_01m M WHERE M.OPERAZIONE = T.OPERCO AND M.TCLIFOR = 'O' AND "
                            "M.DAMAGAZZ <> 0 AND "
                            "UPPER(TRIM(M.CONTO)) = UPPER(?1)) AS RICAVO FROM %1 T WHERE UPPER(T.TIPO) = 'VF' AND "
-                           "IFNULL(T.OPERCO, 0) <> 0 AND IFNULL(T.OPEFATDIF, 0) NOT IN (0, T.OPERAZIONE) AND UPPER(TRIM(IFNULL("
-                           "T.MENUPROV, ''))) <> 'VP' AND EXISTS (SELECT "
+                           "IFNULL(T.OPERCO, 0) <> 0 AND IFNULL(T.OPEFATDIF, 0) NOT IN (0, T.OPERAZIONE) AND EXISTS (SELECT "
                            "1 FROM vlm_acquisiti A WHERE A.OPESORG = T.OPERAZIONE AND A.TIPO = T.TIPO AND A.OPERAZIONE = "
                            "T.OPEFATDIF AND UPPER(TRIM(A.ARKIVIO)) = '%3' AND UPPER(TRIM(A.COSA)) = 'COPIA' AND "
                            "TRIM(IFNULL(A.CODICE, '')) <> '') AND NOT EXISTS (SELECT 1 FROM %2 C WHERE C.OPERAZIONE = "

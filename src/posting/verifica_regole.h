@@ -28,6 +28,8 @@ void funzioniMagazzino(sqlite3* h);
 void verificaSaldi(const ArchivioLetto& letto, Raccolta& r);
 // verifica_totali.cpp: every header's running totals are what its rows' movements add.
 void verificaTotaliTestate(const ArchivioLetto& letto, Raccolta& r);
+// What one row adds to its header's TOTALEL, as the row writer adds it.
+vb::Currency totaleLDellaRiga(const QHash<QString, vb::Currency>& aliquote, const Riga& x, const Testata& t);
 // verifica_riepiloghi.cpp: every VAT summary is its rows' VAT and its document's expenses, and
 // the document's entry posts its total and its VAT.
 void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r);

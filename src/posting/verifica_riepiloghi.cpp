@@ -158,7 +158,15 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
         const bool tieneTotale =
             (vendita && !netti) || (tipo == QLatin1String("NC") && c.PREZZIivacompresa != QLatin1String("N"));
         bool riportate = false;
+        // A booking's rows an invoice's copies hold are in its totals and summary, but that
+        // invoice charges them: its own entry charges the others.
+        const bool prenotazione = vendita && t->menuprov == QLatin1String("VP");
+        std::map<QString, Secchio> tenuti;
+        Currency totaleTenuto, usatoTenuto;
         for (const Riga* x : t->righe) {
+            const bool tenuta = prenotazione && x->tenutaDaFattura;
+            if (tenuta)
+                totaleTenuto += totaleLDellaRiga(letto.aliquote, *x, *t);
             if (x->codice.isEmpty() || x->prezzo.isZero())
                 continue;
             if (rigaRiportata(*x)) {
@@ -172,9 +180,12 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
             if (x->tqua.size() > 1 && x->tqua.at(1) == QLatin1Char('U')) {
                 if (x->tqua == QLatin1String("VU") && letto.codiceNoto(codArt)) {
                     Currency s1 = x->sco[0], s2 = x->sco[1], s3 = x->sco[2], s4 = x->sco[3];
-                    usato += calcolo::prodotto(SCORPORAprezzo(x->prezzo, s1, s2, s3, s4, {}, t->scode, codArt,
-                                                              t->codiva, tipo, false, false),
-                                               x->qua);
+                    const Currency u = calcolo::prodotto(SCORPORAprezzo(x->prezzo, s1, s2, s3, s4, {}, t->scode, codArt,
+                                                                        t->codiva, tipo, false, false),
+                                                         x->qua);
+                    usato += u;
+                    if (tenuta)
+                        usatoTenuto += u;
                 }
                 continue;
             }
@@ -203,9 +214,12 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
                 return SCORPORAprezzo(prezzo, a1, a2, a3, a4, variaz, scode, rigaCod, t->codiva, tipo, vuoleIva,
                                       vuoleImp);
             };
-            Secchio& s = attesi[codice.trimmed().toUpper()];
-            s.imponibile += calcolo::prodotto(calcola(false, true), x->qua);
-            s.iva += calcolo::prodotto(calcola(true, false), x->qua);
+            const Secchio riga{calcolo::prodotto(calcola(false, true), x->qua), calcolo::prodotto(calcola(true, false), x->qua)};
+            for (Secchio* s : {&attesi[codice.trimmed().toUpper()], tenuta ? &tenuti[codice.trimmed().toUpper()] : nullptr})
+                if (s) {
+                    s->imponibile += riga.imponibile;
+                    s->iva += riga.iva;
+                }
         }
         if (!completo)
             continue;
@@ -323,6 +337,20 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
         // At the counter and in the bookings window the customer pays the rows' total (unit
         // prices to the cent), the revenue taking the difference from the summary's VAT; with
         // prices without VAT the summary's total, the rows' net with their VAT.
+        // A booking whose invoice holds some of its rows: the others' buckets as the recalculation
+        // would leave them, their VAT and total.
+        Currency ivaPropria, totalePropri;
+        for (const auto& [cod, a] : tenuti.empty() ? std::map<QString, Secchio>{} : attesi) {
+            const Secchio h = tenuti.count(cod) ? tenuti.at(cod) : Secchio{};
+            Currency imponibile = (a.imponibile - h.imponibile).round(2);
+            Currency totale = (a.imponibile - h.imponibile + a.iva - h.iva).round(2);
+            if (sconto != 0) {
+                totale = scontaImporto(totale, sconto);
+                imponibile = scontaImporto(imponibile, sconto);
+            }
+            ivaPropria += totale - imponibile;
+            totalePropri += totale;
+        }
         const bool banco = tipo == QLatin1String("VF") && in(t->menuprov, {"VP", "VB"});
         const bool bancoNetti = banco && c.PREZZIivacompresa == QLatin1String("N");
         // A voucher an invoice holds whole has its goods charged by that invoice: its own entry
@@ -330,6 +358,9 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
         const bool fatturato = tipo == QLatin1String("VF") && t->opefatdif != 0 && t->opefatdif != op &&
                                t->menuprov != QLatin1String("VP");
         const Currency totale = fatturato  ? (banco ? Currency() : speseImp + speseIva)
+                                : !tenuti.empty() && bancoNetti
+                                    ? (totalePropri + iva[S("IMPORTOUSATO")].cur() - usatoTenuto).round(2)
+                                : !tenuti.empty() ? (t->totali.at(S("TOTALEL")) - totaleTenuto).round(2)
                                 : bancoNetti ? (totImp + totIva + iva[S("IMPORTOUSATO")].cur()).round(2)
                                 : banco    ? t->totali.at(S("TOTALEL")).round(2)
                                            : totImp + totIva + speseImp + speseIva + iva[S("IMPCONAI")].cur();
@@ -342,6 +373,7 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
                     totale, parte);
         // The counter's summary keeps each copy's share: its entry takes the VAT to the cent.
         const Currency ivaRiepilogo = fatturato ? (banco ? Currency() : speseIva)
+                                      : !tenuti.empty() ? (ivaPropria + speseIva).round(2)
                                       : banco   ? (totIva + speseIva).round(2)
                                                 : totIva + speseIva;
         if (rigaIva || !ivaRiepilogo.isZero())

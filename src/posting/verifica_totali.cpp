@@ -79,6 +79,20 @@ Currency netto(const QHash<QString, Currency>& aliquote, const Riga& x, const Te
                          t.tipo, t.scode});
 }
 
+} // namespace
+
+Currency totaleLDellaRiga(const QHash<QString, Currency>& aliquote, const Riga& x, const Testata& t) {
+    if (x.codice.isEmpty() || rigaDescrizione(x.codice, x.legatoa) || presaIntera(x))
+        return {};
+    Currency totale;
+    for (const Mossa& mo : mosse(codiceRiga(x)))
+        if (mo.importo && QLatin1String(kTotali[mo.campo]) == QLatin1String("TOTALEL"))
+            totale += importoRiga(netto(aliquote, x, t), x.qua);
+    return totale;
+}
+
+namespace {
+
 // One header judged as the check reads it: what each row's movement adds, as the row writer adds it.
 void totaliDellaTestata(const QHash<QString, Currency>& aliquote, const DocumentoLetto& d, Raccolta& r) {
     const Testata& t = d.testata;
