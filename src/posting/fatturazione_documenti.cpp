@@ -56,6 +56,61 @@ struct Tabelle {
     QString testata, righe;
 };
 
+// A refund's part that went with voucher `buono` when it left invoice `fattura` (its two lines
+// its own, the rest of the refund the invoice's or linked to it) comes back with its money joined
+// to that rest, the refund one again as typed: the card counts one collection per registration,
+// and a line moved in on an account other than the till's would be hidden from it.
+void riunisceRimborsi(db::Database& db, qint64 fattura, const QString& tipo, qint64 buono) {
+    std::vector<qint64> registrazioni;
+    for (db::Recordset r = db.openRecordset(
+             S("SELECT DISTINCT m.OPERAZIONE FROM vlm_01m m WHERE m.OPERMOMA = ?1 AND m.TIPOMOMA = ?2 AND m.EXOPERMOMA = ?3 "
+               "AND +m.TCLIFOR = 'C' AND EXISTS (SELECT 1 FROM vlm_01m r WHERE r.OPERAZIONE = m.OPERAZIONE AND "
+               "+r.TCLIFOR = 'C' AND ((IFNULL(r.OPERMOMA, 0) = 0 AND r.OPEMAGACOLLE = ?1) OR (r.OPERMOMA = ?1 AND "
+               "IFNULL(r.EXOPERMOMA, 0) = 0)))"),
+             {fattura, tipo, buono});
+         !r.EOF_(); r.MoveNext())
+        registrazioni.push_back(r.field(0).toLong());
+    for (qint64 registrazione : registrazioni) {
+        struct Linea {
+            qint64 rowid;
+            QString chiave;
+            Currency importo;
+        };
+        std::vector<Linea> tornate, rimaste;
+        int tutte = 0;
+        for (db::Recordset l = db.openRecordset(
+                 S("SELECT rowid, IFNULL(OPERMOMA, 0), IFNULL(EXOPERMOMA, 0), IFNULL(OPEMAGACOLLE, 0), "
+                   "UPPER(TRIM(IFNULL(TCLIFOR, ''))), UPPER(TRIM(IFNULL(CONTO, ''))), UPPER(TRIM(IFNULL(SEZIONE, ''))), "
+                   "IFNULL(IMPORTODOC, 0) FROM vlm_01m WHERE OPERAZIONE = ?"),
+                 {registrazione});
+             !l.EOF_(); l.MoveNext(), ++tutte) {
+            const QString parte = l.field(4).str();
+            Linea x{l.field(0).toLong(), parte + QLatin1Char('|') + l.field(5).str() + QLatin1Char('|') + l.field(6).str(),
+                    l.field(7).cur()};
+            if (l.field(1).toLong() == fattura && l.field(2).toLong() == buono)
+                tornate.push_back(x);
+            else if ((l.field(1).toLong() == 0 && (parte != QLatin1String("C") || l.field(3).toLong() == fattura)) ||
+                     (l.field(1).toLong() == fattura && l.field(2).toLong() == 0))
+                rimaste.push_back(x);
+        }
+        // (a refund parted as restituisceRimborsi parts it: two lines each side, alike)
+        if (tutte != 4 || tornate.size() != 2 || rimaste.size() != 2)
+            continue;
+        std::vector<std::pair<const Linea*, const Linea*>> coppie;
+        for (const Linea& t : tornate)
+            for (const Linea& r : rimaste)
+                if (t.chiave == r.chiave)
+                    coppie.emplace_back(&t, &r);
+        if (coppie.size() != 2 || coppie[0].second == coppie[1].second)
+            continue;
+        for (const auto& [t, r] : coppie) {
+            db.execute(S("UPDATE vlm_01m SET IMPORTODOC = ? WHERE rowid = ?"),
+                       {(r->importo + t->importo).toVariant(), r->rowid});
+            db.execute(S("DELETE FROM vlm_01m WHERE rowid = ?"), {t->rowid});
+        }
+    }
+}
+
 // A reference text and the order reference that follows it when the document carries one.
 QString riferimentoOrdine(const db::Recordset& t) {
     const QString numero = t[S("NUMORD")].str();
@@ -401,6 +456,7 @@ private:
             m.set(S("EXOPERMOMA"), buono);
             m.Update();
         }
+        riunisceRimborsi(db_, f_.operazione, f_.tipo, buono);
         partite::numeraSpostate(db_, f_.operazione, f_.tipo, buono);
     }
 
@@ -732,6 +788,21 @@ Currency restituisceRimborsi(db::Database& db, qint64 fattura, const QString& ti
     return chiesto - manca;
 }
 
+// What invoice `fattura` would be left to ask without the rows it copied from the documents
+// `fonti` of archive `archivio` ("VLM_01TB", "VLM_01T"): its routine on its rows without theirs,
+// taken back once read.
+Currency chiedeSenza(db::Database& db, qint64 fattura, const QString& tipo, const std::vector<qint64>& fonti,
+                     const QString& archivio) {
+    const TestataBloccabile suaTestata{S("vlm_01t"), fattura, tipo};
+    db::Transaction prova(db);
+    for (qint64 n : fonti)
+        db.execute(S("DELETE FROM vlm_01c WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND NUMRIG IN (SELECT NUMRIG FROM "
+                     "vlm_acquisiti WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND OPESORG = ?3 AND UPPER(TRIM(ARKIVIO)) = ?4)"),
+                   {fattura, tipo, n, archivio});
+    riallineaDocumento(db, suaTestata);
+    return differenzaDocumento(db, suaTestata).value_or(Currency());
+}
+
 // A document leaving an invoice that stays takes its collections back; a refund the invoice paid
 // out of them goes with them, so that the invoice asks again for no refund and the document keeps
 // only what is left of its money. What of the refunds was paid out of that money: at most what the
@@ -772,6 +843,14 @@ void rimborsiCon(db::Database& db, qint64 fattura, const QString& tipo, qint64 o
     for (const auto& [r, c] : rimborsi)
         rimborsato += c;
     manca = std::min(manca, rimborsato);
+    // The goods of a booking the invoice keeps are the invoice's to ask, paid by what the booking
+    // holds: a refund the invoice's own money paid stays the invoice's.
+    if (manca > Currency() && prenotazione && db.tableExists(S("vlm_acquisiti")) &&
+        db.scalar(S("SELECT 1 FROM vlm_acquisiti WHERE OPERAZIONE = ? AND TIPO = ? AND OPESORG = ? AND "
+                    "UPPER(TRIM(ARKIVIO)) = 'VLM_01T' LIMIT 1"),
+                  {fattura, tipo, origine})
+            .isValid())
+        manca = std::min(manca, chiedeSenza(db, fattura, tipo, {origine}, S("VLM_01T")));
     if (manca > Currency())
         restituisceRimborsi(db, fattura, tipo, *o, rimborsi, manca);
 }
@@ -918,16 +997,7 @@ void RESTITUISCEalleBolle(db::Database& db, qint64 fattura, const QString& tipo)
     // pay its own credit first): its routine on its rows without theirs, taken back once read.
     const TestataBloccabile suaTestata{S("vlm_01t"), fattura, tipo};
     std::vector<qint64> date;
-    const auto chiede = [&] {
-        db::Transaction prova(db);
-        for (qint64 n : date)
-            db.execute(S("DELETE FROM vlm_01c WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND NUMRIG IN (SELECT NUMRIG FROM "
-                         "vlm_acquisiti WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND OPESORG = ?3 AND UPPER(TRIM(ARKIVIO)) = "
-                         "'VLM_01TB')"),
-                       {fattura, tipo, n});
-        riallineaDocumento(db, suaTestata);
-        return differenzaDocumento(db, suaTestata).value_or(Currency());
-    };
+    const auto chiede = [&] { return chiedeSenza(db, fattura, tipo, date, S("VLM_01TB")); };
     const bool prese = db.tableExists(S("vlm_acquisiti"));
     for (qint64 nota : note) {
         // What the note had collected, now standing on the invoice.

@@ -3393,6 +3393,96 @@ TEST_F(OperazioniCasuali, LaCauzioneRimborsataDallaFatturaNonPagaDiNuovo) {
     }
 }
 
+// ROSSI's invoice 43, numbered 11, a refund of its credit paid; booking 44 or 45 (MAP1 booked,
+// 3,50 paid) invoiced into it as a voucher, then a booked row on order (the booking leaves, the
+// invoice keeping its copies), then invoiced into it again.
+const char* const kRimborsoPrimaDelBuono =
+    "NuovoDocumento(87,967,233,400,812,178) NumeraDocumento(583,611,709,16,325,949) CambioCliente(606,729,503,439,123,713) "
+    "NumeroRidato(574,833,848,902,984,765) StornoVendita(477,669,78,646,181,629) RigaVendita(162,54,856,532,224,423) "
+    "IncassoGiornale(504,972,719,237,77,331) NuovaPrenotazione(333,534,838,274,140,968) "
+    "NuovoDocumento(507,896,598,829,348,34) Prenota(292,69,36,610,949,817) ";
+
+// The booking leaving the invoice takes back its money and no refund the invoice's own money paid:
+// what the customer owes is what it was, the booking holding what it paid for the goods the invoice
+// keeps and asks for. Invoiced again into the same invoice, the refund stands whole as typed and
+// the invoice asks what its lines say.
+TEST_F(OperazioniCasuali, IlRimborsoDellaFatturaPrimaDelBuonoRestaAllaFattura) {
+    const auto eur = [](qint64 centesimi) { return vb::Currency::fromRaw(centesimi * 100); };
+    const struct {
+        const char* cosa;
+        QString prima; // up to the booking invoiced
+        qint64 prenotazione;
+        vb::Currency rimborso;
+        std::optional<vb::Currency> prenotazioneFuori; // the booking's DIFFERENZA once it left
+        vb::Currency fattura; // the invoice's DIFFERENZA, invoiced again
+    } casi[] = {
+        {"50,19 rimborsati dal giornale, poi LIB1 venduto a 99,66 sulla prenotazione",
+         QLatin1String(kRimborsoPrimaDelBuono) +
+             QLatin1String("Acconto(926,834,242,790,689,750) VenditaBanco(799,160,955,478,912,805) "),
+         44, eur(5019), eur(-350), eur(9058)},
+        {"50,19 rimborsati dal giornale, poi una riga di 22,05 sulla fattura",
+         QLatin1String(kRimborsoPrimaDelBuono) +
+             QLatin1String("RigaVendita(302,109,385,702,794,853) Acconto(926,834,242,790,689,750) "),
+         44, eur(5019), std::nullopt, eur(1297)},
+        {"55,77 rimborsati sul conto 0104, poi l'incasso di 77,82 tolto",
+         QStringLiteral("NuovoDocumento(87,967,233,400,812,178) NuovoAcquisto(231,384,339,780,788,744) "
+                        "NumeraDocumento(583,611,709,16,325,949) RigaAcquisto(411,196,633,283,648,823) "
+                        "CambioCliente(606,729,503,439,123,713) NumeroRidato(574,833,848,902,984,765) "
+                        "StornoVendita(477,669,78,646,181,629) NuovoDocumento(253,408,221,499,41,56) "
+                        "RigaVendita(162,54,856,532,224,423) NuovaPrenotazione(333,534,838,274,140,968) "
+                        "NuovoDocumento(507,896,598,829,348,34) CaricoOrdini(885,446,276,833,271,969) "
+                        "Prenota(292,69,36,610,949,817) Acconto(926,834,242,790,689,750) "
+                        "SecondoIncasso(52,15,465,472,560,828) CambioIncasso(271,136,271,255,152,863) "),
+         45, eur(5577), std::nullopt, eur(7432)},
+    };
+    const auto differenza = [&](qint64 op) {
+        return vb::Currency::fromVariant(
+            db().scalar(QStringLiteral("SELECT IFNULL(DIFFERENZA, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op}));
+    };
+    const auto fattura = [&](qint64 op) {
+        return db()
+            .scalar(QStringLiteral("SELECT OPEFATDIF FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op})
+            .toLongLong();
+    };
+    const auto saldo = [&] {
+        return vb::Currency::fromVariant(
+            db().scalar(QStringLiteral("SELECT IFNULL(SALDO, 0) FROM vlm_cl WHERE CODICE = 'ROSSI'")));
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        QString rapporto;
+        ASSERT_LT(esegui(leggeSequenza(c.prima + QLatin1String("FatturazioneBuoni(996,227,592,287,750,878) "
+                                                               "NuovoDocumento(462,909,594,87,790,682)")),
+                         false, &rapporto),
+                  0)
+            << rapporto.toStdString();
+        ASSERT_EQ(fattura(c.prenotazione), 43);
+        const vb::Currency cliente = saldo(), chiesto = differenza(43) + differenza(c.prenotazione);
+
+        ASSERT_LT(prosegui(leggeSequenza(QStringLiteral("PrenotaOrdina(630,217,176,35,821,782)")), &rapporto), 0)
+            << rapporto.toStdString();
+        ASSERT_EQ(fattura(c.prenotazione), 0);
+        EXPECT_EQ(saldo(), cliente);
+        EXPECT_EQ(differenza(43) + differenza(c.prenotazione), chiesto);
+        if (c.prenotazioneFuori)
+            EXPECT_EQ(differenza(c.prenotazione), *c.prenotazioneFuori);
+
+        ASSERT_LT(prosegui(leggeSequenza(QStringLiteral("FatturazioneBuoni(555,185,616,264,980,137)")), &rapporto), 0)
+            << rapporto.toStdString();
+        ASSERT_EQ(fattura(c.prenotazione), 43);
+        EXPECT_EQ(saldo(), cliente);
+        EXPECT_EQ(differenza(43), c.fattura);
+        EXPECT_EQ(differenza(c.prenotazione), vb::Currency());
+        // (the refund's customer line, of the invoice or linked to it)
+        db::Recordset r = db().openRecordset(
+            QStringLiteral("SELECT COUNT(*), SUM(IMPORTODOC) FROM vlm_01m WHERE TCLIFOR = 'C' AND CONTO = 'ROSSI' AND "
+                           "SEZIONE = 'D' AND (OPERMOMA = 43 OR OPEMAGACOLLE = 43) AND IMPORTODOC > 0 AND "
+                           "IFNULL(DAMAGAZZ, 0) = 0"));
+        EXPECT_EQ(r.field(0).toInt(), 1);
+        EXPECT_EQ(r.field(1).cur(), c.rimborso);
+    }
+}
+
 // ROSSI's invoice 43 of a copy at 20,00, collected in the journal, takes delivery note 42 whole
 // (collected 20,00 on its page, then lowered to 8,26); its credit of 11,74 refunded in the journal,
 // then the invoice deleted.
