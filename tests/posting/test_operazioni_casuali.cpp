@@ -3259,17 +3259,27 @@ const char* const kBuonoRimborsato =
     "NumeraDocumento(3,0,0,0,0,0) IncassoGiornale(0,0,0,1,0,0) IncassoGiornale(0,1,0,1,0,0) ";
 
 // The booking leaving the invoice, by a new booked row or by the invoice's deletion, takes back
-// what is left of its money after the refund: it owes nothing on what it delivered, and an
-// invoice that stays asks for what it charges.
+// what is left of its money after the refund: deleted, it owes nothing on what it delivered; an
+// invoice that stays keeps its copy of the 7,50 delivered and asks for it, the booking holding the
+// 7,50 the customer left for it. The customer's account is what it was either way.
 TEST_F(OperazioniCasuali, IlRimborsoDellaFatturaTornaConLaPrenotazione) {
     const struct {
         const char* passo;
         bool restaFattura;
-    } casi[] = {{"Prenota(861,36,494,147,784,427)", true}, {"EliminaDocumento(3,0,0,0,0,0)", false}};
+        qint64 prenotazione; // the booking's DIFFERENZA, cents
+    } casi[] = {{"Prenota(861,36,494,147,784,427)", true, -750}, {"EliminaDocumento(3,0,0,0,0,0)", false, 0}};
     for (const auto& c : casi) {
         QString rapporto;
-        ASSERT_LT(esegui(leggeSequenza(QLatin1String(kBuonoRimborsato) + QLatin1String(c.passo)), false, &rapporto), 0)
-            << c.passo << "\n" << rapporto.toStdString();
+        ASSERT_LT(esegui(leggeSequenza(QLatin1String(kBuonoRimborsato)), false, &rapporto), 0) << rapporto.toStdString();
+        const QString cliente =
+            db().scalar(QStringLiteral("SELECT CLIFOR FROM vlm_01t WHERE OPERAZIONE = 43 AND TIPO = 'VF'")).toString();
+        const auto saldo = [&] {
+            return vb::Currency::fromVariant(
+                db().scalar(QStringLiteral("SELECT IFNULL(SALDO, 0) FROM vlm_cl WHERE CODICE = ?"), {cliente}));
+        };
+        const vb::Currency prima = saldo();
+        ASSERT_LT(prosegui(leggeSequenza(QLatin1String(c.passo)), &rapporto), 0) << c.passo << "\n" << rapporto.toStdString();
+        EXPECT_EQ(saldo(), prima) << c.passo;
         const auto figure = [&](qint64 op) {
             return db().openRecordset(QStringLiteral("SELECT IFNULL(OPEFATDIF, 0), IFNULL(PAGATO, 0), IFNULL(DIFFERENZA, 0) "
                                                      "FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
@@ -3278,7 +3288,7 @@ TEST_F(OperazioniCasuali, IlRimborsoDellaFatturaTornaConLaPrenotazione) {
         db::Recordset p = figure(43);
         ASSERT_FALSE(p.EOF_()) << c.passo;
         EXPECT_EQ(p.field(0).toLong(), 0) << c.passo;
-        EXPECT_EQ(p.field(2).cur(), vb::Currency()) << c.passo;
+        EXPECT_EQ(p.field(2).cur(), vb::Currency::fromRaw(c.prenotazione * 100)) << c.passo;
         db::Recordset f = figure(47);
         ASSERT_EQ(f.EOF_(), !c.restaFattura) << c.passo;
         if (c.restaFattura) {
@@ -3296,19 +3306,21 @@ const char* const kCauzioneRimborsata =
     "IncassoPagina(0,0,0,0,0,0) ";
 
 // The deposit refunded through the invoice is money the customer has back: once the booking leaves
-// the invoice (a new booked row, the invoice staying with the goods it charges; or the invoice
-// deleted), using its deposit as the page proposes pays what it delivered and takes nothing off
-// its booked goods; LIB2 handed over afterwards is owed whole, and invoiced again (the invoice
-// deleted) the invoice asks for it, holding the 10,00 the customer left.
+// the invoice (a new booked row, the invoice staying with LIB1's copy and asking its 10,00; or the
+// invoice deleted), using its deposit as the page proposes pays the refund back and takes nothing
+// off its booked goods; the 10,00 the customer left for LIB1 stays the booking's deposit in hand
+// where the invoice asks for LIB1. LIB2 handed over afterwards is owed whole, and invoiced again
+// (the invoice deleted) the invoice asks for it, holding the 10,00 the customer left.
 TEST_F(OperazioniCasuali, LaCauzioneRimborsataDallaFatturaNonPagaDiNuovo) {
     const auto eur = [](qint64 centesimi) { return vb::Currency::fromRaw(centesimi * 100); };
     const struct {
         const char* uscita;
-        vb::Currency prenotato; // what the booking's page asks once it left: its booked goods, whole
+        vb::Currency prenotato; // what the booking's page asks once it left: its booked goods less the deposit in hand
+        vb::Currency inMano;    // the deposit in hand once used as proposed
         const char* fatturaDiNuovo; // "" where the invoice that stays holds the goods' copies
     } casi[] = {
-        {"Prenota(0,1,0,0,1,1)", eur(2140), ""},
-        {"EliminaDocumento(0,2,0,0,0,0)", eur(1890),
+        {"Prenota(0,1,0,0,1,1)", eur(2140) - eur(1000), eur(1000), ""},
+        {"EliminaDocumento(0,2,0,0,0,0)", eur(1890), vb::Currency(),
          "NuovoDocumento(0,0,0,0,0,0) NumeraDocumento(1,0,0,0,0,0) FatturazioneBuoni(1,1,0,0,0,0)"},
     };
     const qint64 prenotazione = 43;
@@ -3362,13 +3374,13 @@ TEST_F(OperazioniCasuali, LaCauzioneRimborsataDallaFatturaNonPagaDiNuovo) {
         {
             db::Recordset p = testata(prenotazione);
             EXPECT_EQ(p.field(2).cur(), vb::Currency()) << c.uscita;
-            EXPECT_EQ(p.field(3).cur(), vb::Currency()) << c.uscita;
+            EXPECT_EQ(p.field(3).cur(), c.inMano) << c.uscita;
         }
         EXPECT_EQ(residuo(), c.prenotato) << c.uscita;
         EXPECT_EQ(cassa(), eur(1000)) << c.uscita;
         EXPECT_EQ(cliente(), clientePrima) << c.uscita;
-        // Nothing is left in hand to use, nor owed back to refund.
-        EXPECT_FALSE(pagamento("CAUZIONE: UTILIZZO", "CU", "Dare", eur(1))) << c.uscita;
+        // No more than is in hand can be used, nor anything refunded: nothing is owed back.
+        EXPECT_FALSE(pagamento("CAUZIONE: UTILIZZO", "CU", "Dare", c.inMano + eur(1))) << c.uscita;
         EXPECT_FALSE(pagamento("RIMBORSO AL CLIENTE", "RC", "Avere", eur(1))) << c.uscita;
         EXPECT_TRUE(verifica().empty()) << c.uscita << "\n" << posting::verifica::elenco(verifica()).toStdString();
 
