@@ -142,12 +142,14 @@ void segue(db::Database& db, const QString& testata, qint64 operazione, const QS
 }
 
 // A booking's row an invoice holds: the invoice's copy of it as it stands (its movement type
-// the copy's source type), marked as that invoice's.
+// the copy's source type), marked as that invoice's (a copy the invoice made by invoicing keeps
+// that mark in OPEFATDIF once another invoice took it in turn).
 const char* kTenuta =
     "EXISTS (SELECT 1 FROM vlm_acquisiti A JOIN vlm_01c F ON F.OPERAZIONE = A.OPERAZIONE AND F.TIPO = A.TIPO AND "
     "F.NUMRIG = A.NUMRIG WHERE A.OPESORG = C.OPERAZIONE AND A.TIPO = C.TIPO AND A.RIGASORG = C.NUMRIG AND "
     "UPPER(TRIM(A.ARKIVIO)) = 'VLM_01T' AND UPPER(TRIM(A.COSA)) = 'COPIA' AND UPPER(TRIM(IFNULL(A.TQUASORG, ''))) = "
-    "UPPER(TRIM(IFNULL(C.TQUA, ''))) AND UPPER(TRIM(IFNULL(F.TEST_ACQU, ''))) = 'S' AND F.OPE_ACQU = A.OPERAZIONE)";
+    "UPPER(TRIM(IFNULL(C.TQUA, ''))) AND UPPER(TRIM(IFNULL(F.TEST_ACQU, ''))) = 'S' AND "
+    "(F.OPE_ACQU = A.OPERAZIONE OR F.OPEFATDIF = A.OPERAZIONE))";
 
 } // namespace
 

@@ -3170,6 +3170,13 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "NuovoDocumento(437,349,315,205,483,47) RigaVendita(658,230,335,169,215,723) "
          "NuovoDocumento(963,653,273,292,274,514) NuovoDocumento(141,962,712,163,266,208) "
          "FatturazioneBuoni(767,469,510,665,361,282) SalvaVendita(346,428,109,412,803,325)"},
+        {"una vendita al cliente fatturata come buono in un'operazione fatturata a sua volta, poi una riga stornata "
+         "dall'ultima fattura: la vendita resta tenuta dalla prima e non addebita di nuovo la merce",
+         "NuovoDocumento(462,73,112,713,316,497) NuovoDocumento(941,256,52,561,473,546) "
+         "NuovoDocumento(138,273,634,671,877,373) NuovoDocumento(416,699,582,115,224,862) "
+         "NuovoDocumento(120,798,380,649,770,562) VenditaFidelity(129,869,99,644,184,449) "
+         "FatturazioneBuoni(548,978,257,885,431,61) FatturazioneBuoni(625,669,509,327,956,209) "
+         "NuovoDocumento(671,826,916,8,118,941) StornoVendita(398,714,216,740,124,508)"},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
