@@ -192,10 +192,13 @@ void prenotazioneSegue(db::Database& db, qint64 operazione) {
     v.SCODEoperazione = h[S("SCODE")].str().toUpper() == QLatin1String("S");
     const QDate data = h[S("DATA")].date();
     h.Close();
+    // Its lines, balances and figure move together or not at all, whoever calls.
+    db::Transaction tr(db);
     ArrayContabili importi = vociPrenotazione(db, v);
     ArrayContabili salvati = righeRegistrate(db, v, operco);
     if (!salvati.conto[1].isEmpty() || !salvati.conto[2].isEmpty()) {
         interno::ripostaVendita(db, v, operco, salvati, 0, &importi);
+        tr.commit();
         return;
     }
     // An entry a posting of nothing took away is written again, as the booking's first.
@@ -207,6 +210,8 @@ void prenotazioneSegue(db::Database& db, qint64 operazione) {
     ArrayContabili nessuna;
     REGISTRAcontabile(r, importi, nessuna, coge);
     daIncassare.muovi();
+    coge.Close();
+    tr.commit();
 }
 
 void entrataBuonoSegue(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {

@@ -13,9 +13,9 @@ namespace velmo::posting {
 // accounts) charges only what no invoice takes, its expenses with their VAT (cifreBuonoFatturato),
 // and a counter sale's nothing; once freed, all it charges again, as its own registration computes
 // it (a counter sale's from its total and summary, an operation's from its header and summary).
-// `testata` "vlm_01t" or "vlm_01tb". DIFFERENZA follows the lines. Bookings, delivery notes and
-// documents with no entry of their own are left as they are; a booking (MENUPROV "VP") has its
-// entry posted again by prenotazioneSegue. No transaction of its own.
+// `testata` "vlm_01t" or "vlm_01tb". DIFFERENZA follows the lines, in one transaction with them.
+// Delivery notes and documents with no entry of their own are left as they are; a booking
+// (MENUPROV "VP") has its entry posted again by prenotazioneSegue.
 void entrataBuonoSegue(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
 
 // The same for an invoiced voucher alone, after a write that posted its entry again from what it
@@ -27,8 +27,8 @@ void entrataBuonoFatturato(db::Database& db, const QString& testata, qint64 oper
 // the invoicing has no copy there and stays the booking's). In the caller's transaction.
 ArrayContabili vociPrenotazione(db::Database& db, const VenditaAperta& v);
 
-// A booking's (MENUPROV "VP") own entry, where it has one, posted again from vociPrenotazione (DIFFERENZA
-// follows); the caller holds the transaction.
+// A booking's (MENUPROV "VP") own entry, where it has one, posted again from vociPrenotazione
+// (DIFFERENZA follows), in one transaction with its figure.
 void prenotazioneSegue(db::Database& db, qint64 operazione);
 
 } // namespace velmo::posting
