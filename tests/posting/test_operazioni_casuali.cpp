@@ -216,7 +216,20 @@ struct LibroInAttesa {
 };
 // Roads the ledger lets go of while their faults await their mends (the document leaves the
 // ledger when the step takes one), by the same table.
-const std::vector<LibroInAttesa> kLibroInAttesa = {};
+const std::vector<LibroInAttesa> kLibroInAttesa = {
+    {"^libro: strada copia ridata di un buono",
+     "one copy of an invoiced voucher given back while the invoice keeps the others: the voucher charges all its goods "
+     "again (buono9)"},
+    {"^libro: strada abbuono di un buono passato alla fattura",
+     "a voucher's write-off passes to its invoice hidden from its card: the invoice asks again what was written off "
+     "(libro4, OperazioniCasuali.DISABLED_LAbbuonoDelBuonoNonSiChiedeDiNuovo)"},
+    {"^libro: strada rimborso dal giornale di un buono passato alla fattura",
+     "a booking's refund made in the journal, passed with the booking to an invoice, is left out of the invoice's "
+     "PAGATO (libro4, seed 4200006)"},
+    {"presa da una fattura .*: (residuo del tetto libro -?[0-9]+,[0-9]{2}, archivio 0,00$|.* rifiutato, il libro lo prende$)",
+     "an invoiced voucher's own charge (its expenses, a booking's goods) that no page collects: its page takes nothing "
+     "while an invoice holds it (libro4, OperazioniCasuali.DISABLED_LeSpeseDelBuonoFatturatoSiIncassano)"},
+};
 // VELMO_CASUALI_IN_ATTESA=1 keeps every entry in the runs; a text ("156.6|uso della cauzione")
 // those whose pattern or fault holds one of its parts, to see whether their mends landed.
 bool tenuta(const LibroInAttesa& a) {
@@ -464,6 +477,9 @@ protected:
         const std::vector<Mossa> mosse = genera(seme, quante);
         QString rapporto;
         const int caduta = esegui(mosse, netti, &rapporto);
+        const auto [seguiti, lasciati] = libro().buoniFatturati();
+        buoniSeguiti_ += seguiti;
+        buoniLasciati_ += lasciati;
         if (caduta < 0) {
             const QString ricostruzione = ricostruisce();
             if (!ricostruzione.isEmpty()) {
@@ -744,6 +760,12 @@ protected:
         if (r.origine != 0) {
             libro().tocca({r.origineTestata, r.origine, v.d.TI_PO});
             restaAParte({r.origineTestata, r.origine, v.d.TI_PO}, r);
+            const libro::Documento* b = libro().trova({r.origineTestata, r.origine, v.d.TI_PO});
+            const bool prenotazione = b && b->genere == libro::Genere::Prenotazione;
+            if (libro().ridata(chiave(v), r) && !prenotazione && libro().inAttesa(QStringLiteral("libro: strada copia ridata di un buono"))) {
+                libro().escludi(chiave(v), QStringLiteral("copia ridata di un buono, le altre restano alla fattura"));
+                libro().escludi(b->chiave, QStringLiteral("copia ridata di un buono, le altre restano alla fattura"));
+            }
         }
         bolleNelLibro();
     }
@@ -2326,6 +2348,8 @@ protected:
     libro::Libro& libro() { return *libro_; }
 
     std::unique_ptr<libro::Libro> libro_;
+    // The vouchers invoiced the runs' ledgers followed to their end, and those they let go.
+    int buoniSeguiti_ = 0, buoniLasciati_ = 0;
     std::vector<libro::Chiave> differite_; // the invoices of the deferred invoicing
     std::vector<Saggi> saggi_;
     std::vector<Prenotazioni> prenotazioni_;
@@ -2572,7 +2596,8 @@ TEST_F(OperazioniCasuali, LungaCorsa) {
         ++seme;
     }
     std::cout << "operazioni casuali: " << fatte << " in " << corse << " sequenze, " << fallite << " fallite, "
-              << tempo.elapsed() / 1000.0 << " s" << std::endl;
+              << tempo.elapsed() / 1000.0 << " s; buoni fatturati nel libro " << buoniSeguiti_ << ", lasciati "
+              << buoniLasciati_ << std::endl;
 }
 
 // A sequence as a failure prints it: "NuovoDocumento(1,2,3,4,5,6) Prenota(...)".
@@ -3772,6 +3797,100 @@ TEST_F(OperazioniCasuali, LaVerificaTrovaIlBuonoFatturatoCheAddebitaAncora) {
                      false, &rapporto),
               0)
         << rapporto.toStdString();
+}
+
+// The ledger follows a voucher an invoice took and the invoice with it, each good asked of the
+// customer once: the invoice asks for the rows it copied, the voucher for the rest; a copy given
+// back, the invoice deleted, the voucher asks for its goods again; a booking's row delivered after
+// its invoicing is the booking's; the voucher's money stands with the invoice that asks for its
+// goods. Each rule's sequence passes; the archive then given the figure a program charging twice
+// would leave (the document asking that much again, its customer owing it again), the ledger names
+// the document and the customer's balance.
+TEST_F(OperazioniCasuali, IlLibroTrovaLaMerceDelBuonoChiestaDueVolte) {
+    const char* const buono = "NuovoDocumento(0,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) RigaVendita(0,0,1,1,1,1) "
+                              "NumeraDocumento(1,0,0,0,0,0) FatturazioneBuoni(1,1,0,0,0,0) ";
+    const struct {
+        const char* regola;
+        QString sequenza;
+        const char* tabella;
+        qint64 operazione, buono;
+        qint64 centesimi;
+    } casi[] = {
+        {"il buono fatturato non chiede la merce della fattura", QLatin1String(buono), "vlm_01t", 42, 42, 2000},
+        {"la fattura chiede la merce del buono una volta", QLatin1String(buono), "vlm_01t", 43, 42, 2000},
+        {"la copia ridata torna al buono, non resta alla fattura", QLatin1String(buono) + QLatin1String("StornoVendita(1,0,0,0,0,0)"),
+         "vlm_01t", 43, 42, 2000},
+        {"la fattura eliminata ridà la merce al buono, che non la perde", QLatin1String(buono) + QLatin1String("EliminaDocumento(1,0,0,0,0,0)"),
+         "vlm_01t", 42, 42, -2000},
+        {"la consegna dopo la fattura resta della prenotazione",
+         QStringLiteral("NuovoDocumento(0,0,0,0,0,0) NuovaPrenotazione(0,0,0,0,0,0) Prenota(0,1,0,0,1,1) NumeraDocumento(0,0,0,0,0,0) "
+                        "FatturazioneBuoni(0,1,0,0,0,0) Consegna(0,0,1,0,1,1)"),
+         "vlm_01t", 42, 43, 250},
+        {"l'incasso del buono sta con la fattura che ne chiede la merce",
+         QStringLiteral("VenditaAlBanco(620,172,971,333,755,308) NuovoDocumento(561,172,381,813,496,588) "
+                        "BancoAlCliente(504,871,124,419,214,91) FatturazioneBuoni(137,2,677,833,631,244)"),
+         "vlm_01t", 43, 44, 1300},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.regola);
+        QString rapporto;
+        ASSERT_LT(esegui(leggeSequenza(c.sequenza), false, &rapporto), 0) << rapporto.toStdString();
+        const libro::Chiave k{QLatin1String(c.tabella), c.operazione, QStringLiteral("VF")};
+        const libro::Documento* v = libro().trova({QStringLiteral("vlm_01t"), c.buono, QStringLiteral("VF")});
+        ASSERT_TRUE(v && libro().trova(k));
+        EXPECT_EQ(v->fuori, QString());
+        EXPECT_EQ(libro().trova(k)->fuori, QString());
+        libro().primaDelPasso(db());
+        const QString cliente =
+            db().scalar(QStringLiteral("SELECT CLIFOR FROM %1 WHERE OPERAZIONE = ? AND TIPO = 'VF'").arg(QLatin1String(c.tabella)),
+                        {c.operazione})
+                .toString();
+        const vb::Currency di = vb::Currency::fromRaw(c.centesimi * 100);
+        db().execute(QStringLiteral("UPDATE %1 SET DIFFERENZA = IFNULL(DIFFERENZA, 0) + ? WHERE OPERAZIONE = ? AND TIPO = 'VF'")
+                         .arg(QLatin1String(c.tabella)),
+                     {di.toVariant(), c.operazione});
+        db().execute(QStringLiteral("UPDATE vlm_cl SET SALDO = IFNULL(SALDO, 0) + ? WHERE CODICE = ?"), {di.toVariant(), cliente});
+        libro().tocca(k);
+        const QString trovato = libro().dopoIlPasso(db(), QStringLiteral("prova"), true).join(QLatin1Char('\n'));
+        EXPECT_TRUE(trovato.contains(QStringLiteral("operazione %1 VF: DIFFERENZA libro").arg(c.operazione))) << trovato.toStdString();
+        EXPECT_TRUE(trovato.contains(QStringLiteral("libro: saldo C|") + cliente)) << trovato.toStdString();
+    }
+}
+
+// What an invoiced voucher still asks for on its own (its expenses: no invoice takes them) is
+// collected on its page: what is left to collect there is what the customer owes on it.
+// BIANCHI's operation of DVD1 with 5,60 of transport, invoiced as a voucher: the voucher asks 6,83.
+// Off until its page collects an invoiced voucher's own charge.
+TEST_F(OperazioniCasuali, DISABLED_LeSpeseDelBuonoFatturatoSiIncassano) {
+    QString rapporto;
+    ASSERT_LT(esegui(leggeSequenza(QStringLiteral("NuovoDocumento(969,934,476,571,114,91) RigaVendita(69,93,440,395,310,886) "
+                                                  "SalvaVendita(489,410,810,518,676,126) NuovoDocumento(648,577,94,13,705,692) "
+                                                  "FatturazioneBuoni(577,796,211,277,778,225)")),
+                     false, &rapporto),
+              0)
+        << rapporto.toStdString();
+    const vb::Currency chiede = vb::Currency::fromVariant(
+        db().scalar(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = 42 AND TIPO = 'VF'")));
+    EXPECT_EQ(chiede, vb::Currency::fromRaw(68300));
+    EXPECT_EQ(posting::incassi::residuo(db(), 42, QStringLiteral("VF"), QStringLiteral("vlm_01t")), chiede);
+}
+
+// A booking's write-off passes with its money to the invoice that takes its goods: the invoice
+// asks for nothing of what was written off. BIANCHI's booking 43 sold DVD1 (15,85 with VAT),
+// written off whole, invoiced as a voucher into 44: BIANCHI owes nothing, so 44 asks nothing.
+// Off until the write-off's line counts on the invoice's card.
+TEST_F(OperazioniCasuali, DISABLED_LAbbuonoDelBuonoNonSiChiedeDiNuovo) {
+    QString rapporto;
+    ASSERT_LT(esegui(leggeSequenza(QStringLiteral("NuovoDocumento(977,496,953,682,485,20) NuovaPrenotazione(745,816,899,844,760,250) "
+                                                  "VenditaBanco(450,703,139,476,16,265) PagamentoPrenotazione(736,682,672,980,788,38) "
+                                                  "NuovoDocumento(78,37,569,762,56,622) FatturazioneBuoni(48,545,77,159,567,572)")),
+                     true, &rapporto),
+              0)
+        << rapporto.toStdString();
+    EXPECT_EQ(vb::Currency::fromVariant(db().scalar(QStringLiteral("SELECT SALDO FROM vlm_cl WHERE CODICE = 'BIANCHI'"))), vb::Currency());
+    EXPECT_EQ(vb::Currency::fromVariant(db().scalar(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = 44 AND TIPO = 'VF'"))),
+              vb::Currency());
+    EXPECT_EQ(posting::incassi::residuo(db(), 44, QStringLiteral("VF"), QStringLiteral("vlm_01t")), vb::Currency());
 }
 
 } // namespace

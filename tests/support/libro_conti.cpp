@@ -143,6 +143,17 @@ void Libro::escludi(const Chiave& k, const QString& perche) {
     for (qint64 n : note)
         if (Documento* b = trova({S("vlm_01tb"), n, k.tipo}); b && b->fuori.isEmpty())
             b->fuori = perche;
+    // A voucher's money standing with an invoice: the two go together.
+    for (const Denaro& m : d.denaro)
+        if (m.buono != 0)
+            if (Documento* b = trova({m.buonoTestata, m.buono, k.tipo}); b && b->fuori.isEmpty())
+                b->fuori = perche;
+    if (buono(d))
+        for (auto& [c, f] : doc_)
+            if (f.fuori.isEmpty() && std::any_of(f.denaro.begin(), f.denaro.end(), [&](const Denaro& m) {
+                    return m.buono == k.operazione && m.buonoTestata == k.testata;
+                }))
+                f.fuori = perche;
 }
 
 void Libro::elimina(const Chiave& k) {
@@ -152,6 +163,15 @@ void Libro::elimina(const Chiave& k) {
     // The journal's collections stay on the party's account; the document's own go with it; a
     // delivery note's it held go back to the note.
     const bool fuori = !it->second.fuori.isEmpty();
+    // The vouchers' money goes back to them.
+    if (!fuori) {
+        std::set<Chiave> buoni;
+        for (const Denaro& m : it->second.denaro)
+            if (m.buono != 0)
+                buoni.insert({m.buonoTestata, m.buono, k.tipo});
+        for (const Chiave& b : buoni)
+            ridaAlBuono(it->second, b);
+    }
     // (each note is given back before the invoice goes: the refunds paid out of its money with it)
     if (!fuori) {
         std::map<qint64, Cent> tenute;
@@ -229,6 +249,110 @@ qint64 Libro::aperta(const Chiave& nota, int numrig) const {
     return q;
 }
 
+bool Libro::tenuta(const Chiave& buono, int numrig) const {
+    const auto b = doc_.find(buono);
+    const auto prendono = prendono_.find(buono);
+    if (b == doc_.end() || prendono == prendono_.end() || !b->second.righe.count(numrig))
+        return false;
+    // (a booked row asks nothing yet: what it will ask is the booking's whoever holds a copy; once
+    // delivered, a copy of it as booked no longer holds it)
+    const Movimento come = b->second.righe.at(numrig).movimento;
+    if (come == Movimento::Prenotato)
+        return false;
+    for (const Chiave& k : prendono->second)
+        if (const auto d = doc_.find(k); d != doc_.end())
+            for (const auto& [r, x] : d->second.righe)
+                if (x.origine == buono.operazione && x.rigaOrigine == numrig && x.origineTestata == buono.testata &&
+                    x.movimento != Movimento::Prenotato)
+                    return true;
+    return false;
+}
+
+bool Libro::preso(const Documento& d) const {
+    const auto prendono = prendono_.find(d.chiave);
+    if (!buono(d) || prendono == prendono_.end())
+        return false;
+    for (const Chiave& k : prendono->second)
+        if (const auto f = doc_.find(k); f != doc_.end())
+            for (const auto& [r, x] : f->second.righe)
+                if (x.origine == d.chiave.operazione && x.origineTestata == d.chiave.testata)
+                    return true;
+    return false;
+}
+
+Documento Libro::libero(const Documento& d) const {
+    if (d.libero || !buono(d) || !prendono_.count(d.chiave))
+        return d;
+    Documento v = d;
+    v.libero = true;
+    // (a copy holds its row whole, whatever the invoice made of its copies or price since)
+    std::erase_if(v.righe, [&](const auto& r) { return tenuta(d.chiave, r.first); });
+    return v;
+}
+
+bool Libro::ridata(const Chiave& fattura, const Riga& r) {
+    Documento* b = trova({r.origineTestata, r.origine, fattura.tipo});
+    Documento* f = trova(fattura);
+    if (!b || !f || !buono(*b))
+        return false;
+    toccati_.insert(b->chiave);
+    return preso(*b);
+}
+
+void Libro::lasciate(db::Database& db) {
+    // A voucher no longer invoiced where its money stands (its last copy given back, a booking given
+    // new goods leaving its invoice) has its money back.
+    for (auto& [k, f] : doc_) {
+        if (!f.fuori.isEmpty())
+            continue;
+        std::map<Chiave, bool> lascia;
+        for (const Denaro& m : f.denaro)
+            if (m.buono != 0 && !lascia.count({m.buonoTestata, m.buono, k.tipo}))
+                lascia[{m.buonoTestata, m.buono, k.tipo}] =
+                    db.scalar(S("/* scelta della prova */ SELECT IFNULL(OPEFATDIF, 0) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?")
+                                  .arg(m.buonoTestata),
+                              {m.buono, k.tipo})
+                        .toLongLong() != k.operazione;
+        for (const auto& [c, via] : lascia)
+            if (via) {
+                ridaAlBuono(f, c);
+                toccati_.insert(k);
+            }
+    }
+}
+
+void Libro::ridaAlBuono(Documento& f, const Chiave& c) {
+    Documento* b = trova(c);
+    if (!b)
+        return;
+    // With its money, the refunds the invoice paid out of it: at most what the invoice would be left
+    // to ask without the voucher and what the money leaves the voucher in credit.
+    Documento resta = f;
+    std::erase_if(resta.righe, [&](const auto& r) { return r.second.origine == c.operazione && r.second.origineTestata == c.testata; });
+    std::erase_if(resta.denaro, [&](const Denaro& m) { return m.buono == c.operazione && m.buonoTestata == c.testata; });
+    Documento suo = *b;
+    suo.libero = true;
+    Cent dato = 0;
+    std::erase_if(f.denaro, [&](const Denaro& m) {
+        if (m.buono != c.operazione || m.buonoTestata != c.testata)
+            return false;
+        Denaro x = m;
+        x.buono = 0;
+        x.buonoTestata.clear();
+        b->denaro.push_back(x);
+        dato += m.mezzo == Mezzo::UsoCauzione ? 0 : m.importo;
+        return true;
+    });
+    const Cent deve = b->genere == Genere::Prenotazione ? consegnato(suo) : addebito(suo);
+    const size_t prima = b->denaro.size();
+    rimborsiConLaBolla(f, *b, residuo(resta), dato - deve);
+    // (a booking's refund settles nothing of it: its PAGATO leaves it out)
+    if (b->genere == Genere::Prenotazione)
+        for (size_t i = prima; i < b->denaro.size(); ++i)
+            b->denaro[i].come += S(" RC");
+    toccati_.insert(c);
+}
+
 void Libro::fatturata(const Chiave& nota, qint64 fattura) {
     Documento* n = trova(nota);
     if (!n || n->fatturataIn == fattura)
@@ -272,7 +396,7 @@ void Libro::prese(db::Database& db, const Chiave& k, std::optional<PresaSingola>
     toccati_.insert(k);
     if (!f)
         return;
-    std::set<Chiave> note;
+    std::set<Chiave> note, buoni;
     for (db::Recordset rs = db.openRecordset(
              S("/* scelta della prova */ SELECT A.NUMRIG, A.OPESORG, A.RIGASORG, UPPER(TRIM(A.ARKIVIO)) FROM vlm_acquisiti A "
                "WHERE A.OPERAZIONE = ? AND A.TIPO = ? AND EXISTS (SELECT 1 FROM vlm_01c C WHERE C.OPERAZIONE = A.OPERAZIONE "
@@ -285,7 +409,9 @@ void Libro::prese(db::Database& db, const Chiave& k, std::optional<PresaSingola>
         const Chiave nota{rs.field(3).str() == QLatin1String("VLM_01TB") ? S("vlm_01tb") : S("vlm_01t"), rs.field(1).toLong(), k.tipo};
         const int riga = rs.field(2).toInt();
         Documento* n = trova(nota);
-        const bool daNota = n && (n->genere == Genere::Bolla || (acquisto(*n) && n->genere == f->genere));
+        // (an invoice copies a voucher's rows whole: the voucher stops asking for them)
+        const bool daBuono = n && f->genere == Genere::Fattura && buono(*n) && nota != k;
+        const bool daNota = n && (n->genere == Genere::Bolla || daBuono || (acquisto(*n) && n->genere == f->genere));
         if (!n || !n->fuori.isEmpty() || !daNota || !n->righe.count(riga)) {
             escludi(k, S("presa da un documento fuori dal libro"));
             escludi(nota, S("presa fuori dal libro"));
@@ -297,7 +423,8 @@ void Libro::prese(db::Database& db, const Chiave& k, std::optional<PresaSingola>
             continue;
         }
         Riga r = n->righe.at(riga);
-        r.quantita = aperta(nota, riga);
+        if (!daBuono)
+            r.quantita = aperta(nota, riga);
         // (a consignment row taken whole is bought)
         if (r.movimento == Movimento::Deposito)
             r.movimento = Movimento::Venduto;
@@ -313,10 +440,39 @@ void Libro::prese(db::Database& db, const Chiave& k, std::optional<PresaSingola>
         r.origine = nota.operazione;
         r.rigaOrigine = riga;
         f->righe[numrig] = r;
+        if (daBuono)
+            buoni.insert(nota);
         n->ultimaPresa = k.operazione;
         prendono_[nota].insert(k);
         toccati_.insert(nota);
         note.insert(nota);
+    }
+    // A voucher's money, but what its own entry registered, passes to the invoice that copied it.
+    for (const Chiave& b : buoni) {
+        Documento* v = trova(b);
+        QString fuori;
+        const qint64 propria =
+            db.scalar(S("/* scelta della prova */ SELECT IFNULL(OPERCO, '') FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(b.testata),
+                      {b.operazione, b.tipo})
+                .toString()
+                .trimmed()
+                .toLongLong();
+        std::erase_if(v->denaro, [&](const Denaro& m) {
+            if (m.buono != 0 || (m.registrazione != 0 && m.registrazione == propria))
+                return false;
+            if (m.mezzo == Mezzo::Abbuono && inAttesa && inAttesa(S("libro: strada abbuono di un buono passato alla fattura")))
+                fuori = S("abbuono di un buono passato alla fattura");
+            if (m.importo < 0 && m.come.startsWith(QLatin1String("giornale")) && inAttesa &&
+                inAttesa(S("libro: strada rimborso dal giornale di un buono passato alla fattura")))
+                fuori = S("rimborso dal giornale di un buono passato alla fattura");
+            Denaro x = m;
+            x.buono = b.operazione;
+            x.buonoTestata = b.testata;
+            f->denaro.push_back(x);
+            return true;
+        });
+        if (!fuori.isEmpty())
+            escludi(b, fuori);
     }
     bolle(db, &note);
 }
@@ -508,7 +664,8 @@ __int128 Libro::imponibileEsatto(const Documento& d, const QString& codice) cons
     const int a = aliquota(codice);
     __int128 t = 0;
     for (const auto& [n, r] : d.righe)
-        if (r.movimento != Movimento::Omaggio && r.iva == codice)
+        // (a booked row an invoice copied charges nothing there)
+        if (r.movimento != Movimento::Omaggio && r.movimento != Movimento::Prenotato && r.iva == codice)
             t += __int128(arrotondaPari(__int128(r.unitario()) * 10000, 100 + a)) * r.quantita;
     return t;
 }
@@ -549,7 +706,8 @@ std::map<QString, Secchio> Libro::secchi(const Documento& d) const {
     return out;
 }
 
-Cent Libro::addebito(const Documento& d) const {
+Cent Libro::addebito(const Documento& tutto) const {
+    const Documento d = libero(tutto);
     Cent t = 0;
     if (d.genere == Genere::Bolla) {
         // A delivery note owes its goods not invoiced and its expenses, no VAT on them; invoiced
@@ -803,11 +961,19 @@ QString Libro::riassunto() const {
     return a.join(S(", ")) + S("; fuori: ") + b.join(S(", "));
 }
 
+std::pair<int, int> Libro::buoniFatturati() const {
+    std::pair<int, int> n;
+    for (const auto& [k, prese] : prendono_)
+        if (const auto d = doc_.find(k); d != doc_.end() && buono(d->second))
+            ++(d->second.fuori.isEmpty() ? n.first : n.second);
+    return n;
+}
+
 QString Libro::genere(const Documento& d) const {
     static const char* const nomi[] = {"fattura", "nota credito", "bolla", "banco", "prenotazione", "sospesa",
                                        "carico", "reso al fornitore", "saggio"};
     const bool reso = std::any_of(d.righe.begin(), d.righe.end(), [](const auto& r) { return r.second.movimento == Movimento::Reso; });
-    return QLatin1String(nomi[int(d.genere)]) + (reso ? S(" con reso") : QString()) +
+    return QLatin1String(nomi[int(d.genere)]) + (reso ? S(" con reso") : QString()) + (preso(d) ? S(" presa da una fattura") : QString()) +
            (netti_ ? S(" (prezzi senza iva)") : S(" (prezzi con iva)"));
 }
 
@@ -919,6 +1085,7 @@ QString Libro::figure(db::Database& db, const Chiave& k, const Documento& d) con
 }
 
 QStringList Libro::dopoIlPasso(db::Database& db, const QString& passo, bool seguito) {
+    lasciate(db);
     QStringList out = esiti_;
     if (inAttesa)
         out.erase(std::remove_if(out.begin(), out.end(), inAttesa), out.end());

@@ -84,6 +84,10 @@ struct Denaro {
     QString come; // the road, for the report
     qint64 bolla = 0; // collected on that delivery note, standing with the invoice that holds it whole
     qint64 registrazione = 0; // the registration that posted it, when the step knows it
+    // Paid on that voucher, standing with the invoice that copied its rows (back to it when the
+    // invoice goes).
+    QString buonoTestata;
+    qint64 buono = 0;
 };
 
 struct Documento {
@@ -99,6 +103,7 @@ struct Documento {
     bool contabile = true;       // a purchase: its entry stands (a supplier's delivery note has none)
     QString fuori;               // not empty: the ledger no longer follows it, and why
     bool attesa = false;         // a finding of it awaits its mend: the balances it moves are not compared
+    bool libero = false;         // a voucher's rows less those an invoice's copies hold (Libro::libero)
 };
 
 // A row taken alone from a delivery note, as the step typed it (the others a take holds are taken
@@ -149,6 +154,23 @@ public:
     // A delivery note's row: what is left of it to invoice (its copies less those the rows taken
     // from it hold).
     qint64 aperta(const Chiave& nota, int numrig) const;
+    // A voucher (an operation, a suspended counter sale, a booking) some of whose rows an invoice
+    // copied: whoever holds a copy asks for those goods, so the voucher charges only its rows no
+    // copy holds (a booking's booked row stops being held once delivered).
+    static bool buono(const Documento& d) {
+        return d.genere == Genere::Fattura || d.genere == Genere::Sospesa || d.genere == Genere::Prenotazione;
+    }
+    Documento libero(const Documento& d) const;
+    // Row `numrig` of voucher `buono` held by an invoice's copy; the voucher holding any.
+    bool tenuta(const Chiave& buono, int numrig) const;
+    bool preso(const Documento& d) const;
+    // A copy of a voucher's row given back from invoice `fattura` (taken from its rows already):
+    // true while the invoice keeps others.
+    bool ridata(const Chiave& fattura, const Riga& r);
+    // A voucher no longer invoiced where its money stands (its last copy given back, a booking
+    // given new goods): its money back, with the refunds paid out of it.
+    void lasciate(db::Database& db);
+    void ridaAlBuono(Documento& fattura, const Chiave& buono);
     // A delivery note is held whole by invoice `fattura` (0: by none): its collections stand there.
     void fatturata(const Chiave& nota, qint64 fattura);
     // The rows document `k` took from delivery notes (the archive's record of takes, read by its
@@ -213,6 +235,8 @@ public:
     const std::map<Chiave, Documento>& documenti() const { return doc_; }
     // The documents the ledger follows by kind, and those it let go by why: "fattura 120, …; fuori: …".
     QString riassunto() const;
+    // The vouchers an invoice copied rows of: those the ledger still follows, and those it let go.
+    std::pair<int, int> buoniFatturati() const;
 
     // --- a long run (the year): the comparison by day and by month --------------------------------
     // The balances the archive holds when the ledger starts following it: what the ledger's moves
