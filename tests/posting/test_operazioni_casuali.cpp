@@ -226,6 +226,9 @@ const std::vector<LibroInAttesa> kLibroInAttesa = {
     {"^libro: strada rimborso dal giornale di un buono passato alla fattura",
      "a booking's refund made in the journal, passed with the booking to an invoice, is left out of the invoice's "
      "PAGATO (libro4, seed 4200006)"},
+    {"^libro: strada sospesa ridata da una fattura eliminata",
+     "a counter sale made a customer's voucher, invoiced, its invoice deleted: its entry charges again only part of its "
+     "goods (libro4, OperazioniCasuali.DISABLED_LaSospesaDellaFatturaEliminataChiedeTutto)"},
     {"presa da una fattura .*: (residuo del tetto libro -?[0-9]+,[0-9]{2}, archivio 0,00$|.* rifiutato, il libro lo prende$)",
      "an invoiced voucher's own charge (its expenses, a booking's goods) that no page collects: its page takes nothing "
      "while an invoice holds it (libro4, OperazioniCasuali.DISABLED_LeSpeseDelBuonoFatturatoSiIncassano)"},
@@ -477,9 +480,7 @@ protected:
         const std::vector<Mossa> mosse = genera(seme, quante);
         QString rapporto;
         const int caduta = esegui(mosse, netti, &rapporto);
-        const auto [seguiti, lasciati] = libro().buoniFatturati();
-        buoniSeguiti_ += seguiti;
-        buoniLasciati_ += lasciati;
+        buoniSeguiti_ += libro().buoniFatturati(buoniLasciati_);
         if (caduta < 0) {
             const QString ricostruzione = ricostruisce();
             if (!ricostruzione.isEmpty()) {
@@ -2349,7 +2350,8 @@ protected:
 
     std::unique_ptr<libro::Libro> libro_;
     // The vouchers invoiced the runs' ledgers followed to their end, and those they let go.
-    int buoniSeguiti_ = 0, buoniLasciati_ = 0;
+    int buoniSeguiti_ = 0;
+    std::map<QString, int> buoniLasciati_;
     std::vector<libro::Chiave> differite_; // the invoices of the deferred invoicing
     std::vector<Saggi> saggi_;
     std::vector<Prenotazioni> prenotazioni_;
@@ -2596,8 +2598,10 @@ TEST_F(OperazioniCasuali, LungaCorsa) {
         ++seme;
     }
     std::cout << "operazioni casuali: " << fatte << " in " << corse << " sequenze, " << fallite << " fallite, "
-              << tempo.elapsed() / 1000.0 << " s; buoni fatturati nel libro " << buoniSeguiti_ << ", lasciati "
-              << buoniLasciati_ << std::endl;
+              << tempo.elapsed() / 1000.0 << " s; buoni fatturati nel libro " << buoniSeguiti_ << ", lasciati";
+    for (const auto& [perche, quanti] : buoniLasciati_)
+        std::cout << " " << quanti << " (" << perche.toStdString() << ")";
+    std::cout << std::endl;
 }
 
 // A sequence as a failure prints it: "NuovoDocumento(1,2,3,4,5,6) Prenota(...)".
@@ -3891,6 +3895,26 @@ TEST_F(OperazioniCasuali, DISABLED_LAbbuonoDelBuonoNonSiChiedeDiNuovo) {
     EXPECT_EQ(vb::Currency::fromVariant(db().scalar(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = 44 AND TIPO = 'VF'"))),
               vb::Currency());
     EXPECT_EQ(posting::incassi::residuo(db(), 44, QStringLiteral("VF"), QStringLiteral("vlm_01t")), vb::Currency());
+}
+
+// A counter sale handed to VERDI as a voucher (LIB2 18,90 at 4 %, three CAN1 at 2,50 at 22 %, 21,12
+// collected), invoiced, the invoice deleted: the voucher asks again for all its goods, 5,28 left.
+// Off until the voucher's entry posted again holds them all.
+TEST_F(OperazioniCasuali, DISABLED_LaSospesaDellaFatturaEliminataChiedeTutto) {
+    QString rapporto;
+    ASSERT_LT(esegui(leggeSequenza(QStringLiteral("NuovoDocumento(533,553,322,477,808,921) NuovoDocumento(177,191,830,256,810,818) "
+                                                  "EliminaDocumento(672,932,625,58,767,628) NuovoDocumento(704,551,576,662,541,789) "
+                                                  "NumeraDocumento(372,131,716,275,332,722) VenditaAlBanco(306,175,728,941,871,404) "
+                                                  "BancoAlCliente(76,836,47,675,629,584) FatturazioneBuoni(964,566,166,113,49,670) "
+                                                  "EliminaDocumento(0,0,0,0,0,0)")),
+                     false, &rapporto),
+              0)
+        << rapporto.toStdString();
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = 43 AND TIPO = 'VF'")).toInt(), 0);
+    EXPECT_EQ(vb::Currency::fromVariant(db().scalar(QStringLiteral("SELECT DIFFERENZA FROM vlm_01tb WHERE OPERAZIONE = 46 AND TIPO = 'VF'"))),
+              vb::Currency::fromRaw(52800));
+    EXPECT_EQ(vb::Currency::fromVariant(db().scalar(QStringLiteral("SELECT SALDO FROM vlm_cl WHERE CODICE = 'VERDI'"))),
+              vb::Currency::fromRaw(52800));
 }
 
 } // namespace

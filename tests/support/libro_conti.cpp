@@ -160,6 +160,12 @@ void Libro::elimina(const Chiave& k) {
     const auto it = doc_.find(k);
     if (it == doc_.end())
         return;
+    // (a counter sale made a customer's voucher, its invoice deleted, awaits its mend)
+    if (inAttesa && inAttesa(S("libro: strada sospesa ridata da una fattura eliminata")))
+        for (const auto& [r, x] : it->second.righe)
+            if (const Documento* b = x.origine != 0 ? trova({x.origineTestata, x.origine, k.tipo}) : nullptr;
+                b && b->genere == Genere::Sospesa && b->fuori.isEmpty())
+                escludi(b->chiave, S("sospesa ridata da una fattura eliminata"));
     // The journal's collections stay on the party's account; the document's own go with it; a
     // delivery note's it held go back to the note.
     const bool fuori = !it->second.fuori.isEmpty();
@@ -458,7 +464,8 @@ void Libro::prese(db::Database& db, const Chiave& k, std::optional<PresaSingola>
                 .trimmed()
                 .toLongLong();
         std::erase_if(v->denaro, [&](const Denaro& m) {
-            if (m.buono != 0 || (m.registrazione != 0 && m.registrazione == propria))
+            // (money an earlier invoice of it took from a voucher of its own goes on, now as this one's)
+            if (m.registrazione != 0 && m.registrazione == propria)
                 return false;
             if (m.mezzo == Mezzo::Abbuono && inAttesa && inAttesa(S("libro: strada abbuono di un buono passato alla fattura")))
                 fuori = S("abbuono di un buono passato alla fattura");
@@ -961,11 +968,11 @@ QString Libro::riassunto() const {
     return a.join(S(", ")) + S("; fuori: ") + b.join(S(", "));
 }
 
-std::pair<int, int> Libro::buoniFatturati() const {
-    std::pair<int, int> n;
+int Libro::buoniFatturati(std::map<QString, int>& lasciati) const {
+    int n = 0;
     for (const auto& [k, prese] : prendono_)
         if (const auto d = doc_.find(k); d != doc_.end() && buono(d->second))
-            ++(d->second.fuori.isEmpty() ? n.first : n.second);
+            d->second.fuori.isEmpty() ? ++n : ++lasciati[d->second.fuori];
     return n;
 }
 

@@ -235,8 +235,8 @@ public:
     const std::map<Chiave, Documento>& documenti() const { return doc_; }
     // The documents the ledger follows by kind, and those it let go by why: "fattura 120, …; fuori: …".
     QString riassunto() const;
-    // The vouchers an invoice copied rows of: those the ledger still follows, and those it let go.
-    std::pair<int, int> buoniFatturati() const;
+    // The vouchers an invoice copied rows of: how many the ledger still follows, and those it let go by why.
+    int buoniFatturati(std::map<QString, int>& lasciati) const;
 
     // --- a long run (the year): the comparison by day and by month --------------------------------
     // The balances the archive holds when the ledger starts following it: what the ledger's moves
