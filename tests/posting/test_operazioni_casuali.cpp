@@ -226,6 +226,9 @@ const std::vector<LibroInAttesa> kLibroInAttesa = {
     {"^libro: strada rimborso dal giornale di un buono passato alla fattura",
      "a booking's refund made in the journal, passed with the booking to an invoice, is left out of the invoice's "
      "PAGATO (libro4, seed 4200006)"},
+    {"^libro: strada rimborso della fattura tornato alla prenotazione",
+     "refunds an invoice paid out of a booking's money, back with it to the booking: its PAGATO holds them when the "
+     "booking leaves a standing invoice, leaves them out when the invoice is deleted (libro4, SequenzeTrovate, seed 4200006)"},
     {"^libro: strada sospesa ridata da una fattura eliminata",
      "a counter sale made a customer's voucher, invoiced, its invoice deleted: its entry charges again only part of its "
      "goods (libro4, OperazioniCasuali.DISABLED_LaSospesaDellaFatturaEliminataChiedeTutto)"},

@@ -352,11 +352,10 @@ void Libro::ridaAlBuono(Documento& f, const Chiave& c) {
     const Cent deve = b->genere == Genere::Prenotazione ? consegnato(suo) : addebito(suo);
     const size_t prima = b->denaro.size();
     rimborsiConLaBolla(f, *b, residuo(resta), dato - deve);
-    // (a booking's refund settles nothing of it: its PAGATO leaves it out)
-    if (b->genere == Genere::Prenotazione)
-        for (size_t i = prima; i < b->denaro.size(); ++i)
-            b->denaro[i].come += S(" RC");
     toccati_.insert(c);
+    if (b->genere == Genere::Prenotazione && b->denaro.size() != prima && inAttesa &&
+        inAttesa(S("libro: strada rimborso della fattura tornato alla prenotazione")))
+        escludi(c, S("rimborso della fattura tornato alla prenotazione"));
 }
 
 void Libro::fatturata(const Chiave& nota, qint64 fattura) {
@@ -392,6 +391,22 @@ void Libro::fatturata(const Chiave& nota, qint64 fattura) {
         toccati_.insert(dopo);
         if (!f->fuori.isEmpty())
             escludi(nota, f->fuori);
+        // (an invoice itself invoiced as a voucher hands them on to the invoice where its money stands)
+        if (const auto p = prendono_.find(dopo); p != prendono_.end() && buono(*f))
+            for (const Chiave& g : p->second)
+                if (Documento* h = trova(g); h && std::any_of(h->righe.begin(), h->righe.end(), [&](const auto& r) {
+                        return r.second.origine == dopo.operazione && r.second.origineTestata == dopo.testata;
+                    }))
+                    std::erase_if(f->denaro, [&](const Denaro& m) {
+                        if (m.bolla != nota.operazione)
+                            return false;
+                        Denaro x = m;
+                        x.buono = dopo.operazione;
+                        x.buonoTestata = dopo.testata;
+                        h->denaro.push_back(x);
+                        toccati_.insert(g);
+                        return true;
+                    });
     }
     n->fatturataIn = fattura;
     toccati_.insert(nota);
@@ -418,6 +433,13 @@ void Libro::prese(db::Database& db, const Chiave& k, std::optional<PresaSingola>
         // (an invoice copies a voucher's rows whole: the voucher stops asking for them)
         const bool daBuono = n && f->genere == Genere::Fattura && buono(*n) && nota != k;
         const bool daNota = n && (n->genere == Genere::Bolla || daBuono || (acquisto(*n) && n->genere == f->genere));
+        // (a booking's row taken back stays on it, "Eliminato", carrying nothing: so does its copy)
+        if (daBuono && n->genere == Genere::Prenotazione && n->fuori.isEmpty() && !n->righe.count(riga) &&
+            db.scalar(S("/* scelta della prova */ SELECT 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ? AND "
+                        "UPPER(TQUA) = 'RE'"),
+                      {nota.operazione, nota.tipo, riga})
+                .isValid())
+            continue;
         if (!n || !n->fuori.isEmpty() || !daNota || !n->righe.count(riga)) {
             escludi(k, S("presa da un documento fuori dal libro"));
             escludi(nota, S("presa fuori dal libro"));
@@ -750,8 +772,9 @@ Cent Libro::addebito(const Documento& tutto) const {
 
 Cent Libro::incassato(const Documento& d) const {
     Cent t = 0;
+    // (a booking's deposit used, standing with the invoice that took its goods, moves no money)
     for (const Denaro& m : d.denaro)
-        t += m.importo;
+        t += m.mezzo == Mezzo::UsoCauzione && d.genere != Genere::Prenotazione ? 0 : m.importo;
     return t;
 }
 
