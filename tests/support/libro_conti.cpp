@@ -176,7 +176,7 @@ void Libro::elimina(const Chiave& k) {
             if (m.buono != 0)
                 buoni.insert({m.buonoTestata, m.buono, k.tipo});
         for (const Chiave& b : buoni)
-            ridaAlBuono(it->second, b);
+            ridaAlBuono(it->second, b, true);
     }
     // (each note is given back before the invoice goes: the refunds paid out of its money with it)
     if (!fuori) {
@@ -321,13 +321,13 @@ void Libro::lasciate(db::Database& db) {
                         .toLongLong() != k.operazione;
         for (const auto& [c, via] : lascia)
             if (via) {
-                ridaAlBuono(f, c);
+                ridaAlBuono(f, c, false);
                 toccati_.insert(k);
             }
     }
 }
 
-void Libro::ridaAlBuono(Documento& f, const Chiave& c) {
+void Libro::ridaAlBuono(Documento& f, const Chiave& c, bool eliminata) {
     Documento* b = trova(c);
     if (!b)
         return;
@@ -336,8 +336,9 @@ void Libro::ridaAlBuono(Documento& f, const Chiave& c) {
     Documento resta = f;
     std::erase_if(resta.righe, [&](const auto& r) { return r.second.origine == c.operazione && r.second.origineTestata == c.testata; });
     std::erase_if(resta.denaro, [&](const Denaro& m) { return m.buono == c.operazione && m.buonoTestata == c.testata; });
+    // (what it asks for itself: its rows the invoice keeps copies of are the invoice's while it stands)
     Documento suo = *b;
-    suo.libero = true;
+    suo.libero = eliminata;
     Cent dato = 0;
     std::erase_if(f.denaro, [&](const Denaro& m) {
         if (m.buono != c.operazione || m.buonoTestata != c.testata)

@@ -170,7 +170,7 @@ public:
     // A voucher no longer invoiced where its money stands (its last copy given back, a booking
     // given new goods): its money back, with the refunds paid out of it.
     void lasciate(db::Database& db);
-    void ridaAlBuono(Documento& fattura, const Chiave& buono);
+    void ridaAlBuono(Documento& fattura, const Chiave& buono, bool eliminata);
     // A delivery note is held whole by invoice `fattura` (0: by none): its collections stand there.
     void fatturata(const Chiave& nota, qint64 fattura);
     // The rows document `k` took from delivery notes (the archive's record of takes, read by its
