@@ -2704,6 +2704,19 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
         const char* sequenza;
         bool netti = false; // prices without VAT, as the seed that found it
     } casi[] = {
+        {"una prenotazione con la sola riga prenotata stornata fatturata come buono: i suoi incassi vanno alla fattura",
+         "NuovaPrenotazione(551,64,89,787,61,680) PrenotaOrdina(409,162,304,526,719,383) SecondoIncasso(773,713,41,415,173,422) "
+         "NuovoDocumento(912,155,469,737,657,264) StornoPrenot(525,964,302,35,104,936) FatturazioneBuoni(739,884,612,360,119,206)"},
+        {"una vendita al banco fatturata al cliente, fatturata come buono: l'incasso passa con lei alla seconda fattura",
+         "VenditaAlBanco(750,780,161,173,607,900) NuovoDocumento(786,322,566,819,222,177) NumeraDocumento(39,533,127,504,530,862) "
+         "IncassoBanco(538,68,94,162,418,647) NuovoDocumento(858,514,463,439,701,825) BancoAlCliente(394,778,352,687,64,666) "
+         "FatturazioneBuoni(263,306,837,145,116,810) FatturazioneBuoni(802,533,643,832,872,103)",
+         true},
+        {"una prenotazione con l'acconto fatturata come buono, la fattura rimborsa e va eliminata: il rimborso torna con lei",
+         "NuovoDocumento(430,467,749,346,424,890) NuovaPrenotazione(61,717,459,782,270,688) NuovoDocumento(333,152,130,244,893,775) "
+         "Prenota(910,493,582,519,115,780) PrenotaOrdina(23,510,989,840,788,506) PagamentoPrenotazione(185,790,993,776,959,959) "
+         "NuovoDocumento(842,992,245,944,631,993) Consegna(723,553,363,757,332,554) NuovoDocumento(585,916,7,627,778,586) "
+         "FatturazioneBuoni(153,426,862,304,177,495) NumeraDocumento(103,672,247,745,90,331) NumeroRidato(474,433,908,659,505,964)"},
         {"un acconto passato alla fattura con il buono, poi lo sconto di documento",
          "NuovaPrenotazione(678,394,976,837,616,986) NuovoDocumento(799,833,703,773,454,81) "
          "NuovoDocumento(538,183,140,625,698,946) Acconto(72,655,573,690,468,354) NuovoDocumento(372,336,861,23,924,861) "

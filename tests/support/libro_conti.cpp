@@ -434,13 +434,18 @@ void Libro::prese(db::Database& db, const Chiave& k, std::optional<PresaSingola>
         // (an invoice copies a voucher's rows whole: the voucher stops asking for them)
         const bool daBuono = n && f->genere == Genere::Fattura && buono(*n) && nota != k;
         const bool daNota = n && (n->genere == Genere::Bolla || daBuono || (acquisto(*n) && n->genere == f->genere));
-        // (a booking's row taken back stays on it, "Eliminato", carrying nothing: so does its copy)
-        if (daBuono && n->genere == Genere::Prenotazione && n->fuori.isEmpty() && !n->righe.count(riga) &&
+        // (a booking's row taken back stays on it, "Eliminato", carrying nothing: so does its copy; the
+        // booking is taken all the same)
+        if (daBuono && n->genere == Genere::Prenotazione && n->fuori.isEmpty() && f->fuori.isEmpty() && !n->righe.count(riga) &&
             db.scalar(S("/* scelta della prova */ SELECT 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ? AND "
                         "UPPER(TQUA) = 'RE'"),
                       {nota.operazione, nota.tipo, riga})
-                .isValid())
+                .isValid()) {
+            buoni.insert(nota);
+            prendono_[nota].insert(k);
+            toccati_.insert(nota);
             continue;
+        }
         if (!n || !n->fuori.isEmpty() || !daNota || !n->righe.count(riga)) {
             escludi(k, S("presa da un documento fuori dal libro"));
             escludi(nota, S("presa fuori dal libro"));
