@@ -219,7 +219,7 @@ struct LibroInAttesa {
 const std::vector<LibroInAttesa> kLibroInAttesa = {
     {"^libro: strada copia ridata di un buono",
      "one copy of an invoiced voucher given back while the invoice keeps the others: the voucher charges all its goods "
-     "again (buono9); a booking takes the invoice's collections back (seed 4220031)"},
+     "again (buono9)"},
     {"^libro: strada abbuono di un buono passato alla fattura",
      "a voucher's write-off passes to its invoice hidden from its card: the invoice asks again what was written off "
      "(libro4, OperazioniCasuali.DISABLED_LAbbuonoDelBuonoNonSiChiedeDiNuovo)"},
@@ -764,7 +764,6 @@ protected:
         if (r.origine != 0) {
             libro().tocca({r.origineTestata, r.origine, v.d.TI_PO});
             restaAParte({r.origineTestata, r.origine, v.d.TI_PO}, r);
-            // (a booking's rows are held each on its own, but the invoice's money moves with the copy)
             const libro::Documento* b = libro().trova({r.origineTestata, r.origine, v.d.TI_PO});
             if (libro().ridata(chiave(v), r) && libro().inAttesa(QStringLiteral("libro: strada copia ridata di un buono"))) {
                 libro().escludi(chiave(v), QStringLiteral("copia ridata di un buono, le altre restano alla fattura"));

@@ -302,6 +302,11 @@ bool Libro::ridata(const Chiave& fattura, const Riga& r) {
     if (!b || !f || !buono(*b))
         return false;
     toccati_.insert(b->chiave);
+    // (a booking's rows are held each on its own: any copy given back brings its money back)
+    if (b->genere == Genere::Prenotazione) {
+        ridaAlBuono(*f, b->chiave, false);
+        return false;
+    }
     return preso(*b);
 }
 
@@ -480,6 +485,13 @@ void Libro::prese(db::Database& db, const Chiave& k, std::optional<PresaSingola>
         prendono_[nota].insert(k);
         toccati_.insert(nota);
         note.insert(nota);
+    }
+    // (an invoice that left the ledger on a later row takes its vouchers' money where the ledger
+    // cannot follow it)
+    if (!f->fuori.isEmpty()) {
+        for (const Chiave& b : buoni)
+            escludi(b, f->fuori);
+        buoni.clear();
     }
     // A voucher's money, but what its own entry registered, passes to the invoice that copied it.
     for (const Chiave& b : buoni) {

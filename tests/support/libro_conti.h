@@ -165,7 +165,7 @@ public:
     bool tenuta(const Chiave& buono, int numrig) const;
     bool preso(const Documento& d) const;
     // A copy of a voucher's row given back from invoice `fattura` (taken from its rows already):
-    // true while the invoice keeps others.
+    // true while the invoice keeps others (a booking's money comes back with any).
     bool ridata(const Chiave& fattura, const Riga& r);
     // A voucher no longer invoiced where its money stands (its last copy given back, a booking
     // given new goods): its money back, with the refunds paid out of it.
