@@ -493,7 +493,8 @@ void Libro::prese(db::Database& db, const Chiave& k, std::optional<PresaSingola>
             escludi(b, f->fuori);
         buoni.clear();
     }
-    // A voucher's money, but what its own entry registered, passes to the invoice that copied it.
+    // A voucher's money, but what its own entry registered, passes to the invoice that copied it (what
+    // an earlier invoice of it took from a voucher of its own goes on, now as this one's).
     for (const Chiave& b : buoni) {
         Documento* v = trova(b);
         QString fuori;
@@ -504,7 +505,6 @@ void Libro::prese(db::Database& db, const Chiave& k, std::optional<PresaSingola>
                 .trimmed()
                 .toLongLong();
         std::erase_if(v->denaro, [&](const Denaro& m) {
-            // (money an earlier invoice of it took from a voucher of its own goes on, now as this one's)
             if (m.registrazione != 0 && m.registrazione == propria)
                 return false;
             if (m.mezzo == Mezzo::Abbuono && inAttesa && inAttesa(S("libro: strada abbuono di un buono passato alla fattura")))
