@@ -3876,22 +3876,32 @@ TEST_F(OperazioniCasuali, IlLibroTrovaLaMerceDelBuonoChiestaDueVolte) {
     }
 }
 
-// What an invoiced voucher still asks for on its own (its expenses: no invoice takes them) is
-// collected on its page: what is left to collect there is what the customer owes on it.
-// BIANCHI's operation of DVD1 with 5,60 of transport, invoiced as a voucher: the voucher asks 6,83.
-// Off until its page collects an invoiced voucher's own charge.
+// What an invoiced voucher still asks for on its own is collected on its page: what is left to
+// collect there is what the customer owes on it. BIANCHI's operation 42 of DVD1 with 5,60 of
+// transport, invoiced as a voucher, asks 6,83 (no invoice takes a voucher's expenses); ROSSI's
+// booking 43, invoiced with a copy of CAN1 booked, then CAN1 delivered, asks 2,50 for it.
+// Off until the page collects an invoiced voucher's own charge.
 TEST_F(OperazioniCasuali, DISABLED_LeSpeseDelBuonoFatturatoSiIncassano) {
-    QString rapporto;
-    ASSERT_LT(esegui(leggeSequenza(QStringLiteral("NuovoDocumento(969,934,476,571,114,91) RigaVendita(69,93,440,395,310,886) "
-                                                  "SalvaVendita(489,410,810,518,676,126) NuovoDocumento(648,577,94,13,705,692) "
-                                                  "FatturazioneBuoni(577,796,211,277,778,225)")),
-                     false, &rapporto),
-              0)
-        << rapporto.toStdString();
-    const vb::Currency chiede = vb::Currency::fromVariant(
-        db().scalar(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = 42 AND TIPO = 'VF'")));
-    EXPECT_EQ(chiede, vb::Currency::fromRaw(68300));
-    EXPECT_EQ(posting::incassi::residuo(db(), 42, QStringLiteral("VF"), QStringLiteral("vlm_01t")), chiede);
+    const struct {
+        const char* sequenza;
+        qint64 buono, centesimi;
+    } casi[] = {
+        {"NuovoDocumento(969,934,476,571,114,91) RigaVendita(69,93,440,395,310,886) SalvaVendita(489,410,810,518,676,126) "
+         "NuovoDocumento(648,577,94,13,705,692) FatturazioneBuoni(577,796,211,277,778,225)",
+         42, 683},
+        {"NuovoDocumento(0,0,0,0,0,0) NuovaPrenotazione(0,0,0,0,0,0) Prenota(0,1,0,0,1,1) NumeraDocumento(0,0,0,0,0,0) "
+         "FatturazioneBuoni(0,1,0,0,0,0) Consegna(0,0,1,0,1,1)",
+         43, 250},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.sequenza);
+        QString rapporto;
+        ASSERT_LT(esegui(leggeSequenza(QLatin1String(c.sequenza)), false, &rapporto), 0) << rapporto.toStdString();
+        const vb::Currency chiede = vb::Currency::fromVariant(
+            db().scalar(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {c.buono}));
+        EXPECT_EQ(chiede, vb::Currency::fromRaw(c.centesimi * 100));
+        EXPECT_EQ(posting::incassi::residuo(db(), c.buono, QStringLiteral("VF"), QStringLiteral("vlm_01t")), chiede);
+    }
 }
 
 // A booking's write-off passes with its money to the invoice that takes its goods: the invoice
