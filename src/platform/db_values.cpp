@@ -126,29 +126,50 @@ namespace {
 // binds its dates and time so.
 int isoCifre(const QDate& d, const QTime* t, char* out)
 {
-    // The day's three parts worked out of its number once, not once each.
-    int a = 0, m = 0, g = 0;
-    d.getDate(&a, &m, &g);
-    if (a < 1000 || a > 9999)
-        return 0;
     auto due = [](char* p, int v) {
         p[0] = char('0' + v / 10);
         p[1] = char('0' + v % 10);
     };
-    due(out, a / 100);
-    due(out + 2, a % 100);
-    out[4] = '-';
-    due(out + 5, m);
-    out[7] = '-';
-    due(out + 8, g);
-    if (!t || (t->hour() == 0 && t->minute() == 0 && t->second() == 0))
+    // The rows of one write bind the same few days (a line's dates, its time's day): the digits
+    // of the last two are kept by the day's number.
+    struct Giorno {
+        bool letto = false;
+        qint64 jd = 0;
+        char cifre[10];
+    };
+    thread_local Giorno noti[2];
+    thread_local int prossimo = 0;
+    const qint64 jd = d.toJulianDay();
+    const Giorno* g = noti[0].letto && noti[0].jd == jd ? &noti[0] : noti[1].letto && noti[1].jd == jd ? &noti[1] : nullptr;
+    if (!g) {
+        // The day's three parts worked out of its number once, not once each.
+        int a = 0, m = 0, gg = 0;
+        d.getDate(&a, &m, &gg);
+        if (a < 1000 || a > 9999)
+            return 0;
+        Giorno& n = noti[prossimo];
+        prossimo ^= 1;
+        due(n.cifre, a / 100);
+        due(n.cifre + 2, a % 100);
+        n.cifre[4] = '-';
+        due(n.cifre + 5, m);
+        n.cifre[7] = '-';
+        due(n.cifre + 8, gg);
+        n.jd = jd;
+        n.letto = true;
+        g = &n;
+    }
+    std::memcpy(out, g->cifre, sizeof g->cifre);
+    const int ms = t ? t->msecsSinceStartOfDay() : 0;
+    const int secondi = ms / 1000;
+    if (secondi == 0)
         return 10;
     out[10] = 'T';
-    due(out + 11, t->hour());
+    due(out + 11, secondi / 3600);
     out[13] = ':';
-    due(out + 14, t->minute());
+    due(out + 14, secondi / 60 % 60);
     out[16] = ':';
-    due(out + 17, t->second());
+    due(out + 17, secondi % 60);
     return 19;
 }
 

@@ -153,6 +153,24 @@ TEST_F(DbValues, EachRowReadsItsOwnTime)
     }
 }
 
+// The rows of one write bind the same days again and again: each row still stores its own day,
+// whatever day or time the row before it bound, and a year the digits cannot write in between.
+TEST_F(DbValues, EachRowStoresItsOwnDay)
+{
+    const QDate a(2024, 3, 15), b(2024, 3, 16), c(1899, 12, 30), antico(999, 1, 1);
+    const QVariantList valori = {a, b, a, antico, c, b, QDateTime(a, QTime(10, 0, 5)), QDateTime(b, QTime(0, 0)), c, a};
+    for (const QVariant& v : valori)
+        db->execute(QStringLiteral("INSERT INTO v (giorno) VALUES (?)"), {v});
+    QStringList scritti;
+    db::Recordset rs = db->openRecordset(QStringLiteral("SELECT CAST(giorno AS TEXT) AS t FROM v ORDER BY id"));
+    for (; !rs.EOF_(); rs.MoveNext())
+        scritti << rs[QStringLiteral("t")].str();
+    EXPECT_EQ(scritti, (QStringList{QStringLiteral("2024-03-15"), QStringLiteral("2024-03-16"), QStringLiteral("2024-03-15"),
+                                    antico.toString(QStringLiteral("yyyy-MM-dd")), QStringLiteral("1899-12-30"),
+                                    QStringLiteral("2024-03-16"), QStringLiteral("2024-03-15T10:00:05"),
+                                    QStringLiteral("2024-03-16"), QStringLiteral("1899-12-30"), QStringLiteral("2024-03-15")}));
+}
+
 // A write's short texts are bound from room of its own: each text is stored as bound, past the
 // room's end, and after a write refused halfway the same statement stores its next texts whole.
 TEST_F(DbValues, TheTextsOfAWriteAreStoredAsBound)
