@@ -305,6 +305,7 @@ void Database::release(sqlite3_stmt* s) noexcept
         cache_->inUse.remove(s);
         if (cache_->retired.remove(s)) {
             detail::dimenticaColonne(cache_->columns, s);
+            cache_->tipiColonne.remove(s);
             sqlite3_finalize(s);
             return;
         }

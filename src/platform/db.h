@@ -151,6 +151,7 @@ private:
     struct Cache;
     std::unique_ptr<Cache> cache_;
     friend class Recordset;
+    friend class Cursor;
 };
 
 using DatabasePtr = std::shared_ptr<Database>;

@@ -17,10 +17,18 @@ Cursor::Cursor(DatabasePtr db, const QString& sql, const QVariantList& params) :
         db_->release(st_); // no destructor runs for a constructor that throws
         throw;
     }
-    const int n = sqlite3_column_count(st_);
-    kinds_.reserve(size_t(n));
-    for (int c = 0; c < n; ++c)
-        kinds_.push_back(detail::kindOfDeclared(sqlite3_column_decltype(st_, c)));
+    auto& noti = db_->cache_->tipiColonne;
+    const int rigenerato = sqlite3_stmt_status(st_, SQLITE_STMTSTATUS_REPREPARE, 0);
+    auto it = noti.find(st_);
+    if (it == noti.end() || it->rigenerato != rigenerato) {
+        Database::Cache::TipiColonne t{rigenerato, {}};
+        const int n = sqlite3_column_count(st_);
+        t.tipi.reserve(size_t(n));
+        for (int c = 0; c < n; ++c)
+            t.tipi.push_back(detail::kindOfDeclared(sqlite3_column_decltype(st_, c)));
+        it = noti.insert(st_, std::move(t));
+    }
+    kinds_ = it->tipi;
 }
 
 const QStringList& Cursor::fieldNames() const {

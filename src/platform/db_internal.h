@@ -13,6 +13,7 @@ namespace velmo::db {
 
 namespace detail {
 struct Columns; // a recordset query's column description (recordset.cpp)
+enum class ValueKind;
 }
 
 struct Database::Cache {
@@ -22,6 +23,13 @@ struct Database::Cache {
     QHash<QString, QString> rowidQueries;
     // Recordset column descriptions by query text.
     QHash<QString, std::shared_ptr<const detail::Columns>> columns;
+    // How a cursor reads each column of a cached statement, with the statement's re-preparations
+    // then: a header read at every posting works them out of the declared types once.
+    struct TipiColonne {
+        int rigenerato = 0;
+        std::vector<detail::ValueKind> tipi;
+    };
+    QHash<sqlite3_stmt*, TipiColonne> tipiColonne;
 
     // Statements held by a caller stepping their rows (acquire), and those among them the
     // cache let go meanwhile: finalized when released, never under the caller's feet.
@@ -52,6 +60,7 @@ struct Database::Cache {
         }
         statements.clear();
         columns.clear();
+        tipiColonne.clear();
     }
 };
 

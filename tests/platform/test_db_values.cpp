@@ -171,6 +171,53 @@ TEST_F(DbValues, EachRowStoresItsOwnDay)
                                     QStringLiteral("2024-03-16"), QStringLiteral("1899-12-30"), QStringLiteral("2024-03-15")}));
 }
 
+// A cursor reads each column by the type its table declares: after the table changed and the
+// statements were forgotten, and for a statement made where another one was let go.
+TEST_F(DbValues, ACursorReadsAColumnAsItsTableDeclaresItNow)
+{
+    QString tipoData, tipoTesto;
+    for (const db::FieldInfo& f : db->fields(QStringLiteral("v"))) {
+        if (f.name == QLatin1String("giorno"))
+            tipoData = f.declaredType;
+        if (f.name == QLatin1String("testo"))
+            tipoTesto = f.declaredType;
+    }
+    ASSERT_FALSE(tipoData.isEmpty());
+    ASSERT_FALSE(tipoTesto.isEmpty());
+    const auto crea = [&](const QString& tabella, const QString& tipo) {
+        db->execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(tabella));
+        db->execute(QStringLiteral("CREATE TABLE %1 (x %2)").arg(tabella, tipo));
+        db->execute(QStringLiteral("INSERT INTO %1 (x) VALUES ('2024-03-15')").arg(tabella));
+    };
+    const auto letto = [&](const QString& sql) {
+        db::Cursor c(db, sql);
+        EXPECT_TRUE(c.next());
+        return c.field(0).value();
+    };
+    const QString leggiK = QStringLiteral("SELECT x FROM k");
+    crea(QStringLiteral("k"), tipoData);
+    EXPECT_EQ(letto(leggiK), QVariant(QDate(2024, 3, 15)));
+    crea(QStringLiteral("k"), tipoTesto);
+    db->clearStatementCache();
+    EXPECT_EQ(letto(leggiK), QVariant(QStringLiteral("2024-03-15")));
+
+    // Two cursors of one text at once: the first one's statement goes when it is done, and the
+    // statements made after it read their own tables' types.
+    crea(QStringLiteral("k"), tipoData);
+    crea(QStringLiteral("k2"), tipoTesto);
+    db->clearStatementCache();
+    {
+        db::Cursor primo(db, leggiK);
+        ASSERT_TRUE(primo.next());
+        EXPECT_EQ(letto(leggiK), QVariant(QDate(2024, 3, 15)));
+        EXPECT_EQ(primo.field(0).value(), QVariant(QDate(2024, 3, 15)));
+    }
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(letto(QStringLiteral("SELECT x FROM k2 WHERE %1 = %1").arg(i)), QVariant(QStringLiteral("2024-03-15")));
+        EXPECT_EQ(letto(leggiK), QVariant(QDate(2024, 3, 15)));
+    }
+}
+
 // A write's short texts are bound from room of its own: each text is stored as bound, past the
 // room's end, and after a write refused halfway the same statement stores its next texts whole.
 TEST_F(DbValues, TheTextsOfAWriteAreStoredAsBound)
