@@ -455,6 +455,10 @@ Currency Currency::round(int digits) const
         return *this;
     if (digits < 0)
         throw JetError(err::InvalidCall, QStringLiteral("Chiamata di routine o argomento non validi"));
+    // An amount already of those digits stays as it is (most a posting checks are to the cent).
+    static constexpr qint64 kUnita[] = {10000, 1000, 100, 10};
+    if (v_ % kUnita[digits] == 0)
+        return *this;
     const i128 unit = pow10i(4 - digits);
     return checkedRaw(divHalfEven(v_, unit) * unit);
 }

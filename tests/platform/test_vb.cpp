@@ -129,7 +129,13 @@ INSTANTIATE_TEST_SUITE_P(Vb, CurrencyRound,
                                            RoundCase{12450, 2, 12400}, RoundCase{-12450, 2, -12400},
                                            RoundCase{-12451, 2, -12500}, RoundCase{5000, 0, 0},
                                            RoundCase{15000, 0, 20000}, RoundCase{25000, 0, 20000},
-                                           RoundCase{-25000, 0, -20000}, RoundCase{12345, 4, 12345}));
+                                           RoundCase{-25000, 0, -20000}, RoundCase{12345, 4, 12345},
+                                           // amounts already of the digits asked stay as they are
+                                           RoundCase{12300, 2, 12300}, RoundCase{-12300, 2, -12300},
+                                           RoundCase{0, 1, 0}, RoundCase{-30000, 0, -30000},
+                                           RoundCase{12340, 3, 12340}, RoundCase{12345, 3, 12340},
+                                           RoundCase{-9223372036854770000, 2, -9223372036854770000},
+                                           RoundCase{9223372036854770000, 0, 9223372036854770000}));
 
 struct ParseCase {
     const char* text;
