@@ -74,7 +74,7 @@ void ricalcola(db::Recordset& rsTesta, db::Recordset& rsIva, ArrayContabili& a) 
 int slotDellaRiga(const QString& tclifor, const QString& conto, const QString& descrizione, bool acquisti,
                   bool tclifornull, bool contonull) {
     const Context& c = ctx();
-    if (!tclifornull && tclifor.toUpper() == (acquisti ? QLatin1String("F") : QLatin1String("C")))
+    if (!tclifornull && tclifor.compare(acquisti ? QLatin1String("F") : QLatin1String("C"), Qt::CaseInsensitive) == 0)
         return 1;
     if (contonull)
         return 0;
@@ -260,7 +260,7 @@ QString ricaricaImporti(const QString& programma, db::Recordset& rsCoge, db::Rec
     }
     // After a registration, a recordset that does not show its rows leaves the arrays as posted.
     if (trovate || !operazione)
-        a = nuovi;
+        a = std::move(nuovi);
     return conTotale ? calcolo::testoImporto(totale) : QString();
 }
 

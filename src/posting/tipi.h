@@ -55,7 +55,9 @@ inline bool rigaSpeseEsenti(const QString& descrizione) {
 // compare without case; an empty setting is no account and matches nothing, not even an
 // empty code.
 inline bool stessoConto(const QString& conto, const QString& impostazione) {
-    return !impostazione.isEmpty() && conto.compare(impostazione, Qt::CaseInsensitive) == 0;
+    // Texts of other lengths differ without case too: most accounts a line is checked against are.
+    return !impostazione.isEmpty() && conto.size() == impostazione.size() &&
+           (conto == impostazione || conto.compare(impostazione, Qt::CaseInsensitive) == 0);
 }
 
 // A posting that cannot be completed (a VAT code or a party missing from its registry, a

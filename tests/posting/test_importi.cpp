@@ -173,6 +173,21 @@ TEST_F(PostingImporti, ReloadTakesEachSlotFromItsSavedLine) {
     EXPECT_TRUE(rsCoge.EOF_());
 }
 
+TEST_F(PostingImporti, ReloadFindsASettingsAccountWithoutCaseButNoLongerCode) {
+    Context& c = ctx();
+    const QString vendite = c.CONTOvendite;
+    c.CONTOvendite = QStringLiteral("Ven1");
+    riga(121, 1, "c", "ROSSI", "D", "150");
+    riga(121, 2, "O", QStringLiteral("vEN1"), "A", "120");
+    riga(121, 3, "O", QStringLiteral("VEN10"), "A", "20");
+    riga(121, 4, "O", c.CONTOivavendite, "A", "10");
+    carica("VENDITE_V", false);
+    c.CONTOvendite = vendite;
+    EXPECT_EQ(importi(), QStringList({"150", "120", "10", "0", "0", "0", "0"}));
+    EXPECT_EQ(a.conto[1], "ROSSI");
+    EXPECT_EQ(a.conto[2], "vEN1");
+}
+
 TEST_F(PostingImporti, PurchaseReloadTakesEveryLineAndHasNoSlotSeven) {
     const Context& c = ctx();
     riga(130, 1, "f", "FORN1", "A", "61");
