@@ -118,14 +118,33 @@ std::vector<Linea> linee(db::Database& db, const QString& condizione, const QVar
 }
 
 
+// Two codes equal without case (texts of other lengths never are: most lines' accounts).
+bool stessoCodice(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
+}
+
+// A value that reads as a field's Null (db::FieldValue::isNull), told without a call for the
+// kinds a line's fields hold: a line tells a dozen.
+bool leggeNull(const QVariant& v) {
+    const QMetaType t = v.metaType();
+    if (v.data_ptr().is_null || !t.isValid())
+        return true;
+    return (t.flags() & QMetaType::IsPointer) && v.isNull();
+}
+
 // A value a write set, read as a field gives it (db::FieldValue) without a copy of it made: the
 // kinds a line's fields are set with as they are held, any other through the field's reading.
 struct Detto {
     const QVariant* v;
     bool nullo() const { return v->data_ptr().is_null; }
-    bool isNull() const { return v->isNull() || !v->isValid(); }
+    bool isNull() const { return leggeNull(*v); }
     QString str() const {
-        return v->typeId() == QMetaType::QString ? *static_cast<const QString*>(v->constData()) : db::FieldValue(*v).str();
+        if (v->typeId() == QMetaType::QString)
+            return *static_cast<const QString*>(v->constData());
+        // (most fields a line leaves unset read as a Null)
+        if (isNull())
+            return QString();
+        return db::FieldValue(*v).str();
     }
     qint64 toLong() const {
         switch (v->typeId()) {
@@ -199,7 +218,7 @@ Linea lineaScritta(const std::vector<std::pair<QString, QVariant>>& campi) {
         const QVariant* v = valori[k];
         if (!v)
             return Detto{&kCampi.predefinito[k]};
-        return Detto{kCampi.zero[k] && (v->isNull() || !v->isValid()) ? &zero : v};
+        return Detto{kCampi.zero[k] && leggeNull(*v) ? &zero : v};
     };
     return lineaDa(f);
 }
@@ -512,7 +531,7 @@ DatiDovuto datiDi(db::Database& db, const Testata& h, const std::vector<Linea>& 
     const QString parte = acquisto ? S("F") : S("C");
     const auto propria = [&](const Linea& l) {
         return l.tclifor == parte && (l.damagazz || l.movfat) && l.opemagacolle == 0 &&
-               l.conto.compare(h.clifor, Qt::CaseInsensitive) == 0;
+               stessoCodice(l.conto, h.clifor);
     };
     d.entrata = std::any_of(proprie.begin(), proprie.end(), [&](const Linea& l) { return propria(l) && !l.importo.isZero(); });
     // An entry that came to nothing charges nothing: only a document without one has its goods added.
@@ -881,7 +900,7 @@ void DifferenzaInCorso::muoviAggiunte() {
     const QString parte = in(h.tipo, {"AM", "BF"}) ? S("F") : S("C");
     const auto propria = [&](const Linea& l) {
         return l.tclifor == parte && (l.damagazz || l.movfat) && l.opemagacolle == 0 &&
-               l.conto.compare(h.clifor, Qt::CaseInsensitive) == 0;
+               stessoCodice(l.conto, h.clifor);
     };
     const bool entrata =
         std::any_of(a->linee.begin(), a->linee.end(), [&](const Linea& l) { return propria(l) && !l.importo.isZero(); });
@@ -1006,10 +1025,19 @@ namespace {
 // The statement writing a header's fields ("A = ?, B" for two), made once for each table.
 const QString& scritturaDi(const QString& tabella, const char* campo) {
     thread_local QHash<QString, QString> fatte;
+    // A posting writes one document's figure: the last statement asked for is known without a key made.
+    thread_local QString ultimaTabella;
+    thread_local const char* ultimoCampo = nullptr;
+    thread_local const QString* ultima = nullptr;
+    if (ultima && campo == ultimoCampo && tabella == ultimaTabella)
+        return *ultima;
     const QString chiave = tabella + u'.' + QLatin1String(campo);
     auto it = fatte.constFind(chiave);
     if (it == fatte.constEnd())
         it = fatte.insert(chiave, S("UPDATE %1 SET %2 = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella, S(campo)));
+    ultimaTabella = tabella;
+    ultimoCampo = campo;
+    ultima = &*it;
     return *it;
 }
 
