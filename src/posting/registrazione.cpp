@@ -373,9 +373,9 @@ bool REGISTRAcontabile(Registrazione& r, ArrayContabili& importi, ArrayContabili
         }
         throw;
     }
-    r = w;
-    importi = a;
-    salvati = o;
+    r = std::move(w);
+    importi = std::move(a);
+    salvati = std::move(o);
     return risultato;
 }
 

@@ -40,6 +40,15 @@ void RigaContabile::set(const QString& campo, const QVariant& valore) {
     campi_.emplace_back(campo, valore);
 }
 
+void RigaContabile::set(const QString& campo, QVariant&& valore) {
+    for (auto& [c, v] : campi_)
+        if (c == campo) {
+            v = std::move(valore);
+            return;
+        }
+    campi_.emplace_back(campo, std::move(valore));
+}
+
 void RigaContabile::salvaSu(db::Recordset& rs) const {
     rs.Edit();
     for (const auto& [c, v] : campi_)
@@ -139,11 +148,11 @@ void SCRIVErigacontabile(RigaContabile& rs, qint32 operazione, const QString& op
                          db::Recordset* rsTesta, const QVariant& ora) {
     // Each field below once: a row that holds none yet takes them without a search each.
     const bool vuota = rs.campi().empty();
-    const auto set = [&](const QString& campo, const QVariant& valore) {
+    const auto set = [&](const QString& campo, QVariant valore) {
         if (vuota)
-            rs.aggiungi(campo, valore);
+            rs.aggiungi(campo, std::move(valore));
         else
-            rs.set(campo, valore);
+            rs.set(campo, std::move(valore));
     };
     set(QStringLiteral("OPERAZIONE"), operazione);
     // The rows of one registration share the operation's number: its text read once.

@@ -16,8 +16,10 @@ public:
     // Room for every field a row sets, so that filling it moves nothing.
     RigaContabile() { campi_.reserve(24); }
     void set(const QString& campo, const QVariant& valore);
+    void set(const QString& campo, QVariant&& valore);
     // A field the row does not hold yet, added without looking for it.
     void aggiungi(const QString& campo, const QVariant& valore) { campi_.emplace_back(campo, valore); }
+    void aggiungi(const QString& campo, QVariant&& valore) { campi_.emplace_back(campo, std::move(valore)); }
     // Over the current stored row of the recordset (one edit and update).
     void salvaSu(db::Recordset& rs) const;
     // The current stored row of the recordset holds every field as set already, its writer

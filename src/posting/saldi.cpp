@@ -41,7 +41,11 @@ thread_local SaldiInSospeso* inSospeso = nullptr;
 
 } // namespace
 
-SaldiInSospeso::SaldiInSospeso(db::Database& db) : db_(db), prima_(inSospeso) { inSospeso = this; }
+SaldiInSospeso::SaldiInSospeso(db::Database& db) : db_(db), prima_(inSospeso) {
+    // Room for an entry's parties: a sale moves four.
+    movimenti_.reserve(8);
+    inSospeso = this;
+}
 
 SaldiInSospeso::~SaldiInSospeso() { inSospeso = prima_; }
 
