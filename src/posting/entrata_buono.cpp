@@ -22,23 +22,85 @@ namespace {
 
 QString S(const char* t) { return QString::fromLatin1(t); }
 
+// A voucher's row an invoice holds: the invoice's copy of it as it stands (its movement type
+// the copy's source type), marked as that invoice's (a copy the invoice made by invoicing keeps
+// that mark in OPEFATDIF once another invoice took it in turn).
+const char* kTenuta =
+    "EXISTS (SELECT 1 FROM vlm_acquisiti A JOIN vlm_01c F ON F.OPERAZIONE = A.OPERAZIONE AND F.TIPO = A.TIPO AND "
+    "F.NUMRIG = A.NUMRIG WHERE A.OPESORG = C.OPERAZIONE AND A.TIPO = C.TIPO AND A.RIGASORG = C.NUMRIG AND "
+    "UPPER(TRIM(A.ARKIVIO)) = 'VLM_01T' AND UPPER(TRIM(A.COSA)) = 'COPIA' AND UPPER(TRIM(IFNULL(A.TQUASORG, ''))) = "
+    "UPPER(TRIM(IFNULL(C.TQUA, ''))) AND UPPER(TRIM(IFNULL(F.TEST_ACQU, ''))) = 'S' AND "
+    "(F.OPE_ACQU = A.OPERAZIONE OR F.OPEFATDIF = A.OPERAZIONE))";
+
+// Whether an invoice holds a copy of one of the operation's goods rows.
+bool tieneRighe(db::Database& db, qint64 operazione, const QString& tipo) {
+    return db.tableExists(S("vlm_acquisiti")) &&
+           db.scalar(S("SELECT 1 FROM vlm_01c C WHERE C.OPERAZIONE = ? AND C.TIPO = ? AND TRIM(IFNULL(C.CODICE, '')) <> '' "
+                       "AND %1 LIMIT 1")
+                         .arg(QLatin1String(kTenuta)),
+                     {operazione, tipo})
+               .isValid();
+}
+
+// What `leggi` reads of the operation's header and summary as its rows no invoice holds a copy of
+// would leave them alone (taken back once read), in the caller's transaction.
+template <class F>
+auto senzaTenute(db::Database& db, qint64 operazione, const QString& tipo, F&& leggi) {
+    db::Transaction prova(db);
+    db::Recordset te = db.openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {operazione, tipo});
+    db::Recordset co = db.openRecordset(
+        S("SELECT * FROM vlm_01c C WHERE C.OPERAZIONE = ? AND C.TIPO = ? AND NOT %1 ORDER BY C.NUMRIG").arg(QLatin1String(kTenuta)),
+        {operazione, tipo});
+    db::Recordset iv = db.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {operazione, tipo});
+    if (!RICALCOLAopemaga::RICALCOLAtotali(S("vendite"), te, co, iv))
+        throw PostingRefused(S("ricalcolo"));
+    te.Close();
+    co.Close();
+    iv.Close();
+    return leggi();
+}
+
+// What `leggi` takes of the operation's header and summary as they stand.
+template <class F>
+auto leggeTestataERiepilogo(db::Database& db, qint64 operazione, const QString& tipo, F&& leggi) {
+    db::Recordset h = db.openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {operazione, tipo});
+    db::Recordset iva = db.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {operazione, tipo});
+    return leggi(h, iva);
+}
+
+// An operation's entry from its header and summary: slots 2 to 7, slot 1 their sum.
+std::optional<std::array<Currency, 8>> cifreOperazione(db::Recordset& h, db::Recordset& iva) {
+    // With no summary to post it from, the entry stays as it is.
+    if (h.EOF_() || iva.EOF_())
+        return std::nullopt;
+    std::array<Currency, 8> d = cifreDocumento(false, h, iva);
+    for (int s = 2; s <= ULTIMO_SLOT; ++s)
+        d[PRIMO_SLOT] += d[s];
+    return d;
+}
+
 // What each slot of the voucher's entry charges, on the slot's own side (customer D, the others A).
-std::optional<std::array<Currency, 8>> dovuti(db::Database& db, db::Recordset& h, qint64 operazione,
-                                              const QString& tipo, bool fatturato) {
+// An operation's charges the rows no invoice holds a copy of and its expenses, whatever its header
+// says; a counter-made voucher's is its rows' alone, nothing while an invoice holds it whole.
+std::optional<std::array<Currency, 8>> dovuti(db::Database& db, const QString& testata, db::Recordset& h, qint64 operazione,
+                                              const QString& tipo, bool fatturato, bool tiene) {
     std::array<Currency, 8> d{};
     const bool banco = h[S("MENUPROV")].str().trimmed().toUpper() == QLatin1String("VB");
-    // A counter sale's entry is its rows' alone.
-    if (banco && fatturato)
+    if (banco && fatturato && !tiene)
         return d;
     if (banco) {
         VenditaAperta v;
         v.operazione = operazione;
         v.TI_PO = tipo;
-        const ArrayContabili a = CALCOLAimportiiva(db, v, h);
+        const ArrayContabili a = tiene ? senzaTenute(db, operazione, tipo, [&] { return CALCOLAimportiiva(db, v); })
+                                       : CALCOLAimportiiva(db, v, h);
         for (int s = PRIMO_SLOT; s <= ULTIMO_SLOT; ++s)
             d[s] = a.importo[s];
         return d;
     }
+    if (tiene)
+        return senzaTenute(db, operazione, tipo,
+                           [&] { return leggeTestataERiepilogo(db, operazione, tipo, cifreOperazione); });
     db::Recordset iva = db.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {operazione, tipo});
     // With no summary to post it from, the entry stays as it is.
     if (iva.EOF_())
@@ -68,7 +130,10 @@ void segue(db::Database& db, const QString& testata, qint64 operazione, const QS
         return;
     }
     const bool fatturato = buonoFatturato(h);
-    if (soloFatturato && !fatturato)
+    // An operation's rows an invoice holds are that invoice's to charge, freed header or not.
+    const bool tiene =
+        testata.trimmed().compare(S("vlm_01t"), Qt::CaseInsensitive) == 0 && tieneRighe(db, operazione, tipo);
+    if (soloFatturato && !fatturato && !tiene)
         return;
 
     const QString cliente = h[S("CLIFOR")].str();
@@ -101,7 +166,7 @@ void segue(db::Database& db, const QString& testata, qint64 operazione, const QS
     if (righe.empty())
         return;
 
-    const std::optional<std::array<Currency, 8>> calcolati = dovuti(db, h, operazione, tipo, fatturato);
+    const std::optional<std::array<Currency, 8>> calcolati = dovuti(db, testata, h, operazione, tipo, fatturato, tiene);
     h.Close();
     if (!calcolati)
         return;
@@ -141,39 +206,20 @@ void segue(db::Database& db, const QString& testata, qint64 operazione, const QS
     tr.commit();
 }
 
-// A booking's row an invoice holds: the invoice's copy of it as it stands (its movement type
-// the copy's source type), marked as that invoice's (a copy the invoice made by invoicing keeps
-// that mark in OPEFATDIF once another invoice took it in turn).
-const char* kTenuta =
-    "EXISTS (SELECT 1 FROM vlm_acquisiti A JOIN vlm_01c F ON F.OPERAZIONE = A.OPERAZIONE AND F.TIPO = A.TIPO AND "
-    "F.NUMRIG = A.NUMRIG WHERE A.OPESORG = C.OPERAZIONE AND A.TIPO = C.TIPO AND A.RIGASORG = C.NUMRIG AND "
-    "UPPER(TRIM(A.ARKIVIO)) = 'VLM_01T' AND UPPER(TRIM(A.COSA)) = 'COPIA' AND UPPER(TRIM(IFNULL(A.TQUASORG, ''))) = "
-    "UPPER(TRIM(IFNULL(C.TQUA, ''))) AND UPPER(TRIM(IFNULL(F.TEST_ACQU, ''))) = 'S' AND "
-    "(F.OPE_ACQU = A.OPERAZIONE OR F.OPEFATDIF = A.OPERAZIONE))";
-
 } // namespace
 
+bool senzaRigheTenute(db::Database& db, qint64 operazione, const QString& tipo,
+                      const std::function<void(db::Recordset& testata, db::Recordset& riepilogo)>& leggi) {
+    if (!tieneRighe(db, operazione, tipo))
+        return false;
+    senzaTenute(db, operazione, tipo, [&] { leggeTestataERiepilogo(db, operazione, tipo, leggi); });
+    return true;
+}
+
 ArrayContabili vociPrenotazione(db::Database& db, const VenditaAperta& v) {
-    if (!db.tableExists(S("vlm_acquisiti")) ||
-        !db.scalar(S("SELECT 1 FROM vlm_01c C WHERE C.OPERAZIONE = ? AND C.TIPO = ? AND TRIM(IFNULL(C.CODICE, '')) <> '' "
-                     "AND %1 LIMIT 1")
-                       .arg(QLatin1String(kTenuta)),
-                   {v.operazione, v.TI_PO})
-             .isValid())
+    if (!tieneRighe(db, v.operazione, v.TI_PO))
         return CALCOLAimportiiva(db, v);
-    // The totals and summary its other rows alone would give, taken back once read.
-    db::Transaction prova(db);
-    db::Recordset te = db.openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {v.operazione, v.TI_PO});
-    db::Recordset co = db.openRecordset(
-        S("SELECT * FROM vlm_01c C WHERE C.OPERAZIONE = ? AND C.TIPO = ? AND NOT %1 ORDER BY C.NUMRIG").arg(QLatin1String(kTenuta)),
-        {v.operazione, v.TI_PO});
-    db::Recordset iv = db.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {v.operazione, v.TI_PO});
-    if (!RICALCOLAopemaga::RICALCOLAtotali(S("vendite"), te, co, iv))
-        throw PostingRefused(S("ricalcolo"));
-    te.Close();
-    co.Close();
-    iv.Close();
-    return CALCOLAimportiiva(db, v);
+    return senzaTenute(db, v.operazione, v.TI_PO, [&] { return CALCOLAimportiiva(db, v); });
 }
 
 void prenotazioneSegue(db::Database& db, qint64 operazione) {

@@ -6,13 +6,17 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace velmo::posting {
 
-// A voucher invoiced whole into another document (its header's OPEFATDIF names that invoice) has
-// its goods charged by the invoice: while it holds them, the voucher's own entry (customer, sales
-// accounts) charges only what no invoice takes, its expenses with their VAT (cifreBuonoFatturato),
-// and a counter sale's nothing; once freed, all it charges again, as its own registration computes
-// it (a counter sale's from its total and summary, an operation's from its header and summary).
+// A voucher's goods an invoice holds are charged by the invoice: the voucher's own entry (customer,
+// sales accounts) charges only what no invoice takes. An operation's charges, as its own
+// registration computes it, the rows no invoice holds a copy of with its expenses, whatever its
+// header says (one copy given back frees the header while the invoice keeps the others); one
+// invoiced whole with no copies on record its expenses with their VAT (cifreBuonoFatturato). A
+// counter-made one invoiced whole (OPEFATDIF names the invoice) charges nothing; freed, all of
+// what its total and summary give.
 // `testata` "vlm_01t" or "vlm_01tb". DIFFERENZA follows the lines, in one transaction with them.
 // Delivery notes and documents with no entry of their own are left as they are; a booking
 // (MENUPROV "VP") has its entry posted again by prenotazioneSegue.
@@ -21,6 +25,12 @@ void entrataBuonoSegue(db::Database& db, const QString& testata, qint64 operazio
 // The same for an invoiced voucher alone, after a write that posted its entry again from what it
 // holds: a voucher no invoice holds keeps the entry as written.
 void entrataBuonoFatturato(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
+
+// An operation's rows an invoice holds a copy of left out: `leggi` on its header and summary as its
+// other rows alone would leave them (taken back once read), in the caller's transaction. False, and
+// nothing run, where no invoice holds one of its rows.
+bool senzaRigheTenute(db::Database& db, qint64 operazione, const QString& tipo,
+                      const std::function<void(db::Recordset& testata, db::Recordset& riepilogo)>& leggi);
 
 // The lines of a booking's own entry: what its registration computes from its rows, leaving out
 // the delivered rows an invoice holds a copy of, which that invoice charges (a row delivered after

@@ -4,6 +4,7 @@
 #include "platform/jeterror.h"
 #include "posting/archivio_aperto.h"
 #include "posting/calcolo.h"
+#include "posting/entrata_buono.h"
 #include "posting/saldi.h"
 
 #include <vector>
@@ -136,6 +137,22 @@ bool buonoFatturato(db::Recordset& t) {
     return fattura != 0 && fattura != t[kOperazione].toLong() && t[kTipo].str().trimmed().toUpper() == QLatin1String("VF") &&
            !(t.hasField(kMenu) && t[kMenu].str().trimmed().toUpper() == QLatin1String("VP"));
 }
+
+namespace {
+
+// An unnumbered sale (kind "VF", header on its row), which an invoice may take as a voucher; a
+// booking, whose registration is its own, is none.
+bool buonoSenzaNumero(db::Recordset& t) {
+    static const QString kFat = QStringLiteral("FAT"), kTipo = QStringLiteral("TIPO"), kMenu = QStringLiteral("MENUPROV");
+    if (t.EOF_() || t.BOF() || !t.hasField(kFat) || !t.hasField(kTipo) ||
+        t[kTipo].str().trimmed().toUpper() != QLatin1String("VF") ||
+        (t.hasField(kMenu) && t[kMenu].str().trimmed().toUpper() == QLatin1String("VP")))
+        return false;
+    const QString fat = t[kFat].str().trimmed();
+    return fat.isEmpty() || fat == QLatin1String("0");
+}
+
+} // namespace
 
 std::array<Currency, 8> cifreBuonoFatturato(db::Recordset& rsTesta, db::Recordset& rsIva) {
     std::array<Currency, 8> c{};
@@ -273,6 +290,12 @@ QString COGEcaricaimporti(QString& programma, db::Recordset* rsCoge, db::Records
     if (programma == QLatin1String("PREVENTIVI") || programma == QLatin1String("VENDITE_B"))
         return QString();
     if (ricalcolaImporti) {
+        // A voucher's rows an invoice holds are that invoice's to charge: its entry charges the others.
+        if (programma.left(7) == QLatin1String("VENDITE") && buonoSenzaNumero(rsTesta) &&
+            senzaRigheTenute(*ctx().DBazienda, rsTesta[QStringLiteral("OPERAZIONE")].toLong(),
+                             rsTesta[QStringLiteral("TIPO")].str(),
+                             [&](db::Recordset& t, db::Recordset& iva) { ricalcola(t, iva, importi); }))
+            return QString();
         ricalcola(rsTesta, rsIva, importi);
         if (programma.left(7) == QLatin1String("VENDITE") && buonoFatturato(rsTesta)) {
             const Context& c = ctx();

@@ -158,13 +158,13 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
         const bool tieneTotale =
             (vendita && !netti) || (tipo == QLatin1String("NC") && c.PREZZIivacompresa != QLatin1String("N"));
         bool riportate = false;
-        // A booking's rows an invoice's copies hold are in its totals and summary, but that
+        // An operation's rows an invoice's copies hold are in its totals and summary, but that
         // invoice charges them: its own entry charges the others.
-        const bool prenotazione = vendita && t->menuprov == QLatin1String("VP");
+        const bool operazione = vendita && t->tabella == QLatin1String("vlm_01t");
         std::map<QString, Secchio> tenuti;
         Currency totaleTenuto, usatoTenuto;
         for (const Riga* x : t->righe) {
-            const bool tenuta = prenotazione && x->tenutaDaFattura;
+            const bool tenuta = operazione && x->tenutaDaFattura;
             if (tenuta)
                 totaleTenuto += totaleLDellaRiga(letto.aliquote, *x, *t);
             if (x->codice.isEmpty() || x->prezzo.isZero())
@@ -337,27 +337,34 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
         // At the counter and in the bookings window the customer pays the rows' total (unit
         // prices to the cent), the revenue taking the difference from the summary's VAT; with
         // prices without VAT the summary's total, the rows' net with their VAT.
-        // A booking whose invoice holds some of its rows: the others' buckets as the recalculation
-        // would leave them, their VAT and total.
+        // An operation an invoice holds some of the rows of: the others' buckets as the
+        // recalculation would leave them, their VAT and total.
+        const bool banco = tipo == QLatin1String("VF") && in(t->menuprov, {"VP", "VB"});
         Currency ivaPropria, totalePropri;
         for (const auto& [cod, a] : tenuti.empty() ? std::map<QString, Secchio>{} : attesi) {
             const Secchio h = tenuti.count(cod) ? tenuti.at(cod) : Secchio{};
             Currency imponibile = (a.imponibile - h.imponibile).round(2);
             Currency totale = (a.imponibile - h.imponibile + a.iva - h.iva).round(2);
-            if (sconto != 0) {
+            // Outside the counter and the bookings, with prices without VAT, at the code's rate.
+            if (!banco && !tieneTotale)
+                totale = imponibile + ivaDelSecchio(imponibile, letto.aliquote.value(cod));
+            if (sconto != 0 && (banco || tieneTotale)) {
                 totale = scontaImporto(totale, sconto);
+                imponibile = scontaImporto(imponibile, sconto);
+            } else if (sconto != 0) {
+                totale = scontaImporto(imponibile, sconto) + scontaImporto(totale - imponibile, sconto);
                 imponibile = scontaImporto(imponibile, sconto);
             }
             ivaPropria += totale - imponibile;
             totalePropri += totale;
         }
-        const bool banco = tipo == QLatin1String("VF") && in(t->menuprov, {"VP", "VB"});
         const bool bancoNetti = banco && c.PREZZIivacompresa == QLatin1String("N");
         // A voucher an invoice holds whole has its goods charged by that invoice: its own entry
         // charges what no invoice takes, its expenses (a booking's registration is its own).
         const bool fatturato = tipo == QLatin1String("VF") && t->opefatdif != 0 && t->opefatdif != op &&
                                t->menuprov != QLatin1String("VP");
-        const Currency totale = fatturato  ? (banco ? Currency() : speseImp + speseIva)
+        const Currency totale = fatturato && tenuti.empty() ? (banco ? Currency() : speseImp + speseIva)
+                                : !tenuti.empty() && !banco ? totalePropri + speseImp + speseIva
                                 : !tenuti.empty() && bancoNetti
                                     ? (totalePropri + iva[S("IMPORTOUSATO")].cur() - usatoTenuto).round(2)
                                 : !tenuti.empty() ? (t->totali.at(S("TOTALEL")) - totaleTenuto).round(2)
@@ -372,7 +379,7 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
                                      : S(" = totale del documento")),
                     totale, parte);
         // The counter's summary keeps each copy's share: its entry takes the VAT to the cent.
-        const Currency ivaRiepilogo = fatturato ? (banco ? Currency() : speseIva)
+        const Currency ivaRiepilogo = fatturato && tenuti.empty() ? (banco ? Currency() : speseIva)
                                       : !tenuti.empty() ? (ivaPropria + speseIva).round(2)
                                       : banco   ? (totIva + speseIva).round(2)
                                                 : totIva + speseIva;

@@ -3793,6 +3793,77 @@ TEST_F(BuonoChiestoUnaVolta, IlBuonoFatturatoChiedeLaMerceUnaVoltaSola) {
 
 TEST_F(BuonoChiestoUnaVolta, LaPrenotazioneFatturataChiedeLaMerceUnaVoltaSola) { prova(kPrenotazioneFatturata); }
 
+// ROSSI's operation 42 of two copies of LIB1 at 10,00 (VAT 4 %) and one of CAN1 at 2,50 (VAT 22 %),
+// unnumbered, invoiced as a voucher; CAN1's copy then given back (F3) from the last invoice, which
+// keeps LIB1's.
+const struct CopiaRestituita {
+    const char* sequenza;
+    std::vector<qint64> fatture; // the invoices of the chain, the last one last
+} kCopieRestituite[] = {
+    // straight into the numbered invoice 43
+    {"NuovoDocumento(0,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) RigaVendita(0,0,1,1,1,1) RigaVendita(0,1,1,0,1,1) "
+     "NumeraDocumento(1,0,0,0,0,0) FatturazioneBuoni(1,1,0,0,0,0) StornoVendita(1,1,0,0,0,0)",
+     {43}},
+    // into the unnumbered operation 43, itself invoiced as a voucher into the numbered invoice 44
+    {"NuovoDocumento(0,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) RigaVendita(0,0,1,1,1,1) "
+     "RigaVendita(0,1,1,0,1,1) NumeraDocumento(2,0,0,0,0,0) FatturazioneBuoni(1,1,0,0,0,0) FatturazioneBuoni(2,1,0,0,0,0) "
+     "StornoVendita(2,1,0,0,0,0)",
+     {43, 44}},
+    // straight, then the voucher saved from its foot and its entry posted again from its rows
+    {"NuovoDocumento(0,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) RigaVendita(0,0,1,1,1,1) RigaVendita(0,1,1,0,1,1) "
+     "NumeraDocumento(1,0,0,0,0,0) FatturazioneBuoni(1,1,0,0,0,0) StornoVendita(1,1,0,0,0,0) SalvaVendita(0,0,0,1,1,3) "
+     "RipostaVendita(0,0,0,0,0,0)",
+     {43}},
+};
+
+// A copy given back from the invoice frees its voucher, whose own entry charges again the goods
+// the copy stood for, and only those: the invoice still charges the copies it keeps. The
+// customer's account, revenue and VAT hold each good once, and what the pages ask adds up to the
+// customer's account; the invoices deleted, last first, the voucher asks for all its goods alone.
+TEST_F(BuonoChiestoUnaVolta, UnaCopiaRestituitaLasciaAllaFatturaQuelleCheTiene) {
+    const auto eur = [](qint64 centesimi) { return vb::Currency::fromRaw(centesimi * 100); };
+    const auto saldo = [&](const char* tclifor, const QString& conto) {
+        return vb::Currency::fromVariant(db().scalar(
+            QStringLiteral("SELECT IFNULL(SUM(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM "
+                           "vlm_01m WHERE TCLIFOR = ? AND CONTO = ?"),
+            {QLatin1String(tclifor), conto}));
+    };
+    const auto chiesto = [&] {
+        return vb::Currency::fromVariant(db().scalar(
+            QStringLiteral("SELECT IFNULL(SUM(DIFFERENZA), 0) FROM vlm_01t WHERE TIPO = 'VF' AND CLIFOR = 'ROSSI'")));
+    };
+    for (const CopiaRestituita& c : kCopieRestituite) {
+        SCOPED_TRACE(c.sequenza);
+        QString rapporto;
+        ASSERT_LT(esegui(leggeSequenza(QLatin1String(c.sequenza)), false, &rapporto), 0) << rapporto.toStdString();
+        // CAN1 free again on the voucher, LIB1 still its invoice's.
+        ASSERT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF' AND "
+                                             "CODICE = 'CAN1'"),
+                              {c.fatture.back()})
+                      .toInt(),
+                  0);
+        ASSERT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF' AND "
+                                             "CODICE = 'LIB1'"),
+                              {c.fatture.back()})
+                      .toInt(),
+                  1);
+        std::vector<qint64> rimaste = c.fatture;
+        for (;;) {
+            SCOPED_TRACE(QStringLiteral("fatture rimaste: %1").arg(rimaste.size()).toStdString());
+            EXPECT_EQ(saldo("C", QStringLiteral("ROSSI")), eur(2250));
+            EXPECT_EQ(-saldo("O", ctx().CONTOvendite) - saldo("O", ctx().CONTOivavendite), eur(2250));
+            EXPECT_EQ(-saldo("O", ctx().CONTOivavendite), eur(77 + 45));
+            EXPECT_EQ(chiesto(), eur(2250));
+            if (rimaste.empty())
+                break;
+            // The last invoice of the chain, at its place among the operations.
+            const std::string elimina = "EliminaDocumento(" + std::to_string(rimaste.back() - 42) + ",0,0,0,0,0)";
+            rimaste.pop_back();
+            ASSERT_LT(prosegui(leggeSequenza(QString::fromStdString(elimina)), &rapporto), 0) << rapporto.toStdString();
+        }
+    }
+}
+
 // The archive check finds a voucher invoiced whole whose own entry still books its goods as
 // revenue, for each kind of voucher it knows (an archive written before its invoicing silenced it:
 // the revenue put back by hand); a delivery note invoiced whole stays clean.
