@@ -6,6 +6,7 @@
 #include "posting/incasso_vendita.h"
 #include "posting/registrazione.h"
 #include "posting/saldi.h"
+#include "posting/sconto_piede.h"
 #include "posting/tipi.h"
 #include "posting/totali.h"
 #include "posting/vendita_interno.h"
@@ -43,9 +44,10 @@ bool tieneRighe(db::Database& db, qint64 operazione, const QString& tipo) {
 }
 
 // What `leggi` reads of the operation's header and summary as its rows no invoice holds a copy of
-// would leave them alone (taken back once read), in the caller's transaction.
+// would leave them alone (taken back once read), in the caller's transaction; `scontato`, with the
+// discount on its foot in the summary, as its save puts it there.
 template <class F>
-auto senzaTenute(db::Database& db, qint64 operazione, const QString& tipo, F&& leggi) {
+auto senzaTenute(db::Database& db, qint64 operazione, const QString& tipo, bool scontato, F&& leggi) {
     db::Transaction prova(db);
     db::Recordset te = db.openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {operazione, tipo});
     db::Recordset co = db.openRecordset(
@@ -54,6 +56,9 @@ auto senzaTenute(db::Database& db, qint64 operazione, const QString& tipo, F&& l
     db::Recordset iv = db.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {operazione, tipo});
     if (!RICALCOLAopemaga::RICALCOLAtotali(S("vendite"), te, co, iv))
         throw PostingRefused(S("ricalcolo"));
+    te.Requery();
+    if (const double sconto = te.EOF_() ? 0 : te[S("SCONTO")].cur().toDouble(); scontato && sconto != 0 && !iv.EOF_())
+        scontaRiepilogo(db, iv, S("vlm_01i"), operazione, tipo, sconto);
     te.Close();
     co.Close();
     iv.Close();
@@ -92,14 +97,14 @@ std::optional<std::array<Currency, 8>> dovuti(db::Database& db, const QString& t
         VenditaAperta v;
         v.operazione = operazione;
         v.TI_PO = tipo;
-        const ArrayContabili a = tiene ? senzaTenute(db, operazione, tipo, [&] { return CALCOLAimportiiva(db, v); })
+        const ArrayContabili a = tiene ? senzaTenute(db, operazione, tipo, false, [&] { return CALCOLAimportiiva(db, v); })
                                        : CALCOLAimportiiva(db, v, h);
         for (int s = PRIMO_SLOT; s <= ULTIMO_SLOT; ++s)
             d[s] = a.importo[s];
         return d;
     }
     if (tiene)
-        return senzaTenute(db, operazione, tipo,
+        return senzaTenute(db, operazione, tipo, true,
                            [&] { return leggeTestataERiepilogo(db, operazione, tipo, cifreOperazione); });
     db::Recordset iva = db.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {operazione, tipo});
     // With no summary to post it from, the entry stays as it is.
@@ -212,14 +217,14 @@ bool senzaRigheTenute(db::Database& db, qint64 operazione, const QString& tipo,
                       const std::function<void(db::Recordset& testata, db::Recordset& riepilogo)>& leggi) {
     if (!tieneRighe(db, operazione, tipo))
         return false;
-    senzaTenute(db, operazione, tipo, [&] { leggeTestataERiepilogo(db, operazione, tipo, leggi); });
+    senzaTenute(db, operazione, tipo, true, [&] { leggeTestataERiepilogo(db, operazione, tipo, leggi); });
     return true;
 }
 
 ArrayContabili vociPrenotazione(db::Database& db, const VenditaAperta& v) {
     if (!tieneRighe(db, v.operazione, v.TI_PO))
         return CALCOLAimportiiva(db, v);
-    return senzaTenute(db, v.operazione, v.TI_PO, [&] { return CALCOLAimportiiva(db, v); });
+    return senzaTenute(db, v.operazione, v.TI_PO, false, [&] { return CALCOLAimportiiva(db, v); });
 }
 
 void prenotazioneSegue(db::Database& db, qint64 operazione) {

@@ -1,7 +1,6 @@
 #include "sales/sconto_documento.h"
 
 #include "platform/context.h"
-#include "posting/riepilogo_iva.h"
 #include "posting/saldi.h"
 #include "posting/sconto_piede.h"
 
@@ -71,29 +70,13 @@ EsitoSconto APPLICAscontodocumento(db::Database& db, const QString& tabellaIva, 
                                          {operazione, tipo});
     if (iva.EOF_())
         return esito;
-    // A bucket that charges its rows' total, VAT included, is discounted as a whole.
-    const bool totale = posting::REGISTRAiva::regolaRiepilogo(db, {tabellaIva, operazione, tipo}).tieneTotale();
-    iva.Edit();
+    posting::scontaRiepilogo(db, iva, tabellaIva, operazione, tipo, p);
     Currency imp, imposta;
-    for (int n = 1; n <= 6; ++n) {
-        const QString fi = QStringLiteral("TOTIMP%1").arg(n), fv = QStringLiteral("TOTIVA%1").arg(n);
-        const Currency x = posting::scontaImporto(iva[fi].cur(), p);
-        const Currency v = totale ? posting::scontaImporto(iva[fi].cur() + iva[fv].cur(), p) - x
-                                  : posting::scontaImporto(iva[fv].cur(), p);
-        // What the rows sum stays: the rest takes the discount.
-        const QString ri = QStringLiteral("RESTOIMP%1").arg(n), rv = QStringLiteral("RESTOIVA%1").arg(n);
-        iva.set(ri, (iva[ri].cur() + iva[fi].cur() - x).toVariant());
-        iva.set(rv, (iva[rv].cur() + iva[fv].cur() - v).toVariant());
-        iva.set(fi, x.toVariant());
-        iva.set(fv, v.toVariant());
-        // Bucket 6 is discounted but stays out of the lines, as the posting of its kind wants.
-        if (n <= 5) {
-            imp += x;
-            imposta += v;
-        }
+    // Bucket 6 is discounted but stays out of the lines, as the posting of its kind wants.
+    for (int n = 1; n <= 5; ++n) {
+        imp += iva[QStringLiteral("TOTIMP%1").arg(n)].cur();
+        imposta += iva[QStringLiteral("TOTIVA%1").arg(n)].cur();
     }
-    iva.Update();
-    iva.Requery();
     const Currency ricavi = imp;
     for (const char* f : {"IMPTRA", "IMPALT", "IMPESE", "IMPCONAI"})
         imp += iva[s(f)].cur();

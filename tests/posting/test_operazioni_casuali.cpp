@@ -3221,6 +3221,28 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "NuovoDocumento(120,798,380,649,770,562) VenditaFidelity(129,869,99,644,184,449) "
          "FatturazioneBuoni(548,978,257,885,431,61) FatturazioneBuoni(625,669,509,327,956,209) "
          "NuovoDocumento(671,826,916,8,118,941) StornoVendita(398,714,216,740,124,508)"},
+        {"un buono con lo sconto di documento fatturato, poi una sua copia stornata dalla fattura: il buono addebita "
+         "le righe tornate, scontate come le sconta il suo piede",
+         "NuovoDocumento(193,772,865,592,114,181) NuovoDocumento(840,894,290,919,615,708) "
+         "NuovoDocumento(116,641,101,999,885,51) NuovoDocumento(444,128,500,304,75,672) "
+         "RigaVendita(407,456,572,734,440,629) NuovoDocumento(823,991,477,726,101,878) "
+         "NuovoDocumento(26,638,565,631,820,221) RigaVendita(561,830,65,151,477,479) "
+         "SalvaVendita(903,612,610,654,480,417) NuovoDocumento(351,153,888,733,141,986) "
+         "NuovoDocumento(457,472,221,695,803,207) NuovoDocumento(765,920,46,317,767,365) "
+         "FatturazioneBuoni(167,820,763,829,440,870) NuovoDocumento(473,53,680,196,293,579) "
+         "NuovoDocumento(266,881,805,957,604,57) StornoVendita(349,406,405,241,219,539)"},
+        {"lo stesso con i prezzi senza iva, il buono salvato di nuovo dal piede dopo la copia cambiata nella fattura",
+         "NuovoDocumento(14,321,509,170,853,813) NuovoDocumento(600,537,795,58,308,283) "
+         "EliminaDocumento(967,871,223,513,773,227) VenditaFidelity(978,613,987,881,974,53) "
+         "NuovoDocumento(914,128,303,5,838,249) VenditaFidelity(777,318,109,951,247,349) "
+         "NuovoDocumento(691,884,474,36,915,382) NuovoDocumento(270,122,923,551,182,159) "
+         "VenditaFidelity(86,473,180,256,438,66) NuovoDocumento(48,930,937,247,475,844) "
+         "NuovoDocumento(768,408,609,871,197,101) SalvaRifiutata(953,517,974,612,634,60) "
+         "RigaVendita(749,218,652,769,608,154) RigaVendita(623,940,532,339,600,409) "
+         "RigaVendita(341,615,421,556,224,389) StornoVendita(803,391,399,499,849,188) "
+         "FatturazioneBuoni(991,792,784,758,440,950) NuovoDocumento(42,593,38,875,104,973) "
+         "SalvaVendita(579,831,179,859,215,537) CopiaDdtCambiata(528,930,337,809,487,423)",
+         true},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
