@@ -25,13 +25,15 @@ QString S(const char* t) { return QString::fromLatin1(t); }
 
 // A voucher's row an invoice holds: the invoice's copy of it as it stands (its movement type
 // the copy's source type), marked as that invoice's (a copy the invoice made by invoicing keeps
-// that mark in OPEFATDIF once another invoice took it in turn).
+// that mark in OPEFATDIF once another invoice took it in turn; the reduced edition's copy has
+// that mark alone).
 const char* kTenuta =
     "EXISTS (SELECT 1 FROM vlm_acquisiti A JOIN vlm_01c F ON F.OPERAZIONE = A.OPERAZIONE AND F.TIPO = A.TIPO AND "
     "F.NUMRIG = A.NUMRIG WHERE A.OPESORG = C.OPERAZIONE AND A.TIPO = C.TIPO AND A.RIGASORG = C.NUMRIG AND "
     "UPPER(TRIM(A.ARKIVIO)) = 'VLM_01T' AND UPPER(TRIM(A.COSA)) = 'COPIA' AND UPPER(TRIM(IFNULL(A.TQUASORG, ''))) = "
-    "UPPER(TRIM(IFNULL(C.TQUA, ''))) AND UPPER(TRIM(IFNULL(F.TEST_ACQU, ''))) = 'S' AND "
-    "(F.OPE_ACQU = A.OPERAZIONE OR F.OPEFATDIF = A.OPERAZIONE))";
+    "UPPER(TRIM(IFNULL(C.TQUA, ''))) AND (UPPER(TRIM(IFNULL(F.TEST_ACQU, ''))) = 'S' AND "
+    "(F.OPE_ACQU = A.OPERAZIONE OR F.OPEFATDIF = A.OPERAZIONE) OR UPPER(TRIM(IFNULL(F.TEST_ACQU, ''))) <> 'S' AND "
+    "IFNULL(F.OPE_ACQU, 0) = 0 AND F.OPEFATDIF = A.OPERAZIONE))";
 
 // Whether an invoice holds a copy of one of the operation's goods rows.
 bool tieneRighe(db::Database& db, qint64 operazione, const QString& tipo) {

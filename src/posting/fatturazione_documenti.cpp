@@ -209,12 +209,15 @@ public:
             preventivi_ << d.operazione;
             return true;
         }
+        // Its own entry no longer charges the goods the invoice now charges; the reduced edition
+        // moves that entry into the invoice, so it is posted before it goes.
+        if (genere_ == Genere::Buoni && ridotta_)
+            entrataBuonoSegue(db_, t.testata, d.operazione, f_.tipo);
         // What is left to collect on both follows the money lines.
         DifferenzaInCorso daSorgente(db_, {t.testata, d.operazione, f_.tipo});
         DifferenzaInCorso daFattura(db_, {QString(), f_.operazione, f_.tipo});
         if (genere_ == Genere::Buoni) {
             spostaMovimentiBuono(d.operazione, testata[S("OPERCO")].str());
-            // Its own entry no longer charges the goods the invoice now charges.
             if (!ridotta_)
                 entrataBuonoSegue(db_, t.testata, d.operazione, f_.tipo);
         } else {

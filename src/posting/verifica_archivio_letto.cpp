@@ -292,7 +292,8 @@ void applicaAcquisizioni(db::Recordset& a, const std::vector<acquisiti::PresaDai
         }
         // An invoice's copy of an operation's row holds it while the row stands as copied and the
         // copy stands with the invoice's mark (a record outliving its invoice holds nothing; a copy
-        // made by invoicing keeps the mark in OPEFATDIF once another invoice took it in turn).
+        // made by invoicing keeps the mark in OPEFATDIF once another invoice took it in turn; the
+        // reduced edition's copy has that mark alone).
         if (cosa == QLatin1String("COPIA") && sorgente == QLatin1String("vlm_01c")) {
             auto it = perChiave.find(sorgente + QLatin1Char('|') + chiaveOp(a[S("OPESORG")].toLong(), tipo) +
                                      QLatin1Char('|') + a[S("RIGASORG")].str());
@@ -300,9 +301,11 @@ void applicaAcquisizioni(db::Recordset& a, const std::vector<acquisiti::PresaDai
                                         a[S("NUMRIG")].str());
             if (it != perChiave.end() &&
                 it.value()->tqua.compare(a[S("TQUASORG")].str().trimmed(), Qt::CaseInsensitive) == 0 &&
-                copia != perChiave.end() && copia.value()->testAcqu == QLatin1String("S") &&
-                (copia.value()->opeAcqu == a[S("OPERAZIONE")].toLong() ||
-                 copia.value()->opefatdif == a[S("OPERAZIONE")].toLong()))
+                copia != perChiave.end() &&
+                (copia.value()->testAcqu == QLatin1String("S")
+                     ? copia.value()->opeAcqu == a[S("OPERAZIONE")].toLong() ||
+                           copia.value()->opefatdif == a[S("OPERAZIONE")].toLong()
+                     : copia.value()->opeAcqu == 0 && copia.value()->opefatdif == a[S("OPERAZIONE")].toLong()))
                 it.value()->tenutaDaFattura = true;
         }
     }

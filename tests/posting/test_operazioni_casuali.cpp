@@ -47,6 +47,7 @@
 #include "samples/saggi_righe.h"
 #include "support/altra_postazione.h"
 #include "support/archivio_documenti.h"
+#include "util/edition.h"
 #include "app/riallineatori.h"
 #include "posting/blocchi.h"
 #include "posting/riallineamento.h"
@@ -3814,6 +3815,18 @@ TEST_F(BuonoChiestoUnaVolta, IlBuonoFatturatoChiedeLaMerceUnaVoltaSola) {
 }
 
 TEST_F(BuonoChiestoUnaVolta, LaPrenotazioneFatturataChiedeLaMerceUnaVoltaSola) { prova(kPrenotazioneFatturata); }
+
+// The reduced edition moves a voucher's own lines into the invoice that takes it: the goods are
+// asked for once all the same, the invoice standing and deleted.
+TEST_F(BuonoChiestoUnaVolta, NellEdizioneRidottaIlBuonoChiedeLaMerceUnaVoltaSola) {
+    util::setCurrentEdition(util::Edition::Velmobase);
+    struct Ripristina {
+        ~Ripristina() { util::setCurrentEdition(util::Edition::Velmomax); }
+    } ripristina;
+    for (const BuonoFatturato& c : kBuoniFatturati)
+        prova(c);
+    prova(kPrenotazioneFatturata);
+}
 
 // ROSSI's operation 42 of two copies of LIB1 at 10,00 (VAT 4 %) and one of CAN1 at 2,50 (VAT 22 %),
 // unnumbered, invoiced as a voucher; CAN1's copy then given back (F3) from the last invoice, which
