@@ -35,11 +35,13 @@ const char* kTenuta =
     "(F.OPE_ACQU = A.OPERAZIONE OR F.OPEFATDIF = A.OPERAZIONE) OR UPPER(TRIM(IFNULL(F.TEST_ACQU, ''))) <> 'S' AND "
     "IFNULL(F.OPE_ACQU, 0) = 0 AND F.OPEFATDIF = A.OPERAZIONE))";
 
-// Whether an invoice holds a copy of one of the operation's goods rows.
+// Whether an invoice holds a copy of one of the operation's goods rows. Most operations are the
+// source of no record: their rows are not read.
 bool tieneRighe(db::Database& db, qint64 operazione, const QString& tipo) {
     return db.tableExists(S("vlm_acquisiti")) &&
-           db.scalar(S("SELECT 1 FROM vlm_01c C WHERE C.OPERAZIONE = ? AND C.TIPO = ? AND TRIM(IFNULL(C.CODICE, '')) <> '' "
-                       "AND %1 LIMIT 1")
+           db.scalar(S("SELECT 1 FROM vlm_01c C WHERE EXISTS (SELECT 1 FROM vlm_acquisiti WHERE OPESORG = ?1 AND "
+                       "TIPO = ?2) AND C.OPERAZIONE = ?1 AND C.TIPO = ?2 AND TRIM(IFNULL(C.CODICE, '')) <> '' AND %1 "
+                       "LIMIT 1")
                          .arg(QLatin1String(kTenuta)),
                      {operazione, tipo})
                .isValid();
