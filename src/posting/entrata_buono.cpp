@@ -139,9 +139,10 @@ void segue(db::Database& db, const QString& testata, qint64 operazione, const QS
         return;
     }
     const bool fatturato = buonoFatturato(h);
-    // An operation's rows an invoice holds are that invoice's to charge, freed header or not.
-    const bool tiene =
-        testata.trimmed().compare(S("vlm_01t"), Qt::CaseInsensitive) == 0 && tieneRighe(db, operazione, tipo);
+    // An operation's rows an invoice holds are that invoice's to charge, freed header or not, while
+    // it has no number of its own: numbered, it is an invoice, which charges its whole summary.
+    const bool tiene = testata.trimmed().compare(S("vlm_01t"), Qt::CaseInsensitive) == 0 && buonoSenzaNumero(h) &&
+                       tieneRighe(db, operazione, tipo);
     if (soloFatturato && !fatturato && !tiene)
         return;
 
@@ -275,6 +276,11 @@ void entrataBuonoSegue(db::Database& db, const QString& testata, qint64 operazio
 
 void entrataBuonoFatturato(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {
     segue(db, testata, operazione, tipo, true);
+}
+
+void entrataBuonoNumerato(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {
+    if (testata.trimmed().compare(S("vlm_01t"), Qt::CaseInsensitive) == 0 && tieneRighe(db, operazione, tipo))
+        segue(db, testata, operazione, tipo, false);
 }
 
 } // namespace velmo::posting

@@ -13,7 +13,8 @@ namespace velmo::posting {
 // A voucher's goods an invoice holds are charged by the invoice: the voucher's own entry (customer,
 // sales accounts) charges only what no invoice takes. An operation's charges, as its own
 // registration computes it, the rows no invoice holds a copy of with its expenses, whatever its
-// header says (one copy given back frees the header while the invoice keeps the others); one
+// header says (one copy given back frees the header while the invoice keeps the others), while it
+// has no invoice number of its own; one
 // invoiced whole with no copies on record its expenses with their VAT (cifreBuonoFatturato). A
 // counter-made one invoiced whole (OPEFATDIF names the invoice) charges nothing; freed, all of
 // what its total and summary give.
@@ -25,6 +26,11 @@ void entrataBuonoSegue(db::Database& db, const QString& testata, qint64 operazio
 // The same for an invoiced voucher alone, after a write that posted its entry again from what it
 // holds: a voucher no invoice holds keeps the entry as written.
 void entrataBuonoFatturato(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
+
+// An operation given its invoice number while invoices hold some of its rows is an invoice: its
+// entry charges its whole summary, as its VAT register states it. Nothing read of one no record
+// takes from. In the caller's transaction.
+void entrataBuonoNumerato(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
 
 // An operation's rows an invoice holds a copy of left out: `leggi` on its header and summary as its
 // other rows alone would leave them (taken back once read), in the caller's transaction. False, and

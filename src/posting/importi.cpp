@@ -138,10 +138,6 @@ bool buonoFatturato(db::Recordset& t) {
            !(t.hasField(kMenu) && t[kMenu].str().trimmed().toUpper() == QLatin1String("VP"));
 }
 
-namespace {
-
-// An unnumbered sale (kind "VF", header on its row), which an invoice may take as a voucher; a
-// booking, whose registration is its own, is none.
 bool buonoSenzaNumero(db::Recordset& t) {
     static const QString kFat = QStringLiteral("FAT"), kTipo = QStringLiteral("TIPO"), kMenu = QStringLiteral("MENUPROV");
     if (t.EOF_() || t.BOF() || !t.hasField(kFat) || !t.hasField(kTipo) ||
@@ -151,8 +147,6 @@ bool buonoSenzaNumero(db::Recordset& t) {
     const QString fat = t[kFat].str().trimmed();
     return fat.isEmpty() || fat == QLatin1String("0");
 }
-
-} // namespace
 
 std::array<Currency, 8> cifreBuonoFatturato(db::Recordset& rsTesta, db::Recordset& rsIva) {
     std::array<Currency, 8> c{};

@@ -47,6 +47,10 @@ std::array<vb::Currency, 8> cifreDocumento(bool acquisti, db::Recordset& rsTesta
 // names another document; a booking, whose registration is its own, is none.
 bool buonoFatturato(db::Recordset& rsTesta);
 
+// An unnumbered sale (kind "VF", header on its row), which an invoice may take as a voucher; a
+// booking, whose registration is its own, is none.
+bool buonoSenzaNumero(db::Recordset& rsTesta);
+
 // The same for a sale's voucher an invoice holds whole, which charges its goods and their levy: what
 // no invoice takes, its expenses and their VAT, with slot 1 their total.
 std::array<vb::Currency, 8> cifreBuonoFatturato(db::Recordset& rsTesta, db::Recordset& rsIva);

@@ -159,8 +159,10 @@ void verificaRiepiloghi(const ArchivioLetto& letto, Raccolta& r) {
             (vendita && !netti) || (tipo == QLatin1String("NC") && c.PREZZIivacompresa != QLatin1String("N"));
         bool riportate = false;
         // An operation's rows an invoice's copies hold are in its totals and summary, but that
-        // invoice charges them: its own entry charges the others.
-        const bool operazione = vendita && t->tabella == QLatin1String("vlm_01t");
+        // invoice charges them: its own entry charges the others (a booking's always, another's
+        // while it has no invoice number of its own).
+        const bool operazione = vendita && t->tabella == QLatin1String("vlm_01t") &&
+                                (t->menuprov == QLatin1String("VP") || t->fat.isEmpty() || t->fat == QLatin1String("0"));
         std::map<QString, Secchio> tenuti;
         Currency totaleTenuto, usatoTenuto;
         for (const Riga* x : t->righe) {

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/differenza_documento.h"
+#include "posting/entrata_buono.h"
 #include "posting/partite_documento.h"
 #include "posting/vendita_aperta.h"
 
@@ -80,6 +81,9 @@ int scrive(db::Database& db, db::Recordset& h, const NumeroDocumento& n, const R
             h.Update();
             if (!g.ddt)
                 posting::partite::numeraRighe(db, d.operazione, d.TI_PO, numero, vb::parseDate(n.data));
+            // An operation invoices held part of is an invoice now, charging all its rows.
+            if (!g.ddt && !g.nota && !d.notaCredito())
+                posting::entrataBuonoNumerato(db, d.testata(), d.operazione, d.TI_PO);
             else
                 posting::partite::numeraIncassi(db, d.operazione, d.TI_PO, vecchio, numero);
             // The credit-note window sets its counter to the number given, a lower one too; a

@@ -3244,6 +3244,25 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "FatturazioneBuoni(991,792,784,758,440,950) NuovoDocumento(42,593,38,875,104,973) "
          "SalvaVendita(579,831,179,859,215,537) CopiaDdtCambiata(528,930,337,809,487,423)",
          true},
+        {"un'operazione fatturata come buono con una vendita della prenotazione, una copia stornata dall'ultima "
+         "fattura, poi l'operazione numerata: è una fattura e la sua registrazione chiede tutto il suo riepilogo",
+         "NuovoDocumento(920,317,460,757,671,820) NuovoDocumento(344,219,436,336,691,999) "
+         "NuovoDocumento(370,805,713,360,567,633) NuovoDocumento(624,178,916,197,374,435) "
+         "NuovoDocumento(1,956,735,590,548,140) NuovaPrenotazione(356,35,565,398,146,590) "
+         "NuovoDocumento(269,272,743,933,196,679) NumeraDocumento(93,756,418,406,167,181) "
+         "NuovoDocumento(745,664,55,772,561,728) VenditaBanco(402,858,706,230,53,771) "
+         "NuovoDocumento(746,16,435,499,627,885) NuovoDocumento(783,821,738,929,544,57) "
+         "NumeroRidato(684,872,562,124,574,299) NuovoDocumento(283,3,960,601,44,378) "
+         "VenditaBanco(157,895,547,449,320,753) RigaVendita(617,718,341,207,661,542) "
+         "VenditaBanco(503,759,368,130,712,596) NuovoDocumento(219,424,607,934,72,654) "
+         "NuovoDocumento(824,547,976,236,626,511) NuovoDocumento(861,83,348,387,975,414) "
+         "NuovoDocumento(911,642,284,651,815,582) NuovoDocumento(58,797,626,198,606,691) "
+         "FatturazioneBuoni(416,833,203,788,870,236) FatturazioneBuoni(11,963,346,213,212,258) "
+         "NuovoDocumento(181,41,465,777,490,119) NuovoDocumento(393,690,686,52,758,558) "
+         "NuovoDocumento(900,677,967,426,846,873) NuovoDocumento(817,207,197,293,372,218) "
+         "StornoVendita(544,583,416,824,994,925) NuovoDocumento(237,450,382,505,332,733) "
+         "NumeraDocumento(867,832,836,242,32,422)",
+         true},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
