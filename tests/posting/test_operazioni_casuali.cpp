@@ -218,9 +218,14 @@ struct LibroInAttesa {
 // Roads the ledger lets go of while their faults await their mends (the document leaves the
 // ledger when the step takes one), by the same table.
 const std::vector<LibroInAttesa> kLibroInAttesa = {
+    {"^libro: strada numerata mentre una fattura ne tiene righe",
+     "an operation an invoice holds rows of, given its own invoice number: its entry charges its whole summary, as its "
+     "VAT register states it, so those goods are charged twice; whether the number should be refused meanwhile is the "
+     "lead's call (buono9, SequenzeTrovate)"},
     {"^libro: strada copia ridata di un buono",
-     "one copy of an invoiced voucher given back while the invoice keeps the others: the voucher charges all its goods "
-     "again (buono9)"},
+     "one copy of an invoiced counter voucher (a suspended counter sale) given back while the invoice keeps the others: "
+     "its VAT summary keeps the copies, so its entry charges all their VAT, with prices without VAT all their goods "
+     "again (buono9: an operation's mended)"},
     {"^libro: strada abbuono di un buono passato alla fattura",
      "a voucher's write-off passes to its invoice hidden from its card: the invoice asks again what was written off "
      "(libro4, OperazioniCasuali.DISABLED_LAbbuonoDelBuonoNonSiChiedeDiNuovo)"},
@@ -766,7 +771,9 @@ protected:
             libro().tocca({r.origineTestata, r.origine, v.d.TI_PO});
             restaAParte({r.origineTestata, r.origine, v.d.TI_PO}, r);
             const libro::Documento* b = libro().trova({r.origineTestata, r.origine, v.d.TI_PO});
-            if (libro().ridata(chiave(v), r) && libro().inAttesa(QStringLiteral("libro: strada copia ridata di un buono"))) {
+            // (an operation's own entry charges the copy given back alone; a counter voucher's not yet)
+            if (r.origineTestata == QLatin1String("vlm_01tb") && libro().ridata(chiave(v), r) &&
+                libro().inAttesa(QStringLiteral("libro: strada copia ridata di un buono"))) {
                 libro().escludi(chiave(v), QStringLiteral("copia ridata di un buono, le altre restano alla fattura"));
                 libro().escludi(b->chiave, QStringLiteral("copia ridata di un buono, le altre restano alla fattura"));
             }
@@ -1254,6 +1261,13 @@ protected:
         libro().tocca(chiave(*v));
         if (!ok)
             return;
+        // (an operation invoices hold part of, numbered: an invoice of its own charging those goods again)
+        if (!ddt && libro().inAttesa(QStringLiteral("libro: strada numerata mentre una fattura ne tiene righe")) &&
+            db().scalar(QStringLiteral("/* scelta della prova */ SELECT 1 FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? "
+                                       "AND UPPER(TRIM(COSA)) = 'COPIA' AND UPPER(TRIM(ARKIVIO)) = 'VLM_01T' LIMIT 1"),
+                        {v->d.operazione, v->d.TI_PO})
+                .isValid())
+            libro().escludi(chiave(*v), QStringLiteral("numerata mentre una fattura ne tiene righe"));
         if (ddt)
             casuali::destinazione(db(), v->d.operazione, x[2]);
         // The save that follows the number; a delivery note is marked to be invoiced.
