@@ -86,10 +86,8 @@ QString fatturato(db::Database& db, const Incasso& i, const QString& tabella, co
         return S("Attenzione : Impossibile aggiungere movimenti contabili, ddt già fatturato (operazione di magazzino %1).")
             .arg(fattura);
     }
-    // An operation invoiced into another document: that one collects.
-    return fatturata(i,
-                     db.scalar(S("SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {i.operazione, tipo})
-                         .toLongLong());
+    // An operation's header tells it with what it owes (perOperazione).
+    return {};
 }
 
 // How the messages name a document: by its number where it has one, else by its operation.
@@ -134,6 +132,17 @@ QString numeroDi(db::Database& db, const DatiDovuto& d, qint64 operazione, const
         .toString();
 }
 
+// What of a booking's deposit in hand passed with its money to invoice `fattura`: the deposits
+// paid less those used, on the lines moved there.
+Currency cauzionePassata(db::Database& db, qint64 operazione, const QString& tipo, qint64 fattura) {
+    return Currency::fromVariant(db.scalar(
+        S("SELECT SUM(CASE WHEN UPPER(TRIM(IFNULL(TIPOAUTOMATISMO, ''))) = 'CV' THEN CASE UPPER(TRIM(IFNULL(SEZIONE, ''))) "
+          "WHEN 'D' THEN IMPORTODOC WHEN 'A' THEN -IMPORTODOC ELSE 0 END WHEN UPPER(TRIM(IFNULL(SEZIONE, ''))) = 'D' THEN "
+          "-IMPORTODOC ELSE 0 END) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND EXOPERMOMA = ? AND "
+          "UPPER(TRIM(IFNULL(TCLIFOR, ''))) = 'O' AND UPPER(TRIM(IFNULL(TIPOAUTOMATISMO, ''))) IN ('CV', 'CU', 'CT', 'CA')"),
+        {fattura, tipo, operazione}));
+}
+
 // A document by its operation; without `nominato` its messages' name is not looked up.
 std::optional<Stato> perOperazione(db::Database& db, const Incasso& i, qint64 esclusa, bool nominato = true) {
     const QString tipo = i.tipo.trimmed().toUpper();
@@ -144,17 +153,26 @@ std::optional<Stato> perOperazione(db::Database& db, const Incasso& i, qint64 es
         return s;
     };
     // An operation's header tells in the statement of what it owes whether it was invoiced.
-    const bool operazione = tabella == QLatin1String("vlm_01t") && esclusa == 0;
+    const bool operazione = tabella == QLatin1String("vlm_01t");
     if (!operazione)
         if (const QString chiuso = fatturato(db, i, tabella, tipo); !chiuso.isEmpty())
             return chiusa(chiuso);
     const std::optional<DatiDovuto> d = datiDovuto(db, {tabella, i.operazione, tipo}, esclusa);
     if (!d)
         return std::nullopt;
-    if (operazione)
-        if (const QString chiuso = fatturata(i, d->fattura); !chiuso.isEmpty())
-            return chiusa(chiuso);
-    Stato s = stato(*d, i.operazione, QString());
+    // A voucher invoiced into another document still asks on its own what no invoice takes (its
+    // expenses, a booking's goods delivered or booked after): its page collects that, and only
+    // that. Its goods without an entry of its own (the reduced edition moves its lines) are the
+    // invoice's; the deposit that went with its money to the invoice is no longer in its hand.
+    const bool preso = operazione && d->fattura != 0 && d->fattura != i.operazione;
+    DatiDovuto proprio = *d;
+    if (preso)
+        proprio.totale = Currency();
+    if (preso && !proprio.cauzione.isZero())
+        proprio.cauzione -= cauzionePassata(db, i.operazione, tipo, d->fattura);
+    Stato s = stato(proprio, i.operazione, QString());
+    if (preso && s.dovuto <= Currency())
+        return chiusa(fatturata(i, d->fattura));
     if (nominato)
         s.nomina = [&db, d = *d, operazione = i.operazione, parte = i.parte.trimmed().toUpper(), conto = i.conto,
                     genere = s.genere] {

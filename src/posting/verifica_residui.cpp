@@ -39,10 +39,12 @@ const char* const kIncassato =
     "IFNULL(M.OPEMAGACOLLE, 0) = 0 AND IFNULL(M.IMPORTODOC, 0) <> 0 AND IFNULL(M.DAMAGAZZ, 0) = 0 AND "
     "IFNULL(M.MOVFAT, 0) = 0 AND M.OPERAZIONE <> IFNULL(T.OPERCO, 0))";
 
-// A delivery note or an operation invoiced whole into another document: what was collected on
-// it went with its goods to the invoice, and nothing is collected on it since.
+// A delivery note invoiced into another document: what was collected on it went with its goods
+// to the invoice, and nothing is collected on it since. An operation invoiced as a voucher still
+// collects on its own what no invoice takes (its expenses, a booking's goods delivered after), so
+// its collections are held by what it owes, not here.
 void fatturatiConIncassi(db::Database& db, std::vector<Violazione>& out, const Portata* portata) {
-    for (const char* tabella : {"vlm_01tb", "vlm_01t"})
+    for (const char* tabella : {"vlm_01tb"})
         for (db::Recordset r = db.openRecordset(
                  S("SELECT T.OPERAZIONE, UPPER(T.TIPO) AS TIPO, T.OPEFATDIF AS FATTURA, %1 AS INCASSATO FROM %2 T WHERE "
                    "IFNULL(T.OPEFATDIF, 0) NOT IN (0, T.OPERAZIONE) AND UPPER(T.TIPO) = 'VF'")

@@ -238,9 +238,6 @@ const std::vector<LibroInAttesa> kLibroInAttesa = {
     {"^libro: strada sospesa ridata da una fattura eliminata",
      "a counter sale made a customer's voucher, invoiced, its invoice deleted: its entry charges again only part of its "
      "goods (libro4, OperazioniCasuali.DISABLED_LaSospesaDellaFatturaEliminataChiedeTutto)"},
-    {"presa da una fattura .*: (residuo del tetto libro -?[0-9]+,[0-9]{2}, archivio 0,00$|.* rifiutato, il libro lo prende$)",
-     "an invoiced voucher's own charge (its expenses, a booking's goods) that no page collects: its page takes nothing "
-     "while an invoice holds it (libro4, OperazioniCasuali.DISABLED_LeSpeseDelBuonoFatturatoSiIncassano)"},
 };
 // VELMO_CASUALI_IN_ATTESA=1 keeps every entry in the runs; a text ("156.6|uso della cauzione")
 // those whose pattern or fault holds one of its parts, to see whether their mends landed.
@@ -2718,6 +2715,18 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
         const char* sequenza;
         bool netti = false; // prices without VAT, as the seed that found it
     } casi[] = {
+        {"una prenotazione con la merce ancora prenotata fatturata come buono, poi un abbuono sulla sua pagina e un'altra "
+         "fatturazione: l'abbuono resta della prenotazione, la fattura non lo prende",
+         "NuovoDocumento(395,888,722,214,696,557) NuovoDocumento(209,827,755,322,303,981) NuovaPrenotazione(982,925,347,503,894,123) "
+         "NuovoDocumento(120,593,805,704,506,622) NuovoDocumento(627,130,312,379,380,512) Prenota(840,126,807,703,749,100) "
+         "Prenota(597,104,114,122,884,195) NuovoDocumento(933,142,582,255,965,404) NuovoDocumento(699,251,326,371,931,271) "
+         "NuovoDocumento(699,491,607,69,855,815) ModificaEliminata(461,27,703,766,178,677) FatturazioneBuoni(401,518,62,441,77,562) "
+         "PagamentoPrenotazione(312,437,109,928,897,463) FatturazioneBuoni(651,961,674,96,565,202)"},
+        {"una prenotazione fatturata come buono, una cauzione versata dopo: la sua pagina prende la merce prenotata meno "
+         "quella cauzione",
+         "NuovoDocumento(933,773,287,819,496,186) NuovaPrenotazione(56,295,234,596,896,693) EliminaDocumento(584,418,143,745,930,529) "
+         "NuovaPrenotazione(296,839,594,476,738,904) Prenota(153,702,837,117,684,239) FatturazioneBuoni(740,163,630,858,382,903) "
+         "PagamentoPrenotazione(166,889,85,218,269,215)"},
         {"una prenotazione con la sola riga prenotata stornata fatturata come buono: i suoi incassi vanno alla fattura",
          "NuovaPrenotazione(551,64,89,787,61,680) PrenotaOrdina(409,162,304,526,719,383) SecondoIncasso(773,713,41,415,173,422) "
          "NuovoDocumento(912,155,469,737,657,264) StornoPrenot(525,964,302,35,104,936) FatturazioneBuoni(739,884,612,360,119,206)"},
@@ -4019,8 +4028,7 @@ TEST_F(OperazioniCasuali, IlLibroTrovaLaMerceDelBuonoChiestaDueVolte) {
 // collect there is what the customer owes on it. BIANCHI's operation 42 of DVD1 with 5,60 of
 // transport, invoiced as a voucher, asks 6,83 (no invoice takes a voucher's expenses); ROSSI's
 // booking 43, invoiced with a copy of CAN1 booked, then CAN1 delivered, asks 2,50 for it.
-// Off until the page collects an invoiced voucher's own charge.
-TEST_F(OperazioniCasuali, DISABLED_LeSpeseDelBuonoFatturatoSiIncassano) {
+TEST_F(OperazioniCasuali, LeSpeseDelBuonoFatturatoSiIncassano) {
     const struct {
         const char* sequenza;
         qint64 buono, centesimi;
@@ -4040,6 +4048,16 @@ TEST_F(OperazioniCasuali, DISABLED_LeSpeseDelBuonoFatturatoSiIncassano) {
             db().scalar(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {c.buono}));
         EXPECT_EQ(chiede, vb::Currency::fromRaw(c.centesimi * 100));
         EXPECT_EQ(posting::incassi::residuo(db(), c.buono, QStringLiteral("VF"), QStringLiteral("vlm_01t")), chiede);
+        // Its page takes what it asks, not a cent more.
+        const QString cliente =
+            db().scalar(QStringLiteral("SELECT CLIFOR FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {c.buono}).toString();
+        const auto pagina = [&](vb::Currency importo) {
+            return posting::incassi::rifiuto(db(), {posting::incassi::dellaPagina(c.buono, QStringLiteral("VF"), QString(), QString(),
+                                                                                  QStringLiteral("C"), cliente, QStringLiteral("A"), importo)});
+        };
+        EXPECT_EQ(pagina(chiede), QString());
+        EXPECT_NE(pagina(chiede + vb::Currency::fromRaw(100)), QString());
+        EXPECT_TRUE(verifica().empty()) << posting::verifica::elenco(verifica()).toStdString();
     }
 }
 

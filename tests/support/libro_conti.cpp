@@ -440,7 +440,10 @@ void Libro::prese(db::Database& db, const Chiave& k, std::optional<PresaSingola>
         const bool daBuono = n && f->genere == Genere::Fattura && buono(*n) && nota != k;
         const bool daNota = n && (n->genere == Genere::Bolla || daBuono || (acquisto(*n) && n->genere == f->genere));
         // (a booking's row taken back stays on it, "Eliminato", carrying nothing: so does its copy; the
-        // booking is taken all the same)
+        // booking is taken all the same, once: what it was paid since stays its own)
+        if (daBuono && n->genere == Genere::Prenotazione && n->fuori.isEmpty() && f->fuori.isEmpty() && !n->righe.count(riga) &&
+            prendono_.count(nota) && prendono_.at(nota).count(k))
+            continue;
         if (daBuono && n->genere == Genere::Prenotazione && n->fuori.isEmpty() && f->fuori.isEmpty() && !n->righe.count(riga) &&
             db.scalar(S("/* scelta della prova */ SELECT 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ? AND "
                         "UPPER(TQUA) = 'RE'"),
