@@ -12,6 +12,7 @@
 #include "posting/riga_magazzino.h"
 #include "posting/righe_contabili.h"
 #include "posting/saldi.h"
+#include "posting/scheda_differenza.h"
 #include "posting/tipi.h"
 #include "posting/tipi_movimento.h"
 #include "util/edition.h"
@@ -435,6 +436,14 @@ private:
         partite::numeraSpostate(db_, f_.operazione, f_.tipo, ddt);
     }
 
+    // A voucher's line of money paid on an account other than the till's (a write-off, a bank)
+    // stays in sight: hidden, the invoice's card would ask again what the customer paid or was let off.
+    static bool pagata(const db::Recordset& m) {
+        return m[S("TCLIFOR")].str().trimmed().toUpper() == QLatin1String("O") &&
+               m[S("TIPORIGA")].str().trimmed().toUpper() == QLatin1String("P") &&
+               scheda::pagatoPrenotazione(m[S("TIPOAUTOMATISMO")].str().trimmed().toUpper());
+    }
+
     // The voucher's collections registered apart from its own entry pass to the invoice and
     // remember the voucher in EXOPERMOMA, so that deleting the invoice gives them back. The lines
     // of its own entry stay with it as its registration wrote them, linked to no other operation
@@ -453,7 +462,7 @@ private:
                 m.set(S("OPERMOMA"), f_.operazione);
             } else {
                 m.set(S("OPERMOMA"), f_.operazione);
-                if (!lineaIncasso(conto))
+                if (!lineaIncasso(conto) && !pagata(m))
                     m.set(S("DAVISUALIZZARE"), S("N"));
             }
             m.set(S("EXOPERMOMA"), buono);

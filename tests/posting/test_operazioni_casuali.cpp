@@ -226,9 +226,6 @@ const std::vector<LibroInAttesa> kLibroInAttesa = {
      "one copy of an invoiced counter voucher (a suspended counter sale) given back while the invoice keeps the others: "
      "its VAT summary keeps the copies, so its entry charges all their VAT, with prices without VAT all their goods "
      "again (buono9: an operation's mended)"},
-    {"^libro: strada abbuono di un buono passato alla fattura",
-     "a voucher's write-off passes to its invoice hidden from its card: the invoice asks again what was written off "
-     "(libro4, OperazioniCasuali.DISABLED_LAbbuonoDelBuonoNonSiChiedeDiNuovo)"},
     {"^libro: strada rimborso dal giornale di un buono passato alla fattura",
      "a booking's refund made in the journal, passed with the booking to an invoice, is left out of the invoice's "
      "PAGATO (libro4, seed 4200006)"},
@@ -4064,8 +4061,7 @@ TEST_F(OperazioniCasuali, LeSpeseDelBuonoFatturatoSiIncassano) {
 // A booking's write-off passes with its money to the invoice that takes its goods: the invoice
 // asks for nothing of what was written off. BIANCHI's booking 43 sold DVD1 (15,85 with VAT),
 // written off whole, invoiced as a voucher into 44: BIANCHI owes nothing, so 44 asks nothing.
-// Off until the write-off's line counts on the invoice's card.
-TEST_F(OperazioniCasuali, DISABLED_LAbbuonoDelBuonoNonSiChiedeDiNuovo) {
+TEST_F(OperazioniCasuali, LAbbuonoDelBuonoNonSiChiedeDiNuovo) {
     QString rapporto;
     ASSERT_LT(esegui(leggeSequenza(QStringLiteral("NuovoDocumento(977,496,953,682,485,20) NuovaPrenotazione(745,816,899,844,760,250) "
                                                   "VenditaBanco(450,703,139,476,16,265) PagamentoPrenotazione(736,682,672,980,788,38) "

@@ -510,8 +510,6 @@ void Libro::prese(db::Database& db, const Chiave& k, std::optional<PresaSingola>
         std::erase_if(v->denaro, [&](const Denaro& m) {
             if (m.registrazione != 0 && m.registrazione == propria)
                 return false;
-            if (m.mezzo == Mezzo::Abbuono && inAttesa && inAttesa(S("libro: strada abbuono di un buono passato alla fattura")))
-                fuori = S("abbuono di un buono passato alla fattura");
             if (m.importo < 0 && m.come.startsWith(QLatin1String("giornale")) && inAttesa &&
                 inAttesa(S("libro: strada rimborso dal giornale di un buono passato alla fattura")))
                 fuori = S("rimborso dal giornale di un buono passato alla fattura");
