@@ -1097,8 +1097,13 @@ TEST_F(FinestraRigheTest, ASupplierDeliveryNoteTakenIntoTheInvoiceThroughTheAcqu
     ASSERT_TRUE(mostrato);
     dlg->expectAllAnswered();
 
-    // The phase is over, on the rows page with the article key bar.
-    EXPECT_EQ(f->st.FASEcorrente, QLatin1String("ACQU-FINE"));
+    // The phase is over, on the rows page with the article key bar and the focus in the article
+    // code: "ACQU-FINE", or free input where a window manager handed the window back and the code
+    // was entered again.
+    QApplication::setActiveWindow(f);
+    QTRY_VERIFY(f->txtcodart->hasFocus());
+    EXPECT_TRUE(f->st.FASEcorrente == QLatin1String("ACQU-FINE") || f->st.FASEcorrente == QLatin1String("INPUTLIBERO"))
+        << f->st.FASEcorrente.toStdString();
     EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
     EXPECT_FALSE(f->FRMacqusizioni->isVisibleTo(f));
     EXPECT_EQ(f->CMD(11)->text(), QLatin1String("&F11 Acquisizioni"));
