@@ -196,8 +196,10 @@ Linea lineaScritta(const std::vector<std::pair<QString, QVariant>>& campi) {
     thread_local std::vector<QString> nomi;
     thread_local std::vector<int> posti;
     bool stessi = nomi.size() == campi.size();
+    // (a written line's names are the writers' one text each: most are the same text)
     for (size_t i = 0; stessi && i < campi.size(); ++i)
-        stessi = nomi[i] == campi[i].first;
+        stessi = nomi[i].constData() == campi[i].first.constData() ? nomi[i].size() == campi[i].first.size()
+                                                                    : nomi[i] == campi[i].first;
     if (!stessi) {
         nomi.clear();
         posti.clear();

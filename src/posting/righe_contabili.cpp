@@ -31,23 +31,33 @@ std::optional<QDate> comeData(const QVariant& v) {
 
 } // namespace
 
-void RigaContabile::set(const QString& campo, const QVariant& valore) {
-    for (auto& [c, v] : campi_)
-        if (c == campo) {
-            v = valore;
-            return;
-        }
-    campi_.emplace_back(campo, valore);
+const QString kNomiColonne[kNumeroColonne] = {
+    QStringLiteral("OPERAZIONE"), QStringLiteral("OPERMOMA"), QStringLiteral("TIPOMOMA"),
+    QStringLiteral("NUMRIGA"), QStringLiteral("TCLIFOR"), QStringLiteral("CONTO"),
+    QStringLiteral("DATAINS"), QStringLiteral("UTENTE"), QStringLiteral("IMPORTODOC"),
+    QStringLiteral("ORA"), QStringLiteral("DOCUMENTO"), QStringLiteral("DATADOC"),
+    QStringLiteral("TIPORIGA"), QStringLiteral("TESTPARTITA"), QStringLiteral("NASSEGNO"),
+    QStringLiteral("DATAASS"), QStringLiteral("DACALCOLARE"), QStringLiteral("DESCRIZIONE"),
+    QStringLiteral("BANCOMAT"), QStringLiteral("TIPOAUTOMATISMO"), QStringLiteral("SEZIONE"),
+    QStringLiteral("TIPOMOVIMENTO"), QStringLiteral("DAMAGAZZ"), QStringLiteral("MOVFAT"),
+    QStringLiteral("PROT"), QStringLiteral("STATUS"), QStringLiteral("STATUS_UTENTE"),
+};
+
+QVariant& RigaContabile::valoreDi(const QString& campo) {
+    for (int c = 0; c < kNumeroColonne; ++c)
+        if (nomeColonna(Colonna(c)) == campo)
+            return valoreDi(Colonna(c));
+    for (size_t i = 0; i < campi_.size(); ++i)
+        if (colonne_[i] < 0 && campi_[i].first == campo)
+            return campi_[i].second;
+    campi_.emplace_back(campo, QVariant());
+    colonne_.push_back(-1);
+    return campi_.back().second;
 }
 
-void RigaContabile::set(const QString& campo, QVariant&& valore) {
-    for (auto& [c, v] : campi_)
-        if (c == campo) {
-            v = std::move(valore);
-            return;
-        }
-    campi_.emplace_back(campo, std::move(valore));
-}
+void RigaContabile::set(const QString& campo, const QVariant& valore) { valoreDi(campo) = valore; }
+
+void RigaContabile::set(const QString& campo, QVariant&& valore) { valoreDi(campo) = std::move(valore); }
 
 void RigaContabile::salvaSu(db::Recordset& rs) const {
     rs.Edit();
@@ -85,27 +95,31 @@ void RigaContabile::inserisci(db::Database& db) const {
     // A registration writes its rows with the same fields in the same order: the statement's
     // text is made once for each such list (a few kinds of row, on one thread).
     struct Testo {
-        std::vector<QString> campi;
+        std::vector<signed char> colonne;
+        std::vector<QString> campi; // those not in the table, by name
         QString sql;
     };
     thread_local std::vector<Testo> fatti;
     const auto uguali = [&](const Testo& t) {
-        if (t.campi.size() != campi_.size())
+        if (t.colonne != colonne_)
             return false;
+        size_t g = 0;
         for (size_t i = 0; i < campi_.size(); ++i)
-            if (t.campi[i] != campi_[i].first)
+            if (colonne_[i] < 0 && t.campi[g++] != campi_[i].first)
                 return false;
         return true;
     };
     auto fatto = std::find_if(fatti.begin(), fatti.end(), uguali);
     if (fatto == fatti.end()) {
         Testo t;
+        t.colonne = colonne_;
         QString sql = QStringLiteral("INSERT INTO vlm_01m (");
-        for (const auto& [c, v] : campi_) {
-            if (!t.campi.empty())
+        for (size_t i = 0; i < campi_.size(); ++i) {
+            if (i)
                 sql += QLatin1Char(',');
-            sql += c;
-            t.campi.push_back(c);
+            sql += campi_[i].first;
+            if (colonne_[i] < 0)
+                t.campi.push_back(campi_[i].first);
         }
         sql += QLatin1String(") VALUES (");
         for (size_t i = 0; i < campi_.size(); ++i)
@@ -146,15 +160,7 @@ void SCRIVErigacontabile(RigaContabile& rs, qint32 operazione, const QString& op
                          int numRiga, const QString& tipo, const QString& conto, Currency importo,
                          const QDate& dataIns, const QString& documento, const QVariant& dataDoc,
                          db::Recordset* rsTesta, const QVariant& ora) {
-    // Each field below once: a row that holds none yet takes them without a search each.
-    const bool vuota = rs.campi().empty();
-    const auto set = [&](const QString& campo, QVariant valore) {
-        if (vuota)
-            rs.aggiungi(campo, std::move(valore));
-        else
-            rs.set(campo, std::move(valore));
-    };
-    set(QStringLiteral("OPERAZIONE"), operazione);
+    rs.set(Colonna::OPERAZIONE, operazione);
     // The rows of one registration share the operation's number: its text read once.
     thread_local QString testoLetto;
     thread_local qint64 numeroLetto = 0;
@@ -162,24 +168,24 @@ void SCRIVErigacontabile(RigaContabile& rs, qint32 operazione, const QString& op
         numeroLetto = static_cast<qint64>(vb::Val(operMoma));
         testoLetto = operMoma;
     }
-    set(QStringLiteral("OPERMOMA"), numeroLetto);
-    set(QStringLiteral("TIPOMOMA"), tipoMoma);
-    set(QStringLiteral("NUMRIGA"), numRiga);
-    set(QStringLiteral("TCLIFOR"), tipo);
-    set(QStringLiteral("CONTO"), conto);
-    set(QStringLiteral("DATAINS"), dataIns.isValid() ? dataIns : ctx().DATAlavoro);
-    set(QStringLiteral("UTENTE"), ctx().UTENTEcorrente);
-    set(QStringLiteral("IMPORTODOC"), importo.toVariant());
-    set(QStringLiteral("ORA"), ora);
-    set(QStringLiteral("DOCUMENTO"), documento);
+    rs.set(Colonna::OPERMOMA, numeroLetto);
+    rs.set(Colonna::TIPOMOMA, tipoMoma);
+    rs.set(Colonna::NUMRIGA, numRiga);
+    rs.set(Colonna::TCLIFOR, tipo);
+    rs.set(Colonna::CONTO, conto);
+    rs.set(Colonna::DATAINS, dataIns.isValid() ? dataIns : ctx().DATAlavoro);
+    rs.set(Colonna::UTENTE, ctx().UTENTEcorrente);
+    rs.set(Colonna::IMPORTODOC, importo.toVariant());
+    rs.set(Colonna::ORA, ora);
+    rs.set(Colonna::DOCUMENTO, documento);
     if (const auto d = comeData(dataDoc))
-        set(QStringLiteral("DATADOC"), *d);
+        rs.set(Colonna::DATADOC, *d);
     if (tipoMoma == QLatin1String("VF") || tipoMoma == QLatin1String("NC"))
-        set(QStringLiteral("TIPORIGA"), tipo == QLatin1String("C") ? QStringLiteral("P") : QStringLiteral("R"));
+        rs.set(Colonna::TIPORIGA, tipo == QLatin1String("C") ? QStringLiteral("P") : QStringLiteral("R"));
     else if (tipoMoma == QLatin1String("AM") || tipoMoma == QLatin1String("BF"))
-        set(QStringLiteral("TIPORIGA"), tipo == QLatin1String("F") ? QStringLiteral("P") : QStringLiteral("C"));
+        rs.set(Colonna::TIPORIGA, tipo == QLatin1String("F") ? QStringLiteral("P") : QStringLiteral("C"));
     if (rsTesta && !rsTesta->EOF_() && !rsTesta->BOF())
-        set(QStringLiteral("TESTPARTITA"), rsTesta->field(QStringLiteral("TESTPARTITA")).value());
+        rs.set(Colonna::TESTPARTITA, rsTesta->field(QStringLiteral("TESTPARTITA")).value());
 }
 
 // Collections and payments close alike: the balance moves, the cheque and entry dates go on the row.
@@ -188,11 +194,11 @@ static void chiudeRigaPagamento(db::Database& db, RigaContabile& rs, const QStri
                                 const QDate& dataIns) {
     movimentaSaldo(db, tipo, conto, importo, sezione, 1);
     if (!nassegno.isEmpty())
-        rs.set(QStringLiteral("NASSEGNO"), nassegno);
+        rs.set(Colonna::NASSEGNO, nassegno);
     if (dataValida(dataass))
-        rs.set(QStringLiteral("DATAASS"), dataass);
+        rs.set(Colonna::DATAASS, dataass);
     if (dataIns.isValid())
-        rs.set(QStringLiteral("DATAINS"), dataIns);
+        rs.set(Colonna::DATAINS, dataIns);
 }
 
 void SCRIVEincasso(db::Database& db, RigaContabile& rs, const QString& sezione, const QString& tipo,
@@ -201,23 +207,23 @@ void SCRIVEincasso(db::Database& db, RigaContabile& rs, const QString& sezione, 
                    const QDate& dataass, const QDate& dataIns) {
     if (conto.isEmpty())
         return;
-    rs.set(QStringLiteral("TIPORIGA"), QStringLiteral("P"));
+    rs.set(Colonna::TIPORIGA, QStringLiteral("P"));
     if (tipo == QLatin1String("O") && stessoConto(conto, ctx().CONTOcassa))
-        rs.set(QStringLiteral("DACALCOLARE"), QStringLiteral("N"));
+        rs.set(Colonna::DACALCOLARE, QStringLiteral("N"));
     QString d = descrizione.isEmpty() ? QStringLiteral("Incasso") : descrizione.trimmed();
     if (programma == QLatin1String("VENDITE_B"))
         d = QStringLiteral("Incasso da DDT");
-    rs.set(QStringLiteral("DESCRIZIONE"), d);
-    rs.set(QStringLiteral("TCLIFOR"), tipo);
-    rs.set(QStringLiteral("CONTO"), conto);
-    rs.set(QStringLiteral("BANCOMAT"), bancomat);
-    rs.set(QStringLiteral("TIPOAUTOMATISMO"), automatismo);
-    rs.set(QStringLiteral("SEZIONE"), sezione);
+    rs.set(Colonna::DESCRIZIONE, d);
+    rs.set(Colonna::TCLIFOR, tipo);
+    rs.set(Colonna::CONTO, conto);
+    rs.set(Colonna::BANCOMAT, bancomat);
+    rs.set(Colonna::TIPOAUTOMATISMO, automatismo);
+    rs.set(Colonna::SEZIONE, sezione);
     if (automatismo == QLatin1String("CV"))
-        rs.set(QStringLiteral("DACALCOLARE"), QStringLiteral("N"));
+        rs.set(Colonna::DACALCOLARE, QStringLiteral("N"));
     else if (automatismo == QLatin1String("CU") || automatismo == QLatin1String("BA") ||
              automatismo == QLatin1String("BU"))
-        rs.set(QStringLiteral("TIPOMOVIMENTO"), QStringLiteral("FC"));
+        rs.set(Colonna::TIPOMOVIMENTO, QStringLiteral("FC"));
     chiudeRigaPagamento(db, rs, sezione, tipo, conto, importo, nassegno, dataass, dataIns);
 }
 
@@ -226,12 +232,12 @@ void SCRIVEpagamento(db::Database& db, RigaContabile& rs, const QString& sezione
                      const QString& nassegno, const QDate& dataass, const QDate& dataIns) {
     if (conto.isEmpty())
         return;
-    rs.set(QStringLiteral("TIPORIGA"), QStringLiteral("P"));
-    rs.set(QStringLiteral("DESCRIZIONE"), descrizione.isEmpty() ? QStringLiteral("Pagamento") : descrizione.trimmed());
-    rs.set(QStringLiteral("TCLIFOR"), tipo);
-    rs.set(QStringLiteral("CONTO"), conto);
-    rs.set(QStringLiteral("TIPOAUTOMATISMO"), automatismo);
-    rs.set(QStringLiteral("SEZIONE"), sezione);
+    rs.set(Colonna::TIPORIGA, QStringLiteral("P"));
+    rs.set(Colonna::DESCRIZIONE, descrizione.isEmpty() ? QStringLiteral("Pagamento") : descrizione.trimmed());
+    rs.set(Colonna::TCLIFOR, tipo);
+    rs.set(Colonna::CONTO, conto);
+    rs.set(Colonna::TIPOAUTOMATISMO, automatismo);
+    rs.set(Colonna::SEZIONE, sezione);
     chiudeRigaPagamento(db, rs, sezione, tipo, conto, importo, nassegno, dataass, dataIns);
 }
 
@@ -254,25 +260,25 @@ void campiFattura(RigaContabile& rs, const QString& sezione, const QString& tipo
                 d = QStringLiteral("Conai");
             if (d == QLatin1String("Vendita") && programma == QLatin1String("CL_NOTE"))
                 d = QStringLiteral("Reso cliente");
-            rs.set(QStringLiteral("DESCRIZIONE"), d);
+            rs.set(Colonna::DESCRIZIONE, d);
         } else if (tipoContabile == QLatin1String("FTA")) {
-            rs.set(QStringLiteral("DESCRIZIONE"), QStringLiteral("Carico"));
+            rs.set(Colonna::DESCRIZIONE, QStringLiteral("Carico"));
         }
         if (menu == QLatin1String("FO_NOTE"))
-            rs.set(QStringLiteral("DESCRIZIONE"), QStringLiteral("Reso fornitore"));
-        rs.set(QStringLiteral("TCLIFOR"), tipo);
-        rs.set(QStringLiteral("CONTO"), conto);
+            rs.set(Colonna::DESCRIZIONE, QStringLiteral("Reso fornitore"));
+        rs.set(Colonna::TCLIFOR, tipo);
+        rs.set(Colonna::CONTO, conto);
     }
-    rs.set(QStringLiteral("SEZIONE"), sezione);
-    rs.set(QStringLiteral("DAMAGAZZ"), true);
+    rs.set(Colonna::SEZIONE, sezione);
+    rs.set(Colonna::DAMAGAZZ, true);
     if (!rigaMemorizzata) {
         // A row added past the stored ones takes its description from the kind alone.
         if (tipoContabile == QLatin1String("FTA"))
-            rs.set(QStringLiteral("DESCRIZIONE"), QStringLiteral("Carico"));
+            rs.set(Colonna::DESCRIZIONE, QStringLiteral("Carico"));
         if (menu == QLatin1String("FO_NOTE"))
-            rs.set(QStringLiteral("DESCRIZIONE"), QStringLiteral("Reso fornitore"));
+            rs.set(Colonna::DESCRIZIONE, QStringLiteral("Reso fornitore"));
         else if (menu == QLatin1String("VENDITE"))
-            rs.set(QStringLiteral("DESCRIZIONE"), QStringLiteral("Vendita"));
+            rs.set(Colonna::DESCRIZIONE, QStringLiteral("Vendita"));
     }
 }
 

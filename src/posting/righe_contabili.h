@@ -5,21 +5,48 @@
 // party's balance.
 #include "posting/registrazione.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 namespace velmo::posting {
 
+// The fields of vlm_01m the writers of a line set, by a fixed place (names as the archive has them).
+enum class Colonna : signed char {
+    OPERAZIONE, OPERMOMA, TIPOMOMA, NUMRIGA, TCLIFOR, CONTO, DATAINS, UTENTE, IMPORTODOC, ORA,
+    DOCUMENTO, DATADOC, TIPORIGA, TESTPARTITA, NASSEGNO, DATAASS, DACALCOLARE, DESCRIZIONE,
+    BANCOMAT, TIPOAUTOMATISMO, SEZIONE, TIPOMOVIMENTO, DAMAGAZZ, MOVFAT, PROT, STATUS,
+    STATUS_UTENTE,
+};
+inline constexpr int kNumeroColonne = int(Colonna::STATUS_UTENTE) + 1;
+// The archive's names of the fields (one text each for the whole program).
+extern const QString kNomiColonne[kNumeroColonne];
+inline const QString& nomeColonna(Colonna c) { return kNomiColonne[int(c)]; }
+
 // The fields of one movement row being written.
 class RigaContabile {
 public:
     // Room for every field a row sets, so that filling it moves nothing.
-    RigaContabile() { campi_.reserve(24); }
+    RigaContabile() {
+        campi_.reserve(24);
+        colonne_.reserve(24);
+        std::fill(std::begin(posto_), std::end(posto_), static_cast<signed char>(-1));
+    }
+    // A field by its name: one of the table above goes by its place, any other the general way.
     void set(const QString& campo, const QVariant& valore);
     void set(const QString& campo, QVariant&& valore);
-    // A field the row does not hold yet, added without looking for it.
-    void aggiungi(const QString& campo, const QVariant& valore) { campi_.emplace_back(campo, valore); }
-    void aggiungi(const QString& campo, QVariant&& valore) { campi_.emplace_back(campo, std::move(valore)); }
+    void set(Colonna c, const QVariant& valore) { set(c, QVariant(valore)); }
+    void set(Colonna c, QVariant&& valore) {
+        const signed char p = posto_[int(c)];
+        if (p >= 0) {
+            campi_[size_t(p)].second = std::move(valore);
+            return;
+        }
+        posto_[int(c)] = static_cast<signed char>(campi_.size());
+        campi_.emplace_back(nomeColonna(c), std::move(valore));
+        colonne_.push_back(static_cast<signed char>(c));
+    }
     // Over the current stored row of the recordset (one edit and update).
     void salvaSu(db::Recordset& rs) const;
     // The current stored row of the recordset holds every field as set already, its writer
@@ -29,9 +56,24 @@ public:
     void inserisci(db::Database& db) const;
     // The fields set, in the order they were.
     const std::vector<std::pair<QString, QVariant>>& campi() const { return campi_; }
+    // The place of each field set (as campi()), -1 for one not in the table.
+    const std::vector<signed char>& colonne() const { return colonne_; }
 
 private:
+    QVariant& valoreDi(Colonna c) {
+        signed char& p = posto_[int(c)];
+        if (p < 0) {
+            p = static_cast<signed char>(campi_.size());
+            campi_.emplace_back(nomeColonna(c), QVariant());
+            colonne_.push_back(static_cast<signed char>(c));
+        }
+        return campi_[size_t(p)].second;
+    }
+    QVariant& valoreDi(const QString& campo);
+
     std::vector<std::pair<QString, QVariant>> campi_;
+    std::vector<signed char> colonne_;
+    signed char posto_[kNumeroColonne];
 };
 
 // The fields every automatic row gets.
