@@ -921,9 +921,10 @@ void restituisce(db::Database& db, const Acquisito& a, const QString& righe) {
                        .arg(tabella),
                    {a.operazione, a.tipo, a.numrig});
     dimentica(db, a.id);
-    // A voucher's row no invoice holds any more is its own entry's to charge again.
-    if (a.cosa == QLatin1String("COPIA") && operazioni(a))
-        entrataBuonoSegue(db, S("vlm_01t"), a.opeSorg, a.tipo);
+    // A voucher's row no invoice holds any more is its own entry's to charge again, an
+    // operation's or a counter sale's kept among the delivery vouchers.
+    if (a.cosa == QLatin1String("COPIA"))
+        entrataBuonoSegue(db, operazioni(a) ? S("vlm_01t") : S("vlm_01tb"), a.opeSorg, a.tipo);
     // What came back may leave nothing to invoice (a row of goods gone since): a note whose
     // other rows stay taken stays invoiced.
     if (a.cosa != QLatin1String("CONTO"))

@@ -23,6 +23,16 @@ namespace {
 
 QString S(const char* t) { return QString::fromLatin1(t); }
 
+// A voucher's tables: an operation's, or a counter sale's kept among the delivery vouchers.
+struct Tabelle {
+    QString testata, righe, archivio;
+};
+Tabelle tabelle(const QString& testata) {
+    if (testata.trimmed().compare(S("vlm_01tb"), Qt::CaseInsensitive) == 0)
+        return {S("vlm_01tb"), S("vlm_01cb"), S("VLM_01TB")};
+    return {S("vlm_01t"), S("vlm_01c"), S("VLM_01T")};
+}
+
 // A voucher's row an invoice holds: the invoice's copy of it as it stands (its movement type
 // the copy's source type), marked as that invoice's (a copy the invoice made by invoicing keeps
 // that mark in OPEFATDIF once another invoice took it in turn; the reduced edition's copy has
@@ -30,19 +40,21 @@ QString S(const char* t) { return QString::fromLatin1(t); }
 const char* kTenuta =
     "EXISTS (SELECT 1 FROM vlm_acquisiti A JOIN vlm_01c F ON F.OPERAZIONE = A.OPERAZIONE AND F.TIPO = A.TIPO AND "
     "F.NUMRIG = A.NUMRIG WHERE A.OPESORG = C.OPERAZIONE AND A.TIPO = C.TIPO AND A.RIGASORG = C.NUMRIG AND "
-    "UPPER(TRIM(A.ARKIVIO)) = 'VLM_01T' AND UPPER(TRIM(A.COSA)) = 'COPIA' AND UPPER(TRIM(IFNULL(A.TQUASORG, ''))) = "
+    "UPPER(TRIM(A.ARKIVIO)) = '%1' AND UPPER(TRIM(A.COSA)) = 'COPIA' AND UPPER(TRIM(IFNULL(A.TQUASORG, ''))) = "
     "UPPER(TRIM(IFNULL(C.TQUA, ''))) AND (UPPER(TRIM(IFNULL(F.TEST_ACQU, ''))) = 'S' AND "
     "(F.OPE_ACQU = A.OPERAZIONE OR F.OPEFATDIF = A.OPERAZIONE) OR UPPER(TRIM(IFNULL(F.TEST_ACQU, ''))) <> 'S' AND "
     "IFNULL(F.OPE_ACQU, 0) = 0 AND F.OPEFATDIF = A.OPERAZIONE))";
 
 // Whether an invoice holds a copy of one of the operation's goods rows. Most operations are the
 // source of no record: their rows are not read.
-bool tieneRighe(db::Database& db, qint64 operazione, const QString& tipo) {
+QString tenuta(const Tabelle& t) { return QString::fromLatin1(kTenuta).arg(t.archivio); }
+
+bool tieneRighe(db::Database& db, qint64 operazione, const QString& tipo, const Tabelle& t = tabelle(S("vlm_01t"))) {
     return db.tableExists(S("vlm_acquisiti")) &&
-           db.scalar(S("SELECT 1 FROM vlm_01c C WHERE EXISTS (SELECT 1 FROM vlm_acquisiti WHERE OPESORG = ?1 AND "
+           db.scalar(S("SELECT 1 FROM %2 C WHERE EXISTS (SELECT 1 FROM vlm_acquisiti WHERE OPESORG = ?1 AND "
                        "TIPO = ?2) AND C.OPERAZIONE = ?1 AND C.TIPO = ?2 AND TRIM(IFNULL(C.CODICE, '')) <> '' AND %1 "
                        "LIMIT 1")
-                         .arg(QLatin1String(kTenuta)),
+                         .arg(tenuta(t), t.righe),
                      {operazione, tipo})
                .isValid();
 }
@@ -51,11 +63,13 @@ bool tieneRighe(db::Database& db, qint64 operazione, const QString& tipo) {
 // would leave them alone (taken back once read), in the caller's transaction; `scontato`, with the
 // discount on its foot in the summary, as its save puts it there.
 template <class F>
-auto senzaTenute(db::Database& db, qint64 operazione, const QString& tipo, bool scontato, F&& leggi) {
+auto senzaTenute(db::Database& db, qint64 operazione, const QString& tipo, bool scontato, F&& leggi,
+                 const Tabelle& t = tabelle(S("vlm_01t"))) {
     db::Transaction prova(db);
-    db::Recordset te = db.openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {operazione, tipo});
+    db::Recordset te =
+        db.openRecordset(S("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t.testata), {operazione, tipo});
     db::Recordset co = db.openRecordset(
-        S("SELECT * FROM vlm_01c C WHERE C.OPERAZIONE = ? AND C.TIPO = ? AND NOT %1 ORDER BY C.NUMRIG").arg(QLatin1String(kTenuta)),
+        S("SELECT * FROM %2 C WHERE C.OPERAZIONE = ? AND C.TIPO = ? AND NOT %1 ORDER BY C.NUMRIG").arg(tenuta(t), t.righe),
         {operazione, tipo});
     db::Recordset iv = db.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {operazione, tipo});
     if (!RICALCOLAopemaga::RICALCOLAtotali(S("vendite"), te, co, iv))
@@ -101,8 +115,20 @@ std::optional<std::array<Currency, 8>> dovuti(db::Database& db, const QString& t
         VenditaAperta v;
         v.operazione = operazione;
         v.TI_PO = tipo;
-        const ArrayContabili a = tiene ? senzaTenute(db, operazione, tipo, false, [&] { return CALCOLAimportiiva(db, v); })
-                                       : CALCOLAimportiiva(db, v, h);
+        // Kept among the delivery vouchers, its header's totals are not its rows' while an invoice
+        // holds them, nor when it lets them go: what it charges is what its rows give.
+        const Tabelle t = tabelle(testata);
+        const bool buono = t.testata == QLatin1String("vlm_01tb");
+        const ArrayContabili a =
+            tiene || buono ? senzaTenute(
+                                 db, operazione, tipo, false,
+                                 [&] {
+                                     db::Recordset te = db.openRecordset(
+                                         S("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t.testata), {operazione, tipo});
+                                     return CALCOLAimportiiva(db, v, te);
+                                 },
+                                 t)
+                           : CALCOLAimportiiva(db, v, h);
         for (int s = PRIMO_SLOT; s <= ULTIMO_SLOT; ++s)
             d[s] = a.importo[s];
         return d;
@@ -139,10 +165,12 @@ void segue(db::Database& db, const QString& testata, qint64 operazione, const QS
         return;
     }
     const bool fatturato = buonoFatturato(h);
-    // An operation's rows an invoice holds are that invoice's to charge, freed header or not, while
+    // A voucher's rows an invoice holds are that invoice's to charge, freed header or not, while
     // it has no number of its own: numbered, it is an invoice, which charges its whole summary.
-    const bool tiene = testata.trimmed().compare(S("vlm_01t"), Qt::CaseInsensitive) == 0 && buonoSenzaNumero(h) &&
-                       tieneRighe(db, operazione, tipo);
+    const Tabelle tab = tabelle(testata);
+    const bool banco = h[S("MENUPROV")].str().trimmed().toUpper() == QLatin1String("VB");
+    const bool tiene = (tab.testata == QLatin1String("vlm_01t") || banco) && buonoSenzaNumero(h) &&
+                       tieneRighe(db, operazione, tipo, tab);
     if (soloFatturato && !fatturato && !tiene)
         return;
 

@@ -16,8 +16,8 @@ namespace velmo::posting {
 // header says (one copy given back frees the header while the invoice keeps the others), while it
 // has no invoice number of its own; one
 // invoiced whole with no copies on record its expenses with their VAT (cifreBuonoFatturato). A
-// counter-made one invoiced whole (OPEFATDIF names the invoice) charges nothing; freed, all of
-// what its total and summary give.
+// counter-made one invoiced whole (OPEFATDIF names the invoice) charges nothing; freed, or one
+// copy given back, what its rows no invoice holds a copy of give.
 // `testata` "vlm_01t" or "vlm_01tb". DIFFERENZA follows the lines, in one transaction with them.
 // Delivery notes and documents with no entry of their own are left as they are; a booking
 // (MENUPROV "VP") has its entry posted again by prenotazioneSegue.

@@ -222,19 +222,12 @@ const std::vector<LibroInAttesa> kLibroInAttesa = {
      "an operation an invoice holds rows of, given its own invoice number: its entry charges its whole summary, as its "
      "VAT register states it, so those goods are charged twice; whether the number should be refused meanwhile is the "
      "lead's call (buono9, SequenzeTrovate)"},
-    {"^libro: strada copia ridata di un buono",
-     "one copy of an invoiced counter voucher (a suspended counter sale) given back while the invoice keeps the others: "
-     "its VAT summary keeps the copies, so its entry charges all their VAT, with prices without VAT all their goods "
-     "again (buono9: an operation's mended)"},
     {"^libro: strada rimborso dal giornale di un buono passato alla fattura",
      "a booking's refund made in the journal, passed with the booking to an invoice, is left out of the invoice's "
      "PAGATO (libro4, seed 4200006)"},
     {"^libro: strada rimborso della fattura tornato alla prenotazione",
      "refunds an invoice paid out of a booking's money, back with it to the booking: its PAGATO holds them when the "
      "booking leaves a standing invoice, leaves them out when the invoice is deleted (libro4, SequenzeTrovate, seed 4200006)"},
-    {"^libro: strada sospesa ridata da una fattura eliminata",
-     "a counter sale made a customer's voucher, invoiced, its invoice deleted: its entry charges again only part of its "
-     "goods (libro4, OperazioniCasuali.DISABLED_LaSospesaDellaFatturaEliminataChiedeTutto)"},
 };
 // VELMO_CASUALI_IN_ATTESA=1 keeps every entry in the runs; a text ("156.6|uso della cauzione")
 // those whose pattern or fault holds one of its parts, to see whether their mends landed.
@@ -764,13 +757,6 @@ protected:
         if (r.origine != 0) {
             libro().tocca({r.origineTestata, r.origine, v.d.TI_PO});
             restaAParte({r.origineTestata, r.origine, v.d.TI_PO}, r);
-            const libro::Documento* b = libro().trova({r.origineTestata, r.origine, v.d.TI_PO});
-            // (an operation's own entry charges the copy given back alone; a counter voucher's not yet)
-            if (r.origineTestata == QLatin1String("vlm_01tb") && libro().ridata(chiave(v), r) &&
-                libro().inAttesa(QStringLiteral("libro: strada copia ridata di un buono"))) {
-                libro().escludi(chiave(v), QStringLiteral("copia ridata di un buono, le altre restano alla fattura"));
-                libro().escludi(b->chiave, QStringLiteral("copia ridata di un buono, le altre restano alla fattura"));
-            }
         }
         bolleNelLibro();
     }
@@ -4077,8 +4063,7 @@ TEST_F(OperazioniCasuali, LAbbuonoDelBuonoNonSiChiedeDiNuovo) {
 
 // A counter sale handed to VERDI as a voucher (LIB2 18,90 at 4 %, three CAN1 at 2,50 at 22 %, 21,12
 // collected), invoiced, the invoice deleted: the voucher asks again for all its goods, 5,28 left.
-// Off until the voucher's entry posted again holds them all.
-TEST_F(OperazioniCasuali, DISABLED_LaSospesaDellaFatturaEliminataChiedeTutto) {
+TEST_F(OperazioniCasuali, LaSospesaDellaFatturaEliminataChiedeTutto) {
     QString rapporto;
     ASSERT_LT(esegui(leggeSequenza(QStringLiteral("NuovoDocumento(533,553,322,477,808,921) NuovoDocumento(177,191,830,256,810,818) "
                                                   "EliminaDocumento(672,932,625,58,767,628) NuovoDocumento(704,551,576,662,541,789) "
@@ -4093,6 +4078,30 @@ TEST_F(OperazioniCasuali, DISABLED_LaSospesaDellaFatturaEliminataChiedeTutto) {
               vb::Currency::fromRaw(52800));
     EXPECT_EQ(vb::Currency::fromVariant(db().scalar(QStringLiteral("SELECT SALDO FROM vlm_cl WHERE CODICE = 'VERDI'"))),
               vb::Currency::fromRaw(52800));
+}
+
+// One copy of a counter sale made a customer's voucher given back from its invoice: the voucher
+// charges again that row alone, with that row's VAT, the invoice keeping the others.
+TEST_F(OperazioniCasuali, LaSospesaConUnaCopiaRidataChiedeLaSuaIva) {
+    QString rapporto;
+    ASSERT_LT(esegui(leggeSequenza(QStringLiteral("VenditaAlBanco(0,1,0,1,0,0) BancoAlCliente(0,2,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) "
+                                                  "NumeraDocumento(0,0,0,0,0,0) FatturazioneBuoni(0,1,0,0,0,0) "
+                                                  "StornoVendita(0,1,0,0,0,0)")),
+                     false, &rapporto),
+              0)
+        << rapporto.toStdString();
+    // LIB1 10,00 at 4% is the voucher's again; CAN1, VAT 22%, stays the invoice's.
+    const struct {
+        const char* conto;
+        const char* sezione;
+        qint64 importo;
+    } attese[] = {{"ROSSI", "D", 100000}, {"0501", "A", 96200}, {"0301", "A", 3800}};
+    for (const auto& a : attese)
+        EXPECT_EQ(vb::Currency::fromVariant(db().scalar(QStringLiteral("SELECT SUM(IMPORTODOC) FROM vlm_01m WHERE OPERMOMA = 43 AND "
+                                                                       "TIPOMOMA = 'VF' AND DAMAGAZZ = 1 AND CONTO = ? AND SEZIONE = ?"),
+                                                        {QString::fromLatin1(a.conto), QString::fromLatin1(a.sezione)})),
+                  vb::Currency::fromRaw(a.importo))
+            << a.conto;
 }
 
 } // namespace

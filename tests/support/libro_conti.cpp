@@ -160,12 +160,6 @@ void Libro::elimina(const Chiave& k) {
     const auto it = doc_.find(k);
     if (it == doc_.end())
         return;
-    // (a counter sale made a customer's voucher, its invoice deleted, awaits its mend)
-    if (inAttesa && inAttesa(S("libro: strada sospesa ridata da una fattura eliminata")))
-        for (const auto& [r, x] : it->second.righe)
-            if (const Documento* b = x.origine != 0 ? trova({x.origineTestata, x.origine, k.tipo}) : nullptr;
-                b && b->genere == Genere::Sospesa && b->fuori.isEmpty())
-                escludi(b->chiave, S("sospesa ridata da una fattura eliminata"));
     // The journal's collections stay on the party's account; the document's own go with it; a
     // delivery note's it held go back to the note.
     const bool fuori = !it->second.fuori.isEmpty();
