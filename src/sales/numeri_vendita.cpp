@@ -79,13 +79,14 @@ int scrive(db::Database& db, db::Recordset& h, const NumeroDocumento& n, const R
                     h.set(s("ORAtrasporto"), ora.toString(s("hh:mm")));
             }
             h.Update();
-            if (!g.ddt)
+            if (!g.ddt) {
                 posting::partite::numeraRighe(db, d.operazione, d.TI_PO, numero, vb::parseDate(n.data));
-            // An operation invoices held part of is an invoice now, charging all its rows.
-            if (!g.ddt && !g.nota && !d.notaCredito())
-                posting::entrataBuonoNumerato(db, d.testata(), d.operazione, d.TI_PO);
-            else
+                // An operation invoices held part of is an invoice now, charging all its rows.
+                if (!g.nota && !d.notaCredito())
+                    posting::entrataBuonoNumerato(db, d.testata(), d.operazione, d.TI_PO);
+            } else {
                 posting::partite::numeraIncassi(db, d.operazione, d.TI_PO, vecchio, numero);
+            }
             // The credit-note window sets its counter to the number given, a lower one too; a
             // counter moved since it was read for this number holds another workstation's note,
             // and taken back below it every next proposal would be a number already given.
