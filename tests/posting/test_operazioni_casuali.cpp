@@ -221,13 +221,13 @@ const std::vector<LibroInAttesa> kLibroInAttesa = {
     {"^libro: strada numerata mentre una fattura ne tiene righe",
      "an operation an invoice holds rows of, given its own invoice number: its entry charges its whole summary, as its "
      "VAT register states it, so those goods are charged twice; whether the number should be refused meanwhile is the "
-     "lead's call (buono9, SequenzeTrovate)"},
+     "question left open (SequenzeTrovate)"},
     {"^libro: strada rimborso dal giornale di un buono passato alla fattura",
      "a booking's refund made in the journal, passed with the booking to an invoice, is left out of the invoice's "
-     "PAGATO (libro4, seed 4200006)"},
+     "PAGATO (seed 4200006)"},
     {"^libro: strada rimborso della fattura tornato alla prenotazione",
      "refunds an invoice paid out of a booking's money, back with it to the booking: its PAGATO holds them when the "
-     "booking leaves a standing invoice, leaves them out when the invoice is deleted (libro4, SequenzeTrovate, seed 4200006)"},
+     "booking leaves a standing invoice, leaves them out when the invoice is deleted (SequenzeTrovate, seed 4200006)"},
 };
 // VELMO_CASUALI_IN_ATTESA=1 keeps every entry in the runs; a text ("156.6|uso della cauzione")
 // those whose pattern or fault holds one of its parts, to see whether their mends landed.
