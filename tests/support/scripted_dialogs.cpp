@@ -1,7 +1,12 @@
 #include "support/scripted_dialogs.h"
 #include "support/testi_leggibili.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QWidget>
+#include <QWindow>
 
 namespace velmo::testing {
 
@@ -21,6 +26,17 @@ const char* kindName(DialogKind k) {
 }
 
 namespace {
+
+// Waits for `w` to be the active window as QTest does, without deleting what waits for the
+// caller's loop to delete it (QTest's waits would).
+bool diventaAttiva(QWidget* w) {
+    QPointer<QWidget> g(w);
+    auto attiva = [&g] { return g->isActiveWindow() || (g->windowHandle() && g->windowHandle()->isActive()); };
+    QDeadlineTimer fine(5000);
+    while (g && !attiva() && !fine.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return g && attiva();
+}
 
 bool isFile(DialogKind k) { return k == DialogKind::FileOpen || k == DialogKind::FileSave; }
 
@@ -206,7 +222,14 @@ void ScriptedDialogs::runModal(Form& form) {
     }
     auto handler = it->second; // the handler may register others
     form.show();
+    // On a real display the window is made the active one as the program's own run makes it, and a
+    // person acts once it is, a little later; offscreen it is at once.
+    const bool schermo = QGuiApplication::platformName() != QLatin1String("offscreen");
+    if (schermo)
+        form.activateWindow();
     form.Activate();
+    if (schermo && guard && form.isVisible() && form.isWindow() && !diventaAttiva(&form))
+        ADD_FAILURE() << "the modal window " << form.formName().toStdString() << " never became active";
     if (guard && form.isVisible())
         handler(form);
     if (guard && form.isVisible()) {
