@@ -286,6 +286,8 @@ public:
     bool ASSEGNAnumeronotacredito(const QString& tipo);
     void APPLICAscontodocumento();
     void IMPOSTAtastiacquisizioni();
+    // The acquisitions' bar again while they are open; a change left unsaved keeps F4.
+    void tastiAcquisizioniAperte();
     void CONCLUDEacquisizione();
     // The acquisition dialog on the customer's `candidati` (and `altri`), then the document
     // brought up to date.

@@ -112,9 +112,7 @@ void frmVendite::cambioPagina(int prima, int ora) {
     // The acquisitions' page shown again while they are open: their keys, not those of the foot
     // walked meanwhile; a change left unsaved there keeps F4, which ends the acquisitions.
     if (prima != 3 && ora == 3 && ANAgrafica->currentIndex() == 3 && st.STATOfinestra == QLatin1String("ACQUISIZIONI")) {
-        IMPOSTAtastiacquisizioni();
-        if (!st.DOCUMENTOsalvato)
-            tasto(4, QStringLiteral("F&4 Salva"), true);
+        tastiAcquisizioniAperte();
         return;
     }
     if (paginaCorrente_ != 1 || ANAgrafica->currentIndex() != 1 || prima == 1)
@@ -130,6 +128,12 @@ void frmVendite::cambioPagina(int prima, int ora) {
     }
     barra_ = b->barra;
     piedeF4_ = b->f4;
+}
+
+void frmVendite::tastiAcquisizioniAperte() {
+    IMPOSTAtastiacquisizioni();
+    if (!st.DOCUMENTOsalvato)
+        tasto(4, QStringLiteral("F&4 Salva"), true);
 }
 
 void frmVendite::tastoF4(const QString& caption, PiedeF4 modo) {
@@ -453,6 +457,16 @@ void frmVendite::collega() {
     for (int i = 0; i < 4; ++i)
         connect(porta[i], &QPushButton::clicked, this, [this, i] { TECMDSPORTA_Click(i); });
     connect(ANAgrafica, &QTabWidget::currentChanged, this, [this](int ora) { cambioPagina(paginaCorrente_, ora); });
+    // The acquisitions open ignore a change of page: a tab clicked gives the keyboard back to the
+    // Esc button with their bar, not to a box of the page shown, whose entry would end them (the
+    // article code's) and show the header over what was typed beside them.
+    connect(ANAgrafica, &QTabWidget::tabBarClicked, this, [this](int i) {
+        QWidget* fuoco = focusWidget();
+        QWidget* pagina = ANAgrafica->currentWidget();
+        if (st.STATOfinestra == QLatin1String("ACQUISIZIONI") && i != ANAgrafica->currentIndex() && fuoco && pagina &&
+            pagina->isAncestorOf(fuoco))
+            tastiAcquisizioniAperte();
+    });
     connect(ASPetto, qOverload<int>(&QComboBox::activated), this,
             [this] { sceltaCodificata(ASPetto, QStringLiteral("AB"), QStringLiteral("codaspe")); });
     connect(Banca, qOverload<int>(&QComboBox::activated), this,

@@ -705,6 +705,7 @@ TEST_F(Piede, AFootNotSavedKeepsWhatWasTypedAndOpensNoPayment) {
 // the window's program and shuts the other.
 TEST_F(Piede, ClosingLeavesTheNumberBoxesAsAClosedDocumentHasThem) {
     frmVendite& f = apre();
+    f.show();
     auto stato = [&f] {
         QString t;
         for (QLineEdit* e : {f.txtPfatsez, f.txtPnumfat, f.txtPdatafat, f.txtPddtsez, f.txtPnumddt, f.txtPdataddt})
@@ -716,15 +717,24 @@ TEST_F(Piede, ClosingLeavesTheNumberBoxesAsAClosedDocumentHasThem) {
     ASSERT_NO_FATAL_FAILURE(nuovo(f));
     ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
     ASSERT_NO_FATAL_FAILURE(piede(f));
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     f.ESEGUEtastoF5();
     EXPECT_EQ(stato(), QStringLiteral("111000"));
-    // Esc on the foot of the unnumbered invoice, not made a voucher: the document closes.
-    dlg->expectMsgBox(QStringLiteral("SI VUOLE TRASFORMARE LA VENDITA IN UN BUONO DI CONSEGNA ? "), dialogs::vbNo);
+    // F5 enters the section, which proposes its next number; the document saved, Esc closes it
+    // without a word and the proposal stays one.
+    EXPECT_EQ(QApplication::focusWidget(), f.txtPfatsez);
+    EXPECT_EQ(f.txtPnumfat->text(), QStringLiteral("1"));
+    ASSERT_TRUE(f.st.DOCUMENTOsalvato);
+    const qint64 op = operazione(f);
     f.ESEGUEtastoESC();
+    EXPECT_TRUE(dlg->messages().isEmpty());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(FAT, '') FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toString(), QString());
     ASSERT_FALSE(f.st.DOCUMENTOaperto);
     EXPECT_EQ(stato(), chiuso);
     EXPECT_EQ(f.txtPddtsez->text(), QStringLiteral("1"));
     EXPECT_EQ(f.txtPfatsez->text(), QStringLiteral("1"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
 // A delivery note numbered from its foot as a person does it: F5 opens the number boxes, F4 in
@@ -1469,24 +1479,40 @@ TEST_F(Piede, AnExpenseSavedAfterTheNumberCarriesTheNumberInItsEntry) {
 }
 
 // The acquisitions open, a receipt number typed into the other data beside them (F4 "Salva"
-// lit) and the rows' tab clicked: the F4 shown saves the number, then is off as the
+// lit) and the rows' tab clicked, or reached by its letter: the acquisitions stay open with the
+// number as typed and the keyboard on Esc, and the F4 shown saves the number, then is off as the
 // acquisitions' bar has it.
 TEST_F(Piede, F4LitBesideTheAcquisitionsSavesTheOtherDataFromAnyPage) {
-    frmVendite& f = apre();
-    ASSERT_NO_FATAL_FAILURE(nuovo(f));
-    const qint64 op = operazione(f);
-    QApplication::setActiveWindow(&f);
-    f.ESEGUEtastoF11();
-    ASSERT_EQ(f.ANAgrafica->currentIndex(), 3);
-    f.txtnumscontrino->setFocus();
-    QTest::keyClicks(f.txtnumscontrino, QStringLiteral("12"));
-    ASSERT_TRUE(f.CMD(4)->isEnabled());
-    f.ANAgrafica->setCurrentIndex(1);
-    f.CMD(4)->click();
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SCONTRINO FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toString(),
-              QStringLiteral("12"));
-    EXPECT_FALSE(f.CMD(4)->isEnabled());
-    EXPECT_TRUE(archivioCoerente(db(), &base));
+    for (const bool lettera : {false, true}) {
+        SCOPED_TRACE(lettera ? "Alt+C" : "click");
+        frmVendite& f = apre();
+        f.show();
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        const qint64 op = operazione(f);
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.ESEGUEtastoF11();
+        ASSERT_EQ(f.ANAgrafica->currentIndex(), 3);
+        QTest::mouseClick(f.txtnumscontrino, Qt::LeftButton);
+        ASSERT_TRUE(f.txtnumscontrino->hasFocus());
+        QTest::keyClicks(f.txtnumscontrino, QStringLiteral("12"));
+        ASSERT_TRUE(f.CMD(4)->isEnabled());
+        QTabBar* schede = f.ANAgrafica->tabBar();
+        if (lettera)
+            QTest::keyClick(f.txtnumscontrino, Qt::Key_C, Qt::AltModifier);
+        else
+            QTest::mouseClick(schede, Qt::LeftButton, Qt::NoModifier, schede->tabRect(1).center());
+        ASSERT_EQ(f.ANAgrafica->currentIndex(), 1);
+        EXPECT_EQ(f.st.STATOfinestra, QStringLiteral("ACQUISIZIONI"));
+        EXPECT_EQ(f.txtnumscontrino->text(), QStringLiteral("12"));
+        EXPECT_EQ(QApplication::focusWidget(), f.CMD(0));
+        ASSERT_TRUE(f.CMD(4)->isEnabled());
+        f.CMD(4)->click();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT SCONTRINO FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toString(),
+                  QStringLiteral("12"));
+        EXPECT_FALSE(f.CMD(4)->isEnabled());
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+    }
 }
 
 // A text longer than the header's column for it, typed into a box of the foot or the other data:
