@@ -86,6 +86,8 @@ TEST_F(PannelloFiltroTest, TheWindowKeysFollowTheFieldsEnteredAsTheSettingSays) 
     a.f5 = {QStringLiteral("txtdat1")};
     frmProvaFiltro f(std::move(a));
     f.Show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     f.filtro().apre();
     EXPECT_FALSE(f.filtro().tastiAccesi());
 
@@ -172,6 +174,8 @@ TEST_F(PannelloFiltroTest, TheCodeBoxReadsACodeOrABarcodeAndSearchesByItsKeys) {
     a.controllaUscendo = false;
     frmProvaFiltro f(std::move(a));
     f.Show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     entra(f.codice);
     QTest::keyClick(f.codice, Qt::Key_Return);
     EXPECT_NE(f.focusWidget(), f.codice);

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include <gtest/gtest-spi.h>
@@ -1281,6 +1282,8 @@ TEST_F(FormsTest, DocumentCounterRefusesAFifthAndNumbersByCount) {
 TEST_F(FormsTest, ModalWindowIsAnsweredByTheTestHandler) {
     frmProva caller(QStringLiteral("frmChiamante"));
     caller.Show();
+    caller.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&caller)); // as a person finds it before the picker opens
     ASSERT_EQ(caller.activations, 1);
 
     frmProva picker(QStringLiteral("frmHelpanag"));
@@ -1342,8 +1345,11 @@ TEST_F(FormsTest, ATopLevelWindowOpensCentredOrBackInsideTheScreen) {
     Form nuova(QStringLiteral("frmNuova"));
     nuova.resize(300, 200);
     nuova.Show();
+    // No saved position: centred, its frame reckoned a usual one (8 by 34) until a window manager
+    // draws it; a display without one leaves the window off by half of that.
     const QPoint scarto = nuova.frameGeometry().center() - schermo.center();
-    EXPECT_LE(scarto.manhattanLength(), 20) << "no saved position: centred";
+    EXPECT_LE(std::abs(scarto.x()), 8 / 2) << "no saved position: centred";
+    EXPECT_LE(std::abs(scarto.y()), 34 / 2) << "no saved position: centred";
     EXPECT_TRUE(schermo.contains(nuova.frameGeometry()));
     nuova.Unload();
 

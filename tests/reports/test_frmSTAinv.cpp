@@ -23,9 +23,12 @@ protected:
         ArchivioReport::SetUp();
         registraReport();
     }
+    // Opened and active, as a window just opened is on a desktop: the keys reach the box entered.
     frmSTAinv& apre() {
         frmSTAinv& f = stainv();
         f.Show();
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
         return f;
     }
     // The rows printed on a page: the texts drawn from Y 2000 down, by line.

@@ -375,6 +375,8 @@ TEST_F(SchedaArticolo, ASevenDigitOperationPrintsWholeBeforeItsKind) {
 TEST_F(SchedaArticolo, CodeBoxKeysAsTheWindowOpens) {
     frmSTAscheart& f = stascheart();
     f.Show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     f.TXTCODICE->setFocus();
     // No article has an author or a subject.
     for (int k : {Qt::Key_F3, Qt::Key_F8}) {
