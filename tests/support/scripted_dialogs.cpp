@@ -1,7 +1,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/testi_leggibili.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPointer>
@@ -221,6 +221,7 @@ void ScriptedDialogs::runModal(Form& form) {
         return;
     }
     auto handler = it->second; // the handler may register others
+    QPointer<QWidget> prima = QApplication::activeWindow();
     form.show();
     // On a real display the window is made the active one as the program's own run makes it, and a
     // person acts once it is, a little later; offscreen it is at once.
@@ -235,6 +236,11 @@ void ScriptedDialogs::runModal(Form& form) {
     if (guard && form.isVisible()) {
         ADD_FAILURE() << "the test's handler left the modal window " << form.formName().toStdString() << " open";
         form.Hide();
+    }
+    // The window it came from has the keyboard back, as the desktop gives it.
+    if (schermo && prima && prima != guard.data() && prima->isVisible() && !prima->isActiveWindow()) {
+        prima->activateWindow();
+        diventaAttiva(prima);
     }
 }
 
