@@ -49,9 +49,6 @@ protected:
                 p.keyBar()->button(0)->click();
         });
         f->keyBar()->button(4)->click();
-        // The filter closed, the window has the keyboard again, as the desktop gives it back.
-        f->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
     }
     // A number of the archive as the window shows it.
     QString valore(const char* sql) { return posting::testoNumero(vb::Currency::fromVariant(db().scalar(QString::fromLatin1(sql)))); }

@@ -224,8 +224,10 @@ void ScriptedDialogs::runModal(Form& form) {
     QPointer<QWidget> prima = QApplication::activeWindow();
     form.show();
     // On a real display the window is made the active one as the program's own run makes it, and a
-    // person acts once it is, a little later; offscreen it is at once.
-    const bool schermo = QGuiApplication::platformName() != QLatin1String("offscreen");
+    // person acts once it is, a little later; offscreen it is at once. A test's window never shown
+    // (made active by hand) could not have the keyboard back from the display: it keeps it.
+    const bool schermo =
+        QGuiApplication::platformName() != QLatin1String("offscreen") && (!prima || prima->isVisible());
     if (schermo)
         form.activateWindow();
     form.Activate();
