@@ -192,6 +192,12 @@ void installazione(Campione& c) {
     x.RSaziende = x.DBsistema->openRecordset(app::SQL_AZIENDE);
 }
 
+// The smallest screen as a window manager leaves it to the maximized main window, measured under
+// openbox at 1366x768: a title bar of 19 above, no border; its menu, toolbar and status bar then
+// leave the document area 1366x665.
+constexpr int kBarraTitolo = 19;
+constexpr QSize kAreaDocumenti(1366, 665);
+
 // Signs in as the program's user would: the login window, the user, the company, "Entra".
 void accesso(Campione& c) {
     auto* f = forms::instance<app::frmLogin>(QStringLiteral("frmLogin"));
@@ -211,6 +217,13 @@ void accesso(Campione& c) {
     c.principale = app::mainWindowIfAny();
     if (!c.principale)
         log(QStringLiteral("l'accesso non ha aperto la finestra principale"));
+    // Without a manager (a bare X server, offscreen) nothing is maximized as on a shop's desktop:
+    // the main window takes the room a manager gives it, so that its windows are judged in the
+    // same document area on every display.
+    else if (qEnvironmentVariableIsEmpty("VELMO_GESTORE_FINESTRE") && c.principale->screen()) {
+        c.principale->setGeometry(c.principale->screen()->availableGeometry().adjusted(0, kBarraTitolo, 0, 0));
+        QCoreApplication::processEvents();
+    }
 }
 
 bool inputSenzaTesto(QWidget* w) {
@@ -439,7 +452,7 @@ const QStringList& nonControllate() {
 QSize spazio(QWidget& finestra) {
     // A window of the document area has the area under the menu and toolbar, less its frame.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(finestra.parentWidget())) {
-        QSize area(1366, 660);
+        QSize area = kAreaDocumenti;
         if (QMdiArea* a = sub->mdiArea(); a && a->isVisible())
             area = a->viewport()->size();
         return area - (sub->size() - finestra.size());
