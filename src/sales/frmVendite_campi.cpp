@@ -31,9 +31,11 @@ void frmVendite::collegaCampi() {
         focusNextField(campo);
         return true;
     });
-    // On the Esc button of the acquisitions the function keys are the acquisitions'.
+    // On the Esc button of the acquisitions the function keys are the acquisitions', but for an F4
+    // the bar lit "Salva" for a change made beside them: the key does what its button shows.
     campi_->dichiara({.campo = CMD(0), .tasti = [this](int k) {
-                          if (k < 1 || st.STATOfinestra != QLatin1String("ACQUISIZIONI"))
+                          if (k < 1 || st.STATOfinestra != QLatin1String("ACQUISIZIONI") ||
+                              (k == 4 && CMD(4)->isEnabled()))
                               return true;
                           tastoAcquisizioni(k);
                           return false;

@@ -522,6 +522,39 @@ TEST_F(Finestra, TheAcquisitionsPageTakesF4FromThePaymentBoxOutsideAPayment) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(), movimenti) << "no payment recorded";
 }
 
+// F4 on the acquisitions' Esc button does what the bar shows: over their bar at rest the
+// frame's "F&4 Acquisisce Buoni" (here none to take), over "F&4 Salva" lit by a change of the foot
+// the bar's F4, which ends the acquisitions and takes no voucher.
+class F4InAcquisizione : public Finestra, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(F4InAcquisizione, F4OnTheAcquisitionsEscButtonDoesWhatTheBarShows) {
+    const bool piedeCambiato = GetParam();
+    fattura(7);
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    f->scheda(1);
+    f->APREacquisizioni();
+    if (piedeCambiato) {
+        f->scheda(2);
+        f->txtspetra->setFocus();
+        QTest::keyClick(f->txtspetra, Qt::Key_1);
+        f->scheda(3);
+    }
+    ASSERT_EQ(f->st.STATOfinestra, QStringLiteral("ACQUISIZIONI"));
+    ASSERT_EQ(f->CMD(4)->text(), QStringLiteral("F&4 Salva"));
+    ASSERT_EQ(f->CMD(4)->isEnabled(), piedeCambiato);
+    ASSERT_EQ(f->focusWidget(), f->CMD(0));
+    if (!piedeCambiato)
+        dlg->expectMsgBox(QStringLiteral("Nessun dato da acquisire."), dialogs::vbOK);
+    QTest::keyClick(f->CMD(0), Qt::Key_F4);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(f->st.STATOfinestra == QLatin1String("ACQUISIZIONI"), !piedeCambiato);
+    EXPECT_EQ(f->ANAgrafica->currentIndex() == 3, !piedeCambiato);
+    EXPECT_TRUE(saldiCoerenti());
+}
+
+INSTANTIATE_TEST_SUITE_P(Barre, F4InAcquisizione, ::testing::Bool(),
+                         [](const auto& i) { return i.param ? "SalvaAcceso" : "ARiposo"; });
+
 // The foot saved while the acquisitions are open, then their page again: their keys, none of the
 // foot's at rest (its receipt preview and print would act on the foot alone).
 TEST_F(Finestra, TheAcquisitionsPageShownAgainAfterTheFootWasSavedHasTheirKeys) {
