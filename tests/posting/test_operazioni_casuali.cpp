@@ -3924,6 +3924,28 @@ TEST_F(BuonoChiestoUnaVolta, UnaCopiaRestituitaLasciaAllaFatturaQuelleCheTiene) 
     }
 }
 
+// The archive check holds a voucher one copy of which came back to the rows no invoice holds: its
+// own entry charging the goods the invoice kept as well (ROSSI and the sales account 20,00 more,
+// what the voucher charged before) is found.
+TEST_F(BuonoChiestoUnaVolta, LaVerificaTrovaLaCopiaRestituitaCheChiedeAncheLeAltre) {
+    QString rapporto;
+    ASSERT_LT(esegui(leggeSequenza(QLatin1String(kCopieRestituite[0].sequenza)), false, &rapporto), 0)
+        << rapporto.toStdString();
+    ASSERT_TRUE(verifica().empty());
+    for (const auto& [tclifor, conto] : {std::pair{"C", QStringLiteral("ROSSI")}, std::pair{"O", ctx().CONTOvendite}})
+        ASSERT_EQ(db().execute(QStringLiteral("UPDATE vlm_01m SET IMPORTODOC = IMPORTODOC + 20 WHERE OPERMOMA = 42 AND "
+                                              "TIPOMOMA = 'VF' AND OPERAZIONE = (SELECT OPERCO FROM vlm_01t WHERE "
+                                              "OPERAZIONE = 42 AND TIPO = 'VF') AND TCLIFOR = ? AND CONTO = ?"),
+                               {QLatin1String(tclifor), conto}),
+                  1)
+            << tclifor;
+    rapporto = posting::verifica::elenco(verifica());
+    // The rows no invoice holds are CAN1's 2,50; the entry says 22,50.
+    EXPECT_TRUE(rapporto.contains(
+        QLatin1String("vlm_01m operazione 42 VF - riga del cliente = totale del documento: righe 2,5, archivio 22,5")))
+        << rapporto.toStdString();
+}
+
 // The archive check finds a voucher invoiced whole whose own entry still books its goods as
 // revenue, for each kind of voucher it knows (an archive written before its invoicing silenced it:
 // the revenue put back by hand); a delivery note invoiced whole stays clean.
