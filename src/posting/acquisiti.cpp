@@ -14,6 +14,7 @@
 #include "posting/totali.h"
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -907,7 +908,9 @@ void correggeMagazzino(db::Database& db, const QString& cosa, const QString& tip
 
 namespace {
 
-void restituisce(db::Database& db, const Acquisito& a, const QString& righe) {
+// `segue`: the source voucher's entry posted again at once; a document giving back all its rows
+// posts each source's once, after the last.
+void restituisce(db::Database& db, const Acquisito& a, const QString& righe, bool segue = true) {
     const QString tabella = righe.trimmed().toLower() == QLatin1String("vlm_01cb") ? S("vlm_01cb") : S("vlm_01c");
     restituisceSorgente(db, a);
     // The taking row is taken back with its ordinary movement: the goods are the source's again.
@@ -923,7 +926,7 @@ void restituisce(db::Database& db, const Acquisito& a, const QString& righe) {
     dimentica(db, a.id);
     // A voucher's row no invoice holds any more is its own entry's to charge again, an
     // operation's or a counter sale's kept among the delivery vouchers.
-    if (a.cosa == QLatin1String("COPIA"))
+    if (segue && a.cosa == QLatin1String("COPIA"))
         entrataBuonoSegue(db, operazioni(a) ? S("vlm_01t") : S("vlm_01tb"), a.opeSorg, a.tipo);
     // What came back may leave nothing to invoice (a row of goods gone since): a note whose
     // other rows stay taken stays invoiced.
@@ -937,8 +940,14 @@ void restituisceDocumento(db::Database& db, qint64 operazione, const QString& ti
     // Last take first: a row taken in parts gets each part back onto itself, as it was written,
     // where the first part given back to a row a later take closed would come back as a row apart.
     const QList<Acquisito> prese = diDocumento(db, operazione, tipo);
-    for (auto a = prese.crbegin(); a != prese.crend(); ++a)
-        restituisce(db, *a, righe);
+    std::set<std::pair<bool, qint64>> fonti;
+    for (auto a = prese.crbegin(); a != prese.crend(); ++a) {
+        restituisce(db, *a, righe, false);
+        if (a->cosa == QLatin1String("COPIA"))
+            fonti.insert({operazioni(*a), a->opeSorg});
+    }
+    for (const auto& [operazioni, fonte] : fonti)
+        entrataBuonoSegue(db, operazioni ? S("vlm_01t") : S("vlm_01tb"), fonte, tipo);
 }
 
 void restituisceRiga(db::Database& db, qint64 operazione, const QString& tipo, int numrig, const QString& righe) {
