@@ -4126,5 +4126,31 @@ TEST_F(OperazioniCasuali, LaSospesaConUnaCopiaRidataChiedeLaSuaIva) {
             << a.conto;
 }
 
+// Found by seed 4700006 (prices with VAT), once the ledger followed vouchers: a delivery note's
+// collection of 0,21 made on its page is missing from its PAGATO after its invoice's number was
+// given back three times. Awaits its mend.
+TEST_F(OperazioniCasuali, DISABLED_LIncassoDellaBollaRestaDopoINumeriRidati) {
+    QString rapporto;
+    EXPECT_LT(esegui(leggeSequenza(QStringLiteral(
+                                 "NuovoDocumento(182,136,20,424,170,118) NuovoDocumento(170,15,156,584,353,377) "
+                                 "EliminaDocumento(54,23,364,930,484,489) NuovaPrenotazione(973,806,725,180,312,654) "
+                                 "NuovoDocumento(418,230,477,2,308,787) NuovoDocumento(173,603,653,166,27,632) "
+                                 "NuovoDocumento(539,859,338,229,437,518) NuovoDocumento(0,659,31,172,120,797) "
+                                 "NuovoDocumento(42,269,316,868,147,389) NuovoDocumento(853,494,383,623,655,785) "
+                                 "EliminaDocumento(585,175,379,62,867,338) NumeraDocumento(914,872,749,220,180,99) "
+                                 "NuovoDocumento(381,841,354,253,764,967) NuovoDocumento(350,145,5,409,371,160) "
+                                 "NumeraDocumento(776,880,841,30,421,145) NuovoDocumento(288,228,566,899,849,573) "
+                                 "SalvaVendita(752,727,179,179,927,968) IncassoDdt(657,806,433,20,738,590) "
+                                 "RigaVendita(512,614,675,45,760,709) NumeraDocumento(977,592,671,57,442,614) "
+                                 "NuovoDocumento(953,957,392,214,556,127) NumeraDocumento(313,103,337,740,289,359) "
+                                 "FatturazioneDdt(735,183,797,23,508,715) CambioCliente(405,361,192,318,220,643) "
+                                 "NuovoDocumento(558,968,377,239,635,136) NumeroRidato(568,428,571,771,570,854) "
+                                 "FatturazioneBuoni(16,625,251,712,6,782) NumeroRidato(81,457,784,90,215,530) "
+                                 "NumeroRidato(825,559,988,266,637,673) NumeroRidato(84,582,429,194,32,977)")),
+                     false, &rapporto),
+              0)
+        << rapporto.toStdString();
+}
+
 } // namespace
 } // namespace velmo::testing
