@@ -98,7 +98,9 @@ Figure banco(const Documento& d, const Righe& proprie, const std::function<Righe
 
 // The bookings' account: its ledger lines shown ("S"), a deposit owed back never lowering
 // what is due, what the customer gave; avere less dare, each to the cent. Paid: what the page's
-// collections, write-offs and deposit used gave in Dare (a refund counts in RIMBORSO).
+// collections, write-offs and deposit used gave in Dare, less what an invoice gave back out of
+// the booking's money and returned with it (a line of no kind in Avere, of the page or the
+// journal); the page's own refund counts in RIMBORSO.
 Figure prenotazione(const Documento& d, const Righe& proprie) {
     Currency avere, dare, pagato;
     for (const Riga* r : proprie) {
@@ -111,6 +113,8 @@ Figure prenotazione(const Documento& d, const Righe& proprie) {
             dare += l.importo;
         if (l.pagamento && l.sezione == QLatin1String("D") && pagatoPrenotazione(l.automatismo))
             pagato += l.importo;
+        else if (rimborsoPrenotazione(l))
+            pagato -= l.importo;
     }
     dare += d.dato;
     return {avere.round(2) - dare.round(2), pagato.round(2)};
@@ -187,6 +191,13 @@ std::optional<Currency> figura(const Documento& d, const Righe& proprie,
 
 bool pagatoPrenotazione(const QString& automatismo) {
     return in(automatismo, {"", "RA", "CO", "AC", "CU", "CT", "CA"});
+}
+
+bool rimborsoPrenotazione(const Riga& l) {
+    // (the booking's page names no document on its lines and writes every one as a payment: a
+    // free line in Avere of its own stays out)
+    return l.tclifor == QLatin1String("O") && l.sezione == QLatin1String("A") && l.automatismo.isEmpty() && !l.damagazz &&
+           !l.movfat && (!l.pagamento || !l.documento.isEmpty());
 }
 
 } // namespace velmo::posting::scheda

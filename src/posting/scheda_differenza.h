@@ -46,10 +46,11 @@ Righe collezioni(const Documento& d, const Righe& collegate, const Righe& nomina
 // its own side) and what the document's own collections paid (PAGATO, in the document's own
 // direction: what a sale or a return to a supplier received, what a credit note or a load paid
 // out; a booking's by the kinds its page counts as paid: collections, write-offs and the
-// deposit used). The collections are the payment lines the card counts among the document's
-// own and every line it counts linked to it or naming it, so that a sale's or a purchase's
-// PAGATO and DIFFERENZA add up to what its other lines (its entry) charge (less what the
-// customer gave otherwise: the voucher, the used books, the coupons).
+// deposit used, less the refunds an invoice paid out of its money). The collections are the
+// payment lines the card counts among the document's own and every line it counts linked to it
+// or naming it, so that a sale's or a purchase's PAGATO and DIFFERENZA add up to what its other
+// lines (its entry) charge (less what the customer gave otherwise: the voucher, the used books,
+// the coupons).
 // The counter keeps its paid amount by its own rule: no PAGATO here.
 struct Figure {
     vb::Currency differenza;
@@ -67,5 +68,10 @@ std::optional<vb::Currency> figura(const Documento& d, const Righe& proprie,
 // The payment kinds of a booking's page that its paid amount counts: collections, down
 // payments, collections closing it, write-offs, the deposit used.
 bool pagatoPrenotazione(const QString& automatismo);
+// A refund among a booking's lines that its paid amount nets: given back out of its money by an
+// invoice that held it, on the invoice's page (its line naming the invoice) or in the journal (no
+// payment line of a page), and returned with it: the O line of no kind in Avere, none of the
+// booking's entry. The page's own refund ("RC") is RIMBORSO's.
+bool rimborsoPrenotazione(const Riga& l);
 
 } // namespace velmo::posting::scheda

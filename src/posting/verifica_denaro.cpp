@@ -122,15 +122,19 @@ private:
     }
 
     // A booking's paid amount: its collections, write-offs and deposit used in Dare, as its
-    // account lists them (a refund counts in RIMBORSO, a deposit paid in ACCONPREN).
+    // account lists them, less the refunds of no kind in Avere an invoice paid out of its money,
+    // on its page (naming it) or in the journal (the page's own refund counts in RIMBORSO, a
+    // deposit paid in ACCONPREN).
     void pagatiPrenotazioni() {
         const QString sql =
-            S("SELECT T.OPERAZIONE, UPPER(T.TIPO) AS TIPO, IFNULL(T.PAGATO, 0) AS PAGATO, (SELECT SUM(M.IMPORTODOC) FROM "
-              "vlm_01m M WHERE M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND UPPER(TRIM(IFNULL(M.TCLIFOR, ''))) = 'O' "
-              "AND UPPER(IFNULL(M.DAVISUALIZZARE, '')) = 'S' AND IFNULL(M.IMPORTODOC, 0) <> 0 AND %1 AND M.SEZIONE = 'D' "
-              "AND UPPER(TRIM(IFNULL(M.TIPOAUTOMATISMO, ''))) IN ('', 'RA', 'CO', 'AC', 'CU', 'CT', 'CA')) AS INCASSATO "
+            S("SELECT T.OPERAZIONE, UPPER(T.TIPO) AS TIPO, IFNULL(T.PAGATO, 0) AS PAGATO, (SELECT SUM(CASE WHEN "
+              "M.SEZIONE = 'D' AND %1 AND UPPER(TRIM(IFNULL(M.TIPOAUTOMATISMO, ''))) IN ('', 'RA', 'CO', 'AC', 'CU', 'CT', "
+              "'CA') THEN M.IMPORTODOC WHEN M.SEZIONE = 'A' AND TRIM(IFNULL(M.TIPOAUTOMATISMO, '')) = '' AND NOT %2 AND "
+              "(NOT %1 OR TRIM(IFNULL(M.DOCUMENTO, '')) <> '') THEN -M.IMPORTODOC ELSE 0 END) FROM vlm_01m M WHERE M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND "
+              "UPPER(TRIM(IFNULL(M.TCLIFOR, ''))) = 'O' AND UPPER(IFNULL(M.DAVISUALIZZARE, '')) = 'S' AND "
+              "IFNULL(M.IMPORTODOC, 0) <> 0) AS INCASSATO "
               "FROM vlm_01t T WHERE UPPER(T.TIPO) = 'VF' AND UPPER(TRIM(IFNULL(T.MENUPROV, ''))) = 'VP'")
-                .arg(S(kPagamento)) +
+                .arg(S(kPagamento), S("(IFNULL(M.DAMAGAZZ, 0) = 1 OR IFNULL(M.MOVFAT, 0) = 1)")) +
             scelte(S("T.OPERAZIONE"));
         for (db::Recordset r = db_.openRecordset(sql, valori()); !r.EOF_(); r.MoveNext())
             aggiungi(S("vlm_01t"), nomeOp(r[S("OPERAZIONE")].str(), r[S("TIPO")].str()),

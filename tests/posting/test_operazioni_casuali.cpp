@@ -218,16 +218,13 @@ struct LibroInAttesa {
 // Roads the ledger lets go of while their faults await their mends (the document leaves the
 // ledger when the step takes one), by the same table.
 const std::vector<LibroInAttesa> kLibroInAttesa = {
+    {"^libro: strada rimborso dal giornale di un buono passato alla fattura",
+     "a booking's refund made in the journal, passed with the booking to an invoice, is left out of the invoice's "
+     "PAGATO (seed 4200006)"},
     {"^libro: strada numerata mentre una fattura ne tiene righe",
      "an operation an invoice holds rows of, given its own invoice number: its entry charges its whole summary, as its "
      "VAT register states it, so those goods are charged twice; whether the number should be refused meanwhile is the "
      "question left open (SequenzeTrovate)"},
-    {"^libro: strada rimborso dal giornale di un buono passato alla fattura",
-     "a booking's refund made in the journal, passed with the booking to an invoice, is left out of the invoice's "
-     "PAGATO (seed 4200006)"},
-    {"^libro: strada rimborso della fattura tornato alla prenotazione",
-     "refunds an invoice paid out of a booking's money, back with it to the booking: its PAGATO holds them when the "
-     "booking leaves a standing invoice, leaves them out when the invoice is deleted (SequenzeTrovate, seed 4200006)"},
 };
 // VELMO_CASUALI_IN_ATTESA=1 keeps every entry in the runs; a text ("156.6|uso della cauzione")
 // those whose pattern or fault holds one of its parts, to see whether their mends landed.
@@ -3360,13 +3357,15 @@ const char* const kBuonoRimborsato =
 // The booking leaving the invoice, by a new booked row or by the invoice's deletion, takes back
 // what is left of its money after the refund: deleted, it owes nothing on what it delivered; an
 // invoice that stays keeps its copy of the 7,50 delivered and asks for it, the booking holding the
-// 7,50 the customer left for it. The customer's account is what it was either way.
+// 7,50 the customer left for it. Either way the booking shows paid the 7,50 the customer left of
+// his 64,20, and the customer's account is what it was.
 TEST_F(OperazioniCasuali, IlRimborsoDellaFatturaTornaConLaPrenotazione) {
     const struct {
         const char* passo;
         bool restaFattura;
         qint64 prenotazione; // the booking's DIFFERENZA, cents
     } casi[] = {{"Prenota(861,36,494,147,784,427)", true, -750}, {"EliminaDocumento(3,0,0,0,0,0)", false, 0}};
+    const vb::Currency pagato = vb::Currency::fromRaw(75000);
     for (const auto& c : casi) {
         QString rapporto;
         ASSERT_LT(esegui(leggeSequenza(QLatin1String(kBuonoRimborsato)), false, &rapporto), 0) << rapporto.toStdString();
@@ -3387,6 +3386,7 @@ TEST_F(OperazioniCasuali, IlRimborsoDellaFatturaTornaConLaPrenotazione) {
         db::Recordset p = figure(43);
         ASSERT_FALSE(p.EOF_()) << c.passo;
         EXPECT_EQ(p.field(0).toLong(), 0) << c.passo;
+        EXPECT_EQ(p.field(1).cur(), pagato) << c.passo;
         EXPECT_EQ(p.field(2).cur(), vb::Currency::fromRaw(c.prenotazione * 100)) << c.passo;
         db::Recordset f = figure(47);
         ASSERT_EQ(f.EOF_(), !c.restaFattura) << c.passo;
@@ -3445,6 +3445,7 @@ TEST_F(OperazioniCasuali, LaCauzioneRimborsataDallaFatturaNonPagaDiNuovo) {
         f.SEZione = QLatin1String(sezione);
         f.txtPbuoint = QStringLiteral("0,00");
         const bool registrato = bookings::REGISTRApagamento(db(), prenotazione, f).registrato;
+        pagamentoNelLibro(prenotazioni_.at(0), QLatin1String(codice), importo.raw() / 100, registrato);
         inPasso(prenotazioni_.at(0));
         return registrato;
     };

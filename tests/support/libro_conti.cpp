@@ -350,12 +350,8 @@ void Libro::ridaAlBuono(Documento& f, const Chiave& c, bool eliminata) {
         return true;
     });
     const Cent deve = b->genere == Genere::Prenotazione ? consegnato(suo) : addebito(suo);
-    const size_t prima = b->denaro.size();
     rimborsiConLaBolla(f, *b, residuo(resta), dato - deve);
     toccati_.insert(c);
-    if (b->genere == Genere::Prenotazione && b->denaro.size() != prima && inAttesa &&
-        inAttesa(S("libro: strada rimborso della fattura tornato alla prenotazione")))
-        escludi(c, S("rimborso della fattura tornato alla prenotazione"));
 }
 
 void Libro::fatturata(const Chiave& nota, qint64 fattura) {
@@ -590,10 +586,10 @@ Cent Libro::pagato(const Documento& d) const {
         return -incassato(d);
     if (d.genere != Genere::Prenotazione)
         return incassato(d);
+    // (a refund an invoice paid out of its money, whatever the means, came back with that money)
     Cent t = 0;
     for (const Denaro& m : d.denaro)
-        if (m.mezzo == Mezzo::Abbuono || m.mezzo == Mezzo::UsoCauzione ||
-            (m.mezzo == Mezzo::Contanti && !m.come.endsWith(QLatin1String(" RC"))))
+        if (m.mezzo != Mezzo::Cauzione && !m.come.endsWith(QLatin1String(" RC")))
             t += m.importo;
     return t;
 }

@@ -207,7 +207,8 @@ public:
     Cent addebito(const Documento& d) const;
     Cent incassato(const Documento& d) const;
     // What its header's PAGATO holds: what settled it (a credit note's refunds; a booking's
-    // collections, write-offs and deposit used, not its refunds).
+    // collections, write-offs and deposit used, less the refunds an invoice paid out of its money,
+    // not its page's own refunds).
     Cent pagato(const Documento& d) const;
     // A booking: what its delivered rows charge, what its booked rows will.
     Cent consegnato(const Documento& d) const;
