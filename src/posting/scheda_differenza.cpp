@@ -47,6 +47,13 @@ void aggiungiCollezioni(const Righe& c, std::vector<qint64>& elencate, Conti& k)
     }
 }
 
+// A line of money another document's invoicing moved onto this one (a voucher's, a delivery
+// note's): whatever wrote it, the page or the journal, it is a collection or a refund of the
+// customer's, none of this document's entry.
+bool spostata(const Documento& d, const Riga& l) {
+    return l.exopermoma != 0 && l.exopermoma != d.operazione && !l.damagazz && !l.movfat;
+}
+
 // A sales document's card: its own lines but the customer's (shown unless "N"), the
 // collections, what the customer gave; avere less dare, each to the cent.
 Figure documento(const Documento& d, const Righe& proprie, const Righe& tutte) {
@@ -70,7 +77,7 @@ Figure documento(const Documento& d, const Righe& proprie, const Righe& tutte) {
              stessoConto(l.conto, c.CONTOcassa) || stessoConto(l.conto, c.CONTOpos)))
             continue;
         elencate.push_back(l.operazione);
-        k.conta(l.sezione, l.importo, l.pagamento);
+        k.conta(l.sezione, l.importo, l.pagamento || spostata(d, l));
     }
     aggiungiCollezioni(linkate, elencate, k);
     const Currency dare = k.dare + d.dato;

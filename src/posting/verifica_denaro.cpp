@@ -62,7 +62,8 @@ private:
 
     // A sale's or a purchase's card is what its lines charge less its collections (less what the
     // customer gave otherwise): PAGATO and DIFFERENZA add up to the charge. The charge is summed
-    // here from the lines the card counts that are no payment; DIFFERENZA is held to the card on
+    // here from the lines the card counts that are no payment (a sale's: nor money another
+    // document's invoicing moved onto it, the journal's too); DIFFERENZA is held to the card on
     // its own.
     void pagati(const QString& tabella) {
         const Context& c = ctx();
@@ -90,7 +91,8 @@ private:
               "(SELECT SUM(CASE M.SEZIONE WHEN 'A' THEN M.IMPORTODOC WHEN 'D' THEN -M.IMPORTODOC ELSE 0 END) FROM vlm_01m M "
               "WHERE M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND IFNULL(M.OPEMAGACOLLE, 0) = 0 AND "
               "IFNULL(M.IMPORTODOC, 0) <> 0 AND %2 AND NOT %3 AND CASE WHEN UPPER(T.TIPO) IN ('VF', 'NC') THEN "
-              "UPPER(TRIM(IFNULL(M.TCLIFOR, ''))) <> 'C' AND NOT %4 ELSE UPPER(TRIM(IFNULL(M.TCLIFOR, ''))) = 'O' END) "
+              "UPPER(TRIM(IFNULL(M.TCLIFOR, ''))) <> 'C' AND NOT %4 AND NOT (IFNULL(M.EXOPERMOMA, 0) NOT IN (0, T.OPERAZIONE) "
+              "AND IFNULL(M.DAMAGAZZ, 0) <> 1 AND IFNULL(M.MOVFAT, 0) <> 1) ELSE UPPER(TRIM(IFNULL(M.TCLIFOR, ''))) = 'O' END) "
               "AS CARICO, "
               "EXISTS (SELECT 1 FROM vlm_01m M WHERE M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO) OR "
               "(UPPER(T.TIPO) IN ('VF', 'NC') AND EXISTS (SELECT 1 FROM vlm_01m M WHERE "

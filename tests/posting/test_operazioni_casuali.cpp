@@ -218,9 +218,6 @@ struct LibroInAttesa {
 // Roads the ledger lets go of while their faults await their mends (the document leaves the
 // ledger when the step takes one), by the same table.
 const std::vector<LibroInAttesa> kLibroInAttesa = {
-    {"^libro: strada rimborso dal giornale di un buono passato alla fattura",
-     "a booking's refund made in the journal, passed with the booking to an invoice, is left out of the invoice's "
-     "PAGATO (seed 4200006)"},
     {"^libro: strada numerata mentre una fattura ne tiene righe",
      "an operation an invoice holds rows of, given its own invoice number: its entry charges its whole summary, as its "
      "VAT register states it, so those goods are charged twice; whether the number should be refused meanwhile is the "
@@ -2720,6 +2717,13 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "Prenota(910,493,582,519,115,780) PrenotaOrdina(23,510,989,840,788,506) PagamentoPrenotazione(185,790,993,776,959,959) "
          "NuovoDocumento(842,992,245,944,631,993) Consegna(723,553,363,757,332,554) NuovoDocumento(585,916,7,627,778,586) "
          "FatturazioneBuoni(153,426,862,304,177,495) NumeraDocumento(103,672,247,745,90,331) NumeroRidato(474,433,908,659,505,964)"},
+        {"una prenotazione con l'acconto fatturata come buono, la fattura rimborsa sulla pagina e dal giornale e va "
+         "eliminata, poi la prenotazione fatturata di nuovo: i due rimborsi passano con lei alla nuova fattura",
+         "NuovoDocumento(430,467,749,346,424,890) NuovaPrenotazione(61,717,459,782,270,688) NuovoDocumento(333,152,130,244,893,775) "
+         "Prenota(910,493,582,519,115,780) PrenotaOrdina(23,510,989,840,788,506) PagamentoPrenotazione(185,790,993,776,959,959) "
+         "NuovoDocumento(842,992,245,944,631,993) Consegna(723,553,363,757,332,554) NuovoDocumento(585,916,7,627,778,586) "
+         "NumeraDocumento(451,135,858,505,628,327) FatturazioneBuoni(153,426,862,304,177,495) NumeroRidato(474,433,908,659,505,964) "
+         "FatturazioneBuoni(571,84,758,172,476,145)"},
         {"un acconto passato alla fattura con il buono, poi lo sconto di documento",
          "NuovaPrenotazione(678,394,976,837,616,986) NuovoDocumento(799,833,703,773,454,81) "
          "NuovoDocumento(538,183,140,625,698,946) Acconto(72,655,573,690,468,354) NuovoDocumento(372,336,861,23,924,861) "

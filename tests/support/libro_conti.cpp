@@ -490,7 +490,6 @@ void Libro::prese(db::Database& db, const Chiave& k, std::optional<PresaSingola>
     // an earlier invoice of it took from a voucher of its own goes on, now as this one's).
     for (const Chiave& b : buoni) {
         Documento* v = trova(b);
-        QString fuori;
         const qint64 propria =
             db.scalar(S("/* scelta della prova */ SELECT IFNULL(OPERCO, '') FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(b.testata),
                       {b.operazione, b.tipo})
@@ -500,17 +499,12 @@ void Libro::prese(db::Database& db, const Chiave& k, std::optional<PresaSingola>
         std::erase_if(v->denaro, [&](const Denaro& m) {
             if (m.registrazione != 0 && m.registrazione == propria)
                 return false;
-            if (m.importo < 0 && m.come.startsWith(QLatin1String("giornale")) && inAttesa &&
-                inAttesa(S("libro: strada rimborso dal giornale di un buono passato alla fattura")))
-                fuori = S("rimborso dal giornale di un buono passato alla fattura");
             Denaro x = m;
             x.buono = b.operazione;
             x.buonoTestata = b.testata;
             f->denaro.push_back(x);
             return true;
         });
-        if (!fuori.isEmpty())
-            escludi(b, fuori);
     }
     bolle(db, &note);
 }
