@@ -3401,6 +3401,47 @@ TEST_F(OperazioniCasuali, IlRimborsoDellaFatturaTornaConLaPrenotazione) {
     }
 }
 
+// What a booking or an invoice shows as paid is what the customer paid for it less what was given
+// back to him out of it, wherever the refund was made: VERDI's booking 43 left of 64,20 the 7,50
+// the journal did not refund, once it leaves its invoice for a new booked row; BIANCHI's booking
+// 43 (17,02 paid, 6,31 refunded on its invoice's page and 0,21 in the journal, the invoice
+// deleted) invoiced again into 47 beside 58,45 paid there: 47 holds 68,95, the journal's refund
+// taken off too. The archive check finds each figure that leaves those refunds out.
+TEST_F(OperazioniCasuali, IRimborsiTornatiConIlDenaroSiTolgonoDalPagato) {
+    const struct {
+        QString sequenza;
+        qint64 documento;
+        qint64 pagato, rimborsi; // cents; the refunds a figure that misses them leaves out
+        const char* regola;
+    } casi[] = {
+        {QLatin1String(kBuonoRimborsato) + QLatin1String(" Prenota(861,36,494,147,784,427)"), 43, 750, 5670,
+         "PAGATO (incassi, abbuoni e cauzione utilizzata)"},
+        {QStringLiteral("NuovoDocumento(430,467,749,346,424,890) NuovaPrenotazione(61,717,459,782,270,688) "
+                        "NuovoDocumento(333,152,130,244,893,775) Prenota(910,493,582,519,115,780) "
+                        "PrenotaOrdina(23,510,989,840,788,506) PagamentoPrenotazione(185,790,993,776,959,959) "
+                        "NuovoDocumento(842,992,245,944,631,993) Consegna(723,553,363,757,332,554) "
+                        "NuovoDocumento(585,916,7,627,778,586) NumeraDocumento(451,135,858,505,628,327) "
+                        "FatturazioneBuoni(153,426,862,304,177,495) NumeroRidato(474,433,908,659,505,964) "
+                        "FatturazioneBuoni(571,84,758,172,476,145)"),
+         47, 6895, 21, "PAGATO (incassi del documento)"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.sequenza.toStdString());
+        QString rapporto;
+        ASSERT_LT(esegui(leggeSequenza(c.sequenza), false, &rapporto), 0) << rapporto.toStdString();
+        const auto pagato = [&] {
+            return vb::Currency::fromVariant(
+                db().scalar(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {c.documento}));
+        };
+        EXPECT_EQ(pagato(), vb::Currency::fromRaw(c.pagato * 100));
+        db().execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                     {vb::Currency::fromRaw((c.pagato + c.rimborsi) * 100).toVariant(), c.documento});
+        const QString trovato = posting::verifica::elenco(verifica());
+        EXPECT_TRUE(trovato.contains(QStringLiteral("operazione %1 VF - %2").arg(c.documento).arg(QLatin1String(c.regola))))
+            << trovato.toStdString();
+    }
+}
+
 // ROSSI's booking 43 (LIB1 sold at 10,00, LIB2 booked at 18,90) with a deposit of 28,90, invoiced
 // as a voucher into invoice 42, numbered 11, whose credit of 18,90 is refunded in cash on its page.
 const char* const kCauzioneRimborsata =
