@@ -451,11 +451,23 @@ private:
     void spostaMovimentiBuono(qint64 buono, const QString& operco) {
         db::Recordset m = db_.openRecordset(S("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"),
                                             {buono, f_.tipo});
+        // A delivery note the voucher invoiced keeps its name on its money: named the voucher's,
+        // that money would be the voucher's own once given back, and go with it.
+        std::map<qint64, bool> note;
+        const auto diNota = [&](qint64 ex) {
+            if (ex == 0 || ex == buono)
+                return false;
+            auto [i, nuova] = note.try_emplace(ex, false);
+            if (nuova)
+                i->second = tenutaDa(db_, ex, f_.operazione, f_.tipo) != ex;
+            return i->second;
+        };
         for (; !m.EOF_(); m.MoveNext()) {
             const QString conto = m[S("CONTO")].str();
             const bool propria = QString::number(m[S("OPERAZIONE")].toLong()) == operco;
             if (propria && !ridotta_)
                 continue;
+            const bool nota = diNota(m[S("EXOPERMOMA")].toLong());
             m.Edit();
             if (ridotta_) {
                 m.set(S("NUMRIGA"), ++numriga_);
@@ -465,11 +477,15 @@ private:
                 if (!lineaIncasso(conto) && !pagata(m))
                     m.set(S("DAVISUALIZZARE"), S("N"));
             }
-            m.set(S("EXOPERMOMA"), buono);
+            if (!nota)
+                m.set(S("EXOPERMOMA"), buono);
             m.Update();
         }
         riunisceRimborsi(db_, f_.operazione, f_.tipo, buono);
         partite::numeraSpostate(db_, f_.operazione, f_.tipo, buono);
+        for (const auto& [n, tenuta] : note)
+            if (tenuta)
+                partite::numeraSpostate(db_, f_.operazione, f_.tipo, n);
     }
 
     void muoveMagazzino(const db::Recordset& r, db::Recordset& iva) {
@@ -873,23 +889,41 @@ void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo,
                           bool conRimborsi) {
     // Money lines moved onto the invoice go back to their document; where that is gone they
     // leave the balances with it. What is left to collect on each follows them.
-    const QString dove = S("OPERMOMA = ? AND TIPOMOMA = ? AND EXOPERMOMA <> 0 AND EXOPERMOMA <> ?") +
-                         (da != 0 ? S(" AND EXOPERMOMA = ?") : QString());
-    QVariantList valori{fattura, tipo, fattura};
+    // (with `da`, also a delivery note's lines whose note an operation holds: `da`, maybe)
+    const QString dove = S("OPERMOMA = ?1 AND TIPOMOMA = ?2 AND EXOPERMOMA <> 0 AND EXOPERMOMA <> ?1") +
+                         (da != 0 ? S(" AND (EXOPERMOMA = ?3 OR EXISTS (SELECT 1 FROM vlm_01tb b WHERE b.OPERAZIONE = "
+                                      "EXOPERMOMA AND b.TIPO = TIPOMOMA AND IFNULL(b.OPEFATDIF, 0) NOT IN (0, ?1)))")
+                                  : QString());
+    QVariantList valori{fattura, tipo};
     if (da != 0)
         valori << da;
     db::Recordset m = db.openRecordset(S("SELECT * FROM vlm_01m WHERE ") + dove, valori);
-    std::map<qint64, DifferenzaInCorso> origini;
+    // Where each document's lines go: a delivery note's to the operation still holding it.
+    std::map<qint64, qint64> verso;
+    std::vector<qint64> destinazioni;
+    for (; !m.EOF_(); m.MoveNext())
+        if (const qint64 origine = m[S("EXOPERMOMA")].toLong(); !verso.count(origine)) {
+            const qint64 a = origine == da ? da : tenutaDa(db, origine, fattura, tipo);
+            verso.emplace(origine, a);
+            if (da == 0 || a == da)
+                destinazioni.push_back(a);
+        }
     // The invoice that stays loses what it gave back.
     std::optional<DifferenzaInCorso> propria;
-    if (da != 0 && !m.EOF_())
+    if (da != 0 && !destinazioni.empty())
         propria.emplace(db, TestataBloccabile{QString(), fattura, tipo});
-    for (; !m.EOF_(); m.MoveNext())
-        if (const qint64 origine = m[S("EXOPERMOMA")].toLong(); !origini.count(origine))
-            origini.try_emplace(origine, db, TestataBloccabile{QString(), origine, tipo});
+    std::map<qint64, DifferenzaInCorso> origini;
+    for (qint64 a : destinazioni)
+        if (!origini.count(a))
+            origini.try_emplace(a, db, TestataBloccabile{QString(), a, tipo});
     std::map<qint64, Currency> pagati;
     for (m.Requery(); !m.EOF_(); m.MoveNext()) {
-        const qint64 origine = m[S("EXOPERMOMA")].toLong();
+        const qint64 nominata = m[S("EXOPERMOMA")].toLong();
+        const qint64 origine = verso[nominata];
+        if (da != 0 && origine != da)
+            continue;
+        // (a note's lines going to the operation holding it still name the note)
+        const bool tenuta = origine != nominata;
         const bool esiste =
             !db.scalar(S("SELECT 1 FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ? UNION ALL "
                          "SELECT 1 FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
@@ -937,15 +971,17 @@ void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo,
             }
             m.Edit();
             m.set(S("OPERMOMA"), origine);
-            m.set(S("EXOPERMOMA"), 0);
-            // Shown again, but the deposit's side of a deposit used, which no account lists.
+            m.set(S("EXOPERMOMA"), tenuta ? nominata : 0);
+            // Shown again, but the deposit's side of a deposit used, which no account lists (a
+            // note's line held on keeps its mark).
             const bool cauzione =
                 m[S("TIPOAUTOMATISMO")].str().trimmed().isEmpty() && m[S("SEZIONE")].str().trimmed().toUpper() == QLatin1String("A") &&
                 db.scalar(S("SELECT 1 FROM vlm_01m WHERE OPERAZIONE = ? AND UPPER(TRIM(IFNULL(TIPOAUTOMATISMO, ''))) IN "
                             "('CU', 'CT', 'CA') LIMIT 1"),
                           {m[S("OPERAZIONE")].value()})
                     .isValid();
-            m.set(S("DAVISUALIZZARE"), cauzione ? S("N") : S("S"));
+            if (!tenuta)
+                m.set(S("DAVISUALIZZARE"), cauzione ? S("N") : S("S"));
             // A collection the invoice's numbering named after it names its own document again
             // (a delivery note by its number, a voucher by none), or the next invoice's open item
             // would not see it.
@@ -986,6 +1022,23 @@ void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo,
     }
 }
 
+qint64 tenutaDa(db::Database& db, qint64 nota, qint64 fattura, const QString& tipo) {
+    qint64 chi = nota;
+    qint64 oltre = db.scalar(S("SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ? AND "
+                               "UPPER(TRIM(IFNULL(TCLIFOR, ''))) = 'C'"),
+                             {nota, tipo})
+                       .toLongLong();
+    for (int passi = 0; passi < 16 && oltre != 0 && oltre != fattura && oltre != chi && oltre != nota; ++passi) {
+        const QVariant su =
+            db.scalar(S("SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {oltre, tipo});
+        if (!su.isValid())
+            break;
+        chi = oltre;
+        oltre = su.toLongLong();
+    }
+    return chi;
+}
+
 void RESTITUISCEalleBolle(db::Database& db, qint64 fattura, const QString& tipo) {
     db::Recordset h = db.openRecordset(S("SELECT CLIFOR, TRIM(IFNULL(FAT, '')) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
                                        {fattura, tipo});
@@ -1001,7 +1054,9 @@ void RESTITUISCEalleBolle(db::Database& db, qint64 fattura, const QString& tipo)
                                               "ORDER BY 1"),
                                             {fattura, tipo});
          !n.EOF_(); n.MoveNext())
-        note.push_back(n.field(0).toLong());
+        // (a note an operation the invoice took holds goes back to that operation with it)
+        if (tenutaDa(db, n.field(0).toLong(), fattura, tipo) == n.field(0).toLong())
+            note.push_back(n.field(0).toLong());
     if (note.empty())
         return;
     // What it would be left to ask without the notes given back so far and the one being given

@@ -73,6 +73,11 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo, c
 // Runs inside the caller's transaction.
 void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo, const QString& numero, qint64 da = 0,
                           bool conRimborsi = true);
+// The document that holds customer delivery note `nota`'s money once `fattura` gives it back: the
+// operation that invoiced the note whole, or the one that took that operation as a voucher in
+// turn, short of `fattura`; the note itself when `fattura` held it directly or nothing does. A
+// note's money lines on an invoice name the note (EXOPERMOMA) through every such hold.
+qint64 tenutaDa(db::Database& db, qint64 nota, qint64 fattura, const QString& tipo);
 // Before invoice `fattura` is deleted: each delivery note whose money stands on it (in their
 // order) takes that money back, with the refunds paid out of it: latest first, at most what the
 // note had collected and what the invoice without the notes' goods and money would be left to ask

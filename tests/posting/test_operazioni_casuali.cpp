@@ -4173,9 +4173,9 @@ TEST_F(OperazioniCasuali, LaSospesaConUnaCopiaRidataChiedeLaSuaIva) {
 }
 
 // Found by seed 4700006 (prices with VAT), once the ledger followed vouchers: a delivery note's
-// collection of 0,21 made on its page is missing from its PAGATO after its invoice's number was
-// given back three times. Awaits its mend.
-TEST_F(OperazioniCasuali, DISABLED_LIncassoDellaBollaRestaDopoINumeriRidati) {
+// collection of 0,21 made on its page was missing from its PAGATO after its invoice's number was
+// given back three times (the invoice holding the note had been taken as a voucher in between).
+TEST_F(OperazioniCasuali, LIncassoDellaBollaRestaDopoINumeriRidati) {
     QString rapporto;
     EXPECT_LT(esegui(leggeSequenza(QStringLiteral(
                                  "NuovoDocumento(182,136,20,424,170,118) NuovoDocumento(170,15,156,584,353,377) "
@@ -4196,6 +4196,61 @@ TEST_F(OperazioniCasuali, DISABLED_LIncassoDellaBollaRestaDopoINumeriRidati) {
                      false, &rapporto),
               0)
         << rapporto.toStdString();
+}
+
+// ROSSI's delivery note 42 (two LIB1 at 10,00) collected whole on its page and taken whole by
+// operation 43, not numbered; invoice 44 takes 43 as a voucher. Whichever road gives 43 back
+// (44 deleted, its number given to another invoice, 43's goods given back on it, 43 taken again
+// by another invoice which goes too), 43 holds the note's 20,00 again as the note's money, and
+// deleting 43 leaves them to the note: paid, and nothing counted twice.
+TEST_F(OperazioniCasuali, LIncassoDellaBollaSegueLOperazioneCheLaTiene) {
+    const auto eur = [](qint64 centesimi) { return vb::Currency::fromRaw(centesimi * 100); };
+    const QString presa = QLatin1String(kBollaDaFatturare) +
+                          QStringLiteral("IncassoDdt(0,0,1,1999,0,0) FatturazioneDdt(0,255,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) "
+                                         "NumeraDocumento(2,0,0,0,0,0) FatturazioneBuoni(1,1,0,0,0,0) ");
+    const char* const strade[] = {
+        "EliminaDocumento(2,0,0,0,0,0)",
+        "NumeroRidato(0,0,0,0,0,1)",
+        "StornoVendita(2,0,0,0,0,0) EliminaDocumento(2,0,0,0,0,0)",
+        "EliminaDocumento(2,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) NumeraDocumento(2,0,0,0,0,0) "
+        "FatturazioneBuoni(1,1,0,0,0,0) EliminaDocumento(2,0,0,0,0,0)",
+    };
+    const qint64 bolla = 42, operazione = 43;
+    const auto pagato = [&](const char* tabella, qint64 op) {
+        return vb::Currency::fromVariant(
+            db().scalar(QStringLiteral("SELECT IFNULL(PAGATO, 0) FROM %1 WHERE OPERAZIONE = ? AND TIPO = 'VF'").arg(QLatin1String(tabella)),
+                        {op}));
+    };
+    // The collection's lines: on `op`, naming the note or nothing.
+    const auto incasso = [&](qint64 op, qint64 nomina) {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' AND EXOPERMOMA = ? "
+                                          "AND IMPORTODOC = 20"),
+                           {op, nomina})
+            .toInt();
+    };
+    for (const char* strada : strade) {
+        SCOPED_TRACE(strada);
+        QString rapporto;
+        ASSERT_LT(esegui(leggeSequenza(presa + QLatin1String(strada)), false, &rapporto), 0) << rapporto.toStdString();
+        EXPECT_EQ(pagato("vlm_01t", operazione), eur(2000));
+        EXPECT_EQ(pagato("vlm_01tb", bolla), vb::Currency());
+        EXPECT_EQ(incasso(operazione, bolla), 2);
+
+        ASSERT_LT(esegui(leggeSequenza(presa + QLatin1String(strada) + QStringLiteral(" EliminaDocumento(1,0,0,0,0,0)")), false,
+                         &rapporto),
+                  0)
+            << rapporto.toStdString();
+        ASSERT_FALSE(db().scalar(QStringLiteral("SELECT 1 FROM vlm_01t WHERE OPERAZIONE = ?"), {operazione}).isValid());
+        EXPECT_EQ(pagato("vlm_01tb", bolla), eur(2000));
+        EXPECT_EQ(incasso(bolla, 0), 2);
+        // What ROSSI's documents ask adds up to ROSSI's account.
+        EXPECT_EQ(vb::Currency::fromVariant(db().scalar(
+                      QStringLiteral("SELECT IFNULL(SUM(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM "
+                                     "vlm_01m WHERE TCLIFOR = 'C' AND CONTO = 'ROSSI'"))),
+                  vb::Currency::fromVariant(db().scalar(
+                      QStringLiteral("SELECT (SELECT IFNULL(SUM(DIFFERENZA), 0) FROM vlm_01t WHERE CLIFOR = 'ROSSI') + "
+                                     "(SELECT IFNULL(SUM(DIFFERENZA), 0) FROM vlm_01tb WHERE CLIFOR = 'ROSSI')"))));
+    }
 }
 
 } // namespace
