@@ -390,15 +390,18 @@ void incassiAllUltimaFattura(db::Database& db, const QString& testata, qint64 op
             .isValid() ||
         !db.scalar(S("SELECT 1 FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? LIMIT 1"), {operazione, tipo}).isValid())
         return;
-    const qint64 fattura =
-        db.scalar(S("SELECT A.OPERAZIONE FROM vlm_acquisiti A JOIN vlm_01t F ON F.OPERAZIONE = A.OPERAZIONE AND "
-                    "F.TIPO = A.TIPO WHERE A.OPESORG = ?1 AND A.TIPO = ?2 AND A.OPERAZIONE <> ?1 AND "
-                    "UPPER(TRIM(A.ARKIVIO)) = 'VLM_01TB' AND UPPER(TRIM(A.COSA)) IN ('DDTVEN', 'COPIA') AND NOT ") +
-                      presaDellAnnoPrecedente(S("A.")) + S(" ORDER BY A.rowid DESC LIMIT 1"),
-                  {operazione, tipo})
-            .toLongLong();
-    if (fattura != 0)
+    if (const qint64 fattura = ultimaPresa(db, operazione, tipo); fattura != 0)
         spostaMovimenti(db, operazione, fattura, tipo);
+}
+
+qint64 ultimaPresa(db::Database& db, qint64 nota, const QString& tipo) {
+    return db
+        .scalar(S("SELECT A.OPERAZIONE FROM vlm_acquisiti A JOIN vlm_01t F ON F.OPERAZIONE = A.OPERAZIONE AND "
+                  "F.TIPO = A.TIPO WHERE A.OPESORG = ?1 AND A.TIPO = ?2 AND A.OPERAZIONE <> ?1 AND "
+                  "UPPER(TRIM(A.ARKIVIO)) = 'VLM_01TB' AND UPPER(TRIM(A.COSA)) IN ('DDTVEN', 'COPIA') AND NOT ") +
+                    presaDellAnnoPrecedente(S("A.")) + S(" ORDER BY A.rowid DESC LIMIT 1"),
+                {nota, tipo})
+        .toLongLong();
 }
 
 void ricollegaAllaFattura(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {

@@ -105,6 +105,8 @@ void ricollegaAllaFattura(db::Database& db, const QString& testata, qint64 opera
 // collected on it goes to the invoice that took the last of its goods, as when that invoice took
 // its last row waiting (the note's own last row taken back, a row given back that is gone).
 void incassiAllUltimaFattura(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
+// The invoice that took the last goods of customer note `nota` (this year's takes), or 0.
+qint64 ultimaPresa(db::Database& db, qint64 nota, const QString& tipo);
 // The payment movements of a delivery note move to the invoice that takes it whole (on to the
 // invoice that one went into as a voucher); what is left to collect on both follows them.
 void spostaMovimenti(db::Database& db, qint64 ddt, qint64 fattura, const QString& tipo);

@@ -892,7 +892,7 @@ void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo,
     // (with `da`, also a delivery note's lines whose note an operation holds: `da`, maybe)
     const QString dove = S("OPERMOMA = ?1 AND TIPOMOMA = ?2 AND EXOPERMOMA <> 0 AND EXOPERMOMA <> ?1") +
                          (da != 0 ? S(" AND (EXOPERMOMA = ?3 OR EXISTS (SELECT 1 FROM vlm_01tb b WHERE b.OPERAZIONE = "
-                                      "EXOPERMOMA AND b.TIPO = TIPOMOMA AND IFNULL(b.OPEFATDIF, 0) NOT IN (0, ?1)))")
+                                      "EXOPERMOMA AND b.TIPO = TIPOMOMA))")
                                   : QString());
     QVariantList valori{fattura, tipo};
     if (da != 0)
@@ -1024,10 +1024,15 @@ void RESTITUISCEmovimenti(db::Database& db, qint64 fattura, const QString& tipo,
 
 qint64 tenutaDa(db::Database& db, qint64 nota, qint64 fattura, const QString& tipo) {
     qint64 chi = nota;
-    qint64 oltre = db.scalar(S("SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ? AND "
-                               "UPPER(TRIM(IFNULL(TCLIFOR, ''))) = 'C'"),
-                             {nota, tipo})
-                       .toLongLong();
+    const QVariant h = db.scalar(S("SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ? AND "
+                                   "UPPER(TRIM(IFNULL(TCLIFOR, ''))) = 'C'"),
+                                 {nota, tipo});
+    if (!h.isValid())
+        return nota;
+    qint64 oltre = h.toLongLong();
+    // Held whole by none, all its goods taken: by the one that took the last of them.
+    if (oltre == 0 && db.tableExists(S("vlm_acquisiti")) && ddtFatturato(db, S("vlm_01tb"), nota, tipo))
+        oltre = acquisiti::ultimaPresa(db, nota, tipo);
     for (int passi = 0; passi < 16 && oltre != 0 && oltre != fattura && oltre != chi && oltre != nota; ++passi) {
         const QVariant su =
             db.scalar(S("SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {oltre, tipo});

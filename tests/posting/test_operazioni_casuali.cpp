@@ -4175,6 +4175,7 @@ TEST_F(OperazioniCasuali, LaSospesaConUnaCopiaRidataChiedeLaSuaIva) {
 // Found by seed 4700006 (prices with VAT), once the ledger followed vouchers: a delivery note's
 // collection of 0,21 made on its page was missing from its PAGATO after its invoice's number was
 // given back three times (the invoice holding the note had been taken as a voucher in between).
+// Its shortest form is the number-given-back road of LIncassoDellaBollaSegueLOperazioneCheLaTiene.
 TEST_F(OperazioniCasuali, LIncassoDellaBollaRestaDopoINumeriRidati) {
     QString rapporto;
     EXPECT_LT(esegui(leggeSequenza(QStringLiteral(
@@ -4198,16 +4199,15 @@ TEST_F(OperazioniCasuali, LIncassoDellaBollaRestaDopoINumeriRidati) {
         << rapporto.toStdString();
 }
 
-// ROSSI's delivery note 42 (two LIB1 at 10,00) collected whole on its page and taken whole by
-// operation 43, not numbered; invoice 44 takes 43 as a voucher. Whichever road gives 43 back
-// (44 deleted, its number given to another invoice, 43's goods given back on it, 43 taken again
-// by another invoice which goes too), 43 holds the note's 20,00 again as the note's money, and
-// deleting 43 leaves them to the note: paid, and nothing counted twice.
+// ROSSI's delivery note 42 (two LIB1 at 10,00) collected whole on its page; operation 43, not
+// numbered, takes it (invoicing it whole, or acquiring its row whole); invoice 44 takes 43 as a
+// voucher. Whichever road gives 43 back (44 deleted, its number given to another invoice, 43's
+// goods given back on it, 43 taken again by another invoice which goes too), 43 holds the note's
+// 20,00 again as the note's money, and deleting 43 leaves them to the note: paid, and nothing
+// counted twice.
 TEST_F(OperazioniCasuali, LIncassoDellaBollaSegueLOperazioneCheLaTiene) {
     const auto eur = [](qint64 centesimi) { return vb::Currency::fromRaw(centesimi * 100); };
-    const QString presa = QLatin1String(kBollaDaFatturare) +
-                          QStringLiteral("IncassoDdt(0,0,1,1999,0,0) FatturazioneDdt(0,255,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) "
-                                         "NumeraDocumento(2,0,0,0,0,0) FatturazioneBuoni(1,1,0,0,0,0) ");
+    const char* const prese[] = {"FatturazioneDdt(0,255,0,0,0,0) ", "AcquisizioneDdt(1,0,0,0,1,0) "};
     const char* const strade[] = {
         "EliminaDocumento(2,0,0,0,0,0)",
         "NumeroRidato(0,0,0,0,0,1)",
@@ -4228,28 +4228,33 @@ TEST_F(OperazioniCasuali, LIncassoDellaBollaSegueLOperazioneCheLaTiene) {
                            {op, nomina})
             .toInt();
     };
-    for (const char* strada : strade) {
-        SCOPED_TRACE(strada);
-        QString rapporto;
-        ASSERT_LT(esegui(leggeSequenza(presa + QLatin1String(strada)), false, &rapporto), 0) << rapporto.toStdString();
-        EXPECT_EQ(pagato("vlm_01t", operazione), eur(2000));
-        EXPECT_EQ(pagato("vlm_01tb", bolla), vb::Currency());
-        EXPECT_EQ(incasso(operazione, bolla), 2);
+    for (const char* presaDa43 : prese) {
+        for (const char* strada : strade) {
+            const QString presa = QLatin1String(kBollaDaFatturare) + QStringLiteral("IncassoDdt(0,0,1,1999,0,0) ") +
+                                  QLatin1String(presaDa43) +
+                                  QStringLiteral("NuovoDocumento(0,0,0,0,0,0) NumeraDocumento(2,0,0,0,0,0) "
+                                                 "FatturazioneBuoni(1,1,0,0,0,0) ");
+            SCOPED_TRACE((QLatin1String(presaDa43) + QLatin1String(strada)).toStdString());
+            QString rapporto;
+            ASSERT_LT(esegui(leggeSequenza(presa + QLatin1String(strada)), false, &rapporto), 0) << rapporto.toStdString();
+            EXPECT_EQ(pagato("vlm_01t", operazione), eur(2000));
+            EXPECT_EQ(pagato("vlm_01tb", bolla), vb::Currency());
+            EXPECT_EQ(incasso(operazione, bolla), 2);
 
-        ASSERT_LT(esegui(leggeSequenza(presa + QLatin1String(strada) + QStringLiteral(" EliminaDocumento(1,0,0,0,0,0)")), false,
-                         &rapporto),
-                  0)
-            << rapporto.toStdString();
-        ASSERT_FALSE(db().scalar(QStringLiteral("SELECT 1 FROM vlm_01t WHERE OPERAZIONE = ?"), {operazione}).isValid());
-        EXPECT_EQ(pagato("vlm_01tb", bolla), eur(2000));
-        EXPECT_EQ(incasso(bolla, 0), 2);
-        // What ROSSI's documents ask adds up to ROSSI's account.
-        EXPECT_EQ(vb::Currency::fromVariant(db().scalar(
-                      QStringLiteral("SELECT IFNULL(SUM(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM "
-                                     "vlm_01m WHERE TCLIFOR = 'C' AND CONTO = 'ROSSI'"))),
-                  vb::Currency::fromVariant(db().scalar(
-                      QStringLiteral("SELECT (SELECT IFNULL(SUM(DIFFERENZA), 0) FROM vlm_01t WHERE CLIFOR = 'ROSSI') + "
-                                     "(SELECT IFNULL(SUM(DIFFERENZA), 0) FROM vlm_01tb WHERE CLIFOR = 'ROSSI')"))));
+            const QString poi = presa + QLatin1String(strada) + QStringLiteral(" EliminaDocumento(1,0,0,0,0,0)");
+            ASSERT_LT(esegui(leggeSequenza(poi), false, &rapporto), 0) << rapporto.toStdString();
+            ASSERT_FALSE(
+                db().scalar(QStringLiteral("SELECT 1 FROM vlm_01t WHERE OPERAZIONE = ?"), {operazione}).isValid());
+            EXPECT_EQ(pagato("vlm_01tb", bolla), eur(2000));
+            EXPECT_EQ(incasso(bolla, 0), 2);
+            // What ROSSI's documents ask adds up to ROSSI's account.
+            EXPECT_EQ(vb::Currency::fromVariant(db().scalar(
+                          QStringLiteral("SELECT IFNULL(SUM(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM "
+                                         "vlm_01m WHERE TCLIFOR = 'C' AND CONTO = 'ROSSI'"))),
+                      vb::Currency::fromVariant(db().scalar(
+                          QStringLiteral("SELECT (SELECT IFNULL(SUM(DIFFERENZA), 0) FROM vlm_01t WHERE CLIFOR = 'ROSSI') + "
+                                         "(SELECT IFNULL(SUM(DIFFERENZA), 0) FROM vlm_01tb WHERE CLIFOR = 'ROSSI')"))));
+        }
     }
 }
 
