@@ -383,7 +383,7 @@ void scriviLinea(db::Database& db, const Linea& l, qint64 numero, bool nuovaRiga
         }
         riga.inserisci(db);
         if (detta)
-            detta->aggiunta(riga.campi());
+            detta->aggiunta(riga);
         return;
     }
     db::Recordset rs = db.openRecordset(s("SELECT * FROM vlm_01m WHERE rowid = ?"), {*rowid});

@@ -97,7 +97,7 @@ void registraIncasso(db::Database& db, qint64 operazione, posting::ArrayContabil
         r.righe.dataass[k] = dataAssegno.isValid() && dataAssegno.year() >= 2000 ? dataAssegno : QDate();
         r.righe.datains[k] = dataPagamento;
     }
-    r.dette = [&](const std::vector<std::pair<QString, QVariant>>& campi) { scrittura.aggiunta(campi); };
+    r.dette = [&](const posting::RigaContabile& riga) { scrittura.aggiunta(riga); };
     posting::ArrayContabili salvati;
     db::Recordset nessuna;
     posting::REGISTRAcontabile(r, a, salvati, nessuna);

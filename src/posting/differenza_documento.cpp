@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/db_cursor.h"
 #include "posting/incasso_vendita.h"
+#include "posting/righe_contabili.h"
 #include "posting/tipi.h"
 #include "posting/scheda_differenza.h"
 #include "posting/tipi_movimento.h"
@@ -169,9 +170,10 @@ struct Detto {
 
 // A line as a write inserted it: the fields it set, the others as the table's defaults leave them
 // (a Null in a field of amounts or marks stored as its 0).
-Linea lineaScritta(const std::vector<std::pair<QString, QVariant>>& campi) {
+Linea lineaScritta(const RigaContabile& riga) {
     struct Campi {
         QHash<QString, int> posto; // every field of the table by its name: its place among the card's, or -1
+        int dallaColonna[kNumeroColonne]; // the same for each field a writer sets by its place
         QVariant predefinito[kNumeroCampiLinea];
         bool zero[kNumeroCampiLinea] = {};
     };
@@ -189,32 +191,27 @@ Linea lineaScritta(const std::vector<std::pair<QString, QVariant>>& campi) {
                 c.predefinito[k] = f.defaultValue.isValid() ? f.defaultValue : c.zero[k] ? QVariant(0) : QVariant();
             }
         }
+        for (int k = 0; k < kNumeroColonne; ++k)
+            c.dallaColonna[k] = c.posto.value(nomeColonna(Colonna(k)), -1);
         return c;
     }();
-    // A registration tells its lines with the same fields in the same order: their places are
-    // looked up once for each such list.
-    thread_local std::vector<QString> nomi;
-    thread_local std::vector<int> posti;
-    bool stessi = nomi.size() == campi.size();
-    // (a written line's names are the writers' one text each: most are the same text)
-    for (size_t i = 0; stessi && i < campi.size(); ++i)
-        stessi = nomi[i].constData() == campi[i].first.constData() ? nomi[i].size() == campi[i].first.size()
-                                                                    : nomi[i] == campi[i].first;
-    if (!stessi) {
-        nomi.clear();
-        posti.clear();
-        for (const auto& [c, v] : campi) {
-            auto k = kCampi.posto.constFind(c);
-            if (k == kCampi.posto.constEnd())
-                k = kCampi.posto.constFind(c.toUpper());
-            nomi.push_back(c);
-            posti.push_back(k != kCampi.posto.constEnd() ? *k : -1);
-        }
-    }
+    const auto& campi = riga.campi();
+    const auto& colonne = riga.colonne();
     const QVariant* valori[kNumeroCampiLinea] = {};
-    for (size_t i = 0; i < campi.size(); ++i)
-        if (posti[i] >= 0)
-            valori[posti[i]] = &campi[i].second;
+    for (size_t i = 0; i < campi.size(); ++i) {
+        int k = -1;
+        if (colonne[i] >= 0) {
+            k = kCampi.dallaColonna[colonne[i]];
+        } else {
+            auto p = kCampi.posto.constFind(campi[i].first);
+            if (p == kCampi.posto.constEnd())
+                p = kCampi.posto.constFind(campi[i].first.toUpper());
+            if (p != kCampi.posto.constEnd())
+                k = *p;
+        }
+        if (k >= 0)
+            valori[k] = &campi[i].second;
+    }
     static const QVariant zero(0);
     const auto f = [&](int k) {
         const QVariant* v = valori[k];
@@ -499,12 +496,16 @@ std::vector<DifferenzaInCorso*>& attive() {
 
 // The card as a write under way found it: its header and the lines read.
 struct DifferenzaInCorso::Carta {
+    // What a told line's write set of the fields that place it on the card (invalid when unset).
+    struct Scelte {
+        QVariant tipomoma, documento, tclifor, conto;
+    };
     Testata testata;
     std::vector<Linea> proprie, collegate, nominate;
     QString parteNominate; // "" when the card read no line naming the number
     // Lines the write told as it inserted them, not yet on the card; whether one could not be
     // placed for sure (the card is then read again).
-    std::vector<std::pair<Linea, std::vector<std::pair<QString, QVariant>>>> dette;
+    std::vector<std::pair<Linea, Scelte>> dette;
     bool incerta = false;
     bool dice = false; // the write tells its lines
 };
@@ -761,31 +762,28 @@ DifferenzaInCorso::DifferenzaInCorso(db::Database& db, const TestataBloccabile& 
     attiva_ = true;
 }
 
-void DifferenzaInCorso::aggiunta(const std::vector<std::pair<QString, QVariant>>& campi) {
+void DifferenzaInCorso::aggiunta(const RigaContabile& riga) {
     if (aggiunte_)
-        aggiunte_->linee.push_back(lineaScritta(campi));
+        aggiunte_->linee.push_back(lineaScritta(riga));
 }
 
-void DifferenzaInCorso::detta(const std::vector<std::pair<QString, QVariant>>& campi) {
+void DifferenzaInCorso::detta(const RigaContabile& riga) {
     if (attiva_ && aggiunte_) {
-        aggiunta(campi);
+        aggiunta(riga);
         return;
     }
     if (attiva_ && carta_) {
-        carta_->dette.emplace_back(lineaScritta(campi), campi);
+        const auto valore = [&](Colonna c) {
+            const QVariant* v = riga.valore(c);
+            return v ? *v : QVariant();
+        };
+        carta_->dette.emplace_back(lineaScritta(riga), Carta::Scelte{valore(Colonna::TIPOMOMA), valore(Colonna::DOCUMENTO),
+                                                                     valore(Colonna::TCLIFOR), valore(Colonna::CONTO)});
         carta_->dice = true;
     }
 }
 
 namespace {
-
-// A told field's value as the write set it ("" or 0 when it set none).
-QVariant valoreDetto(const std::vector<std::pair<QString, QVariant>>& campi, const char* campo) {
-    for (const auto& [c, v] : campi)
-        if (c.compare(QLatin1String(campo), Qt::CaseInsensitive) == 0)
-            return v;
-    return {};
-}
 
 // Whether a text the write set selects a row as the card's statement does: 1 it does, 0 it does
 // not, -1 when only a comparison without case or spaces would tell (the card is read instead).
@@ -803,13 +801,12 @@ bool DifferenzaInCorso::unisciDette() {
     if (c.incerta)
         return false;
     const Testata& h = c.testata;
-    for (auto& [l, campi] : c.dette) {
-        const int propria = l.opermoma == h.operazione ? scelta(valoreDetto(campi, "TIPOMOMA"), h.tipo) : 0;
+    for (auto& [l, detti] : c.dette) {
+        const int propria = l.opermoma == h.operazione ? scelta(detti.tipomoma, h.tipo) : 0;
         int nominata = 0;
         if (!c.parteNominate.isEmpty()) {
-            const int k[] = {scelta(valoreDetto(campi, "DOCUMENTO"), h.fat),
-                             scelta(valoreDetto(campi, "TCLIFOR"), c.parteNominate),
-                             scelta(valoreDetto(campi, "CONTO"), h.clifor)};
+            const int k[] = {scelta(detti.documento, h.fat), scelta(detti.tclifor, c.parteNominate),
+                             scelta(detti.conto, h.clifor)};
             nominata = std::find(std::begin(k), std::end(k), 0) != std::end(k) ? 0 : *std::min_element(std::begin(k), std::end(k));
         }
         if (propria < 0 || nominata < 0) {
@@ -1231,9 +1228,9 @@ void DifferenzeInCorso::muoviProprie() {
         c.muoviProprie();
 }
 
-void DifferenzeInCorso::aggiunta(const std::vector<std::pair<QString, QVariant>>& campi) {
+void DifferenzeInCorso::aggiunta(const RigaContabile& riga) {
     for (DifferenzaInCorso& c : carte_)
-        c.detta(campi);
+        c.detta(riga);
 }
 
 bool DifferenzeInCorso::pagaAlBanco(qint64 operazione, const QString& tipo, Currency importo) {

@@ -22,6 +22,8 @@
 
 namespace velmo::posting {
 
+class RigaContabile;
+
 // The figure; nullopt when the card has nothing to say (no movement of the document, a header
 // of no kind that keeps one, no header). A header named without its table is an operation's
 // (vlm_01t), or else a delivery document's (vlm_01tb). Without the lines of registration
@@ -110,7 +112,7 @@ public:
         const db::Recordset* letta = nullptr;
     };
     DifferenzaInCorso(db::Database& db, const TestataBloccabile& t, RegistrazioneNuova r);
-    void aggiunta(const std::vector<std::pair<QString, QVariant>>& campi);
+    void aggiunta(const RigaContabile& riga);
     void muoviAggiunte();
     // On a counter sale's card of a new registration: what the write adds to the header's paid
     // amount (the counter's own rule) is written by `muoviAggiunte` with its figure. False, and
@@ -122,7 +124,7 @@ public:
 
     // A line a write inserted, as it inserted it, on a card read before the write (or added, on
     // one of a new registration).
-    void detta(const std::vector<std::pair<QString, QVariant>>& campi);
+    void detta(const RigaContabile& riga);
     // After a write that, of the lines the card reads, only inserted those it told one by one
     // (`detta`), and changed none of what the header holds for the
     // card: the card moves by them, not read again. A line that could not be placed for sure on
@@ -188,7 +190,7 @@ public:
     void muoviProprie(qint64 operazione, const QString& tipo, db::Recordset& proprie);
     // A line the write inserted, told to every card (DifferenzaInCorso::detta); `muoviDette`
     // after the write.
-    void aggiunta(const std::vector<std::pair<QString, QVariant>>& campi);
+    void aggiunta(const RigaContabile& riga);
     void muoviDette();
     // The card of document (`operazione`, `tipo`) takes what the write pays its header
     // (DifferenzaInCorso::pagaAlBanco); false when none does.

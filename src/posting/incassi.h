@@ -99,7 +99,7 @@ public:
     }
     // A write that only inserts lines (and changes none of what the headers hold for the cards)
     // tells each as it inserts it; `muoviDette` then moves the cards by them.
-    void aggiunta(const std::vector<std::pair<QString, QVariant>>& campi) { carte_.aggiunta(campi); }
+    void aggiunta(const RigaContabile& riga) { carte_.aggiunta(riga); }
     void muoviDette() { carte_.muoviDette(); }
     // What the write pays a counter sale's header, written with its card's figure
     // (DifferenzaInCorso::pagaAlBanco); false when the caller is to write it.

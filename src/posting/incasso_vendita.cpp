@@ -475,7 +475,7 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
             r.righe.datains[2] = i.dataIncasso;
             db::Recordset coge;
             if (entrataUguale)
-                r.dette = [&](const std::vector<std::pair<QString, QVariant>>& campi) { scrittura->aggiunta(campi); };
+                r.dette = [&](const RigaContabile& riga) { scrittura->aggiunta(riga); };
             else
                 coge = db.openRecordset(
                     QStringLiteral("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),

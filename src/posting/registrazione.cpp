@@ -271,9 +271,9 @@ bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContab
             riga.inserisci(db);
             inserite = true;
             if (differenza)
-                differenza->aggiunta(riga.campi());
+                differenza->aggiunta(riga);
             if (w.dette)
-                w.dette(riga.campi());
+                w.dette(riga);
         }
     };
 

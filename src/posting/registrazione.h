@@ -17,6 +17,8 @@
 
 namespace velmo::posting {
 
+class RigaContabile;
+
 // The line arrays of a manual entry ("COGE", "COGE-FT"), slots 1 to 7. Collections and
 // payments also read the cheque number, cheque date and entry date of slots 1 and 2.
 struct RigheManuali {
@@ -53,7 +55,7 @@ struct Registrazione {
     bool righeLette = false;
     // A collection or payment of new rows (INC, PAG): each line told as inserted, for the cards
     // that move by them; rsCoge is neither read nor read again (it may be left unopened).
-    std::function<void(const std::vector<std::pair<QString, QVariant>>&)> dette;
+    std::function<void(const RigaContabile&)> dette;
     RigheManuali righe;
 };
 

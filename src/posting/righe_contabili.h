@@ -58,6 +58,11 @@ public:
     const std::vector<std::pair<QString, QVariant>>& campi() const { return campi_; }
     // The place of each field set (as campi()), -1 for one not in the table.
     const std::vector<signed char>& colonne() const { return colonne_; }
+    // The value of a field set, nullptr when none was.
+    const QVariant* valore(Colonna c) const {
+        const signed char p = posto_[int(c)];
+        return p >= 0 ? &campi_[size_t(p)].second : nullptr;
+    }
 
 private:
     QVariant& valoreDi(Colonna c) {

@@ -218,7 +218,7 @@ EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto
                                                                                 importo)});
         // The payment's lines told as written: what it paid follows its card, moved with what is
         // left to pay.
-        r.dette = [&](const std::vector<std::pair<QString, QVariant>>& campi) { scrittura.aggiunta(campi); };
+        r.dette = [&](const posting::RigaContabile& riga) { scrittura.aggiunta(riga); };
         posting::ArrayContabili nessuna;
         db::Recordset nessunaRiga;
         posting::REGISTRAcontabile(r, pag, nessuna, nessunaRiga);

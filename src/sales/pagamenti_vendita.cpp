@@ -201,7 +201,7 @@ EsitoPagamento REGISTRApagamento(db::Database& db, const Documento& d, const Pag
                                                                                     inc.sezione[1], importo)});
             // The collection's lines told as written: what it paid follows its card, moved with
             // what is left to collect.
-            r.dette = [&](const std::vector<std::pair<QString, QVariant>>& campi) { scrittura.aggiunta(campi); };
+            r.dette = [&](const posting::RigaContabile& riga) { scrittura.aggiunta(riga); };
             posting::ArrayContabili nessuna;
             db::Recordset nessunaRiga;
             posting::REGISTRAcontabile(r, inc, nessuna, nessunaRiga);
