@@ -12,7 +12,8 @@ void createTable(db::Database& db, const Table& table);
 void addField(db::Database& db, const QString& table, const Field& field);
 
 // Creates the declared indexes of `table` that the database lacks (an archive made before an
-// index was declared gets it); the others are left as they are. How many were made.
+// index was declared gets it) and makes again those it has on other fields than declared; the
+// others are left as they are. How many were made.
 int createMissingIndexes(db::Database& db, const Table& table);
 
 // Makes an existing Text field of `table` hold `size` characters (never fewer than it holds):

@@ -180,13 +180,31 @@ int createMissingIndexes(db::Database& db, const Table& t)
              {t.name});
          !rs.EOF_(); rs.MoveNext())
         present.insert(rs.field(0).str().toLower());
+    // The fields an index has in the file, in order.
+    const auto fieldsOf = [&](const QString& index) {
+        QStringList f;
+        for (db::Recordset rs = db.openRecordset(QStringLiteral("SELECT name FROM pragma_index_info(?, 'main') ORDER BY seqno"),
+                                                 {index});
+             !rs.EOF_(); rs.MoveNext())
+            f << rs.field(0).str().toLower();
+        return f;
+    };
     int made = 0;
     db::Transaction tr(db);
-    for (const Index& ix : t.indexes)
-        if (!present.contains(indexName(t.name, ix).toLower())) {
-            createIndex(db, t.name, ix);
-            ++made;
+    for (const Index& ix : t.indexes) {
+        const QString name = indexName(t.name, ix);
+        if (present.contains(name.toLower())) {
+            // One declared on other fields since is made again as declared.
+            QStringList declared;
+            for (const QString& f : ix.fields)
+                declared << f.toLower();
+            if (fieldsOf(name) == declared)
+                continue;
+            db.execute(QStringLiteral("DROP INDEX main.%1").arg(quoteId(name)));
         }
+        createIndex(db, t.name, ix);
+        ++made;
+    }
     tr.commit();
     return made;
 }

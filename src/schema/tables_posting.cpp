@@ -180,7 +180,7 @@ void declarePostingTables(Registry& r) {
                           text(s("REGCASSA"), 10)},
                          {},
                          {Index{s("vlm_01m_oper"), {s("OPERAZIONE"), s("NUMRIGA")}},
-                          Index{s("vlm_01m_opermoma"), {s("OPERMOMA"), s("TIPOMOMA"), s("OPERAZIONE")}},
+                          Index{s("vlm_01m_opermoma"), {s("OPERMOMA"), s("TIPOMOMA"), s("OPERAZIONE"), s("NUMRIGA")}},
                           Index{s("vlm_01m_conto"), {s("TCLIFOR"), s("CONTO")}},
                           // a document's lines on its party's account, whatever the account's
                           // history: its balance, its open item's state. An index of its own, so

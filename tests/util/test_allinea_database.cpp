@@ -64,6 +64,10 @@ void creaVecchioArchivio(db::Database& d) {
     for (schema::Table& t : vecchie) {
         if (const auto i = kIndiciNuovi.find(t.name); i != kIndiciNuovi.end())
             std::erase_if(t.indexes, [&](const schema::Index& x) { return i->second.contains(x.name); });
+        // A document's lines were indexed without their row number.
+        for (schema::Index& x : t.indexes)
+            if (x.name == QLatin1String("vlm_01m_opermoma"))
+                x.fields.removeAll(QStringLiteral("NUMRIGA"));
         if (t.name == QLatin1String("vlm_cl"))
             for (schema::Field& f : t.fields)
                 if (f.name == QLatin1String("swift"))
