@@ -61,7 +61,7 @@ std::vector<Violazione> verificaBuoni(db::Database& db, const Portata* portata) 
                            "T.OPERAZIONE AND C.TIPO = T.TIPO AND TRIM(IFNULL(C.CODICE, '')) <> '' AND NOT EXISTS (SELECT 1 "
                            "FROM vlm_acquisiti A WHERE A.OPESORG = C.OPERAZIONE AND A.TIPO = C.TIPO AND A.RIGASORG = "
                            "C.NUMRIG AND A.OPERAZIONE = T.OPEFATDIF AND UPPER(TRIM(A.ARKIVIO)) = '%3' AND "
-                           "UPPER(TRIM(A.COSA)) = 'COPIA' AND UPPER(TRIM(IFNULL(A.TQUASORG, C.TQUA))) = "
+                           "UPPER(TRIM(A.COSA)) = 'COPIA' AND UPPER(TRIM(IFNULL(A.TQUASORG, ''))) = "
                            "UPPER(TRIM(IFNULL(C.TQUA, '')))))")
                 .arg(QLatin1String(testata), QLatin1String(righe), QLatin1String(archivio)) +
             (portata ? QStringLiteral(" AND ") + inElenco(QStringLiteral("T.OPERAZIONE")).replace(QLatin1String("?"), QLatin1String("?2")) : QString());

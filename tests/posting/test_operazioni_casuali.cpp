@@ -3992,6 +3992,29 @@ TEST_F(BuonoChiestoUnaVolta, LaVerificaTrovaLaCopiaRestituitaCheChiedeAncheLeAlt
         << rapporto.toStdString();
 }
 
+// A copy record written before copies kept their source's quality code (TQUASORG Null) holds no
+// row of another quality, to the program as to the check: a voucher's entry booking those goods
+// as revenue is no fault of it.
+TEST_F(OperazioniCasuali, LaCopiaSenzaQualitaNonTieneLaRigaPerLaVerifica) {
+    const BuonoFatturato& c = kBuoniFatturati[0];
+    QString rapporto;
+    ASSERT_LT(esegui(leggeSequenza(QLatin1String(c.sequenza)), false, &rapporto), 0) << rapporto.toStdString();
+    ASSERT_GT(db().execute(QStringLiteral("UPDATE vlm_acquisiti SET TQUASORG = NULL WHERE OPESORG = ? AND TIPO = 'VF'"),
+                           {c.buono}),
+              0);
+    ASSERT_GT(db().execute(QStringLiteral("UPDATE vlm_01c SET TQUA = 'U' WHERE OPERAZIONE = ? AND TIPO = 'VF' AND "
+                                          "TRIM(IFNULL(CODICE, '')) <> ''"),
+                           {c.buono}),
+              0);
+    ASSERT_EQ(db().execute(QStringLiteral("UPDATE vlm_01m SET IMPORTODOC = 1 WHERE OPERMOMA = ?1 AND TIPOMOMA = 'VF' AND "
+                                          "OPERAZIONE = (SELECT OPERCO FROM vlm_01t WHERE OPERAZIONE = ?1 AND TIPO = 'VF') "
+                                          "AND TCLIFOR = 'O' AND CONTO = ?2"),
+                           {c.buono, ctx().CONTOvendite}),
+              1);
+    rapporto = posting::verifica::elenco(verifica());
+    EXPECT_FALSE(rapporto.contains(QLatin1String("ricavo della propria registrazione"))) << rapporto.toStdString();
+}
+
 // The archive check finds a voucher invoiced whole whose own entry still books its goods as
 // revenue, for each kind of voucher it knows (an archive written before its invoicing silenced it:
 // the revenue put back by hand); a delivery note invoiced whole stays clean.
