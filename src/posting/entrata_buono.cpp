@@ -37,17 +37,17 @@ Tabelle tabelle(const QString& testata) {
 // the copy's source type), marked as that invoice's (a copy the invoice made by invoicing keeps
 // that mark in OPEFATDIF once another invoice took it in turn; the reduced edition's copy has
 // that mark alone).
-const char* kTenuta =
-    "EXISTS (SELECT 1 FROM vlm_acquisiti A JOIN vlm_01c F ON F.OPERAZIONE = A.OPERAZIONE AND F.TIPO = A.TIPO AND "
+const char* kCopiaTenuta =
+    "FROM vlm_acquisiti A JOIN vlm_01c F ON F.OPERAZIONE = A.OPERAZIONE AND F.TIPO = A.TIPO AND "
     "F.NUMRIG = A.NUMRIG WHERE A.OPESORG = C.OPERAZIONE AND A.TIPO = C.TIPO AND A.RIGASORG = C.NUMRIG AND "
     "UPPER(TRIM(A.ARKIVIO)) = '%1' AND UPPER(TRIM(A.COSA)) = 'COPIA' AND UPPER(TRIM(IFNULL(A.TQUASORG, ''))) = "
     "UPPER(TRIM(IFNULL(C.TQUA, ''))) AND (UPPER(TRIM(IFNULL(F.TEST_ACQU, ''))) = 'S' AND "
     "(F.OPE_ACQU = A.OPERAZIONE OR F.OPEFATDIF = A.OPERAZIONE) OR UPPER(TRIM(IFNULL(F.TEST_ACQU, ''))) <> 'S' AND "
-    "IFNULL(F.OPE_ACQU, 0) = 0 AND F.OPEFATDIF = A.OPERAZIONE))";
+    "IFNULL(F.OPE_ACQU, 0) = 0 AND F.OPEFATDIF = A.OPERAZIONE)";
 
 // Whether an invoice holds a copy of one of the operation's goods rows. Most operations are the
 // source of no record: their rows are not read.
-QString tenuta(const Tabelle& t) { return QString::fromLatin1(kTenuta).arg(t.archivio); }
+QString tenuta(const Tabelle& t) { return S("EXISTS (SELECT 1 %1)").arg(QString::fromLatin1(kCopiaTenuta).arg(t.archivio)); }
 
 bool tieneRighe(db::Database& db, qint64 operazione, const QString& tipo, const Tabelle& t = tabelle(S("vlm_01t"))) {
     return db.tableExists(S("vlm_acquisiti")) &&
@@ -306,9 +306,21 @@ void entrataBuonoFatturato(db::Database& db, const QString& testata, qint64 oper
     segue(db, testata, operazione, tipo, true);
 }
 
-void entrataBuonoNumerato(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {
-    if (testata.trimmed().compare(S("vlm_01t"), Qt::CaseInsensitive) == 0 && tieneRighe(db, operazione, tipo))
-        segue(db, testata, operazione, tipo, false);
+qint64 fatturaCheTiene(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {
+    const Tabelle t = tabelle(testata);
+    const qint64 presa =
+        db.scalar(S("SELECT IFNULL(OPEFATDIF, 0) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t.testata), {operazione, tipo})
+            .toLongLong();
+    if (presa != 0 && presa != operazione)
+        return presa;
+    if (!db.tableExists(S("vlm_acquisiti")))
+        return 0;
+    return db.scalar(S("SELECT F FROM (SELECT (SELECT A.OPERAZIONE %1 LIMIT 1) AS F FROM %2 C WHERE EXISTS (SELECT 1 "
+                       "FROM vlm_acquisiti WHERE OPESORG = ?1 AND TIPO = ?2) AND C.OPERAZIONE = ?1 AND C.TIPO = ?2 AND "
+                       "TRIM(IFNULL(C.CODICE, '')) <> '') WHERE F IS NOT NULL LIMIT 1")
+                         .arg(QString::fromLatin1(kCopiaTenuta).arg(t.archivio), t.righe),
+                     {operazione, tipo})
+        .toLongLong();
 }
 
 } // namespace velmo::posting

@@ -27,10 +27,9 @@ void entrataBuonoSegue(db::Database& db, const QString& testata, qint64 operazio
 // holds: a voucher no invoice holds keeps the entry as written.
 void entrataBuonoFatturato(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
 
-// An operation given its invoice number while invoices hold some of its rows is an invoice: its
-// entry charges its whole summary, as its VAT register states it. Nothing read of one no record
-// takes from. In the caller's transaction.
-void entrataBuonoNumerato(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
+// The invoice (its operation) that holds goods of a voucher: the one its header names, else one
+// holding a copy of one of its rows; 0 for none. Nothing read of one no record takes from.
+qint64 fatturaCheTiene(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
 
 // An operation's rows an invoice holds a copy of left out: `leggi` on its header and summary as its
 // other rows alone would leave them (taken back once read), in the caller's transaction. False, and

@@ -41,11 +41,25 @@ struct Regole {
     bool nota = false;         // the credit-note window's own numbering (nocre follows the number)
 };
 
-// The write of an accepted number: 1 written, 0 failed (reported), -1 the number was taken by
-// another customer's document after the questions (nothing written: ask again).
+// An invoice holding goods of the operation charges them and states them in its register: the
+// operation numbered would be a second invoice of the same goods. The invoice's operation, 0 for none.
+qint64 fatturataAltrove(db::Database& db, const Documento& d, const Regole& g) {
+    if (g.ddt || g.nota || d.notaCredito())
+        return 0;
+    return posting::fatturaCheTiene(db, d.testata(), d.operazione, d.TI_PO);
+}
+
+void rifiutaFatturata(qint64 fattura) {
+    MsgBox(QStringLiteral("Attenzione : Impossibile modificare, operazione già fatturata (operazione di magazzino ") +
+           QString::number(fattura) + QStringLiteral(")."));
+}
+
+// The write of an accepted number: 1 written, 0 failed (reported; `fattura` the invoice found holding
+// goods of the operation meanwhile), -1 the number was taken by another customer's document after
+// the questions (nothing written: ask again).
 int scrive(db::Database& db, db::Recordset& h, const NumeroDocumento& n, const Regole& g, const QString& numero,
            qint64 sezione, qint64 valore, qint64 contatoreLetto, const Documento& d,
-           const std::function<bool()>& presoNelFrattempo) {
+           const std::function<bool()>& presoNelFrattempo, qint64& fattura) {
     // Every question answered: number, section and date go in together, with the counter.
     QString contatore;
     if (g.nota || (d.notaCredito() && !g.ddt))
@@ -60,6 +74,9 @@ int scrive(db::Database& db, db::Recordset& h, const NumeroDocumento& n, const R
             db::Transaction t(db);
             if (presoNelFrattempo())
                 return -1;
+            // Another workstation's invoice may have taken its goods since the questions.
+            if ((fattura = fatturataAltrove(db, d, g)) != 0)
+                return 0;
             const QString vecchio = h[QLatin1String(g.campoNumero)].str();
             // What is left to collect moves with the collections naming the number.
             posting::DifferenzaInCorso daIncassare(db, {d.testata(), d.operazione, d.TI_PO});
@@ -79,14 +96,10 @@ int scrive(db::Database& db, db::Recordset& h, const NumeroDocumento& n, const R
                     h.set(s("ORAtrasporto"), ora.toString(s("hh:mm")));
             }
             h.Update();
-            if (!g.ddt) {
+            if (!g.ddt)
                 posting::partite::numeraRighe(db, d.operazione, d.TI_PO, numero, vb::parseDate(n.data));
-                // An operation invoices held part of is an invoice now, charging all its rows.
-                if (!g.nota && !d.notaCredito())
-                    posting::entrataBuonoNumerato(db, d.testata(), d.operazione, d.TI_PO);
-            } else {
+            else
                 posting::partite::numeraIncassi(db, d.operazione, d.TI_PO, vecchio, numero);
-            }
             // The credit-note window sets its counter to the number given, a lower one too; a
             // counter moved since it was read for this number holds another workstation's note,
             // and taken back below it every next proposal would be a number already given.
@@ -114,6 +127,10 @@ bool assegna(db::Database& db, const Documento& d, NumeroDocumento& n, const Reg
     const QString numero = n.numero.trimmed();
     if (numero.isEmpty() || numero == QLatin1String("0"))
         return false;
+    if (const qint64 fattura = fatturataAltrove(db, d, g)) {
+        rifiutaFatturata(fattura);
+        return false;
+    }
     if (!intero(numero)) {
         if (g.nota)
             MsgBox(QStringLiteral("Attenzione: il numero della nota credito deve contenere solo cifre."),
@@ -201,10 +218,16 @@ bool assegna(db::Database& db, const Documento& d, NumeroDocumento& n, const Reg
                                          QStringLiteral(" non è stata emessa. VUOI FORZARE ?? ")))
                 return false;
         }
-        const int esito = scrive(db, h, n, g, numero, sezione, valore, contatoreLetto, d, [&] {
-            db::Recordset r;
-            return !forzato && altroCliente(r);
-        });
+        qint64 fattura = 0;
+        const int esito = scrive(
+            db, h, n, g, numero, sezione, valore, contatoreLetto, d,
+            [&] {
+                db::Recordset r;
+                return !forzato && altroCliente(r);
+            },
+            fattura);
+        if (fattura != 0)
+            rifiutaFatturata(fattura);
         if (esito >= 0)
             return esito == 1;
     }

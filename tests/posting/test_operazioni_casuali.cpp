@@ -217,12 +217,7 @@ struct LibroInAttesa {
 };
 // Roads the ledger lets go of while their faults await their mends (the document leaves the
 // ledger when the step takes one), by the same table.
-const std::vector<LibroInAttesa> kLibroInAttesa = {
-    {"^libro: strada numerata mentre una fattura ne tiene righe",
-     "an operation an invoice holds rows of, given its own invoice number: its entry charges its whole summary, as its "
-     "VAT register states it, so those goods are charged twice; whether the number should be refused meanwhile is the "
-     "question left open (SequenzeTrovate)"},
-};
+const std::vector<LibroInAttesa> kLibroInAttesa = {};
 // VELMO_CASUALI_IN_ATTESA=1 keeps every entry in the runs; a text ("156.6|uso della cauzione")
 // those whose pattern or fault holds one of its parts, to see whether their mends landed.
 bool tenuta(const LibroInAttesa& a) {
@@ -234,7 +229,7 @@ bool tenuta(const LibroInAttesa& a) {
         return QString::fromUtf8(a.voce).contains(p) || QString::fromUtf8(a.guasto).contains(p);
     });
 }
-bool inAttesa(const char* voce) {
+[[maybe_unused]] bool inAttesa(const char* voce) {
     return std::any_of(kLibroInAttesa.begin(), kLibroInAttesa.end(),
                        [&](const LibroInAttesa& a) { return QLatin1String(a.voce) == QLatin1String(voce) && !tenuta(a); });
 }
@@ -1235,13 +1230,6 @@ protected:
         libro().tocca(chiave(*v));
         if (!ok)
             return;
-        // (an operation invoices hold part of, numbered: an invoice of its own charging those goods again)
-        if (!ddt && libro().inAttesa(QStringLiteral("libro: strada numerata mentre una fattura ne tiene righe")) &&
-            db().scalar(QStringLiteral("/* scelta della prova */ SELECT 1 FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? "
-                                       "AND UPPER(TRIM(COSA)) = 'COPIA' AND UPPER(TRIM(ARKIVIO)) = 'VLM_01T' LIMIT 1"),
-                        {v->d.operazione, v->d.TI_PO})
-                .isValid())
-            libro().escludi(chiave(*v), QStringLiteral("numerata mentre una fattura ne tiene righe"));
         if (ddt)
             casuali::destinazione(db(), v->d.operazione, x[2]);
         // The save that follows the number; a delivery note is marked to be invoiced.
@@ -3252,7 +3240,7 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "SalvaVendita(579,831,179,859,215,537) CopiaDdtCambiata(528,930,337,809,487,423)",
          true},
         {"un'operazione fatturata come buono con una vendita della prenotazione, una copia stornata dall'ultima "
-         "fattura, poi l'operazione numerata: è una fattura e la sua registrazione chiede tutto il suo riepilogo",
+         "fattura, poi l'operazione numerata: il numero è rifiutato, la fattura ne tiene ancora la merce",
          "NuovoDocumento(920,317,460,757,671,820) NuovoDocumento(344,219,436,336,691,999) "
          "NuovoDocumento(370,805,713,360,567,633) NuovoDocumento(624,178,916,197,374,435) "
          "NuovoDocumento(1,956,735,590,548,140) NuovaPrenotazione(356,35,565,398,146,590) "
@@ -4095,6 +4083,54 @@ TEST_F(OperazioniCasuali, IlLibroTrovaLaMerceDelBuonoChiestaDueVolte) {
         const QString trovato = libro().dopoIlPasso(db(), QStringLiteral("prova"), true).join(QLatin1Char('\n'));
         EXPECT_TRUE(trovato.contains(QStringLiteral("operazione %1 VF: DIFFERENZA libro").arg(c.operazione))) << trovato.toStdString();
         EXPECT_TRUE(trovato.contains(QStringLiteral("libro: saldo C|") + cliente)) << trovato.toStdString();
+    }
+}
+
+// ROSSI's operation 42 (two LIB1 at 10,00, two CAN1 at 2,50) invoiced as a voucher into invoice 43:
+// while 43 holds its goods, whole or in part (a LIB1 copy given back), 42 is given no invoice number of
+// its own, whether typed or the number of an invoice deleted, and asks only for what 43 does not
+// hold; 43 deleted, 42 takes its number and asks for all its goods. Each good is asked of ROSSI once.
+TEST_F(OperazioniCasuali, LOperazioneCheUnaFatturaTieneNonPrendeUnNumeroSuo) {
+    const QString buono = QStringLiteral("NuovoDocumento(0,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) RigaVendita(0,0,1,1,1,1) "
+                                         "RigaVendita(0,1,1,1,1,1) NumeraDocumento(1,0,0,0,0,0) FatturazioneBuoni(1,1,0,0,0,0) ");
+    const QString ridata = QStringLiteral("StornoVendita(1,0,0,0,0,0) ");
+    const QString altra = QStringLiteral("NuovoDocumento(0,0,0,0,0,0) RigaVendita(2,0,1,1,1,1) NumeraDocumento(2,0,0,0,0,0) ");
+    const struct {
+        const char* caso;
+        QString sequenza;
+        bool numerata;
+        qint64 chiede42, chiede43;  // cents
+    } casi[] = {
+        {"tenuta intera, numero digitato", buono + QStringLiteral("NumeraDocumento(0,0,0,0,0,0)"), false, 0, 2500},
+        {"una copia ridata, numero digitato", buono + ridata + QStringLiteral("NumeraDocumento(0,0,0,0,0,0)"), false, 2000, 500},
+        {"una copia ridata, il numero di una fattura eliminata", buono + ridata + altra + QStringLiteral("NumeroRidato(1,0,0,0,1,1)"),
+         false, 2000, 500},
+        {"la fattura eliminata, il suo numero all'operazione", buono + ridata + altra + QStringLiteral("NumeroRidato(0,0,0,0,1,1)"),
+         true, 2500, -1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        QString rapporto;
+        ASSERT_LT(esegui(leggeSequenza(c.sequenza), false, &rapporto), 0) << rapporto.toStdString();
+        const QString fat =
+            db().scalar(QStringLiteral("SELECT IFNULL(TRIM(FAT), '') FROM vlm_01t WHERE OPERAZIONE = 42 AND TIPO = 'VF'")).toString();
+        EXPECT_EQ(!fat.isEmpty(), c.numerata) << fat.toStdString();
+        EXPECT_EQ(ultimiMessaggi_.contains(QStringLiteral(
+                      "Attenzione : Impossibile modificare, operazione già fatturata (operazione di magazzino 43).")),
+                  !c.numerata)
+            << ultimiMessaggi_.join(QStringLiteral(" | ")).toStdString();
+        for (const auto& [operazione, centesimi] : {std::pair{42, c.chiede42}, std::pair{43, c.chiede43}}) {
+            if (centesimi < 0)
+                continue;
+            const libro::Documento* d = libro().trova({QStringLiteral("vlm_01t"), operazione, QStringLiteral("VF")});
+            ASSERT_TRUE(d) << operazione;
+            EXPECT_EQ(d->fuori, QString()) << operazione;
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT IFNULL(DIFFERENZA, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                                  {operazione})
+                          .toDouble(),
+                      centesimi / 100.0)
+                << operazione;
+        }
     }
 }
 

@@ -1650,6 +1650,64 @@ TEST_F(Piede, ADeliveryNoteInvoicedWithoutItsNumberIsLetGoWithoutAskingForOne) {
     }
 }
 
+// An operation left without its number (its window killed) and taken whole into an invoice as a
+// voucher, the invoice numbered: called up again, the operation's F5 and F4 give it no invoice number
+// of its own, which would invoice the same goods a second time; the counter stays, the invoice alone
+// asks for the goods.
+TEST_F(Piede, AnOperationAnInvoiceHoldsTakesNoInvoiceNumberOfItsOwn) {
+    frmVendite* b = &apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(*b));
+    ASSERT_NO_FATAL_FAILURE(riga(*b, "LIB", "2", "10"));
+    const qint64 buono = operazione(*b);
+    finestra.reset(); // the window killed with the operation open
+
+    frmVendite& f = apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    const qint64 fattura = operazione(f);
+    dlg->expectMsgBox(QStringLiteral("Importare i riferimenti"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    ASSERT_TRUE(posting::FATTURAbuoni(*f.RStesta, QStringLiteral("VENDITE"),
+                                      {posting::DocumentoLista{buono, QString(), true, QStringLiteral("VLM_01T")}})
+                    .fatturati.contains(buono));
+    f.CONCLUDEacquisizione();
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+    QApplication::setActiveWindow(&f);
+    QTest::keyClick(f.CMD(0), Qt::Key_F5);
+    QTest::keyClick(f.CMD(0), Qt::Key_F4);
+    ASSERT_TRUE(f.st.NUMEROconfermato);
+    f.Unload();
+    ASSERT_TRUE(archivioCoerente(db(), &base));
+    const QString contatore = db().scalar(QStringLiteral("SELECT ft1 FROM vlm_ditt")).toString();
+
+    b = &apre();
+    dlg->expectMsgBox(QStringLiteral("Operazione già fatturata"), dialogs::vbOK);
+    b->TXTTESTricerca->setFocus();
+    b->TXTTESTricerca->setText(QString::number(buono));
+    QTest::keyClick(b->TXTTESTricerca, Qt::Key_Return);
+    ASSERT_TRUE(b->st.DOCUMENTOaperto);
+    ASSERT_EQ(operazione(*b), buono);
+    b->ANAgrafica->setCurrentIndex(2);
+    QApplication::setActiveWindow(b);
+    QTest::keyClick(b->CMD(0), Qt::Key_F5);
+    ASSERT_EQ(b->CMD(4)->text(), QStringLiteral("F&4 Salva fattura"));
+    b->txtPnumfat->setText(QString::number(contatore.toLongLong() + 1));
+    dlg->expectMsgBox(QStringLiteral("Attenzione : Impossibile modificare, operazione già fatturata (operazione di magazzino ") +
+                          QString::number(fattura) + QStringLiteral(")."),
+                      dialogs::vbOK);
+    QTest::keyClick(b->CMD(0), Qt::Key_F4);
+    dlg->expectAllAnswered();
+    EXPECT_FALSE(b->st.NUMEROconfermato);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT IFNULL(FAT, '') FROM vlm_01t WHERE OPERAZIONE = ?"), {buono}).toString(),
+              QString());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT ft1 FROM vlm_ditt")).toString(), contatore);
+    for (const auto& [op, chiede] : {std::pair{buono, 0.0}, std::pair{fattura, 20.0}})
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT IFNULL(DIFFERENZA, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op})
+                      .toDouble(),
+                  chiede)
+            << op;
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 // An invoice numbered 1 in section 1 (its header shows "1/1") with a collection of 4,00 the
 // journal posted naming it by its number; called up again, another number typed into the foot's
 // box and left unconfirmed, a payment of 2,00 from the payment page, then an acquisition whose
