@@ -149,7 +149,7 @@ void LibroCammino::incassi(qint64 operazione) {
     const libro::Chiave k = vendita(operazione);
     libro_->tocca(k);
     // The amount handed over as the box showed it (or as the step typed it) when one key collected.
-    const libro::Cent dovuto = libro_->residuo(*d);
+    const libro::Cent dovuto = libro_->tetto(db, *d);
     // (the automatic collection takes what is left, as the ledger has it)
     const bool automatico = automatico_ && prima_.unTasto && !digitato_;
     const QString testo = automatico ? s("automatico") : digitato_ ? *digitato_ : prima_.pagato;

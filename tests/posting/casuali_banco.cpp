@@ -31,11 +31,11 @@ libro::Chiave chiave(qint64 operazione) { return {QStringLiteral("vlm_01t"), ope
 
 // The counter's collection as the ledger takes it: what is handed over, up to what the sale
 // owes (the rest is change), refused when it owes nothing.
-void incassoNelLibro(libro::Libro& libro, qint64 operazione, Currency ricevuto, bool pos, bool registrato) {
+void incassoNelLibro(db::Database& db, libro::Libro& libro, qint64 operazione, Currency ricevuto, bool pos, bool registrato) {
     libro::Documento* d = libro.trova(chiave(operazione));
     if (!d || !d->fuori.isEmpty())
         return;
-    const libro::Cent dovuto = libro.residuo(*d), dato = ricevuto.raw() / 100;
+    const libro::Cent dovuto = libro.tetto(db, *d), dato = ricevuto.raw() / 100;
     // A refund (typed as a negative) gives back at most what the sale owes back.
     const bool atteso = dato > 0 ? dovuto > 0 : dato < 0 && dovuto < 0 && dato >= dovuto;
     libro.esito(chiave(operazione), atteso, registrato, S("incasso al banco di ") + QString::number(dato));
@@ -141,14 +141,14 @@ void venditaBanco(db::Database& db, libro::Libro& libro, const std::array<quint3
     // The payment tab posts the entry again, then takes what is handed over.
     salvati = posting::righeRegistrate(db, s.v, s.operco);
     posting::REGISTRAcontabilita(db, s.v, s.operco, salvati, 0);
-    const Currency dovuto = Currency::fromRaw(100 * libro.residuo(nel));
+    const Currency dovuto = Currency::fromRaw(100 * libro.tetto(db, nel));
     Currency ricevuto;
     if (x[5] % 3 == 1)
         ricevuto = dovuto + Currency::fromRaw(10000LL * (x[4] % 3)); // whole, with change
     else if (x[5] % 3 == 2)
         ricevuto = Currency::fromRaw(std::max<qint64>(dovuto.raw() / 100 * (1 + x[4] % 8) / 10, 1) * 100);
     if (!ricevuto.isZero())
-        incassoNelLibro(libro, s.v.operazione, ricevuto, x[4] % 2,
+        incassoNelLibro(db, libro, s.v.operazione, ricevuto, x[4] % 2,
                         posting::REGISTRAincasso(db, s.v, s.operco, salvati,
                                                  posting::Incasso{ricevuto, int(x[4] % 2), QDate(2024, 3, 15), kGenerico})
                             .registrato);
@@ -199,7 +199,7 @@ void incassoBanco(db::Database& db, libro::Libro& libro, const std::array<quint3
         libro.escludi(chiave(s->v.operazione), S("incasso al banco fuori dal libro"));
         return;
     }
-    const libro::Cent resta = libro.residuo(*d);
+    const libro::Cent resta = libro.tetto(db, *d);
     libro::Cent c = 0;
     switch (x[1] % 6) {
     case 0: c = resta; break;                                                  // what is left, or owed back as a negative
@@ -216,7 +216,7 @@ void incassoBanco(db::Database& db, libro::Libro& libro, const std::array<quint3
     if (ricevuto.isZero())
         libro.esito(chiave(s->v.operazione), false, registrato, S("incasso al banco di 0"));
     else
-        incassoNelLibro(libro, s->v.operazione, ricevuto, pos, registrato);
+        incassoNelLibro(db, libro, s->v.operazione, ricevuto, pos, registrato);
 }
 
 void stornoAltraVendita(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x) {
@@ -240,9 +240,9 @@ void stornoAltraVendita(db::Database& db, libro::Libro& libro, const std::array<
         ++numero;
     d->righe[numero] = libro::Riga{codice, QLatin1String(kIva[a]), prezzo.raw() / 100, 0, quantita, libro::Movimento::Reso};
     // F11, F5: what the sale now owes back refunded, when it owes back.
-    if (x[4] % 3 != 0 && d->fuori.isEmpty() && libro.residuo(*d) < 0) {
-        const Currency rimborso = Currency::fromRaw(100 * libro.residuo(*d));
-        incassoNelLibro(libro, s->v.operazione, rimborso, 0, incassa(db, *s, rimborso, 0));
+    if (x[4] % 3 != 0 && d->fuori.isEmpty() && libro.tetto(db, *d) < 0) {
+        const Currency rimborso = Currency::fromRaw(100 * libro.tetto(db, *d));
+        incassoNelLibro(db, libro, s->v.operazione, rimborso, 0, incassa(db, *s, rimborso, 0));
     }
 }
 

@@ -65,7 +65,7 @@ std::optional<Aperto> documento(db::Database& db, libro::Libro& libro, quint32 k
     // What is left of it, as the ledger has it; a document the ledger does not follow, as the
     // archive has it (and the step leaves the ledger's comparison of the balances).
     if (const libro::Documento* d = libro.trova(a.chiave); d && d->fuori.isEmpty()) {
-        const libro::Cent r = libro.residuo(*d);
+        const libro::Cent r = libro.tetto(db, *d);
         a.residuo = Currency::fromRaw(100 * (r < 0 ? -r : r));
         a.credito = r < 0;
         a.nelLibro = true;
@@ -129,12 +129,12 @@ qint64 ultimaRegistrazione(db::Database& db) {
     return db.scalar(S("/* scelta della prova */ SELECT IFNULL(MAX(OPERAZIONE), 0) FROM vlm_01m")).toLongLong();
 }
 
-void nelLibro(libro::Libro& libro, const Aperto& a, Currency c, bool rimborso, bool avvenuto, const QString& come,
+void nelLibro(db::Database& db, libro::Libro& libro, const Aperto& a, Currency c, bool rimborso, bool avvenuto, const QString& come,
               qint64 registrazione = 0, bool banca = false) {
     if (!a.nelLibro)
         return;
     const libro::Documento* d = libro.trova(a.chiave);
-    const libro::Cent resta = libro.residuo(*d), m = verso(a, c, rimborso);
+    const libro::Cent resta = libro.tetto(db, *d), m = verso(a, c, rimborso);
     const libro::Cent cala = uscita(a) ? -m : m; // what it takes off what is left
     const bool atteso = resta > 0 ? cala > 0 && cala <= resta : resta < 0 && cala < 0 && cala >= resta;
     libro.esito(a.chiave, atteso, avvenuto, come + S(" di ") + posting::calcolo::testoImporto(c));
@@ -233,7 +233,7 @@ void incassoPagina(db::Database& db, libro::Libro& libro, const std::array<quint
     const bool rimborso = a->credito && a->tipo == QLatin1String("VF");
     const bool banca = x[4] % 3 == 2;
     const bool avvenuto = pagina(db, a, c, rimborso, x[3] % 2 == 1, banca);
-    nelLibro(libro, *a, c, rimborso, avvenuto, S("pagina"), ultimaRegistrazione(db), banca);
+    nelLibro(db, libro, *a, c, rimborso, avvenuto, S("pagina"), ultimaRegistrazione(db), banca);
 }
 
 void incassoGiornale(db::Database& db, libro::Libro& libro, const std::array<quint32, 6>& x) {
@@ -243,7 +243,7 @@ void incassoGiornale(db::Database& db, libro::Libro& libro, const std::array<qui
     const Currency c = importo(*a, x[2]);
     const bool banca = x[5] % 3 == 2;
     const bool avvenuto = giornale(db, a, c, x, banca);
-    nelLibro(libro, *a, c, rimborsoGiornale(*a, x), avvenuto, S("giornale"), ultimaRegistrazione(db), banca);
+    nelLibro(db, libro, *a, c, rimborsoGiornale(*a, x), avvenuto, S("giornale"), ultimaRegistrazione(db), banca);
 }
 
 void incassoSu(db::Database& db, libro::Libro& libro, const libro::Chiave& k, quint32 quanto, bool giornale) {
@@ -256,7 +256,7 @@ void incassoSu(db::Database& db, libro::Libro& libro, const libro::Chiave& k, qu
     const bool rimborso = giornale ? rimborsoGiornale(*a, y) : a->credito && a->tipo == QLatin1String("VF");
     const int prima = righeGiornale(db);
     const bool avvenuto = giornale ? casuali::giornale(db, a, c, y) : pagina(db, a, c, rimborso);
-    nelLibro(libro, *a, c, rimborso, avvenuto, giornale ? S("giornale") : S("pagina"), ultimaRegistrazione(db));
+    nelLibro(db, libro, *a, c, rimborso, avvenuto, giornale ? S("giornale") : S("pagina"), ultimaRegistrazione(db));
     if (!avvenuto && righeGiornale(db) != prima)
         throw std::runtime_error("incasso rifiutato ma registrato");
 }
@@ -278,7 +278,7 @@ void incassoOltre(db::Database& db, libro::Libro& libro, const std::array<quint3
     const bool pag = x[5] % 2;
     const bool banca = x[0] % 3 == 2;
     const bool avvenuto = pag ? pagina(db, a, oltre, false, false, banca) : giornale(db, a, oltre, x, banca);
-    nelLibro(libro, *a, oltre, pag ? false : rimborsoGiornale(*a, x), avvenuto, pag ? S("pagina") : S("giornale"));
+    nelLibro(db, libro, *a, oltre, pag ? false : rimborsoGiornale(*a, x), avvenuto, pag ? S("pagina") : S("giornale"));
     if (db.scalar(S("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt() != prima)
         throw std::runtime_error("incasso oltre il residuo registrato");
 }
@@ -453,7 +453,10 @@ void cambioIncasso(db::Database& db, libro::Libro& libro, const std::array<quint
         const libro::Cent nuovo = soldi->importo < 0 ? -(dopo.raw() / 100) : dopo.raw() / 100;
         // (what a line takes off what is left: a credit note's money out settles it)
         const auto cala = [&](libro::Cent importo) { return nota ? -importo : importo; };
-        const libro::Cent senza = libro.residuo(*d) + cala(soldi->importo), c = cala(nuovo);
+        // (a voucher an invoice took that the line's money alone kept open: closed without it)
+        libro::Documento senzaLinea = *d;
+        senzaLinea.denaro.erase(senzaLinea.denaro.begin() + (soldi - d->denaro.data()));
+        const libro::Cent senza = libro.chiuso(db, senzaLinea) ? 0 : libro.residuo(*d) + cala(soldi->importo), c = cala(nuovo);
         const bool atteso = senza > 0 ? c > 0 && c <= senza : senza < 0 && c < 0 && c >= senza;
         libro.esito(k, atteso, salvata, S("incasso cambiato in ") + testo(dopo));
         if (salvata)

@@ -1785,7 +1785,8 @@ protected:
         libro().tocca(chiave(p));
         if (!l || !l->fuori.isEmpty())
             return;
-        const libro::Cent resta = libro().residuo(*l);
+        const libro::Cent resta = libro().tetto(db(), *l);
+        const bool chiusa = libro().chiuso(db(), *l);
         libro::Cent cauzione = 0;
         for (const libro::Denaro& m : l->denaro)
             cauzione += m.mezzo == libro::Mezzo::Cauzione ? m.importo : m.mezzo == libro::Mezzo::UsoCauzione ? -m.importo : 0;
@@ -1802,7 +1803,7 @@ protected:
             mezzo = libro::Mezzo::Abbuono;
         } else if (codice == QLatin1String("CU") || codice == QLatin1String("CT")) {
             mezzo = libro::Mezzo::UsoCauzione;
-            atteso = c > 0 && c <= cauzione;
+            atteso = !chiusa && c > 0 && c <= cauzione;
         } else if (codice == QLatin1String("RC")) {
             verso = -c;
             atteso = c > 0 && resta < 0 && c <= -resta;
@@ -1897,7 +1898,7 @@ protected:
         // an invoice gave its money back are paid on too.
         libro::Cent resta = 0, cauzione = 0, differenza = 0;
         if (nelLibro) {
-            resta = libro().residuo(*l);
+            resta = libro().tetto(db(), *l);
             for (const libro::Denaro& m : l->denaro)
                 cauzione += m.mezzo == libro::Mezzo::Cauzione ? m.importo : m.mezzo == libro::Mezzo::UsoCauzione ? -m.importo : 0;
             differenza = libro().differenza(*l);
@@ -3258,6 +3259,12 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "StornoVendita(544,583,416,824,994,925) NuovoDocumento(237,450,382,505,332,733) "
          "NumeraDocumento(867,832,836,242,32,422)",
          true},
+        {"una prenotazione fatturata come buono con la merce ancora prenotata, pagata tutta, poi consegnata a un prezzo "
+         "più basso: resta a credito del cliente, ma la sua pagina non prende più nulla, nemmeno un rimborso",
+         "NuovaPrenotazione(292,940,829,694,251,256) PrenotaOrdina(596,519,80,611,519,421) Prenota(484,364,396,218,538,450) "
+         "Prenota(533,286,308,489,92,415) Prenota(245,436,563,461,910,392) NuovoDocumento(126,424,296,924,414,926) "
+         "FatturazioneBuoni(543,531,747,466,162,102) PagamentoPrenotazione(612,958,140,432,721,933) "
+         "Consegna(847,508,487,361,505,815) PagamentoPrenotazione(0,2,0,0,0,0) PagamentoPrenotazione(0,6,2,0,0,0)"},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));

@@ -575,6 +575,16 @@ Cent Libro::residuo(const Documento& d) const {
     return uscita(d) ? addebito(d) + incassato(d) : addebito(d) - incassato(d);
 }
 
+bool Libro::chiuso(db::Database& db, const Documento& d) const {
+    if (d.chiave.testata != QLatin1String("vlm_01t") || !buono(d) || residuo(d) > 0)
+        return false;
+    const qint64 fattura = db.scalar(S("/* scelta della prova */ SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND "
+                                       "TIPO = ?"),
+                                     {d.chiave.operazione, d.chiave.tipo})
+                               .toLongLong();
+    return fattura != 0 && fattura != d.chiave.operazione;
+}
+
 Cent Libro::pagato(const Documento& d) const {
     if (uscita(d))
         return -incassato(d);
@@ -1027,7 +1037,7 @@ void Libro::confrontaDocumento(db::Database& db, const Chiave& k, const Document
         if (inCentesimi(archivio) != libro)
             out << nome + voce + S(" libro ") + euro(libro) + S(", archivio ") + cifra(archivio);
     };
-    const Cent resta = residuo(d);
+    const Cent resta = tetto(db, d);
     confronta(S("PAGATO"), pagato(d), h.field(0).cur());
     confronta(S("DIFFERENZA"), differenza(d), h.field(1).cur());
     const bool chiusa = h.field(2).str() == QLatin1String("C");

@@ -219,6 +219,12 @@ public:
     Cent differenza(const Documento& d) const;
     // What is left to collect (to give back, for a credit note); below nothing, the party's credit.
     Cent residuo(const Documento& d) const;
+    // What its payment page and a journal line naming it may still take: what is left, but a voucher
+    // of the operations invoiced into another (the invoice its header names, read by that key) that
+    // asks nothing more of its own, or is in credit, is closed whatever the amount or the means
+    // (`chiuso`): the invoice collects.
+    bool chiuso(db::Database& db, const Documento& d) const;
+    Cent tetto(db::Database& db, const Documento& d) const { return chiuso(db, d) ? 0 : residuo(d); }
     // The balance (Dare less Avere) the ledger gives the party's account (chiaveParte); the cash,
     // card and bank accounts.
     Cent saldoParte(const QString& parte) const;
