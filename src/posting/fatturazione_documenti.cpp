@@ -725,16 +725,17 @@ struct Origine {
     qint64 operazione = 0;
     QString cliente, numero;
     bool nota = false;
+    bool buono = false; // an operation, or a counter sale made the customer's (no delivery note)
     Currency spese; // a delivery note's, which no invoice takes
 };
 
 std::optional<Origine> origineDi(db::Database& db, qint64 origine, const QString& tipo) {
     // (a delivery note, or an operation invoiced as a voucher: a booking, an invoice)
     db::Recordset o = db.openRecordset(S("SELECT CLIFOR, TRIM(IFNULL(BOLLA, '')), 1, IFNULL(SPESETRA, 0) + IFNULL(SPESEFAT, 0) + "
-                                         "IFNULL(SPESEESE, 0) FROM vlm_01tb WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND "
-                                         "UPPER(TRIM(IFNULL(TCLIFOR, ''))) = 'C' UNION ALL SELECT CLIFOR, "
-                                         "TRIM(IFNULL(FAT, '')), 0, 0 FROM vlm_01t WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND "
-                                         "UPPER(TRIM(IFNULL(MENUPROV, ''))) IN ('VP', 'VF')"),
+                                         "IFNULL(SPESEESE, 0), UPPER(TRIM(IFNULL(MENUPROV, ''))) = 'VB' FROM vlm_01tb WHERE "
+                                         "OPERAZIONE = ?1 AND TIPO = ?2 AND UPPER(TRIM(IFNULL(TCLIFOR, ''))) = 'C' UNION ALL "
+                                         "SELECT CLIFOR, TRIM(IFNULL(FAT, '')), 0, 0, 1 FROM vlm_01t WHERE OPERAZIONE = ?1 AND "
+                                         "TIPO = ?2 AND UPPER(TRIM(IFNULL(MENUPROV, ''))) IN ('VP', 'VF')"),
                                        {origine, tipo});
     if (o.EOF_())
         return std::nullopt;
@@ -744,6 +745,7 @@ std::optional<Origine> origineDi(db::Database& db, qint64 origine, const QString
     d.numero = o.field(1).str() == QLatin1String("0") ? QString() : o.field(1).str();
     d.nota = o.field(2).toLong() != 0;
     d.spese = o.field(3).cur();
+    d.buono = o.field(4).toLong() != 0;
     return d;
 }
 
@@ -871,14 +873,16 @@ void rimborsiCon(db::Database& db, qint64 fattura, const QString& tipo, qint64 o
     for (const auto& [r, c] : rimborsi)
         rimborsato += c;
     manca = std::min(manca, rimborsato);
-    // The goods of a booking the invoice keeps are the invoice's to ask, paid by what the booking
-    // holds: a refund the invoice's own money paid stays the invoice's.
-    if (manca > Currency() && prenotazione && db.tableExists(S("vlm_acquisiti")) &&
+    // The goods of a voucher the invoice keeps (a booking's, an operation's, a counter sale's) are
+    // the invoice's to ask: a refund the invoice's own money paid, before the voucher came or
+    // since, stays the invoice's.
+    const QString archivio = o->nota ? S("VLM_01TB") : S("VLM_01T");
+    if (manca > Currency() && o->buono && db.tableExists(S("vlm_acquisiti")) &&
         db.scalar(S("SELECT 1 FROM vlm_acquisiti WHERE OPERAZIONE = ? AND TIPO = ? AND OPESORG = ? AND "
-                    "UPPER(TRIM(ARKIVIO)) = 'VLM_01T' LIMIT 1"),
-                  {fattura, tipo, origine})
+                    "UPPER(TRIM(ARKIVIO)) = ? LIMIT 1"),
+                  {fattura, tipo, origine, archivio})
             .isValid())
-        manca = std::min(manca, chiedeSenza(db, fattura, tipo, {origine}, S("VLM_01T")));
+        manca = std::min(manca, chiedeSenza(db, fattura, tipo, {origine}, archivio));
     if (manca > Currency())
         restituisceRimborsi(db, fattura, tipo, *o, rimborsi, manca);
 }

@@ -3265,6 +3265,15 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "Prenota(533,286,308,489,92,415) Prenota(245,436,563,461,910,392) NuovoDocumento(126,424,296,924,414,926) "
          "FatturazioneBuoni(543,531,747,466,162,102) PagamentoPrenotazione(612,958,140,432,721,933) "
          "Consegna(847,508,487,361,505,815) PagamentoPrenotazione(0,2,0,0,0,0) PagamentoPrenotazione(0,6,2,0,0,0)"},
+        {"una fattura pagata oltre il dovuto rimborsa sulla sua pagina, poi prende come buono una vendita al banco data al "
+         "cliente e ne rende una copia: la vendita torna col suo incasso, il rimborso resta della fattura che lo pagò",
+         "VenditaAlBanco(260,947,576,234,773,550) NuovoDocumento(908,214,935,72,813,132) "
+         "NuovoDocumento(97,2,921,926,716,15) NuovoDocumento(729,863,29,990,470,719) "
+         "NumeraDocumento(527,325,416,854,843,280) BancoAlCliente(671,626,734,337,332,857) "
+         "RigaVendita(818,290,303,389,828,126) IncassoGiornale(273,141,264,402,102,936) "
+         "SalvaVendita(185,490,272,247,595,528) IncassoPagina(630,493,137,223,441,441) "
+         "FatturazioneBuoni(56,370,22,577,95,436) CopiaDdtCambiata(246,200,169,855,500,608)",
+         true},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
