@@ -4333,5 +4333,20 @@ TEST_F(OperazioniCasuali, LIncassoDellaBollaSegueLOperazioneCheLaTiene) {
     }
 }
 
+// Disabled while its fault stands: a refund the journal gave on a deferred invoice, gone back to
+// its note with the invoice deleted (linked to the note by OPEMAGACOLLE, no OPERMOMA), stays the
+// note's when the deferred invoicing takes the note again: the new invoice moves the note's own
+// money and not that refund, so it asks 0,42 less than it holds and the note shows -0,42 paid.
+TEST_F(OperazioniCasuali, DISABLED_IlRimborsoTornatoAllaBollaPassaAllaNuovaFatturaDifferita) {
+    const char* const sequenza =
+        "NuovoDocumento(146,120,570,487,993,980) RigaVendita(551,306,723,941,866,244) "
+        "NumeraDocumento(927,497,630,427,333,374) SalvaVendita(683,222,303,278,472,671) "
+        "IncassoDdt(268,480,974,491,387,285) FatturazioneDifferita(367,967,745,460,966,495) "
+        "IncassoGiornale(989,945,69,15,185,740) EliminaDifferita(769,186,669,587,258,349) "
+        "FatturazioneDifferita(416,961,167,75,892,298)";
+    QString rapporto;
+    EXPECT_LT(esegui(leggeSequenza(QLatin1String(sequenza)), false, &rapporto), 0) << rapporto.toStdString();
+}
+
 } // namespace
 } // namespace velmo::testing
