@@ -3274,6 +3274,15 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "SalvaVendita(185,490,272,247,595,528) IncassoPagina(630,493,137,223,441,441) "
          "FatturazioneBuoni(56,370,22,577,95,436) CopiaDdtCambiata(246,200,169,855,500,608)",
          true},
+        {"una prenotazione con l'acconto fatturata come buono, poi un'altra riga prenotata che la riapre e quella riga "
+         "stornata: la stessa fattura la riprende e l'acconto, tornato alla prenotazione, passa di nuovo alla fattura",
+         "NuovaPrenotazione(730,233,321,517,893,518) NuovaPrenotazione(945,453,970,258,690,151) "
+         "NuovaPrenotazione(796,790,743,764,289,624) PrenotaOrdina(777,499,572,843,383,819) "
+         "NuovaPrenotazione(691,993,185,135,488,593) VenditaBanco(424,950,571,708,435,358) "
+         "Acconto(728,851,349,117,923,5) NuovoDocumento(321,157,396,501,202,52) "
+         "FatturazioneBuoni(173,953,739,425,404,111) PrenotaOrdina(192,587,958,152,185,430) "
+         "StornoPrenot(848,116,326,641,205,123) FatturazioneBuoni(207,417,504,922,783,786)",
+         true},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));

@@ -414,6 +414,8 @@ void Libro::prese(db::Database& db, const Chiave& k, std::optional<PresaSingola>
     if (!f)
         return;
     std::set<Chiave> note, buoni;
+    // (the copies of taken-back booking rows this invoice holds now: one gone is forgotten)
+    std::set<CopiaStornata> stornate;
     for (db::Recordset rs = db.openRecordset(
              S("/* scelta della prova */ SELECT A.NUMRIG, A.OPESORG, A.RIGASORG, UPPER(TRIM(A.ARKIVIO)) FROM vlm_acquisiti A "
                "WHERE A.OPERAZIONE = ? AND A.TIPO = ? AND EXISTS (SELECT 1 FROM vlm_01c C WHERE C.OPERAZIONE = A.OPERAZIONE "
@@ -430,20 +432,27 @@ void Libro::prese(db::Database& db, const Chiave& k, std::optional<PresaSingola>
         const bool daBuono = n && f->genere == Genere::Fattura && buono(*n) && nota != k;
         const bool daNota = n && (n->genere == Genere::Bolla || daBuono || (acquisto(*n) && n->genere == f->genere));
         // (a booking's row taken back stays on it, "Eliminato", carrying nothing: so does its copy; the
-        // booking is taken all the same, once: what it was paid since stays its own)
-        if (daBuono && n->genere == Genere::Prenotazione && n->fuori.isEmpty() && f->fuori.isEmpty() && !n->righe.count(riga) &&
-            prendono_.count(nota) && prendono_.at(nota).count(k))
+        // booking is taken all the same, by that copy once: what it was paid since stays its own while
+        // the invoice holds it; let go and taken again by a new copy, its money passes again)
+        const bool tolta = daBuono && n->genere == Genere::Prenotazione && n->fuori.isEmpty() && f->fuori.isEmpty() &&
+                           !n->righe.count(riga);
+        const CopiaStornata copia{k, numrig, nota, riga};
+        if (tolta && copieStornate_.count(copia)) {
+            stornate.insert(copia);
             continue;
-        if (daBuono && n->genere == Genere::Prenotazione && n->fuori.isEmpty() && f->fuori.isEmpty() && !n->righe.count(riga) &&
-            db.scalar(S("/* scelta della prova */ SELECT 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ? AND "
-                        "UPPER(TQUA) = 'RE'"),
-                      {nota.operazione, nota.tipo, riga})
-                .isValid()) {
+        }
+        if (tolta && db.scalar(S("/* scelta della prova */ SELECT 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND "
+                                 "NUMRIG = ? AND UPPER(TQUA) = 'RE'"),
+                               {nota.operazione, nota.tipo, riga})
+                         .isValid()) {
+            stornate.insert(copia);
             buoni.insert(nota);
             prendono_[nota].insert(k);
             toccati_.insert(nota);
             continue;
         }
+        if (tolta && prendono_.count(nota) && prendono_.at(nota).count(k))
+            continue;
         if (!n || !n->fuori.isEmpty() || !daNota || !n->righe.count(riga)) {
             escludi(k, S("presa da un documento fuori dal libro"));
             escludi(nota, S("presa fuori dal libro"));
@@ -479,6 +488,8 @@ void Libro::prese(db::Database& db, const Chiave& k, std::optional<PresaSingola>
         toccati_.insert(nota);
         note.insert(nota);
     }
+    std::erase_if(copieStornate_, [&](const CopiaStornata& c) { return std::get<0>(c) == k && !stornate.count(c); });
+    copieStornate_.insert(stornate.begin(), stornate.end());
     // (an invoice that left the ledger on a later row takes its vouchers' money where the ledger
     // cannot follow it)
     if (!f->fuori.isEmpty()) {

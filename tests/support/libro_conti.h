@@ -268,6 +268,9 @@ private:
     std::set<Chiave> toccati_;
     // The documents that took rows of each delivery note.
     std::map<Chiave, std::set<Chiave>> prendono_;
+    // An invoice's copy of a booking's taken-back row (invoice, its row, booking, its row), once taken.
+    using CopiaStornata = std::tuple<Chiave, int, Chiave, int>;
+    std::set<CopiaStornata> copieStornate_;
     std::map<QString, std::vector<Denaro>> sulConto_;
     QStringList esiti_;
     std::map<QString, Cent> saldiArchivio_, saldiLibro_;
