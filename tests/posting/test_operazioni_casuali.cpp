@@ -3283,6 +3283,17 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "FatturazioneBuoni(173,953,739,425,404,111) PrenotaOrdina(192,587,958,152,185,430) "
          "StornoPrenot(848,116,326,641,205,123) FatturazioneBuoni(207,417,504,922,783,786)",
          true},
+        {"una vendita al banco data al cliente e rimborsata in parte, fatturata come buono con una prenotazione pagata, "
+         "poi la prenotazione riceve un'altra riga prenotata e lascia la fattura: riprende solo il suo denaro, il "
+         "rimborso della vendita resta con la vendita nella fattura",
+         "NuovoDocumento(882,357,425,408,366,948) NuovoDocumento(747,121,681,746,539,853) "
+         "VenditaAlBanco(855,11,119,923,302,586) NuovaPrenotazione(417,841,533,16,991,441) "
+         "NuovoDocumento(621,812,204,919,362,163) VenditaBanco(643,969,236,271,596,853) "
+         "RigaAlBanco(512,465,139,191,432,481) IncassoBanco(875,618,349,631,838,333) "
+         "NuovoDocumento(455,300,941,674,685,591) SecondoIncasso(125,340,93,826,947,151) "
+         "BancoAlCliente(810,638,390,913,574,312) FatturazioneBuoni(555,399,756,834,205,94) "
+         "RigaVendita(880,394,226,37,156,383) Prenota(684,880,102,998,280,111)",
+         true},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));

@@ -51,11 +51,13 @@ const QString kBanca = S("O|banca");
 
 // A note leaving invoice `f` takes back, with its collections, the refunds `f` paid out of them: at
 // most what its money leaves it in credit and what `f` is left to ask, latest first, one above
-// what is left parted.
+// what is left parted. A refund another voucher brought with it stays with that voucher's money.
 void rimborsiConLaBolla(Documento& f, Documento& n, Cent chiede, Cent credito) {
     Cent manca = std::min(chiede, credito);
     for (size_t i = f.denaro.size(); i-- > 0 && manca > 0;)
-        if (f.denaro[i].bolla == 0 && f.denaro[i].importo < 0) {
+        if (const Denaro& r = f.denaro[i];
+            r.bolla == 0 && r.importo < 0 &&
+            (r.buono == 0 || (r.buono == n.chiave.operazione && r.buonoTestata == n.chiave.testata))) {
             Denaro m = f.denaro[i];
             if (-m.importo > manca) {
                 f.denaro[i].importo += manca;
