@@ -113,6 +113,27 @@ protected:
         f.ESEGUEtastoESC();
         ASSERT_EQ(f.ANAgrafica->currentIndex(), 2);
     }
+    // A new invoice taking document `documento` of `archivio` whole as a voucher, numbered with its
+    // foot's F5 and F4 and let go; its operation in `fattura`.
+    void fatturaNumerata(qint64 documento, const QString& archivio, qint64* fattura = nullptr) {
+        frmVendite& f = apre();
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        if (fattura)
+            *fattura = operazione(f);
+        dlg->expectMsgBox(QStringLiteral("Importare i riferimenti"), dialogs::vbYes);
+        dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+        ASSERT_TRUE(posting::FATTURAbuoni(*f.RStesta, QStringLiteral("VENDITE"),
+                                          {posting::DocumentoLista{documento, QString(), true, archivio}})
+                        .fatturati.contains(documento));
+        f.CONCLUDEacquisizione();
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        QApplication::setActiveWindow(&f);
+        QTest::keyClick(f.CMD(0), Qt::Key_F5);
+        QTest::keyClick(f.CMD(0), Qt::Key_F4);
+        ASSERT_TRUE(f.st.NUMEROconfermato);
+        f.Unload();
+        ASSERT_TRUE(archivioCoerente(db(), &base));
+    }
     // An amount typed into a foot box and saved with F4 from the box.
     static void digitaSalva(QLineEdit* e, const char* testo) {
         e->setFocus();
@@ -1604,21 +1625,7 @@ TEST_F(Piede, ADeliveryNoteInvoicedWithoutItsNumberIsLetGoWithoutAskingForOne) {
     const qint64 ddt = operazione(*b);
     finestra.reset(); // the window killed with the note open
 
-    frmVendite& f = apre();
-    ASSERT_NO_FATAL_FAILURE(nuovo(f));
-    dlg->expectMsgBox(QStringLiteral("Importare i riferimenti"), dialogs::vbYes);
-    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
-    ASSERT_TRUE(posting::FATTURAbuoni(*f.RStesta, QStringLiteral("VENDITE"),
-                                      {posting::DocumentoLista{ddt, QString(), true, QStringLiteral("VLM_01TB")}})
-                    .fatturati.contains(ddt));
-    f.CONCLUDEacquisizione();
-    ASSERT_NO_FATAL_FAILURE(piede(f));
-    QApplication::setActiveWindow(&f);
-    QTest::keyClick(f.CMD(0), Qt::Key_F5);
-    QTest::keyClick(f.CMD(0), Qt::Key_F4);
-    ASSERT_TRUE(f.st.NUMEROconfermato);
-    f.Unload();
-    ASSERT_TRUE(archivioCoerente(db(), &base));
+    ASSERT_NO_FATAL_FAILURE(fatturaNumerata(ddt, QStringLiteral("VLM_01TB")));
     const auto stato = [this, ddt] {
         return db().scalar(QStringLiteral("SELECT IFNULL(BOLLA, '') || '|' || IFNULL(DATABOLLA, '-') || '|' || "
                                           "IFNULL(SEZIONALEBOLLA, '') FROM vlm_01tb WHERE OPERAZIONE = ?"),
@@ -1661,22 +1668,8 @@ TEST_F(Piede, AnOperationAnInvoiceHoldsTakesNoInvoiceNumberOfItsOwn) {
     const qint64 buono = operazione(*b);
     finestra.reset(); // the window killed with the operation open
 
-    frmVendite& f = apre();
-    ASSERT_NO_FATAL_FAILURE(nuovo(f));
-    const qint64 fattura = operazione(f);
-    dlg->expectMsgBox(QStringLiteral("Importare i riferimenti"), dialogs::vbYes);
-    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
-    ASSERT_TRUE(posting::FATTURAbuoni(*f.RStesta, QStringLiteral("VENDITE"),
-                                      {posting::DocumentoLista{buono, QString(), true, QStringLiteral("VLM_01T")}})
-                    .fatturati.contains(buono));
-    f.CONCLUDEacquisizione();
-    ASSERT_NO_FATAL_FAILURE(piede(f));
-    QApplication::setActiveWindow(&f);
-    QTest::keyClick(f.CMD(0), Qt::Key_F5);
-    QTest::keyClick(f.CMD(0), Qt::Key_F4);
-    ASSERT_TRUE(f.st.NUMEROconfermato);
-    f.Unload();
-    ASSERT_TRUE(archivioCoerente(db(), &base));
+    qint64 fattura = 0;
+    ASSERT_NO_FATAL_FAILURE(fatturaNumerata(buono, QStringLiteral("VLM_01T"), &fattura));
     const QString contatore = db().scalar(QStringLiteral("SELECT ft1 FROM vlm_ditt")).toString();
 
     b = &apre();
