@@ -4368,5 +4368,22 @@ TEST_F(OperazioniCasuali, DISABLED_IlRimborsoTornatoAllaBollaPassaAllaNuovaFattu
     EXPECT_LT(esegui(leggeSequenza(QLatin1String(sequenza)), false, &rapporto), 0) << rapporto.toStdString();
 }
 
+// Found by seed 5470009 (prices without VAT): a booking with a deposit (CV 4,16) taken by an
+// invoice that another invoice then took as a voucher, reopened by a new booked row: both the
+// archive and the ledger leave the deposit on the second invoice, but the booking's cap reads
+// 48,98 in the archive against 53,14 in the ledger. Which side is wrong awaits its diagnosis.
+TEST_F(OperazioniCasuali, DISABLED_IlTettoDellaPrenotazioneRiapertaDopoDueFatture) {
+    QString rapporto;
+    EXPECT_LT(esegui(leggeSequenza(QStringLiteral(
+                         "NuovoDocumento(882,357,425,408,366,948) NuovoDocumento(747,121,681,746,539,853) "
+                         "NuovoDocumento(621,812,204,919,362,163) NuovaPrenotazione(313,338,47,584,87,506) "
+                         "Prenota(413,635,361,97,632,762) PagamentoPrenotazione(245,903,361,523,682,648) "
+                         "NuovoDocumento(537,121,495,431,999,970) FatturazioneBuoni(577,476,64,438,802,290) "
+                         "FatturazioneBuoni(411,702,3,596,89,280) Prenota(456,644,964,935,404,769)")),
+                     true, &rapporto),
+              0)
+        << rapporto.toStdString();
+}
+
 } // namespace
 } // namespace velmo::testing
