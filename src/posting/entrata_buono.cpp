@@ -49,14 +49,20 @@ const char* kCopiaTenuta =
 // source of no record: their rows are not read.
 QString tenuta(const Tabelle& t) { return S("EXISTS (SELECT 1 %1)").arg(QString::fromLatin1(kCopiaTenuta).arg(t.archivio)); }
 
-bool tieneRighe(db::Database& db, qint64 operazione, const QString& tipo, const Tabelle& t = tabelle(S("vlm_01t"))) {
-    return db.tableExists(S("vlm_acquisiti")) &&
-           db.scalar(S("SELECT 1 FROM %2 C WHERE EXISTS (SELECT 1 FROM vlm_acquisiti WHERE OPESORG = ?1 AND "
-                       "TIPO = ?2) AND C.OPERAZIONE = ?1 AND C.TIPO = ?2 AND TRIM(IFNULL(C.CODICE, '')) <> '' AND %1 "
-                       "LIMIT 1")
-                         .arg(tenuta(t), t.righe),
+// The invoice (its operation) holding a copy of one of the operation's goods rows, 0 for none.
+qint64 fatturaDellaCopia(db::Database& db, qint64 operazione, const QString& tipo, const Tabelle& t) {
+    if (!db.tableExists(S("vlm_acquisiti")))
+        return 0;
+    return db.scalar(S("SELECT F FROM (SELECT (SELECT A.OPERAZIONE %1 LIMIT 1) AS F FROM %2 C WHERE EXISTS (SELECT 1 "
+                       "FROM vlm_acquisiti WHERE OPESORG = ?1 AND TIPO = ?2) AND C.OPERAZIONE = ?1 AND C.TIPO = ?2 AND "
+                       "TRIM(IFNULL(C.CODICE, '')) <> '') WHERE F IS NOT NULL LIMIT 1")
+                         .arg(QString::fromLatin1(kCopiaTenuta).arg(t.archivio), t.righe),
                      {operazione, tipo})
-               .isValid();
+        .toLongLong();
+}
+
+bool tieneRighe(db::Database& db, qint64 operazione, const QString& tipo, const Tabelle& t = tabelle(S("vlm_01t"))) {
+    return fatturaDellaCopia(db, operazione, tipo, t) != 0;
 }
 
 // What `leggi` reads of the operation's header and summary as its rows no invoice holds a copy of
@@ -313,14 +319,7 @@ qint64 fatturaCheTiene(db::Database& db, const QString& testata, qint64 operazio
             .toLongLong();
     if (presa != 0 && presa != operazione)
         return presa;
-    if (!db.tableExists(S("vlm_acquisiti")))
-        return 0;
-    return db.scalar(S("SELECT F FROM (SELECT (SELECT A.OPERAZIONE %1 LIMIT 1) AS F FROM %2 C WHERE EXISTS (SELECT 1 "
-                       "FROM vlm_acquisiti WHERE OPESORG = ?1 AND TIPO = ?2) AND C.OPERAZIONE = ?1 AND C.TIPO = ?2 AND "
-                       "TRIM(IFNULL(C.CODICE, '')) <> '') WHERE F IS NOT NULL LIMIT 1")
-                         .arg(QString::fromLatin1(kCopiaTenuta).arg(t.archivio), t.righe),
-                     {operazione, tipo})
-        .toLongLong();
+    return fatturaDellaCopia(db, operazione, tipo, t);
 }
 
 } // namespace velmo::posting

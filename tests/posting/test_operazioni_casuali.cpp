@@ -215,8 +215,6 @@ struct LibroInAttesa {
     const char* voce;  // a pattern of the finding's line
     const char* guasto;
 };
-// Roads the ledger lets go of while their faults await their mends (the document leaves the
-// ledger when the step takes one), by the same table.
 const std::vector<LibroInAttesa> kLibroInAttesa = {};
 // VELMO_CASUALI_IN_ATTESA=1 keeps every entry in the runs; a text ("156.6|uso della cauzione")
 // those whose pattern or fault holds one of its parts, to see whether their mends landed.
@@ -228,10 +226,6 @@ bool tenuta(const LibroInAttesa& a) {
     return std::any_of(parti.begin(), parti.end(), [&](const QString& p) {
         return QString::fromUtf8(a.voce).contains(p) || QString::fromUtf8(a.guasto).contains(p);
     });
-}
-[[maybe_unused]] bool inAttesa(const char* voce) {
-    return std::any_of(kLibroInAttesa.begin(), kLibroInAttesa.end(),
-                       [&](const LibroInAttesa& a) { return QLatin1String(a.voce) == QLatin1String(voce) && !tenuta(a); });
 }
 // Kinds that run a routine of the whole archive (the stock rebuild, the check of invoiced
 // operations) besides their posting: they read every row by design.
