@@ -4379,5 +4379,30 @@ TEST_F(OperazioniCasuali, DISABLED_IlTettoDellaPrenotazioneRiapertaDopoDueFattur
         << rapporto.toStdString();
 }
 
+// Found by seed 5820000 (prices with VAT): an invoice another invoice took as a voucher, a journal
+// refund of 6,45 on it: the archive's PAGATO (353,06) leaves the refund out where the ledger nets it
+// (346,61). Awaits its mend.
+TEST_F(OperazioniCasuali, DISABLED_IlRimborsoDelGiornaleSullaFatturaPresaSiTogliePagato) {
+    QString rapporto;
+    EXPECT_LT(esegui(leggeSequenza(QStringLiteral(
+                         "NuovaPrenotazione(0,519,543,304,840,529) PrenotaOrdina(710,338,355,801,494,44) NuovoDocumento(960,826,611,347,109,458) "
+                         "Prenota(132,761,195,3,809,145) ModificaEliminata(589,826,91,400,661,285) SalvaVendita(48,179,473,177,55,349) "
+                         "VenditaBanco(880,385,718,895,996,224) StornoPrenot(370,667,369,233,57,213) StornoPrenot(539,189,232,39,70,558) "
+                         "NumeraDocumento(915,922,985,454,875,647) NuovoDocumento(375,842,469,235,461,217) RigaVendita(885,91,522,382,914,849) "
+                         "CaricoOrdini(604,959,188,602,558,796) NumeraDocumento(623,671,974,736,780,421) StornoPrenot(547,754,480,428,583,177) "
+                         "PrenotaOrdina(788,919,846,450,892,171) Prenota(284,176,49,719,396,764) NuovaPrenotazione(596,403,539,11,569,0) "
+                         "RigaVendita(507,485,205,510,711,570) Prenota(718,544,268,273,43,565) RigaVendita(883,700,218,464,992,356) "
+                         "VenditaFidelity(97,20,70,882,744,761) Prenota(348,869,653,452,789,4) PrenotaOrdina(54,625,645,277,251,307) "
+                         "CaricoOrdini(470,206,659,213,866,624) CambioCliente(753,546,375,181,945,371) VenditaFidelity(658,879,754,233,147,656) "
+                         "RigaVendita(125,41,253,737,317,882) NuovoAcquisto(308,43,390,340,862,524) NuovoDocumento(267,342,575,250,899,502) "
+                         "PagamentoPrenotazione(774,363,304,502,583,848) RigaVendita(503,695,975,499,907,649) Prenota(824,137,891,887,191,868) "
+                         "Prenota(782,477,580,102,815,899) RigaAcquisto(365,658,544,999,869,301) FatturazioneBuoni(308,352,125,624,694,933) "
+                         "FatturazioneBuoni(835,38,138,720,602,943) NuovoDocumento(995,947,781,945,781,72) NuovoDocumento(599,345,880,21,809,611) "
+                         "IncassoGiornale(792,911,533,719,876,745) NuovoDocumento(471,513,877,577,341,745) StornoVendita(619,336,851,544,313,805)")),
+                     false, &rapporto),
+              0)
+        << rapporto.toStdString();
+}
+
 } // namespace
 } // namespace velmo::testing
